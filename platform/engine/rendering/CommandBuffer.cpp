@@ -36,6 +36,11 @@ const char* ToString(RenderCommand::Kind kind) {
   return "?";
 }
 
+RenderCommand& CommandBuffer::lastCommand() {
+  if (commands_.empty()) throw std::logic_error("CommandBuffer: no command recorded");
+  return commands_.back();
+}
+
 RenderCommand& CommandBuffer::Add(RenderCommand::Kind kind) {
   commands_.emplace_back();
   commands_.back().kind = kind;

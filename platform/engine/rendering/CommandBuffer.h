@@ -77,6 +77,8 @@ class CommandBuffer {
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
   const std::vector<RenderCommand>& commands() const { return commands_; }
+  // The last recorded command, for kits that add detail to what they record (throws when empty).
+  RenderCommand& lastCommand();
   int32_t sizeInBytes() const { return static_cast<int32_t>(commands_.size() * sizeof(RenderCommand)); }
 
   // Drops the recorded commands.
