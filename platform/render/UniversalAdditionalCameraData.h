@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "render/RenderingData.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 class Camera;
@@ -30,6 +31,13 @@ class UniversalAdditionalCameraData : public engine::Component {
   void SetRenderer(int index) { rendererIndex_ = index; }
   int rendererIndex() const { return rendererIndex_; }
   ScriptableRenderer* scriptableRenderer() const;
+
+  static void DescribeFields(engine::Fields<UniversalAdditionalCameraData>& f) {
+    using D = UniversalAdditionalCameraData;
+    f("renderType", &D::renderType_)("cameraStack", &D::stack_)("requiresColorTexture", &D::requiresColor_)(
+        "requiresDepthTexture", &D::requiresDepth_)("renderPostProcessing", &D::postProcessing_)(
+        "rendererIndex", &D::rendererIndex_);
+  }
 
  private:
   CameraRenderType renderType_ = CameraRenderType::Base;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/serialization/Fields.h"
 #include "render/VolumeProfile.h"
 
 namespace render {
@@ -24,6 +25,11 @@ class Volume : public engine::Behaviour {
   VolumeProfile* profile();
   void set_profile(VolumeProfile* p) { instance_ = engine::Ref<VolumeProfile>(p); }
   bool HasInstantiatedProfile() const { return static_cast<bool>(instance_); }
+
+  static void DescribeFields(engine::Fields<Volume>& f) {
+    f("isGlobal", &Volume::isGlobal_)("weight", &Volume::weight_)(
+        "priority", &Volume::priority_)("blendDistance", &Volume::blendDistance_)("sharedProfile", &Volume::shared_);
+  }
 
  private:
   bool isGlobal_ = true;

@@ -9,6 +9,7 @@
 #include "engine/rendering/Display.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(engine::Camera, Camera)
 
@@ -167,6 +168,16 @@ std::vector<Plane> Camera::FrustumPlanes() const {
     planes.emplace_back(n, len > 0.0f ? e.w / len : 0.0f);
   }
   return planes;
+}
+
+void Camera::DescribeFields(Fields<Camera>& f) {
+  f("fieldOfView", &Camera::fieldOfView_)("nearClipPlane", &Camera::near_)(
+      "farClipPlane", &Camera::far_)("orthographic", &Camera::orthographic_)(
+      "orthographicSize", &Camera::orthographicSize_)("lensShift", &Camera::lensShift_)(
+      "usePhysicalProperties", &Camera::physical_)("depth", &Camera::depth_)("cullingMask", &Camera::cullingMask_)(
+      "clearFlags", &Camera::clearFlags_)("backgroundColor", &Camera::background_)("allowHDR", &Camera::allowHDR_)(
+      "allowMSAA", &Camera::allowMSAA_)("rect", &Camera::rect_)("targetTexture", &Camera::target_)(
+      "targetDisplay", &Camera::targetDisplay_);
 }
 
 void Camera::Render() { Graphics::RenderCameras({this}); }

@@ -12,6 +12,8 @@
 namespace engine {
 
 class CommandBuffer;
+template <class T>
+class Fields;
 class RenderTexture;
 
 // A camera with real projections (OpenGL conventions: view space looks down -z, clip z in [-1, 1]).
@@ -126,6 +128,7 @@ class Camera : public Behaviour {
 
   // Set by the frame's rendering.
   static void SetCurrent(Camera* c) { current_ = c; }
+  static void DescribeFields(Fields<Camera>& f);
   void NoteRendered();
 
  protected:

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
 #include "engine/rendering/RenderTypes.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ class Light : public Behaviour {
   void set_cullingMask(int32_t v) { cullingMask_ = v; }
   float bounceIntensity() const { return bounceIntensity_; }
   void set_bounceIntensity(float v) { bounceIntensity_ = v; }
+
+  static void DescribeFields(Fields<Light>& f) {
+    f("type", &Light::type_)("color", &Light::color_)("intensity", &Light::intensity_)("range", &Light::range_)(
+        "spotAngle", &Light::spotAngle_)("shadows", &Light::shadows_)("shadowStrength", &Light::shadowStrength_)(
+        "cullingMask", &Light::cullingMask_)("bounceIntensity", &Light::bounceIntensity_);
+  }
 
  private:
   LightType type_ = LightType::Point;

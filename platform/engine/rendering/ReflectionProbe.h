@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/math/Math.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ class ReflectionProbe : public Behaviour {
   int32_t RenderProbe() { return ++renders_; }
   bool IsFinishedRendering(int32_t renderId) const { return renderId <= renders_; }
   int32_t renderCount() const { return renders_; }
+
+  static void DescribeFields(Fields<ReflectionProbe>& f) {
+    f("size", &ReflectionProbe::size_)("intensity", &ReflectionProbe::intensity_)(
+        "resolution", &ReflectionProbe::resolution_);
+  }
 
  private:
   Vector3 size_{10.0f, 10.0f, 10.0f};

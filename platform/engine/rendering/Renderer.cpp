@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(engine::MeshFilter, MeshFilter)
 ENGINE_REGISTER_TYPE_NAMED(engine::MeshRenderer, MeshRenderer)
@@ -164,6 +165,27 @@ Mesh* MeshFilter::mesh() {
     instanced_ = true;
   }
   return shared_.get();
+}
+
+void Renderer::DescribeFields(Fields<Renderer>& f) {
+  f("enabled", &Renderer::enabled_)("materials", &Renderer::shared_)("localBounds", &Renderer::localBounds_)(
+      "shadowCastingMode", &Renderer::shadowCasting_)("receiveShadows", &Renderer::receiveShadows_)(
+      "sortingOrder", &Renderer::sortingOrder_)("sortingLayerID", &Renderer::sortingLayerID_)(
+      "renderingLayerMask", &Renderer::renderingLayerMask_);
+}
+
+void MeshFilter::DescribeFields(Fields<MeshFilter>& f) { f("mesh", &MeshFilter::shared_); }
+
+void SkinnedMeshRenderer::DescribeFields(Fields<SkinnedMeshRenderer>& f) {
+  f.Base<Renderer>()("sharedMesh", &SkinnedMeshRenderer::mesh_)("bones", &SkinnedMeshRenderer::bones_)(
+      "rootBone", &SkinnedMeshRenderer::rootBone_)("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen_);
+}
+
+void LineRenderer::DescribeFields(Fields<LineRenderer>& f) {
+  f.Base<Renderer>()("positions", &LineRenderer::positions_)("useWorldSpace", &LineRenderer::useWorldSpace_)(
+      "loop", &LineRenderer::loop_)("startWidth", &LineRenderer::startWidth_)("endWidth", &LineRenderer::endWidth_)(
+      "widthMultiplier", &LineRenderer::widthMultiplier_)("startColor", &LineRenderer::startColor_)(
+      "endColor", &LineRenderer::endColor_)("alignment", &LineRenderer::alignment_);
 }
 
 Bounds MeshRenderer::localBounds() const {

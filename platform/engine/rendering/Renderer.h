@@ -11,6 +11,8 @@ namespace engine {
 
 class Material;
 class Mesh;
+template <class T>
+class Fields;
 
 // Base of everything drawn. Shared materials are the assets; `materials()` hands out the renderer's
 // own copies, made once on first access as the engine does. isVisible is true after a frame in
@@ -70,6 +72,7 @@ class Renderer : public Component {
   void SetVisibleThisFrame(bool v) { visibleThisFrame_ = v; }
   bool visibleThisFrame() const { return visibleThisFrame_; }
   void LatchVisibility() { visible_ = visibleThisFrame_; }
+  static void DescribeFields(Fields<Renderer>& f);
 
  protected:
   void OnEngineEnable() override;
@@ -102,6 +105,7 @@ class MeshFilter : public Component {
   // The filter's own copy of the shared mesh (made on first access), or an empty new mesh.
   Mesh* mesh();
   void set_mesh(Mesh* m) { set_sharedMesh(m); }
+  static void DescribeFields(Fields<MeshFilter>& f);
 
  private:
   Ref<Mesh> shared_;
@@ -129,6 +133,7 @@ class SkinnedMeshRenderer : public Renderer {
   void BakeMesh(Mesh* mesh, bool useScale = false);
   int32_t bakeCount() const { return bakeCount_; }
   Bounds localBounds() const override;
+  static void DescribeFields(Fields<SkinnedMeshRenderer>& f);
 
  private:
   Ref<Mesh> mesh_;
@@ -166,6 +171,7 @@ class LineRenderer : public Renderer {
   void set_alignment(LineAlignment a) { alignment_ = a; }
   Bounds localBounds() const override;
   bool boundsInWorldSpace() const override { return useWorldSpace_; }
+  static void DescribeFields(Fields<LineRenderer>& f);
 
  private:
   std::vector<Vector3> positions_{Vector3::zero(), Vector3(0.0f, 0.0f, 1.0f)};
