@@ -19,19 +19,18 @@ TemporaryPool& Pool() {
 }  // namespace
 
 void RenderTexture::set_descriptor(const RenderTextureDescriptor& desc) {
-  if (created_) throw std::logic_error("Setting the descriptor of a created RenderTexture is not supported");
   desc_ = desc;
   SyncSize();
 }
 
 void RenderTexture::set_width(int32_t w) {
-  if (created_) throw std::logic_error("Setting the size of a created RenderTexture is not supported");
+  if (created_) return Debug::LogError("Setting the width of an already created RenderTexture is not supported", this);
   desc_.width = w;
   SyncSize();
 }
 
 void RenderTexture::set_height(int32_t h) {
-  if (created_) throw std::logic_error("Setting the size of a created RenderTexture is not supported");
+  if (created_) return Debug::LogError("Setting the height of an already created RenderTexture is not supported", this);
   desc_.height = h;
   SyncSize();
 }

@@ -15,8 +15,8 @@ class RenderTexture : public Texture {
       : desc_(width, height, format, depth) { SyncSize(); }
 
   const RenderTextureDescriptor& descriptor() const { return desc_; }
-  // Throws std::logic_error while the texture is created (release it first), as the engine refuses it.
   void set_descriptor(const RenderTextureDescriptor& desc);
+  // Refused with an error in the engine log while the texture is created, as the engine does.
   void set_width(int32_t w) override;
   void set_height(int32_t h) override;
   RenderTextureFormat format() const { return desc_.colorFormat; }

@@ -52,10 +52,20 @@ TEST(RenderTexture, CreateReleaseDescriptor) {
   RenderTextureDescriptor d(128, 64, RenderTextureFormat::R16, 0);
   rt->set_descriptor(d);
   EXPECT_TRUE(rt->Create());
-  EXPECT_THROW(rt->set_width(10), std::logic_error);
+  Debug::ClearCaptured();
+  rt->set_width(10);  // refused while created
+  EXPECT_EQ(rt->width(), 128);
+  EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
   rt->Release();
   rt->set_width(10);
   EXPECT_EQ(rt->descriptor().width, 10);
+  // The game's resize: a new descriptor, then release and create again.
+  rt->Create();
+  d.width = 256;
+  rt->set_descriptor(d);
+  rt->Release();
+  EXPECT_TRUE(rt->Create());
+  EXPECT_EQ(rt->width(), 256);
   rt->DiscardContents();
   EXPECT_EQ(rt->discardCount(), 1);
 }
