@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "cine/CinemachineSmoothPath.h"
 #include "cine/LensSettings.h"
 #include "engine/core/Ref.h"
 
@@ -79,8 +80,6 @@ class CinemachineBasicMultiChannelPerlin
  private:
   float noiseTime_ = 0.0f;
 };
-
-class CinemachineSmoothPath;
 
 // Body: places the camera on a path at a path position (in waypoint units) plus an offset.
 class CinemachineTrackedDolly : public CinemachineComponentOf<CinemachineTrackedDolly, Stage::Body> {

@@ -5,6 +5,7 @@
 #include "cine/CinemachineComponentBase.h"
 #include "cine/LensSettings.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 class Transform;

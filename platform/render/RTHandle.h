@@ -5,11 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/RenderTypes.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace render {
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/rendering/Camera.h"
 #include "render/RenderingData.h"
 #include "engine/serialization/Fields.h"
 

@@ -6,15 +6,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/RenderTypes.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
-
-class Material;
-class Mesh;
-class Renderer;
-class Texture;
 
 // One recorded rendering command. Only the fields of its kind are meaningful.
 struct RenderCommand {

@@ -186,8 +186,8 @@ void Graphics::DrawQueuedMeshes(Camera* camera) {
 void Graphics::RenderBuiltIn(Camera* camera) {
   BeginCamera(camera);
   Player::Guard([&] { Camera::onPreCull().Invoke(camera); });
-  for (const auto& [evt, buffer] : camera->AttachedCommandBuffers()) {
-    (void)evt;
+  for (const auto& attached : camera->AttachedCommandBuffers()) {
+    CommandBuffer* buffer = attached.second;
     Player::Guard([&] { ExecuteCommandBuffer(*buffer); });
   }
   DrawQueuedMeshes(camera);

@@ -5,12 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/rendering/RenderTypes.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
 
 class Light;
 class Material;
-class Texture;
 
 // The scene's lighting environment as state.
 class RenderSettings {

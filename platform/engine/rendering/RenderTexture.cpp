@@ -16,7 +16,14 @@ TemporaryPool& Pool() {
   static TemporaryPool pool;
   return pool;
 }
+Ref<RenderTexture>& ActiveTexture() {
+  static Ref<RenderTexture> active;
+  return active;
+}
 }  // namespace
+
+RenderTexture* RenderTexture::active() { return ActiveTexture().get(); }
+void RenderTexture::set_active(RenderTexture* rt) { ActiveTexture() = Ref<RenderTexture>(rt); }
 
 void RenderTexture::set_descriptor(const RenderTextureDescriptor& desc) {
   desc_ = desc;

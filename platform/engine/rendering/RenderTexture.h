@@ -31,8 +31,8 @@ class RenderTexture : public Texture {
   int32_t discardCount() const { return discardCount_; }
   bool isTemporary() const { return temporary_; }
 
-  static RenderTexture* active() { return active_.get(); }
-  static void set_active(RenderTexture* rt) { active_ = Ref<RenderTexture>(rt); }
+  static RenderTexture* active();
+  static void set_active(RenderTexture* rt);
 
   // A texture from the temporary pool (reused when a released one matches the descriptor).
   static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& desc);
@@ -65,7 +65,6 @@ class RenderTexture : public Texture {
   bool temporary_ = false;
   bool inUse_ = false;
   int32_t discardCount_ = 0;
-  static inline Ref<RenderTexture> active_;
 };
 
 }  // namespace engine

@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/RenderTypes.h"
 
 namespace engine {
 
-class Material;
-class Mesh;
 template <class T>
 class Fields;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
 

@@ -4,10 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
-
-class Texture2D;
 
 // A rectangle of a texture with a pivot, drawn as a quad of two triangles.
 class Sprite : public Object {
