@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ScriptableObject.h"
+#include "engine/serialization/Fields.h"
 #include "render/RTHandle.h"
 #include "render/RenderingData.h"
 #include "render/ScriptableRenderContext.h"
@@ -17,6 +18,9 @@ namespace render {
 class UniversalRendererData : public engine::ScriptableObject {
  public:
   std::vector<engine::Ref<ScriptableRendererFeature>> rendererFeatures;
+  static void DescribeFields(engine::Fields<UniversalRendererData>& f) {
+    f("rendererFeatures", &UniversalRendererData::rendererFeatures);
+  }
 };
 
 // One executed pass, as the renderer records it.

@@ -12,6 +12,8 @@
 #include "render/UniversalAdditionalCameraData.h"
 
 ENGINE_REGISTER_TYPE_NAMED(render::UniversalAdditionalCameraData, UniversalAdditionalCameraData)
+ENGINE_REGISTER_TYPE_NAMED(render::UniversalRenderPipelineAsset, UniversalRenderPipelineAsset)
+ENGINE_REGISTER_TYPE_NAMED(render::UniversalRendererData, UniversalRendererData)
 
 namespace render {
 

@@ -34,6 +34,11 @@ class UniversalRenderPipelineAsset : public engine::RenderPipelineAsset {
   void RenderCameras(const std::vector<engine::Camera*>& cameras) override;
   // The asset that renders now, when it is this kind of asset.
   static UniversalRenderPipelineAsset* current();
+  static void DescribeFields(engine::Fields<UniversalRenderPipelineAsset>& f) {
+    using A = UniversalRenderPipelineAsset;
+    f("renderScale", &A::renderScale_)("supportsCameraDepthTexture", &A::depthTexture_)(
+        "supportsCameraOpaqueTexture", &A::opaqueTexture_)("supportsHDR", &A::hdr_)("msaaSampleCount", &A::msaa_);
+  }
 
  private:
   void RenderCamera(class ScriptableRenderContext& context, engine::Camera* camera, CameraRenderType type,

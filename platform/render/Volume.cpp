@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE_NAMED(render::Volume, Volume)
+ENGINE_REGISTER_TYPE_NAMED(render::VolumeProfile, VolumeProfile)
 
 namespace render {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -92,6 +93,18 @@ void RenderTexture::ReleaseTemporary(RenderTexture* rt) {
   rt->inUse_ = false;
   ++pool.stats.releases;
   --pool.stats.outstanding;
+}
+
+void RenderTextureDescriptor::DescribeFields(Fields<RenderTextureDescriptor>& f) {
+  using D = RenderTextureDescriptor;
+  f("width", &D::width)("height", &D::height)("colorFormat", &D::colorFormat)("depthBufferBits", &D::depthBufferBits)(
+      "msaaSamples", &D::msaaSamples)("useMipMap", &D::useMipMap)("sRGB", &D::sRGB)(
+      "useDynamicScale", &D::useDynamicScale);
+}
+
+void RenderTexture::DescribeFields(Fields<RenderTexture>& f) {
+  f("descriptor", &RenderTexture::desc_)("filterMode", &RenderTexture::filterMode_)(
+      "wrapMode", &RenderTexture::wrapMode_);
 }
 
 RenderTexture::TemporaryStats RenderTexture::temporaryStats() { return Pool().stats; }

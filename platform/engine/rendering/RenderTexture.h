@@ -17,6 +17,8 @@ class RenderTexture : public Texture {
   const RenderTextureDescriptor& descriptor() const { return desc_; }
   void set_descriptor(const RenderTextureDescriptor& desc);
   // Refused with an error in the engine log while the texture is created, as the engine does.
+  int32_t width() const override { return desc_.width; }
+  int32_t height() const override { return desc_.height; }
   void set_width(int32_t w) override;
   void set_height(int32_t h) override;
   RenderTextureFormat format() const { return desc_.colorFormat; }
@@ -52,6 +54,7 @@ class RenderTexture : public Texture {
     int64_t created = 0;  // distinct textures the pool made
   };
   static TemporaryStats temporaryStats();
+  static void DescribeFields(Fields<RenderTexture>& f);
   // Whether this temporary texture is currently handed out.
   bool temporaryInUse() const { return temporary_ && inUse_; }
 

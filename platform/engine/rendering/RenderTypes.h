@@ -6,6 +6,8 @@
 namespace engine {
 
 class Texture;
+template <class T>
+class Fields;
 
 enum class RenderTextureFormat : int32_t {
   ARGB32 = 0,
@@ -121,6 +123,7 @@ struct RenderTextureDescriptor {
                           int32_t depth = 0)
       : width(w), height(h), colorFormat(format), depthBufferBits(depth) {}
   bool operator==(const RenderTextureDescriptor&) const = default;
+  static void DescribeFields(Fields<RenderTextureDescriptor>& f);
 };
 
 // Names a render target: a built-in target, a shader property id (temporary targets), or a texture.

@@ -9,6 +9,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/Texture.h"
+#include "engine/serialization/Serialization.h"
 
 using namespace engine;
 
@@ -71,4 +72,20 @@ TEST(RenderingComponents, SerializedFieldsTravelWithClones) {
   EXPECT_EQ(cc->cullingMask(), 1 << 4);
   EXPECT_EQ(cc->rect(), Rect(0, 0, 0.5f, 0.5f));
   EXPECT_EQ(clone->GetComponent<MeshRenderer>()->sharedMaterial(), mat.get());
+}
+
+TEST(RenderingComponents, RenderTextureFromContentFields) {
+  const TypeInfo* info = TypeRegistry::Find("RenderTexture");
+  ASSERT_NE(info, nullptr);
+  std::shared_ptr<Object> obj = info->create();
+  auto& rt = dynamic_cast<RenderTexture&>(*obj);
+  ReadContext context("video.json");
+  Serialization::ReadFields(rt, Json::parse(R"({"descriptor": {"width": 640, "height": 360, "colorFormat": 0},
+                                                "filterMode": 0})"),
+                            context);
+  EXPECT_TRUE(context.errors.empty());
+  EXPECT_EQ(rt.width(), 640);
+  EXPECT_EQ(rt.height(), 360);
+  EXPECT_EQ(rt.filterMode(), FilterMode::Point);
+  EXPECT_TRUE(rt.Create());
 }
