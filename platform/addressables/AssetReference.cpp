@@ -14,10 +14,8 @@ bool AssetReference::RuntimeKeyIsValid() const {
 
 engine::Ref<engine::Object> AssetReference::Asset() const {
   if (!handle_.IsValid() || !handle_.IsDone()) return {};
-  const std::any r = handle_.Result();
-  // Loads by reference hold Ref<T> of the asked type; read it back as an object.
-  if (const auto* o = std::any_cast<engine::Ref<engine::Object>>(&r)) return *o;
-  return handle_.Convert<engine::Object>().Result();
+  engine::Object* o = handle_.operation()->ResultObject();
+  return o ? engine::Ref<engine::Object>(o) : engine::Ref<engine::Object>();
 }
 
 void AssetReference::LogAlreadyLoaded() const {

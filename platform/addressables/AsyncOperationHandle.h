@@ -38,6 +38,8 @@ class OperationBase : public std::enable_shared_from_this<OperationBase> {
   virtual ~OperationBase() = default;
   virtual std::any AnyResult() const = 0;
   virtual void SetAnyResult(const std::any& value) = 0;
+  // The result when it is an engine object, else null.
+  virtual engine::Object* ResultObject() const { return nullptr; }
 
   // Advances the operation; `force` finishes it now. Returns true once it is done.
   std::function<bool(OperationBase& self, bool force)> step;
@@ -63,10 +65,26 @@ class OperationBase : public std::enable_shared_from_this<OperationBase> {
 };
 
 template <class R>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<engine::Ref<T>> : std::true_type {};
+
+template <class R>
 class Operation final : public OperationBase {
  public:
   R result{};
   std::any AnyResult() const override { return result; }
+  engine::Object* ResultObject() const override {
+    if constexpr (IsRef<R>::value) {
+      auto* p = result.get();
+      if constexpr (std::is_base_of_v<engine::Object, std::remove_pointer_t<decltype(p)>>)
+        return p;
+      else
+        return dynamic_cast<engine::Object*>(p);
+    } else {
+      return nullptr;
+    }
+  }
   void SetAnyResult(const std::any& value) override {
     if (const R* r = std::any_cast<R>(&value)) result = *r;
   }
