@@ -108,6 +108,21 @@ class HandleWait final : public engine::CustomYieldInstruction {
   std::shared_ptr<OperationBase> op_;
 };
 
+// The completion event of a handle of type H: each handler added runs once, with the handle.
+template <class H>
+class CompletedEvent {
+ public:
+  explicit CompletedEvent(std::shared_ptr<OperationBase> op) : op_(std::move(op)) {}
+  void operator+=(std::function<void(H)> fn) const {
+    if (!fn || !op_) return;
+    auto op = op_;
+    op_->OnCompleted([op, fn = std::move(fn)] { fn(H(op)); });
+  }
+
+ private:
+  std::shared_ptr<OperationBase> op_;
+};
+
 // What handles of every result type share.
 class HandleBase {
  public:
@@ -172,19 +187,7 @@ class AsyncOperationHandle : public detail::HandleBase {
   }
 
   // Completion callbacks: handle.Completed() += [](AsyncOperationHandle<T> h) { ... };
-  class CompletedEvent {
-   public:
-    explicit CompletedEvent(std::shared_ptr<detail::OperationBase> op) : op_(std::move(op)) {}
-    void operator+=(std::function<void(AsyncOperationHandle<TObject>)> fn) const {
-      if (!fn || !op_) return;
-      auto op = op_;
-      op_->OnCompleted([op, fn = std::move(fn)] { fn(AsyncOperationHandle<TObject>(op)); });
-    }
-
-   private:
-    std::shared_ptr<detail::OperationBase> op_;
-  };
-  CompletedEvent Completed() const { return CompletedEvent(op_); }
+  detail::CompletedEvent<AsyncOperationHandle> Completed() const { return detail::CompletedEvent<AsyncOperationHandle>(op_); }
 
   // Another reference to the operation; each one is released once.
   AsyncOperationHandle Acquire() const {
@@ -211,19 +214,7 @@ class AsyncOperationHandle<void> : public detail::HandleBase {
   AsyncOperationHandle<T> Convert() const {
     return AsyncOperationHandle<T>(op_);
   }
-  class CompletedEvent {
-   public:
-    explicit CompletedEvent(std::shared_ptr<detail::OperationBase> op) : op_(std::move(op)) {}
-    void operator+=(std::function<void(AsyncOperationHandle<>)> fn) const {
-      if (!fn || !op_) return;
-      auto op = op_;
-      op_->OnCompleted([op, fn = std::move(fn)] { fn(AsyncOperationHandle<>(op)); });
-    }
-
-   private:
-    std::shared_ptr<detail::OperationBase> op_;
-  };
-  CompletedEvent Completed() const { return CompletedEvent(op_); }
+  detail::CompletedEvent<AsyncOperationHandle> Completed() const { return detail::CompletedEvent<AsyncOperationHandle>(op_); }
   AsyncOperationHandle Acquire() const {
     if (IsValid()) op_->Acquire();
     return *this;
