@@ -1,0 +1,2 @@
+// Temporary runner until the boot sequence exists.
+int main() { return 0; }

@@ -1,0 +1,1 @@
+// Temporary: keeps the platform library buildable until the engine stand-in lands.

@@ -1,0 +1,1 @@
+// Temporary: keeps the test support library buildable until shared fixtures land.
