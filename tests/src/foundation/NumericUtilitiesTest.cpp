@@ -1,0 +1,84 @@
+#include "foundation/core/BoolConversions.h"
+#include "foundation/core/CastExtensions.h"
+#include "foundation/core/IFloatRange.h"
+#include "foundation/core/IIntRange.h"
+#include "foundation/core/RangeRatioExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace orvane {
+namespace {
+
+struct IntRange final : IIntRange {
+    IntRange(int32_t min, int32_t max, int32_t current) : min(min), max(max), current(current) {}
+    int32_t min, max, current;
+    float Ratio() const override { return 0; }
+    int32_t Minimum() const override { return min; }
+    int32_t Maximum() const override { return max; }
+    int32_t CurrentValue() const override { return current; }
+    int32_t PercentBonus() const override { return 0; }
+    void SetPercentBonus(int32_t) override {}
+    int32_t Value() const override { return current * 2; }  // effective value differs on purpose
+    int32_t SetValue(int32_t v) override { return current = v; }
+    int32_t Add(int32_t d) override { return current += d; }
+    void SetMaximum(int32_t v) override { max = v; }
+};
+
+struct FloatRange final : IFloatRange {
+    FloatRange(float min, float max, float current) : min(min), max(max), current(current) {}
+    float min, max, current;
+    float Ratio() const override { return 0; }
+    float Minimum() const override { return min; }
+    float Maximum() const override { return max; }
+    float CurrentValue() const override { return current; }
+    float PercentBonus() const override { return 0; }
+    void SetPercentBonus(float) override {}
+    float Value() const override { return current; }
+    float SetValue(float v) override { return current = v; }
+    float Add(float d) override { return current += d; }
+    void SetMaximum(float v) override { max = v; }
+};
+
+TEST(NumericUtilitiesTest, GetRatioClampsAndHandlesEmptyRange) {
+    EXPECT_EQ(RangeRatioExtensions::GetRatio(IntRange(10, 10, 5)), 0.0f);
+    EXPECT_EQ(RangeRatioExtensions::GetRatio(IntRange(0, 200, 50)), 0.25f) << "reads the stored value";
+    EXPECT_EQ(RangeRatioExtensions::GetRatio(IntRange(0, 100, 150)), 1.0f);
+    EXPECT_EQ(RangeRatioExtensions::GetRatio(IntRange(0, 100, -20)), 0.0f);
+    EXPECT_EQ(RangeRatioExtensions::GetRatio(FloatRange(1.0f, 3.0f, 1.5f)), 0.25f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(RangeRatioExtensions::GetRatio(FloatRange(0.0f, 1.0f, nan))));
+}
+
+TEST(NumericUtilitiesTest, BoolConversions) {
+    EXPECT_FALSE(BoolConversions::ToBool(int32_t{-1}));
+    EXPECT_FALSE(BoolConversions::ToBool(int64_t{0}));
+    EXPECT_TRUE(BoolConversions::ToBool(int16_t{3}));
+    EXPECT_TRUE(BoolConversions::ToBool(std::numeric_limits<uint64_t>::max()));
+    EXPECT_TRUE(BoolConversions::ToBool(std::numeric_limits<uint8_t>::max()));
+    EXPECT_FALSE(BoolConversions::ToBool(-0.5f));
+    EXPECT_FALSE(BoolConversions::ToBool(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_TRUE(BoolConversions::ToBool(1e-300));
+    EXPECT_EQ(BoolConversions::ToNumber<uint16_t>(true), 1);
+    EXPECT_EQ(BoolConversions::ToNumber<double>(false), 0.0);
+}
+
+TEST(NumericUtilitiesTest, AsCastsOrGivesNull) {
+    struct Base {
+        virtual ~Base() = default;
+    };
+    struct Derived : Base {};
+    struct Other : Base {};
+    auto derived = std::make_shared<Derived>();
+    std::shared_ptr<Base> base = derived;
+    EXPECT_EQ(CastExtensions::As<Derived>(base), derived);
+    EXPECT_EQ(CastExtensions::As<Other>(base), nullptr);
+    EXPECT_EQ(CastExtensions::As<Base>(derived.get()), base.get());
+    EXPECT_EQ(CastExtensions::As<Derived>(static_cast<Base*>(nullptr)), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
