@@ -1,2 +1,0 @@
-// Temporary runner until the boot sequence exists.
-int main() { return 0; }

@@ -1,1 +1,0 @@
-// Temporary: keeps the platform library buildable until the engine stand-in lands.

@@ -1,1 +1,0 @@
-// Temporary: keeps the test support library buildable until shared fixtures land.
