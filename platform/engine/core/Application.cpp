@@ -1,0 +1,70 @@
+#include "engine/core/Application.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+struct Paths {
+  std::string persistent;
+  std::string data;
+  bool persistentSet = false;
+};
+Paths& paths() {
+  static Paths* p = new Paths();
+  return *p;
+}
+
+std::string DefaultPersistentPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orvane";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/orvane";
+  return "./orvane-data";
+}
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+  auto& p = paths();
+  if (!p.persistentSet) {
+    p.persistent = DefaultPersistentPath();
+    p.persistentSet = true;
+  }
+  return p.persistent;
+}
+
+void Application::SetPersistentDataPath(const std::filesystem::path& path) {
+  paths().persistent = path.lexically_normal().string();
+  paths().persistentSet = true;
+}
+
+const std::string& Application::dataPath() { return paths().data; }
+
+void Application::SetDataPath(const std::filesystem::path& path) { paths().data = path.lexically_normal().string(); }
+
+const std::string& Application::version() {
+  static const std::string v = "0.1";
+  return v;
+}
+
+const std::string& Application::productName() {
+  static const std::string n = "Orvane";
+  return n;
+}
+
+std::vector<std::function<bool()>>& Application::wantsToQuit() {
+  static auto* handlers = new std::vector<std::function<bool()>>();
+  return *handlers;
+}
+
+Event<>& Application::quitting() {
+  static auto* e = new Event<>();
+  return *e;
+}
+
+void Application::Quit(int exitCode) {
+  for (auto& h : std::vector<std::function<bool()>>(wantsToQuit()))
+    if (h && !h()) return;
+  quitRequested_ = true;
+  exitCode_ = exitCode;
+}
+
+}  // namespace engine

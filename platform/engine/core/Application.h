@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+// The application's settings and its quit path.
+class Application {
+ public:
+  // The user data folder: set by the runner or tests; by default $XDG_DATA_HOME/orvane, else ~/.local/share/orvane.
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(const std::filesystem::path& path);
+  // The content folder.
+  static const std::string& dataPath();
+  static void SetDataPath(const std::filesystem::path& path);
+  static std::string streamingAssetsPath() { return dataPath() + "/StreamingAssets"; }
+
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void set_targetFrameRate(int v) { targetFrameRate_ = v; }
+  static bool isPlaying() { return true; }
+  static bool isEditor() { return false; }
+  static bool isFocused() { return true; }
+  static bool runInBackground() { return runInBackground_; }
+  static void set_runInBackground(bool v) { runInBackground_ = v; }
+  static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+  static const std::string& version();
+  static const std::string& productName();
+  static ThreadPriority backgroundLoadingPriority() { return backgroundLoadingPriority_; }
+  static void set_backgroundLoadingPriority(ThreadPriority p) { backgroundLoadingPriority_ = p; }
+
+  // Handlers asked before quitting; any that answers false cancels the quit.
+  static std::vector<std::function<bool()>>& wantsToQuit();
+  static Event<>& quitting();
+  // Asks to quit: the player ends the run at the end of the frame unless a handler refuses.
+  static void Quit(int exitCode = 0);
+  static bool isQuitting() { return quitRequested_; }
+  static int exitCode() { return exitCode_; }
+
+ private:
+  static inline int targetFrameRate_ = -1;
+  static inline bool runInBackground_ = true;
+  static inline ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
+  static inline bool quitRequested_ = false;
+  static inline int exitCode_ = 0;
+};
+
+}  // namespace engine
