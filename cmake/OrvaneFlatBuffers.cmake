@@ -2,7 +2,7 @@
 # Generated headers land in <build>/generated/fbs/<folder>/<name>_generated.h,
 # included as "<folder>/<name>_generated.h".
 set(ORVANE_FBS_OUT "${CMAKE_BINARY_DIR}/generated/fbs")
-set(ORVANE_FLATC_FLAGS --cpp --gen-object-api --scoped-enums --keep-prefix --cpp-std c++17)
+set(ORVANE_FLATC_FLAGS --no-warnings --cpp --gen-object-api --scoped-enums --keep-prefix --cpp-std c++17)
 
 function(orvane_flatbuffers_headers target schema_root)
   file(GLOB_RECURSE schemas CONFIGURE_DEPENDS "${schema_root}/*.fbs")
