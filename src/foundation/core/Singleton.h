@@ -117,6 +117,8 @@ protected:
     virtual void OnRelease() = 0;
 
     void Awake() final {
+        // The quit report reaches every woken service this way, also one that never updates.
+        engine::Application::quitting().Add([this] { isQuitting_ = true; }, this);
         if (!instance_.alive()) {
             if (isCreating_) return;
             CreationScope scope;
@@ -129,6 +131,7 @@ protected:
     }
 
     void OnDestroy() final {
+        engine::Application::quitting().RemoveOwner(this);
         if (instance_.raw() == static_cast<T*>(this) && instance_.alive()) {
             DestroyInstance(false);
         } else {
