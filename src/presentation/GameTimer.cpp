@@ -29,14 +29,7 @@ void GameTimer::StartWithInterval(float duration, float interval, std::function<
 
 void GameTimer::Begin(float duration, float interval, std::function<void()> onInterval) {
     std::weak_ptr<GameTimer> self = Self();
-    clock_ = 0.0;
-    now_ = 0.0f;
-    startTime_ = 0.0f;
-    elapsed_ = 0.0f;
-    duration_ = 0.0f;
-    paused_ = false;
-    finished_ = false;
-    Completed.Clear();
+    Reset();
     startTime_ = now_;
     duration_ = duration;
     StartClock();

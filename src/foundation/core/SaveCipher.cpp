@@ -84,19 +84,26 @@ SaveCipher::KeyAndIv SaveCipher::DeriveKeyAndIv(std::string_view passPhrase, std
     return result;
 }
 
-std::vector<uint8_t> SaveCipher::Encrypt(AesCipher& cipher, std::span<const uint8_t> data, std::string_view passPhrase,
-                                         std::string_view saltText, int32_t iterations) {
-    KeyAndIv derived = DeriveKeyAndIv(passPhrase, saltText, cipher.KeySize(), cipher.BlockSize(), iterations);
+namespace {
+
+void SetDerivedKey(AesCipher& cipher, std::string_view passPhrase, std::string_view saltText, int32_t iterations) {
+    SaveCipher::KeyAndIv derived =
+        SaveCipher::DeriveKeyAndIv(passPhrase, saltText, cipher.KeySize(), cipher.BlockSize(), iterations);
     cipher.SetKey(derived.Key);
     cipher.SetIV(derived.Iv);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveCipher::Encrypt(AesCipher& cipher, std::span<const uint8_t> data, std::string_view passPhrase,
+                                         std::string_view saltText, int32_t iterations) {
+    SetDerivedKey(cipher, passPhrase, saltText, iterations);
     return cipher.Encrypt(data);
 }
 
 std::vector<uint8_t> SaveCipher::Decrypt(AesCipher& cipher, std::span<const uint8_t> data, std::string_view passPhrase,
                                          std::string_view saltText, int32_t iterations) {
-    KeyAndIv derived = DeriveKeyAndIv(passPhrase, saltText, cipher.KeySize(), cipher.BlockSize(), iterations);
-    cipher.SetKey(derived.Key);
-    cipher.SetIV(derived.Iv);
+    SetDerivedKey(cipher, passPhrase, saltText, iterations);
     return cipher.Decrypt(data);
 }
 

@@ -13,35 +13,24 @@
 namespace orvane {
 namespace {
 
-struct IntRange final : IIntRange {
-    IntRange(int32_t min, int32_t max, int32_t current) : min(min), max(max), current(current) {}
-    int32_t min, max, current;
+// A bounded value whose effective value differs from the stored one on purpose.
+template <typename Interface, typename V>
+struct Range final : Interface {
+    Range(V min, V max, V current) : min(min), max(max), current(current) {}
+    V min, max, current;
     float Ratio() const override { return 0; }
-    int32_t Minimum() const override { return min; }
-    int32_t Maximum() const override { return max; }
-    int32_t CurrentValue() const override { return current; }
-    int32_t PercentBonus() const override { return 0; }
-    void SetPercentBonus(int32_t) override {}
-    int32_t Value() const override { return current * 2; }  // effective value differs on purpose
-    int32_t SetValue(int32_t v) override { return current = v; }
-    int32_t Add(int32_t d) override { return current += d; }
-    void SetMaximum(int32_t v) override { max = v; }
+    V Minimum() const override { return min; }
+    V Maximum() const override { return max; }
+    V CurrentValue() const override { return current; }
+    V PercentBonus() const override { return 0; }
+    void SetPercentBonus(V) override {}
+    V Value() const override { return current * 2; }
+    V SetValue(V v) override { return current = v; }
+    V Add(V d) override { return current += d; }
+    void SetMaximum(V v) override { max = v; }
 };
-
-struct FloatRange final : IFloatRange {
-    FloatRange(float min, float max, float current) : min(min), max(max), current(current) {}
-    float min, max, current;
-    float Ratio() const override { return 0; }
-    float Minimum() const override { return min; }
-    float Maximum() const override { return max; }
-    float CurrentValue() const override { return current; }
-    float PercentBonus() const override { return 0; }
-    void SetPercentBonus(float) override {}
-    float Value() const override { return current; }
-    float SetValue(float v) override { return current = v; }
-    float Add(float d) override { return current += d; }
-    void SetMaximum(float v) override { max = v; }
-};
+using IntRange = Range<IIntRange, int32_t>;
+using FloatRange = Range<IFloatRange, float>;
 
 TEST(NumericUtilitiesTest, GetRatioClampsAndHandlesEmptyRange) {
     EXPECT_EQ(RangeRatioExtensions::GetRatio(IntRange(10, 10, 5)), 0.0f);
