@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -18,6 +19,13 @@ public:
 
     void Awake() override;
     void OnValidate() override;
+
+    static void DescribeFields(engine::Fields<PlatformActivation>& f) {
+        f("UsePlatformRulesInEditor", &PlatformActivation::UsePlatformRulesInEditor)(
+            "ActiveInEditor", &PlatformActivation::ActiveInEditor)("ActiveOnDesktop", &PlatformActivation::ActiveOnDesktop)(
+            "ActiveOnSwitch", &PlatformActivation::ActiveOnSwitch)("ActiveOnPS5", &PlatformActivation::ActiveOnPS5)(
+            "ActiveOnXboxOne", &PlatformActivation::ActiveOnXboxOne);
+    }
 };
 
 }  // namespace orvane
