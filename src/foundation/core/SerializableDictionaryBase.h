@@ -18,6 +18,9 @@ template <typename TKey, typename TValue, typename TValueStorage, typename THash
 class SerializableDictionaryBase : public tsl::ordered_map<TKey, TValue, THash> {
 public:
     using Map = tsl::ordered_map<TKey, TValue, THash>;
+    using KeyType = TKey;
+    using ValueType = TValue;
+    using StorageType = TValueStorage;
 
     SerializableDictionaryBase() = default;
     SerializableDictionaryBase(const SerializableDictionaryBase&) = default;
