@@ -7,6 +7,7 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "inputsys/Accelerometer.h"
 #include "inputsys/Gamepad.h"
 #include "inputsys/InputAction.h"
 #include "inputsys/InputControlPath.h"
@@ -41,6 +42,7 @@ const std::vector<std::pair<std::string, Factory>>& Layouts() {
       {"DualShockGamepad", Make<DualShockGamepad>()},
       {"SwitchProControllerHID", Make<SwitchProControllerHID>()},
       {"Joystick", Make<Joystick>()},
+      {"Accelerometer", Make<Accelerometer>()},
   };
   return layouts;
 }
