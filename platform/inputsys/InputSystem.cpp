@@ -72,9 +72,10 @@ struct State {
   int32_t nextDeviceId = 1;
 };
 
+// Never destroyed: actions owned by engine objects may leave the system during static teardown.
 State& Raw() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 State& S() {

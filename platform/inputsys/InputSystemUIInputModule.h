@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 #include "inputsys/InputActionAsset.h"
 #include "inputsys/InputActionReference.h"
 
@@ -30,6 +31,13 @@ class InputSystemUIInputModule : public engine::MonoBehaviour {
   void set_middleClick(ActionRef r) { middleClick_ = std::move(r); }
   const ActionRef& rightClick() const { return rightClick_; }
   void set_rightClick(ActionRef r) { rightClick_ = std::move(r); }
+
+  static void DescribeFields(engine::Fields<InputSystemUIInputModule>& f) {
+    using M = InputSystemUIInputModule;
+    f("actionsAsset", &M::actionsAsset_)("move", &M::move_)("submit", &M::submit_)("cancel", &M::cancel_)(
+        "point", &M::point_)("leftClick", &M::leftClick_)("scrollWheel", &M::scrollWheel_)(
+        "middleClick", &M::middleClick_)("rightClick", &M::rightClick_);
+  }
 
  private:
   engine::Ref<InputActionAsset> actionsAsset_;

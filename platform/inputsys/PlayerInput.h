@@ -3,6 +3,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 #include "inputsys/InputActionAsset.h"
 
 namespace inputsys {
@@ -23,6 +24,10 @@ class PlayerInput : public engine::MonoBehaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void DescribeFields(engine::Fields<PlayerInput>& f) {
+    f("actions", &PlayerInput::actions_)("defaultActionMap", &PlayerInput::defaultActionMap_);
+  }
 
  private:
   engine::Ref<InputActionAsset> actions_;

@@ -5,6 +5,7 @@
 #include "inputsys/InputActionReference.h"
 #include "inputsys/InputSystemUIInputModule.h"
 #include "inputsys/PlayerInput.h"
+#include "engine/serialization/Fields.h"
 
 using namespace inputsys;
 using inputtest::InputTest;
@@ -41,4 +42,15 @@ TEST_F(PlayerInputTest, ActionReferencesForTheUiModule) {
   module->set_submit(ref);
   EXPECT_EQ(module->submit()->action(), submit);
   EXPECT_EQ(module->actionsAsset().get(), asset.get());
+}
+
+TEST_F(PlayerInputTest, SerializedFieldsAreDeclared) {
+  auto names = [](const char* type) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(type);
+    if (!info) return std::vector<std::string>{};
+    auto set = std::any_cast<std::shared_ptr<const engine::SerializedFieldSet>>(&info->fields);
+    return set && *set ? (*set)->names : std::vector<std::string>{};
+  };
+  EXPECT_EQ(names("PlayerInput"), (std::vector<std::string>{"actions", "defaultActionMap"}));
+  EXPECT_EQ(names("InputSystemUIInputModule").size(), 9u);
 }
