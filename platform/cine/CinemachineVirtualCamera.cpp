@@ -14,8 +14,8 @@ namespace cine {
 
 namespace {
 std::vector<CinemachineVirtualCamera*>& Registry() {
-  static std::vector<CinemachineVirtualCamera*> all;
-  return all;
+  static auto* all = new std::vector<CinemachineVirtualCamera*>;  // never destroyed: objects may outlive static destruction
+  return *all;
 }
 uint64_t& StampCounter() {
   static uint64_t n = 0;

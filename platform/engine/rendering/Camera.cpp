@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> all;
-  return all;
+  static auto* all = new std::vector<Camera*>;  // never destroyed: objects may outlive static destruction
+  return *all;
 }
 Rect Clamped01(Rect r) {
   const float x0 = Mathf::Clamp01(r.xMin()), y0 = Mathf::Clamp01(r.yMin());

@@ -19,8 +19,8 @@ namespace engine {
 
 namespace {
 std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> all;
-  return all;
+  static auto* all = new std::vector<Renderer*>;  // never destroyed: objects may outlive static destruction
+  return *all;
 }
 
 Material* InstanceOf(Material* shared, const Renderer& owner) {
