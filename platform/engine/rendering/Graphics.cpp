@@ -112,6 +112,7 @@ bool LayerIn(int32_t mask, int32_t layer) { return layer >= 0 && layer < 32 && (
 void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
                         int32_t submeshIndex, const MaterialPropertyBlock* properties) {
   if (!mesh) throw std::invalid_argument("Graphics.DrawMesh: mesh is null");
+  EnsureFrameHook();  // the frame's rendering drops the queue even when no camera exists
   QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {}};
   if (properties) d.properties = *properties;
   State().queued.push_back(std::move(d));
