@@ -49,7 +49,8 @@ struct StateBase {
   // Ends the task with this status and runs the continuations; false when it had already ended.
   bool Finish(TaskStatus s, std::exception_ptr e = nullptr);
   bool Fail(std::exception_ptr e) {
-    return Finish(IsCancellation(e) ? TaskStatus::Canceled : TaskStatus::Faulted, std::move(e));
+    const TaskStatus s = IsCancellation(e) ? TaskStatus::Canceled : TaskStatus::Faulted;
+    return Finish(s, std::move(e));
   }
   void Rethrow() {
     observed = true;
@@ -256,7 +257,7 @@ Task<void> AwaitHandle(H handle) {
       h.OnCompleted([s] { s->SetResult(); });
   };
   if constexpr (CompletionHandle<H>) hook(handle);
-  else await(*handle);
+  else hook(*handle);
   return Task<void>(s);
 }
 }  // namespace detail
