@@ -39,6 +39,12 @@ bool IsCancellation(const std::exception_ptr& e) {
   }
 }
 
+bool OnMainThread() { return PlayerLoopHelper::IsMainThread(); }
+
+void PostCompletion(std::function<void()> fn) {
+  PlayerLoopHelper::PostToMainThread(PlayerLoopTiming::Update, std::move(fn));
+}
+
 StateBase::~StateBase() {
   if (status == TaskStatus::Faulted && !observed) TaskScheduler::ReportUnobserved(error);
 }

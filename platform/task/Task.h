@@ -31,6 +31,8 @@ class Task;
 namespace detail {
 
 bool IsCancellation(const std::exception_ptr& e);
+bool OnMainThread();
+void PostCompletion(std::function<void()> fn);
 
 struct StateBase {
   TaskStatus status = TaskStatus::Pending;
@@ -121,6 +123,11 @@ struct PromiseBase {
       auto s = std::move(h.promise().state);
       std::exception_ptr e = std::move(h.promise().error);
       h.destroy();
+      // A task that ends on a worker thread completes on the main thread, at the Update timing.
+      if (!OnMainThread()) {
+        PostCompletion([s, e] { e ? s->Fail(e) : s->Finish(TaskStatus::Succeeded); });
+        return;
+      }
       if (e) s->Fail(std::move(e));
       else
         s->Finish(TaskStatus::Succeeded);

@@ -76,6 +76,11 @@ SequencePtr Sequence::InsertCallback(float at, Callback fn) {
 
 void Sequence::Startup() { lastPos_ = -1; }
 
+void Sequence::OnKilled() {
+  for (auto& i : items_)
+    if (i.tween) i.tween->Kill(false);
+}
+
 void Sequence::Apply(float lp, int loopIndex, bool backwards) {
   const float d = duration();
   const float pos = d <= 0 ? 0 : EasedAt(backwards ? d - lp : lp) * d;

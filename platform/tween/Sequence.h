@@ -29,6 +29,8 @@ class Sequence final : public Tween {
  protected:
   void Startup() override;
   void Apply(float lp, int loopIndex, bool backwards) override;
+  // Its tweens die with it.
+  void OnKilled() override;
 
  private:
   Sequence() = default;

@@ -94,6 +94,7 @@ void Tween::Kill(bool complete) {
   }
   active_ = false;
   playing_ = false;
+  OnKilled();
   Invoke(onKill_);
   NotifyEnd();
 }

@@ -91,6 +91,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  protected:
   Tween() = default;
+  // Called once when the tween is killed, before OnKill.
+  virtual void OnKilled() {}
   // Reads start values (once, when the tween starts).
   virtual void Startup() {}
   // Applies the value at loopPosition in [0, duration] of loop number loopIndex.

@@ -75,6 +75,21 @@ TEST(FrameStreams, AComponentsUpdateStreamLivesWithItsObject) {
   EXPECT_TRUE(completed);
 }
 
+TEST(FrameStreams, TriggerStreamsComeFromOneTriggerComponent) {
+  auto go = engine::GameObject::Create("T");
+  auto t = go->AddComponent<Ticker>();
+  std::vector<engine::Collider*> entered;
+  int exits = 0;
+  rx::OnTriggerEnterAsObservable(t.get()).Subscribe([&](engine::Collider* c) { entered.push_back(c); });
+  rx::OnTriggerExitAsObservable(t.get()).Subscribe([&](engine::Collider*) { ++exits; });
+  ASSERT_EQ(go->GetComponents<rx::ObservableTriggerTrigger>().size(), 1u);
+  // The physics kit delivers the messages to every component of the object.
+  for (auto& b : go->GetComponents<engine::MonoBehaviour>()) b->OnTriggerEnter(nullptr);
+  go->GetComponent<rx::ObservableTriggerTrigger>()->OnTriggerExit(nullptr);
+  EXPECT_EQ(entered.size(), 1u);
+  EXPECT_EQ(exits, 1);
+}
+
 TEST(FrameStreams, ObserveEveryValueChangedEmitsChangesAndEndsWithItsTarget) {
   auto go = engine::GameObject::Create("T");
   auto t = go->AddComponent<Ticker>();

@@ -184,6 +184,17 @@ TEST(TaskThreads, WorkOnAWorkerContinuesOnTheMainThread) {
   EXPECT_EQ(resumedOn, mainId);
   EXPECT_EQ(t.GetResult(), 42);
 
+  // A task that ends on a worker completes on the main thread.
+  std::thread::id completedOn;
+  auto endsOnWorker = []() -> Task<int> {
+    co_await task::SwitchToThreadPool();
+    co_return 7;
+  }();
+  endsOnWorker.ContinueWith([&] { completedOn = std::this_thread::get_id(); });
+  ASSERT_TRUE(Player::RunUntil([&] { return endsOnWorker.IsCompleted(); }, 10000000));
+  EXPECT_EQ(completedOn, mainId);
+  EXPECT_EQ(endsOnWorker.GetResult(), 7);
+
   auto failing = task::RunOnThreadPool([]() -> int { throw std::runtime_error("disk gone"); });
   ASSERT_TRUE(Player::RunUntil([&] { return failing.IsCompleted(); }, 10000000));
   EXPECT_THROW(failing.GetResult(), std::runtime_error);

@@ -195,6 +195,14 @@ TEST_F(TweenTest, SequenceAppendJoinInsertAndInterval) {
   EXPECT_FLOAT_EQ(c, 1.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"cb", "done"}));
   EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
+
+  // Killing a sequence kills what it holds.
+  float d = 0;
+  auto inner = tw(d, 1, 1.0f);
+  auto s2 = DOTween::Sequence()->Append(inner);
+  Player::Step(2);
+  s2->Kill();
+  EXPECT_FALSE(inner->IsActive());
 }
 
 struct Host : engine::MonoBehaviour {};
