@@ -162,6 +162,8 @@ struct PromiseBase {
 // An asynchronous operation as a C++20 coroutine. It starts at once when called, runs up to its
 // first wait, and each wait resumes it on the main thread at a player-loop timing. A Task is a shared
 // handle: copies refer to the same operation.
+// g++ 12 destroys a lambda temporary twice when it sits in a co_await or co_yield operand and holds
+// captures with destructors: name such a lambda (or the wait) before awaiting it.
 template <class T>
 class Task {
  public:
@@ -224,11 +226,22 @@ struct Task<void>::promise_type : detail::PromiseBase<promise_type> {
   void return_void() {}
 };
 
+namespace detail {
+// Takes the state by value: the routine starts later, when the engine steps it.
+template <class T>
+engine::Coroutine StateToCoroutine(std::shared_ptr<State<T>> s) {
+  if (!s->done()) {
+    // A named instruction: g++ 12 mishandles a temporary with a capturing lambda in a co_yield.
+    engine::WaitUntil until([s] { return s->done(); });
+    co_yield until;
+  }
+  s->Rethrow();
+}
+}  // namespace detail
+
 template <class T>
 engine::Coroutine Task<T>::ToCoroutine() const {
-  auto s = state();
-  if (!s->done()) co_yield engine::WaitUntil([s] { return s->done(); });
-  s->Rethrow();
+  return detail::StateToCoroutine<T>(state());
 }
 
 // Ready-made tasks.
