@@ -26,8 +26,11 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  // From a raw pointer to an object (or to an interface of one); null stays empty.
-  Ref(T* ptr) requires std::is_base_of_v<Object, T> : ptr_(ptr) {
+  // From a raw pointer to an object (or to an interface of one); null stays empty. A template, so that
+  // a Ref to a type that is only declared can still be held, copied and compared.
+  template <class U>
+    requires(std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, T>)
+  Ref(U* ptr) : ptr_(ptr) {
     if (ptr_) live_ = LivenessOf(ptr_);
   }
   Ref(std::shared_ptr<detail::Liveness> live, T* ptr) : live_(std::move(live)), ptr_(ptr) {
