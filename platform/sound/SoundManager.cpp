@@ -14,6 +14,9 @@ namespace sound {
 
 namespace {
 
+// Sums of single-precision frame steps land a hair short of a sound's end.
+constexpr double kEndTolerance = 1e-5;
+
 struct KitState {
   SoundManager* instance = nullptr;
   engine::Ref<SoundManager> instanceRef;
@@ -311,9 +314,9 @@ void SoundManager::Advance(double dt) {
     if (v.elapsed >= v.delay) v.playPosition += static_cast<float>(audible * v.pitchRatio);
     if (v.stopping) {
       v.stopRemaining -= dt;
-      if (v.stopRemaining <= 0) v.endedAt = now;
+      if (v.stopRemaining <= kEndTolerance) v.endedAt = now;
     }
-    if (std::isfinite(v.length) && v.playPosition >= v.length) v.endedAt = now;
+    if (std::isfinite(v.length) && v.playPosition + kEndTolerance >= v.length) v.endedAt = now;
   }
   RemoveEnded();
 }

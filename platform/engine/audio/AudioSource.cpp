@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 
+// Sums of single-precision frame steps land a hair short of a clip's end.
+constexpr double kEndTolerance = 1e-5;
+
 struct SourceState {
   std::vector<AudioSource*> enabled;
   std::vector<AudioSourceCall> calls;
@@ -139,7 +142,7 @@ void AudioSource::Advance(double dt) {
   if (paused_ || (AudioListener::pause() && !ignoreListenerPause_)) return;
   const double step = dt * std::abs(pitch_);
   for (auto& s : oneShots_) s.remaining -= dt;
-  std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0 || !s.clip; });
+  std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= kEndTolerance || !s.clip; });
   if (!playing_) return;
   double left = step;
   if (delayRemaining_ > 0) {
@@ -153,7 +156,7 @@ void AudioSource::Advance(double dt) {
   }
   const float len = clip_->length();
   time_ += static_cast<float>(left);
-  if (time_ >= len) {
+  if (time_ + kEndTolerance >= len) {
     if (loop_ && len > 0) {
       time_ = std::fmod(time_, len);
     } else {
