@@ -104,14 +104,16 @@ void VideoPlayer::Play() {
       Prepare();
       return;
     case State::Preparing: playWhenPrepared_ = true; return;
-    case State::Prepared:
-      if (time_ + kTimeTolerance >= clip_->length()) time_ = 0;
-      state_ = State::Playing;
-      frame_ = static_cast<int64_t>(std::floor(time_ * clip_->frameRate()));
-      Record("Started");
-      started.Invoke(this);
-      return;
+    case State::Prepared: StartPlayback(); return;
   }
+}
+
+void VideoPlayer::StartPlayback() {
+  if (time_ + kTimeTolerance >= clip_->length()) time_ = 0;
+  state_ = State::Playing;
+  frame_ = static_cast<int64_t>(std::floor(time_ * clip_->frameRate()));
+  Record("Started");
+  started.Invoke(this);
 }
 
 void VideoPlayer::Pause() {
@@ -135,7 +137,7 @@ void VideoPlayer::Advance(double dt) {
     prepareCompleted.Invoke(this);
     if (state_ == State::Prepared && playWhenPrepared_) {
       playWhenPrepared_ = false;
-      Play();
+      StartPlayback();
     }
     return;
   }

@@ -87,6 +87,7 @@ class VideoPlayer : public Behaviour {
  private:
   enum class State { Idle, Preparing, Prepared, Playing, Paused };
   void Record(std::string operation);
+  void StartPlayback();
 
   Ref<VideoClip> clip_;
   Ref<RenderTexture> targetTexture_;
