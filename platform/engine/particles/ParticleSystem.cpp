@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 
+// Sums of single-precision frame steps land a hair short of a lifetime.
+constexpr float kLifeTolerance = 1e-5f;
+
 // The gravity particles fall with (times the gravity modifier).
 const Vector3 kGravity(0.0f, -9.81f, 0.0f);
 
@@ -250,8 +253,10 @@ void ParticleSystem::EmitOver(float from, float to) {
   for (size_t i = 0; i < emission_.bursts.size(); ++i) {
     const Burst& b = emission_.bursts[i];
     while (b.cycleCount() == 0 || burstFired_[i] < b.cycleCount()) {
-      const float at = b.time() + static_cast<float>(burstFired_[i]) * b.repeatInterval();
-      if (at >= to || at > main_.duration) break;
+      const float due = b.time() + static_cast<float>(burstFired_[i]) * b.repeatInterval();
+      // Read a hair late, so a clock that summed to just past the time fires it in the frame that reaches it.
+      const float at = due + kLifeTolerance;
+      if (at >= to || due > main_.duration) break;
       ++burstFired_[i];
       if (at < from) continue;
       if (b.probability() < 1.0f && Random::value() > b.probability()) continue;
@@ -268,7 +273,7 @@ void ParticleSystem::MoveParticles(float dt) {
   const auto& query = Systems().worldQuery;
   for (Particle& p : particles_) {
     p.set_remainingLifetime(p.remainingLifetime() - dt);
-    if (p.remainingLifetime() <= 0) continue;
+    if (p.remainingLifetime() <= kLifeTolerance) continue;
     const float g = main_.gravityModifier.Evaluate(Pick(main_.gravityModifier.NeedsRandom()));
     Vector3 gravity = kGravity * g;
     if (local) gravity = t->InverseTransformDirection(gravity);
@@ -312,7 +317,7 @@ void ParticleSystem::MoveParticles(float dt) {
     p.set_velocity(v);
     p.set_position(to);
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime() <= 0; });
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime() <= kLifeTolerance; });
 }
 
 void ParticleSystem::Advance(float dt) {
