@@ -67,6 +67,10 @@ void SoundEvent::Stop2D(bool allowFadeOut) {
   if (auto m = ManagerFor(*this)) m->Stop2D(engine::Ref<SoundEvent>(this), allowFadeOut);
 }
 
+void SoundEvent::StopAll(bool allowFadeOut) {
+  if (auto m = ManagerFor(*this)) m->StopAll(engine::Ref<SoundEvent>(this), allowFadeOut);
+}
+
 SoundEventState SoundEvent::GetSoundEventState(engine::Transform* owner) const {
   auto m = SoundManager::Instance();
   if (!m) return SoundEventState::NotPlaying;

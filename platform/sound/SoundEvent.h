@@ -47,6 +47,7 @@ class SoundEvent : public engine::ScriptableObject {
                       std::span<const SoundParameter> parameters = {});
   void Stop(engine::Transform* owner, bool allowFadeOut = true);
   void Stop2D(bool allowFadeOut = true);
+  void StopAll(bool allowFadeOut = true);
   SoundEventState GetSoundEventState(engine::Transform* owner) const;
 
   void set_name(std::string name) override;

@@ -258,6 +258,16 @@ void SoundManager::Stop2D(const engine::Ref<SoundEvent>& soundEvent, bool allowF
   Record(std::move(c));
 }
 
+void SoundManager::StopAll(const engine::Ref<SoundEvent>& soundEvent, bool allowFadeOut) {
+  SoundCall c = MakeCall("StopAll", soundEvent);
+  c.flagA = allowFadeOut;
+  if (soundEvent) {
+    const SoundEvent* ev = soundEvent.get();
+    c.result = StopWhere([ev](const SoundVoice& v) { return v.event.get() == ev; }, allowFadeOut) > 0;
+  }
+  Record(std::move(c));
+}
+
 void SoundManager::StopEverything(bool allowFadeOut) {
   SoundCall c = MakeCall("StopEverything", {});
   c.flagA = allowFadeOut;

@@ -21,7 +21,7 @@ struct SoundCall {
   double time = 0;          // scaled game time
   double unscaledTime = 0;
   int64_t frame = 0;
-  std::string operation;    // Play, Play2D, PlayAtPosition, PlayMusic, Stop, Stop2D, StopEverything, SetSoundDataGroupActive
+  std::string operation;    // Play, Play2D, PlayAtPosition, PlayMusic, Stop, Stop2D, StopAll, StopEverything, SetSoundDataGroupActive
   std::string eventName;
   int32_t ownerId = 0;      // instance id of the owner transform, 0 when none
   engine::Vector3 position;
@@ -88,6 +88,8 @@ class SoundManager : public engine::MonoBehaviour {
   void Stop(const engine::Ref<SoundEvent>& soundEvent, const engine::Ref<engine::Transform>& owner,
             bool allowFadeOut = true);
   void Stop2D(const engine::Ref<SoundEvent>& soundEvent, bool allowFadeOut = true);
+  // Stops every voice of the event, whatever its owner.
+  void StopAll(const engine::Ref<SoundEvent>& soundEvent, bool allowFadeOut = true);
   void StopEverything(bool allowFadeOut = true);
 
   SoundEventState GetSoundEventState(const engine::Ref<SoundEvent>& soundEvent,

@@ -146,6 +146,11 @@ TEST(SoundManager, StopsMatchEventAndOwnerAndFadeOnlyWhenAllowed) {
   EXPECT_EQ(ui->GetSoundEventState(m->transformPtr()), SoundEventState::NotPlaying);
   m->Stop(ui, a->transform());
   EXPECT_FALSE(SoundManager::Recorded().back().result);  // nothing was left to stop
+  m->Play2D(ui);
+  m->Play(ui, a->transform());
+  ui->StopAll(false);
+  EXPECT_TRUE(m->Voices().empty());
+  EXPECT_TRUE(SoundManager::Recorded().back().result);
 }
 
 TEST(SoundManager, SoundDataGroupsActivateAndTheFirstManagerStaysTheInstance) {
