@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace sound {
 
 // Per-container settings of a sound event.
@@ -10,6 +15,7 @@ struct SoundContainerSettings {
   bool loop = false;
   float volumeRatio = 1.0f;
   float pitchRatio = 1.0f;
+  static void DescribeFields(engine::Fields<SoundContainerSettings>& f);
 };
 
 // One layer of a sound event: the clip it plays (by name) and its settings.
@@ -18,6 +24,7 @@ struct SoundContainer {
   std::string clipName;
   float length = 0.0f;  // seconds, at pitch 1
   SoundContainerSettings settings;
+  static void DescribeFields(engine::Fields<SoundContainer>& f);
 };
 
 }  // namespace sound

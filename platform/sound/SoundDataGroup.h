@@ -4,6 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace sound {
 
 class SoundEvent;
@@ -13,6 +18,7 @@ class SoundDataGroup : public engine::ScriptableObject {
  public:
   std::vector<engine::Ref<SoundEvent>> soundEvents;
   bool active() const { return active_; }
+  static void DescribeFields(engine::Fields<SoundDataGroup>& f);
 
  private:
   friend class SoundManager;

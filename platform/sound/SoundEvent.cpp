@@ -5,6 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
+#include "sound/SoundDataGroup.h"
 #include "sound/SoundManager.h"
 
 namespace sound {
@@ -16,6 +18,29 @@ engine::Ref<SoundManager> ManagerFor(const SoundEvent& ev) {
   return m;
 }
 }  // namespace
+
+void SoundContainerSettings::DescribeFields(engine::Fields<SoundContainerSettings>& f) {
+  f("distanceEnabled", &SoundContainerSettings::distanceEnabled)("loop", &SoundContainerSettings::loop)(
+      "volumeRatio", &SoundContainerSettings::volumeRatio)("pitchRatio", &SoundContainerSettings::pitchRatio);
+}
+
+void SoundContainer::DescribeFields(engine::Fields<SoundContainer>& f) {
+  f("name", &SoundContainer::name)("clipName", &SoundContainer::clipName)("length", &SoundContainer::length)(
+      "settings", &SoundContainer::settings);
+}
+
+void SoundEventModifier::DescribeFields(engine::Fields<SoundEventModifier>& f) {
+  f("fadeInLengthUse", &SoundEventModifier::fadeInLengthUse)("fadeInLength", &SoundEventModifier::fadeInLength)(
+      "fadeOutLengthUse", &SoundEventModifier::fadeOutLengthUse)("fadeOutLength", &SoundEventModifier::fadeOutLength);
+}
+
+void SoundEvent::DescribeFields(engine::Fields<SoundEvent>& f) {
+  f("soundContainers", &SoundEvent::soundContainers)("modifier", &SoundEvent::modifier);
+}
+
+void SoundDataGroup::DescribeFields(engine::Fields<SoundDataGroup>& f) {
+  f("soundEvents", &SoundDataGroup::soundEvents);
+}
 
 const std::string& SoundEvent::GetName() const {
   if (!nameCached_) {

@@ -20,6 +20,7 @@ struct SoundEventModifier {
   float fadeInLength = 0.0f;
   bool fadeOutLengthUse = false;
   float fadeOutLength = 0.0f;
+  static void DescribeFields(engine::Fields<SoundEventModifier>& f);
 };
 
 enum class SoundEventState : int32_t { NotPlaying = 0, Delayed = 1, Playing = 2 };
@@ -51,6 +52,7 @@ class SoundEvent : public engine::ScriptableObject {
   SoundEventState GetSoundEventState(engine::Transform* owner) const;
 
   void set_name(std::string name) override;
+  static void DescribeFields(engine::Fields<SoundEvent>& f);
 
  private:
   mutable std::string cachedName_;

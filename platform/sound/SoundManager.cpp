@@ -8,6 +8,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "sound/SoundDataGroup.h"
 
 namespace sound {

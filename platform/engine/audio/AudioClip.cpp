@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ Ref<AudioClip> AudioClip::Create(std::string name, int32_t lengthSamples, int32_
   clip->channels_ = channels;
   clip->frequency_ = frequency;
   return clip;
+}
+
+void AudioClip::DescribeFields(Fields<AudioClip>& f) {
+  f("samples", &AudioClip::samples_)("channels", &AudioClip::channels_)("frequency", &AudioClip::frequency_)(
+      "preloadAudioData", &AudioClip::preloadAudioData_);
 }
 
 bool AudioClip::LoadAudioData() {

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 enum class AudioDataLoadState { Unloaded = 0, Loading = 1, Loaded = 2, Failed = 3 };
 
 // A sound clip asset: its length and whether its sample data is loaded (no samples are kept).
@@ -28,6 +31,8 @@ class AudioClip : public Object {
   // How often the data was loaded and unloaded, for tests.
   int32_t loadCount() const { return loadCount_; }
   int32_t unloadCount() const { return unloadCount_; }
+
+  static void DescribeFields(Fields<AudioClip>& f);
 
  private:
   int32_t samples_ = 0;

@@ -3,6 +3,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 enum class AudioVelocityUpdateMode { Auto = 0, Fixed = 1, Dynamic = 2 };
 
 // Where the scene is heard from. The global volume and pause apply to every source.
@@ -16,6 +19,7 @@ class AudioListener : public Behaviour {
   // While paused, sources that do not ignore the listener's pause stand still.
   static bool pause() { return pause_; }
   static void set_pause(bool v) { pause_ = v; }
+  static void DescribeFields(Fields<AudioListener>& f);
 
  private:
   AudioVelocityUpdateMode velocityUpdateMode_ = AudioVelocityUpdateMode::Auto;

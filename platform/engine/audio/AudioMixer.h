@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // A request made of a mixer, with the time it was made.
 struct AudioMixerCall {
   double time = 0;
@@ -23,7 +26,8 @@ struct AudioMixerCall {
 };
 
 // A mixer asset: groups under a master group and exposed float parameters. Only exposed names can be
-// set or read; every set is recorded.
+// set or read; every set is recorded. In content: {"exposedParameters": {"MusicVolume": 0},
+// "groups": ["Music", "Music/BGM"]} (group paths below the master group, parents first).
 class AudioMixer : public Object {
  public:
   // Set-up (from content or tests): exposes a parameter with its default value.
@@ -42,18 +46,25 @@ class AudioMixer : public Object {
   std::vector<Ref<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath);
 
   std::vector<std::string> exposedParameterNames() const;
-  const std::vector<Ref<AudioMixerGroup>>& groups() { masterGroup(); return groups_; }
+  const std::vector<Ref<AudioMixerGroup>>& groups() {
+    EnsureGroups();
+    return groups_;
+  }
   const std::vector<AudioMixerCall>& Recorded() const { return calls_; }
   void ClearRecorded() { calls_.clear(); }
 
+  static void DescribeFields(Fields<AudioMixer>& f);
+
  private:
-  struct Parameter {
-    float value = 0;
-    float defaultValue = 0;
-  };
   void Record(std::string operation, std::string_view name, float value, bool result);
-  tsl::ordered_map<std::string, Parameter> parameters_;
-  std::vector<Ref<AudioMixerGroup>> groups_;
+  // Builds the group objects of groupPaths_ not built yet.
+  void EnsureGroups();
+  Ref<AudioMixerGroup> MakeGroup(const std::string& name, const std::string& path);
+
+  tsl::ordered_map<std::string, float> exposedParameters_;  // name -> default value
+  std::vector<std::string> groupPaths_;                     // below the master group
+  tsl::ordered_map<std::string, float> values_;             // values set since the defaults
+  std::vector<Ref<AudioMixerGroup>> groups_;                // master first, then groupPaths_ in order
   std::vector<AudioMixerCall> calls_;
 };
 

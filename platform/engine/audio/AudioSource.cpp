@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -194,16 +195,15 @@ void AudioSource::PlayClipAtPoint(const Ref<AudioClip>& c, const Vector3& positi
   Object::Destroy(go.get(), c->length() * std::max(Time::timeScale(), 0.01f));
 }
 
-void AudioSource::CopySettingsFrom(const AudioSource& o) {
-  clip_ = o.clip_;
-  outputAudioMixerGroup_ = o.outputAudioMixerGroup_;
-  loop_ = o.loop_;
-  playOnAwake_ = o.playOnAwake_;
-  volume_ = o.volume_;
-  pitch_ = o.pitch_;
-  mute_ = o.mute_;
-  spatialBlend_ = o.spatialBlend_;
-  ignoreListenerPause_ = o.ignoreListenerPause_;
+void AudioSource::DescribeFields(Fields<AudioSource>& f) {
+  f("clip", &AudioSource::clip_)("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup_)(
+      "loop", &AudioSource::loop_)("playOnAwake", &AudioSource::playOnAwake_)("volume", &AudioSource::volume_)(
+      "pitch", &AudioSource::pitch_)("mute", &AudioSource::mute_)("spatialBlend", &AudioSource::spatialBlend_)(
+      "ignoreListenerPause", &AudioSource::ignoreListenerPause_);
+}
+
+void AudioListener::DescribeFields(Fields<AudioListener>& f) {
+  f("velocityUpdateMode", &AudioListener::velocityUpdateMode_);
 }
 
 void AudioSource::OnEngineEnable() {
@@ -227,16 +227,8 @@ void AudioSource::ClearRecorded() { Sources().calls.clear(); }
 
 void AudioListener::set_volume(float v) { volume_ = Mathf::Clamp01(v); }
 
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  RegisterType<AudioSource>("AudioSource").copyFields = [](const Object& src, Object& dst, const CloneRemap&) {
-    static_cast<AudioSource&>(dst).CopySettingsFrom(static_cast<const AudioSource&>(src));
-  };
-  RegisterType<AudioListener>("AudioListener").copyFields = [](const Object& src, Object& dst, const CloneRemap&) {
-    static_cast<AudioListener&>(dst).set_velocityUpdateMode(static_cast<const AudioListener&>(src).velocityUpdateMode());
-  };
-  return true;
-}();
-}  // namespace
 
 }  // namespace engine
+
+ENGINE_REGISTER_TYPE_NAMED(engine::AudioSource, AudioSource)
+ENGINE_REGISTER_TYPE_NAMED(engine::AudioListener, AudioListener)

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // A request made of an audio source, with the time it was made.
 struct AudioSourceCall {
   double time = 0;
@@ -71,8 +74,7 @@ class AudioSource : public Behaviour {
   // Advances playback by dt unscaled seconds; the player loop calls it for every enabled source.
   void Advance(double dt);
 
-  // Copies the settings (not the playback state) of another source.
-  void CopySettingsFrom(const AudioSource& other);
+  static void DescribeFields(Fields<AudioSource>& f);
 
  protected:
   void OnEngineEnable() override;

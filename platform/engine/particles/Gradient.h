@@ -5,11 +5,15 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 struct GradientColorKey {
   Color color;
   float time = 0.0f;
   GradientColorKey() = default;
   GradientColorKey(Color c, float t) : color(c), time(t) {}
+  static void DescribeFields(Fields<GradientColorKey>& f);
 };
 
 struct GradientAlphaKey {
@@ -17,6 +21,7 @@ struct GradientAlphaKey {
   float time = 0.0f;
   GradientAlphaKey() = default;
   GradientAlphaKey(float a, float t) : alpha(a), time(t) {}
+  static void DescribeFields(Fields<GradientAlphaKey>& f);
 };
 
 enum class GradientMode { Blend = 0, Fixed = 1 };
@@ -38,6 +43,7 @@ class Gradient {
 
   Color Evaluate(float time) const;
 
+  static void DescribeFields(Fields<Gradient>& f);
   friend bool operator==(const Gradient& a, const Gradient& b);
 
  private:

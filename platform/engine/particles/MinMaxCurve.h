@@ -3,6 +3,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 
 // A particle value: one constant, or a random pick between two. (Curve modes are not simulated here;
@@ -38,6 +41,7 @@ class MinMaxCurve {
     return mode_ == ParticleSystemCurveMode::TwoConstants || mode_ == ParticleSystemCurveMode::TwoCurves;
   }
 
+  static void DescribeFields(Fields<MinMaxCurve>& f);
   friend bool operator==(const MinMaxCurve&, const MinMaxCurve&) = default;
 
  private:

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 enum class ParticleSystemGradientMode { Color = 0, Gradient = 1, TwoColors = 2, TwoGradients = 3, RandomColor = 4 };
 
 // A particle colour: one colour, a gradient, or a random pick between two of them.
@@ -41,6 +44,8 @@ class MinMaxGradient {
     }
     return colorMax_;
   }
+  static void DescribeFields(Fields<MinMaxGradient>& f);
+
   bool NeedsRandom() const {
     return mode_ == ParticleSystemGradientMode::TwoColors || mode_ == ParticleSystemGradientMode::TwoGradients ||
            mode_ == ParticleSystemGradientMode::RandomColor;

@@ -3,6 +3,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // A burst of the emission module: count particles at a time of the cycle, repeated cycleCount times
 // (0: for ever) every repeatInterval seconds.
 class ParticleBurst {
@@ -24,6 +27,7 @@ class ParticleBurst {
   float probability() const { return probability_; }
   void set_probability(float v) { probability_ = v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
 
+  static void DescribeFields(Fields<ParticleBurst>& f);
   friend bool operator==(const ParticleBurst&, const ParticleBurst&) = default;
 
  private:

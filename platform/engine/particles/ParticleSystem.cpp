@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -425,16 +426,6 @@ void ParticleSystem::ClearRecorded() { Systems().calls.clear(); }
 
 // --- Lifecycle -------------------------------------------------------------------
 
-void ParticleSystem::CopySettingsFrom(const ParticleSystem& o, const CloneRemap& remap) {
-  main_ = o.main_;
-  emission_ = o.emission_;
-  collision_ = o.collision_;
-  colorOverLifetime_ = o.colorOverLifetime_;
-  if (remap)
-    for (auto& plane : collision_.planes)
-      if (plane) plane = Ref<Transform>(dynamic_cast<Transform*>(remap(plane.get())));
-}
-
 void ParticleSystem::OnEngineEnable() {
   if (!IsEnabled(this)) Systems().enabled.push_back(this);
   EnsureHook();
@@ -447,14 +438,7 @@ void ParticleSystem::OnEngineEnable() {
 void ParticleSystem::OnEngineDisable() { std::erase(Systems().enabled, this); }
 void ParticleSystem::OnEngineDestroy() { std::erase(Systems().enabled, this); }
 
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  RegisterType<ParticleSystem>("ParticleSystem").copyFields = [](const Object& src, Object& dst,
-                                                                 const CloneRemap& remap) {
-    static_cast<ParticleSystem&>(dst).CopySettingsFrom(static_cast<const ParticleSystem&>(src), remap);
-  };
-  return true;
-}();
-}  // namespace
 
 }  // namespace engine
+
+ENGINE_REGISTER_TYPE_NAMED(engine::ParticleSystem, ParticleSystem)

@@ -19,6 +19,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 class GameObject;
 
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
@@ -178,7 +181,8 @@ class ParticleSystem : public Component {
 
   // Simulates dt seconds (already scaled by the simulation speed).
   void Advance(float dt);
-  void CopySettingsFrom(const ParticleSystem& other, const CloneRemap& remap);
+  // In content: {"main": {...}, "emission": {...}, "collision": {...}, "colorOverLifetime": {...}}.
+  static void DescribeFields(Fields<ParticleSystem>& f);
 
  protected:
   void OnEngineEnable() override;
@@ -201,12 +205,14 @@ class ParticleSystem : public Component {
     bool playOnAwake = true;
     int32_t maxParticles = 1000;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    static void DescribeFields(Fields<MainSettings>& f);
   };
   struct EmissionSettings {
     bool enabled = true;
     MinMaxCurve rateOverTime = 10.0f;
     MinMaxCurve rateOverDistance = 0.0f;
     std::vector<Burst> bursts;
+    static void DescribeFields(Fields<EmissionSettings>& f);
   };
   struct CollisionSettings {
     bool enabled = false;
@@ -216,10 +222,12 @@ class ParticleSystem : public Component {
     MinMaxCurve dampen = 0.0f;
     MinMaxCurve lifetimeLoss = 0.0f;
     bool sendCollisionMessages = false;
+    static void DescribeFields(Fields<CollisionSettings>& f);
   };
   struct ColorOverLifetimeSettings {
     bool enabled = false;
     MinMaxGradient color = Gradient();
+    static void DescribeFields(Fields<ColorOverLifetimeSettings>& f);
   };
 
   std::vector<ParticleSystem*> Targets(bool withChildren);

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 // A video asset: its picture size, frame count and frame rate (no pictures are kept).
 class VideoClip : public Object {
  public:
@@ -18,6 +21,8 @@ class VideoClip : public Object {
   double frameRate() const { return frameRate_; }
   // Seconds: frameCount / frameRate.
   double length() const { return frameRate_ > 0 ? static_cast<double>(frameCount_) / frameRate_ : 0.0; }
+
+  static void DescribeFields(Fields<VideoClip>& f);
 
  private:
   uint32_t width_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -162,16 +163,16 @@ void VideoPlayer::Advance(double dt) {
   }
 }
 
-void VideoPlayer::CopySettingsFrom(const VideoPlayer& o) {
-  clip_ = o.clip_;
-  targetTexture_ = o.targetTexture_;
-  renderMode_ = o.renderMode_;
-  audioOutputMode_ = o.audioOutputMode_;
-  audioTargets_ = o.audioTargets_;
-  isLooping_ = o.isLooping_;
-  playOnAwake_ = o.playOnAwake_;
-  waitForFirstFrame_ = o.waitForFirstFrame_;
-  playbackSpeed_ = o.playbackSpeed_;
+void VideoPlayer::DescribeFields(Fields<VideoPlayer>& f) {
+  f("clip", &VideoPlayer::clip_)("renderMode", &VideoPlayer::renderMode_)("audioOutputMode", &VideoPlayer::audioOutputMode_)(
+      "targetAudioSources", &VideoPlayer::audioTargets_)("isLooping", &VideoPlayer::isLooping_)(
+      "playOnAwake", &VideoPlayer::playOnAwake_)("waitForFirstFrame", &VideoPlayer::waitForFirstFrame_)(
+      "playbackSpeed", &VideoPlayer::playbackSpeed_);
+}
+
+void VideoClip::DescribeFields(Fields<VideoClip>& f) {
+  f("width", &VideoClip::width_)("height", &VideoClip::height_)("frameCount", &VideoClip::frameCount_)(
+      "frameRate", &VideoClip::frameRate_);
 }
 
 void VideoPlayer::OnEngineEnable() {
@@ -191,14 +192,8 @@ void VideoPlayer::OnEngineDisable() {
 
 void VideoPlayer::OnEngineDestroy() { std::erase(Players().enabled, this); }
 
-namespace {
-[[maybe_unused]] const bool registered = [] {
-  RegisterType<VideoPlayer>("VideoPlayer").copyFields = [](const Object& src, Object& dst, const CloneRemap&) {
-    static_cast<VideoPlayer&>(dst).CopySettingsFrom(static_cast<const VideoPlayer&>(src));
-  };
-  RegisterType<VideoClip>("VideoClip");
-  return true;
-}();
-}  // namespace
 
 }  // namespace engine
+
+ENGINE_REGISTER_TYPE_NAMED(engine::VideoPlayer, VideoPlayer)
+ENGINE_REGISTER_TYPE_NAMED(engine::VideoClip, VideoClip)

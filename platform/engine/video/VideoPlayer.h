@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 class RenderTexture;
 class AudioSource;
 
@@ -77,7 +80,8 @@ class VideoPlayer : public Behaviour {
   // Advances the player by one engine frame of dt unscaled seconds.
   void Advance(double dt);
 
-  void CopySettingsFrom(const VideoPlayer& other);
+  // The target texture is not among the serialized fields while the texture type is only declared here.
+  static void DescribeFields(Fields<VideoPlayer>& f);
 
  protected:
   void OnEngineEnable() override;

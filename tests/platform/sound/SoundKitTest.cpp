@@ -165,3 +165,23 @@ TEST(SoundManager, SoundDataGroupsActivateAndTheFirstManagerStaysTheInstance) {
   Object::DestroyImmediate(m->gameObjectPtr());
   EXPECT_FALSE(SoundManager::Instance());
 }
+
+#include "engine/serialization/Serialization.h"
+
+TEST(SoundEvent, LoadsContainersAndModifierFromFields) {
+  auto ev = Object::New<SoundEvent>();
+  ev->set_name("voice_01");
+  ReadContext c("voice_01.asset");
+  Serialization::ReadFields(*ev, Json::parse(R"({"soundContainers": [
+      {"name": "a", "length": 2.0, "settings": {"distanceEnabled": true}},
+      {"name": "b", "length": 3.0, "settings": {"pitchRatio": 2.0}}],
+      "modifier": {"fadeInLengthUse": true, "fadeInLength": 0.25, "fadeOutLength": 9}})"),
+                            c);
+  ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+  ASSERT_EQ(ev->soundContainers.size(), 2u);
+  EXPECT_TRUE(ev->soundContainers[0].settings.distanceEnabled);
+  EXPECT_FLOAT_EQ(ev->GetMaxLength(), 2.0f);  // 3 s at double pitch is 1.5 s
+  EXPECT_FLOAT_EQ(ev->DefaultFadeInLength(), 0.25f);
+  EXPECT_FLOAT_EQ(ev->DefaultFadeOutLength(), 0.0f);  // not enabled
+  EXPECT_EQ(ev->GetName(), "voice_01");
+}

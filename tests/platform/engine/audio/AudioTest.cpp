@@ -184,3 +184,22 @@ TEST(AudioSource, InstantiateCopiesTheSettings) {
   EXPECT_FLOAT_EQ(cs->volume(), 0.25f);
   EXPECT_FALSE(cs->isPlaying());
 }
+
+#include "engine/serialization/Serialization.h"
+
+TEST(AudioMixer, LoadsExposedParametersAndGroupsFromFields) {
+  auto mixer = Object::New<AudioMixer>();
+  ReadContext c("Main.mixer");
+  Serialization::ReadFields(*mixer, Json::parse(R"({"exposedParameters": {"MusicVolume": -3, "SfxVolume": 0},
+                                                   "groups": ["Music", "Music/BGM", "Sfx"]})"),
+                            c);
+  ASSERT_TRUE(c.errors.empty()) << c.errors.front();
+  float v = 0;
+  ASSERT_TRUE(mixer->GetFloat("MusicVolume", v));
+  EXPECT_FLOAT_EQ(v, -3.0f);
+  ASSERT_EQ(mixer->FindMatchingGroups("Music/BGM").size(), 1u);
+  EXPECT_EQ(mixer->FindMatchingGroups("Music/BGM")[0]->name(), "BGM");
+  auto extra = mixer->AddGroup("Voice", mixer->FindMatchingGroups("Sfx")[0]);
+  EXPECT_EQ(extra->path(), "Master/Sfx/Voice");
+  EXPECT_EQ(mixer->groups().size(), 5u);
+}

@@ -285,3 +285,31 @@ TEST(ParticleSystem, PlayOnAwakeAndInstantiateCopyTheSettingsWithPlanesRemapped)
   EXPECT_EQ(cps->particleCount(), 4);
   EXPECT_FLOAT_EQ(cps->time(), 0.2f);  // twice the frame step
 }
+
+#include "engine/serialization/PrefabFile.h"
+
+TEST(ParticleSystem, LoadsItsModulesFromAPrefabFile) {
+  const char* text = R"({"root": {"id": 1, "name": "Hit", "components": [{"type": "ParticleSystem", "fields": {
+      "main": {"loop": false, "duration": 0.5, "maxParticles": 8, "startLifetime": {"mode": 3, "constantMin": 0.2, "constantMax": 0.4},
+               "simulationSpace": 1, "stopAction": 3, "playOnAwake": false},
+      "emission": {"rateOverTime": {"constantMax": 0}, "bursts": [{"time": 0, "minCount": 3, "maxCount": 3}]},
+      "collision": {"enabled": true, "planes": [{"ref": 11}], "sendCollisionMessages": true},
+      "colorOverLifetime": {"enabled": true, "color": {"mode": 1, "gradientMax": {"colorKeys": [{"color": [1, 0, 0], "time": 0}]}}}}}],
+    "children": [{"id": 10, "name": "Floor", "transform": {"id": 11}}]}})";
+  auto loaded = PrefabFile::Parse(text, "Hit.json");
+  ASSERT_TRUE(loaded.prefab);
+  ASSERT_TRUE(loaded.report.ok()) << loaded.report.errors.front();
+  EXPECT_TRUE(loaded.report.warnings.empty()) << loaded.report.warnings.front();
+  auto ps = Object::Instantiate(Ref<GameObject>(loaded.prefab.get()))->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(ps);
+  EXPECT_FALSE(ps->main().loop());
+  EXPECT_EQ(ps->main().maxParticles(), 8);
+  EXPECT_EQ(ps->main().startLifetime().mode(), ParticleSystemCurveMode::TwoConstants);
+  EXPECT_FLOAT_EQ(ps->main().startLifetime().constantMax(), 0.4f);
+  EXPECT_EQ(ps->main().stopAction(), ParticleSystemStopAction::Callback);
+  EXPECT_EQ(ps->emission().GetBurst(0).minCount(), 3);
+  ASSERT_EQ(ps->collision().planeCount(), 1);
+  EXPECT_EQ(ps->collision().GetPlane(0), ps->transform()->GetChild(0));
+  EXPECT_EQ(ps->colorOverLifetime().color().gradient().colorKeys()[0].color, Color::red());
+  EXPECT_FALSE(ps->isPlaying());
+}
