@@ -96,6 +96,11 @@ void SoundManager::Awake() {
   k.instance = this;
   k.instanceRef = engine::Ref<SoundManager>(this);
   EnsureHook();
+  if (dontDestroyOnLoad_ && transformPtr() && !transformPtr()->parentPtr()) engine::Object::DontDestroyOnLoad(this);
+}
+
+void SoundManager::DescribeFields(engine::Fields<SoundManager>& f) {
+  f("dontDestroyOnLoad", &SoundManager::dontDestroyOnLoad_);
 }
 
 void SoundManager::OnDestroy() {

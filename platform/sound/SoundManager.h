@@ -72,8 +72,13 @@ class SoundManager : public engine::MonoBehaviour {
   // The manager that woke first and is still alive, or null.
   static engine::Ref<SoundManager> Instance();
 
+  // A manager on a root object keeps it across scene loads unless told otherwise.
+  bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+  void set_dontDestroyOnLoad(bool v) { dontDestroyOnLoad_ = v; }
+
   void Awake() override;
   void OnDestroy() override;
+  static void DescribeFields(engine::Fields<SoundManager>& f);
 
   void Play(const engine::Ref<SoundEvent>& soundEvent, const engine::Ref<engine::Transform>& owner,
             std::span<const SoundParameter> parameters = {});
@@ -119,6 +124,7 @@ class SoundManager : public engine::MonoBehaviour {
   void Record(SoundCall call) const;
   int32_t OwnId() const;
 
+  bool dontDestroyOnLoad_ = true;
   std::vector<SoundVoice> voices_;
   int64_t nextVoiceId_ = 1;
 };

@@ -162,6 +162,11 @@ TEST(SoundManager, SoundDataGroupsActivateAndTheFirstManagerStaysTheInstance) {
   SoundManager::SetSoundDataGroupActive(group, true);
   EXPECT_TRUE(group->active());
   EXPECT_EQ(SoundManager::Recorded().back().operation, "SetSoundDataGroupActive");
+  auto loose = GameObject::Create("Loose");
+  SceneManager::LoadScene("Next");  // the manager's root object is kept across scene loads
+  Player::Step(2);
+  EXPECT_FALSE(loose);
+  EXPECT_EQ(SoundManager::Instance(), m);
   Object::DestroyImmediate(m->gameObjectPtr());
   EXPECT_FALSE(SoundManager::Instance());
 }
