@@ -26,10 +26,10 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  // From a raw pointer to an object (or to an interface of one); null stays empty. A template, so that
-  // a Ref to a type that is only declared can still be held, copied and compared.
+  // From a raw pointer to an object (or to an interface of one); null stays empty.
+  // A template, so that copying a Ref of a type that is only declared checks no constraint on it.
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, T>)
+    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, T>
   Ref(U* ptr) : ptr_(ptr) {
     if (ptr_) live_ = LivenessOf(ptr_);
   }
