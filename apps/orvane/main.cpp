@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "engine/serialization/SceneFile.h"
 
@@ -52,8 +53,9 @@ int main(int argc, char** argv) {
   if (ec) return Fail("cannot create the data folder " + engine::Application::persistentDataPath() + ": " + ec.message());
   engine::Random::InitState(opt.seed);
 
-  // The start scene, from the content folder.
+  // The asset catalog (its problems are logged and counted), then the start scene from the content folder.
   engine::SceneFile::Install();
+  addressables::Addressables::InitializeAsync().WaitForCompletion();
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
   engine::SceneManager::LoadScene(kStartScene);
