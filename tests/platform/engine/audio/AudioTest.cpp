@@ -203,3 +203,54 @@ TEST(AudioMixer, LoadsExposedParametersAndGroupsFromFields) {
   EXPECT_EQ(extra->path(), "Master/Sfx/Voice");
   EXPECT_EQ(mixer->groups().size(), 5u);
 }
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "addressables/Addressables.h"
+#include "engine/audio/MediaAssets.h"
+#include "engine/serialization/SceneFile.h"
+#include "engine/video/VideoClip.h"
+
+TEST(MediaAssets, ClipsAndMixersLoadByAddressOnceTheirKindsAreRegistered) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("orvane-media-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  auto write = [&](const std::string& rel, const std::string& text) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel, std::ios::binary) << text;
+  };
+  write("audio/step.json", R"({"fields": {"samples": 22050, "channels": 1, "frequency": 44100}})");
+  write("audio/Main.json", R"({"name": "MainMixer", "fields": {"exposedParameters": {"BGM": 0}, "groups": ["Music"]}})");
+  write("video/intro.json", R"({"fields": {"width": 640, "height": 360, "frameCount": 90, "frameRate": 30}})");
+  write("video/broken.json", R"({"fields": {"width": "wide"}})");
+  write("catalog.json", R"({"entries": [
+    {"address": "Sfx/Step", "type": "AudioClip", "file": "audio/step.json"},
+    {"address": "Mixer", "type": "AudioMixer", "file": "audio/Main.json"},
+    {"address": "Video/Intro", "type": "VideoClip", "file": "video/intro.json"},
+    {"address": "Video/Broken", "type": "VideoClip", "file": "video/broken.json"}]})");
+  Application::SetDataPath(root);
+  SceneFile::Install();
+  MediaAssets::RegisterKinds();
+  using addressables::Addressables;
+  auto clip = Addressables::LoadAssetAsync<AudioClip>("Sfx/Step").WaitForCompletion();
+  ASSERT_TRUE(clip);
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+  EXPECT_EQ(clip->name(), "step");
+  auto mixer = Addressables::LoadAssetAsync<AudioMixer>("Mixer").WaitForCompletion();
+  ASSERT_TRUE(mixer);
+  EXPECT_EQ(mixer->name(), "MainMixer");
+  EXPECT_TRUE(mixer->SetFloat("BGM", -80.0f));
+  EXPECT_EQ(mixer->FindMatchingGroups("Music").size(), 1u);
+  auto video = Addressables::LoadAssetAsync<VideoClip>("Video/Intro").WaitForCompletion();
+  ASSERT_TRUE(video);
+  EXPECT_DOUBLE_EQ(video->length(), 3.0);
+  // A field of the wrong kind is logged; the clip still loads with its default.
+  auto broken = Addressables::LoadAssetAsync<VideoClip>("Video/Broken").WaitForCompletion();
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->width(), 0u);
+  EXPECT_TRUE(Debug::Contains(LogType::Error, "broken.json"));
+  fs::remove_all(root);
+}
