@@ -10,7 +10,7 @@ namespace engine {
 // Content files of the audio and video kinds: AudioClip, AudioMixer and VideoClip. Each is a JSON
 // description {"name": "...", "fields": {...}} read through the type's serialized fields (a clip keeps
 // no samples or pictures). RegisterKinds hands the loaders to the asset stand-in (Addressables), which
-// otherwise keeps such files as placeholders; the runner calls it once at start-up, before loading.
+// otherwise keeps such files as placeholders; call it once at start-up, before loading (the runner does).
 class MediaAssets {
  public:
   static void RegisterKinds();
