@@ -54,48 +54,4 @@ class Collider : public Component {
   bool isTrigger_ = false;
 };
 
-// An axis-aligned box in the object's space.
-class BoxCollider : public Collider {
- public:
-  const Vector3& center() const { return center_; }
-  void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
-  const Vector3& size() const { return size_; }
-  void set_size(const Vector3& s) { size_ = s; MarkShapeDirty(); }
-
- private:
-  Vector3 center_ = Vector3::zero();
-  Vector3 size_ = Vector3::one();
-};
-
-class SphereCollider : public Collider {
- public:
-  const Vector3& center() const { return center_; }
-  void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
-  float radius() const { return radius_; }
-  void set_radius(float r) { radius_ = r; MarkShapeDirty(); }
-
- private:
-  Vector3 center_ = Vector3::zero();
-  float radius_ = 0.5f;
-};
-
-// A capsule along the X (0), Y (1) or Z (2) axis of the object; height includes both caps.
-class CapsuleCollider : public Collider {
- public:
-  const Vector3& center() const { return center_; }
-  void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
-  float radius() const { return radius_; }
-  void set_radius(float r) { radius_ = r; MarkShapeDirty(); }
-  float height() const { return height_; }
-  void set_height(float h) { height_ = h; MarkShapeDirty(); }
-  int direction() const { return direction_; }
-  void set_direction(int d);
-
- private:
-  Vector3 center_ = Vector3::zero();
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
-  int direction_ = 1;
-};
-
 }  // namespace engine

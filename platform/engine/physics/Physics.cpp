@@ -220,16 +220,17 @@ int Fill(const std::vector<Ref<Collider>>& found, std::span<Ref<Collider>> resul
 std::vector<RaycastHit> RayHits(const Vector3& o, const Vector3& d, float maxDistance, int32_t mask,
                             QueryTriggerInteraction qti, bool closest) {
   float length = 0;
-  return ToHits(detail::RayQuery(o, d, maxDistance, mask, qti, closest, length), length);
+  auto found = detail::RayQuery(o, d, maxDistance, mask, qti, closest, length);
+  return ToHits(std::move(found), length);
 }
 
 std::vector<RaycastHit> Sweep(const btConvexShape& shape, const Quaternion& rot, const Vector3& o, const Vector3& d,
                               float maxDistance, int32_t mask, QueryTriggerInteraction qti, bool single) {
   float length = 0;
-  return ToHits(detail::SweepQuery(&shape, rot, o, d, maxDistance, mask, qti, single,
-                                   single ? detail::InitialOverlaps::Exclude : detail::InitialOverlaps::Report,
-                                   length, nullptr),
-                length);
+  auto found = detail::SweepQuery(&shape, rot, o, d, maxDistance, mask, qti, single,
+                                  single ? detail::InitialOverlaps::Exclude : detail::InitialOverlaps::Report, length,
+                                  nullptr);
+  return ToHits(std::move(found), length);
 }
 
 // A capsule between two sphere centres: its shape along Y and the rotation that lays it on the segment.

@@ -11,7 +11,10 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::detail {
@@ -207,12 +210,13 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider* c) {
+  // Shape changes reach queries at once.
   ColliderSlot* s = c->slot_;
   if (!s) return;
   if (s->compoundChild)
-    s->owner->rebuild = true;
+    RebuildBody(*s->owner);
   else
-    s->dirty = true;
+    RebuildStandalone(*s);
 }
 
 void PhysicsWorld::AttachToBody(ColliderSlot& s, BodySlot& b) {
@@ -660,7 +664,7 @@ Vector3 VelocityOf(const Collider* c) {
   const ColliderSlot* s = c->slot();
   if (!s || !s->owner || !s->owner->body) return Vector3::zero();
   if (s->owner->rb->isKinematic()) return s->owner->kinematicVelocity;
-  return FromBt(s->owner->body->getLinearVelocity());
+  return s->owner->preStepVelocity;
 }
 
 Collision MakeCollision(const ContactPair& p, bool forA) {
@@ -729,6 +733,8 @@ void PhysicsWorld::DeliverEvents(std::map<std::pair<uint64_t, uint64_t>, Contact
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0)) return;
   Sync(dt);
+  for (auto& [seq, b] : bodyOrder_)
+    b->preStepVelocity = b->rb->isKinematic() ? b->kinematicVelocity : FromBt(b->body->getLinearVelocity());
   world_->stepSimulation(dt, 0, dt);
   WriteBack(dt);
   std::map<std::pair<uint64_t, uint64_t>, ContactPair> current;

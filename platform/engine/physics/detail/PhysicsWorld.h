@@ -72,6 +72,7 @@ struct BodySlot {
   Vector3 angularAccel;
   Vector3 kinematicVelocity;
   Vector3 kinematicAngular;
+  Vector3 preStepVelocity;  // for the relative velocity of collisions
 };
 
 // One pair of colliders touching in the last step.
