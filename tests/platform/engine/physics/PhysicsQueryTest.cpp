@@ -92,7 +92,7 @@ TEST(PhysicsQueries, LayerMasksAndTriggerOptionFilterHits) {
       {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Collide, false, ghost.get()},
       {Physics::AllLayers, QueryTriggerInteraction::Ignore, true, hidden.get()},
       {1 << 8, QueryTriggerInteraction::Collide, true, wall.get()},
-      {~(1 << 8), QueryTriggerInteraction::Ignore, true, nullptr},
+      {~(1 << 8), QueryTriggerInteraction::Ignore, true, hidden.get()},
       {LayerMask::GetMask({"Default"}), QueryTriggerInteraction::Ignore, true, nullptr},
   };
   for (const auto& c : cases) {
