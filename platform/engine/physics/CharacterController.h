@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
+#include "engine/physics/ControllerColliderHit.h"
 
 namespace engine {
 

@@ -308,7 +308,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* rb) {
-  if (rb->slot_) rb->slot_->rebuild = true;
+  if (rb->slot_) RebuildBody(*rb->slot_);
 }
 
 void PhysicsWorld::RebuildBodyNow(Rigidbody* rb) {
