@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/RuntimeAnimatorController.h"
+
+namespace engine {
+
+// Builds controllers and override controllers from their content form (docs/animator-controllers.md).
+// Malformed content throws std::runtime_error naming the controller and what is wrong.
+class AnimatorControllerLoader {
+ public:
+  struct Options {
+    // The controller an override names by address (required for overrides that name one).
+    std::function<std::shared_ptr<RuntimeAnimatorController>(const std::string& address)> resolveController;
+    // The object an event's "object" argument names by address (null when not given or unknown).
+    std::function<Ref<Object>(const std::string& address)> resolveObject;
+    // Fills a state-machine behaviour's serialized fields from its "fields" object.
+    std::function<void(Object& behaviour, const nlohmann::json& fields)> applyFields;
+  };
+
+  static std::shared_ptr<RuntimeAnimatorController> Load(const nlohmann::json& json, const Options& options);
+  static std::shared_ptr<RuntimeAnimatorController> Load(const nlohmann::json& json) { return Load(json, Options{}); }
+  static std::shared_ptr<RuntimeAnimatorController> LoadFile(const std::filesystem::path& path, const Options& options);
+  static std::shared_ptr<RuntimeAnimatorController> LoadFile(const std::filesystem::path& path) {
+    return LoadFile(path, Options{});
+  }
+};
+
+}  // namespace engine
