@@ -393,7 +393,7 @@ void Animator::Advance(int l, float dt, Vector3& deltaPos, Quaternion& deltaRot)
     if (fading) RootMotion(next, nextPrev, next.time, w, deltaPos, deltaRot);
   }
   Layer& after = layers_[l];
-  if (fading && after.next.state == next.state && after.transitionElapsed >= after.transitionDuration) {
+  if (fading && after.next.state == next.state && after.transitionElapsed >= after.transitionDuration - 1e-5f) {
     Exit(l, after.current);
     after.current = after.next;
     after.next = {};
