@@ -27,7 +27,10 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   // From a raw pointer to an object (or to an interface of one); null stays empty.
-  Ref(T* ptr) requires std::is_base_of_v<Object, T> : ptr_(ptr) {
+  // A template, so that copying a Ref of a type that is only declared checks no constraint on it.
+  template <class U>
+    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, T>
+  Ref(U* ptr) : ptr_(ptr) {
     if (ptr_) live_ = LivenessOf(ptr_);
   }
   Ref(std::shared_ptr<detail::Liveness> live, T* ptr) : live_(std::move(live)), ptr_(ptr) {
