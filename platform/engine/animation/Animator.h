@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -98,6 +99,11 @@ class Animator : public Behaviour {
   void ResetTrigger(int id);
   int parameterCount() const;
   std::vector<AnimatorControllerParameter> parameters() const;
+
+  static void DescribeFields(Fields<Animator>& f) {
+    f("controller", &Animator::controller_)("applyRootMotion", &Animator::applyRootMotion_)("speed", &Animator::speed_)(
+        "keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_);
+  }
 
   // Runs one animator update now, by deltaTime seconds (times speed).
   void Update(float deltaTime);

@@ -250,19 +250,18 @@ std::shared_ptr<AnimatorOverrideController> Override(const Context& cx, const js
   auto o = std::make_shared<AnimatorOverrideController>();
   o->set_name(cx.controller);
   const json& base = j["override"];
-  std::shared_ptr<RuntimeAnimatorController> baseController;
   if (base.is_string()) {
     if (!cx.options.resolveController) cx.Fail("no way to find the controller '" + base.get<std::string>() + "'");
-    baseController = cx.options.resolveController(base.get<std::string>());
-    if (!baseController) cx.Fail("the controller '" + base.get<std::string>() + "' is not known");
+    auto found = cx.options.resolveController(base.get<std::string>());
+    if (!found) cx.Fail("the controller '" + base.get<std::string>() + "' is not known");
+    o->set_runtimeAnimatorController(found);
   } else if (base.is_object()) {
-    baseController = AnimatorControllerLoader::Load(base, cx.options);
+    // A base given inline belongs to the override.
+    o->ownedBase = AnimatorControllerLoader::Load(base, cx.options);
+    o->set_runtimeAnimatorController(Ref<RuntimeAnimatorController>(o->ownedBase.get()));
   } else {
     cx.Fail("\"override\" must be a controller address or a controller");
   }
-  // The override keeps its base alive.
-  o->set_runtimeAnimatorController(Ref<RuntimeAnimatorController>(baseController.get()));
-  o->ownedBase = baseController;
   for (const auto& e : Array(cx, j, "clips", "override")) {
     if (!e.is_object()) cx.Fail("an override entry must be an object");
     const std::string original = String(cx, e, "original", "override entry", true);

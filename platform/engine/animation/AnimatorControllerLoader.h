@@ -15,8 +15,9 @@ namespace engine {
 class AnimatorControllerLoader {
  public:
   struct Options {
-    // The controller an override names by address (required for overrides that name one).
-    std::function<std::shared_ptr<RuntimeAnimatorController>(const std::string& address)> resolveController;
+    // The controller an override names by address (required for overrides that name one). The
+    // override refers to it and does not own it.
+    std::function<Ref<RuntimeAnimatorController>(const std::string& address)> resolveController;
     // The object an event's "object" argument names by address (null when not given or unknown).
     std::function<Ref<Object>(const std::string& address)> resolveObject;
     // Fills a state-machine behaviour's serialized fields from its "fields" object.

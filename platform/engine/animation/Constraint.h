@@ -29,6 +29,11 @@ class Constraint : public Behaviour {
   void GetSources(std::vector<ConstraintSource>& out) const { out = sources_; }
   void SetSources(const std::vector<ConstraintSource>& sources);
 
+  static void DescribeFields(Fields<Constraint>& f) {
+    f("constraintActive", &Constraint::constraintActive_)("weight", &Constraint::weight_)("locked", &Constraint::locked_)(
+        "sources", &Constraint::sources_);
+  }
+
   // Applies the constraint to the transform now.
   virtual void Evaluate() = 0;
 

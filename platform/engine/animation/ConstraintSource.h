@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ struct ConstraintSource {
   void set_sourceTransform(const Ref<Transform>& t) { sourceTransform_ = t; }
   float weight() const { return weight_; }
   void set_weight(float w) { weight_ = w; }
+
+  static void DescribeFields(Fields<ConstraintSource>& f) {
+    f("sourceTransform", &ConstraintSource::sourceTransform_)("weight", &ConstraintSource::weight_);
+  }
 
   Ref<Transform> sourceTransform_;
   float weight_ = 0.0f;

@@ -4,6 +4,10 @@
 #include "engine/animation/ParentConstraint.h"
 #include "engine/animation/PositionConstraint.h"
 #include "engine/core/Player.h"
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(engine::ParentConstraint, ParentConstraint)
+ENGINE_REGISTER_TYPE_NAMED(engine::PositionConstraint, PositionConstraint)
 
 namespace engine {
 
@@ -112,18 +116,20 @@ void ParentConstraint::SourcesResized() {
 
 Vector3 ParentConstraint::GetTranslationOffset(int index) const {
   CheckIndex(index);
-  return translationOffsets_[index];
+  return static_cast<size_t>(index) < translationOffsets_.size() ? translationOffsets_[index] : Vector3::zero();
 }
 void ParentConstraint::SetTranslationOffset(int index, const Vector3& v) {
   CheckIndex(index);
+  SourcesResized();
   translationOffsets_[index] = v;
 }
 Vector3 ParentConstraint::GetRotationOffset(int index) const {
   CheckIndex(index);
-  return rotationOffsets_[index];
+  return static_cast<size_t>(index) < rotationOffsets_.size() ? rotationOffsets_[index] : Vector3::zero();
 }
 void ParentConstraint::SetRotationOffset(int index, const Vector3& v) {
   CheckIndex(index);
+  SourcesResized();
   rotationOffsets_[index] = v;
 }
 
@@ -137,8 +143,10 @@ void ParentConstraint::Evaluate() {
     Transform* src = sources_[i].sourceTransform().get();
     const float w = sources_[i].weight();
     if (!src || w <= 0) continue;
-    const Vector3 p = src->TransformPoint(translationOffsets_[i]);
-    const Quaternion q = src->rotation() * Quaternion::Euler(rotationOffsets_[i]);
+    // Offsets loaded from content may be fewer than the sources.
+    const Vector3 p = src->TransformPoint(i < translationOffsets_.size() ? translationOffsets_[i] : Vector3::zero());
+    const Quaternion q =
+        src->rotation() * Quaternion::Euler(i < rotationOffsets_.size() ? rotationOffsets_[i] : Vector3::zero());
     pos = pos + p * w;
     total += w;
     rot = total == w ? q : Quaternion::Slerp(rot, q, w / total);

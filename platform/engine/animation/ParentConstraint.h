@@ -7,6 +7,12 @@ namespace engine {
 // with its own translation offset (in the source's space) and rotation offset (Euler degrees).
 class ParentConstraint : public Constraint {
  public:
+  static void DescribeFields(Fields<ParentConstraint>& f) {
+    f.Base<Constraint>()("translationAtRest", &ParentConstraint::translationAtRest_)(
+        "rotationAtRest", &ParentConstraint::rotationAtRest_)("translationAxis", &ParentConstraint::translationAxis_)(
+        "rotationAxis", &ParentConstraint::rotationAxis_)("translationOffsets", &ParentConstraint::translationOffsets_)(
+        "rotationOffsets", &ParentConstraint::rotationOffsets_);
+  }
   Vector3 translationAtRest() const { return translationAtRest_; }
   void set_translationAtRest(const Vector3& v) { translationAtRest_ = v; }
   Vector3 rotationAtRest() const { return rotationAtRest_; }

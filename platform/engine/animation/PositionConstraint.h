@@ -6,6 +6,10 @@ namespace engine {
 // Moves its object to the weighted mean of its sources' positions, plus an offset, on the chosen axes.
 class PositionConstraint : public Constraint {
  public:
+  static void DescribeFields(Fields<PositionConstraint>& f) {
+    f.Base<Constraint>()("translationAtRest", &PositionConstraint::translationAtRest_)(
+        "translationOffset", &PositionConstraint::translationOffset_)("translationAxis", &PositionConstraint::translationAxis_);
+  }
   Vector3 translationAtRest() const { return translationAtRest_; }
   void set_translationAtRest(const Vector3& v) { translationAtRest_ = v; }
   Vector3 translationOffset() const { return translationOffset_; }

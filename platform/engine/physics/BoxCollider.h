@@ -6,6 +6,7 @@ namespace engine {
 // An axis-aligned box in the object's space.
 class BoxCollider : public Collider {
  public:
+  static void DescribeFields(Fields<BoxCollider>& f) { f.Base<Collider>()("center", &BoxCollider::center_)("size", &BoxCollider::size_); }
   const Vector3& center() const { return center_; }
   void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
   const Vector3& size() const { return size_; }

@@ -6,6 +6,7 @@ namespace engine {
 // A capsule along the X (0), Y (1) or Z (2) axis of the object; height includes both caps.
 class CapsuleCollider : public Collider {
  public:
+  static void DescribeFields(Fields<CapsuleCollider>& f) { f.Base<Collider>()("center", &CapsuleCollider::center_)("radius", &CapsuleCollider::radius_)("height", &CapsuleCollider::height_)("direction", &CapsuleCollider::direction_); }
   const Vector3& center() const { return center_; }
   void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
   float radius() const { return radius_; }

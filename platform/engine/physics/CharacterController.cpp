@@ -9,10 +9,20 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/ControllerColliderHit.h"
 #include "engine/physics/detail/PhysicsQuery.h"
 
+ENGINE_REGISTER_TYPE_NAMED(engine::CharacterController, CharacterController)
+
 namespace engine {
+
+void CharacterController::DescribeFields(Fields<CharacterController>& f) {
+  f.Base<Collider>()("center", &CharacterController::center_)("radius", &CharacterController::radius_)(
+      "height", &CharacterController::height_)("slopeLimit", &CharacterController::slopeLimit_)(
+      "stepOffset", &CharacterController::stepOffset_)("skinWidth", &CharacterController::skinWidth_)(
+      "minMoveDistance", &CharacterController::minMoveDistance_);
+}
 
 using detail::PhysicsWorld;
 using detail::ToBt;

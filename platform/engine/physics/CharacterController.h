@@ -8,6 +8,7 @@ namespace engine {
 // A capsule moved by code that slides along what it runs into. It never falls by itself.
 class CharacterController : public Collider {
  public:
+  static void DescribeFields(Fields<CharacterController>& f);
   // Moves by motion, stopping at and sliding along colliders; reports where it touched and
   // calls OnControllerColliderHit on the object's behaviours for each collider hit.
   CollisionFlags Move(const Vector3& motion);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/detail/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -11,9 +12,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
+ENGINE_REGISTER_TYPE_NAMED(engine::BoxCollider, BoxCollider)
+ENGINE_REGISTER_TYPE_NAMED(engine::SphereCollider, SphereCollider)
+ENGINE_REGISTER_TYPE_NAMED(engine::CapsuleCollider, CapsuleCollider)
+ENGINE_REGISTER_TYPE_NAMED(engine::MeshCollider, MeshCollider)
+
 namespace engine {
 
 using detail::PhysicsWorld;
+
+void Collider::DescribeFields(Fields<Collider>& f) {
+  f("enabled", &Collider::enabled_)("isTrigger", &Collider::isTrigger_)("sharedMaterial", &Collider::sharedMaterial_);
+}
 
 Collider::~Collider() {
   if (slot_) PhysicsWorld::Get().RemoveCollider(this);

@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class Collider : public Component {
 
   // World-space bounds of the shape as the physics world holds it (empty when not in the world).
   Bounds bounds() const;
+
+  static void DescribeFields(Fields<Collider>& f);
 
   // Engine internals.
   detail::ColliderSlot* slot() const { return slot_; }

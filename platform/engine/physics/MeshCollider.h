@@ -9,6 +9,10 @@ namespace engine {
 // A collider made of a triangle mesh, or of its convex hull when convex.
 class MeshCollider : public Collider {
  public:
+  static void DescribeFields(Fields<MeshCollider>& f) {
+    f.Base<Collider>()("convex", &MeshCollider::convex_)("vertices", &MeshCollider::vertices_)(
+        "triangles", &MeshCollider::triangles_);
+  }
   bool convex() const { return convex_; }
   void set_convex(bool v) { convex_ = v; MarkShapeDirty(); }
   // The mesh in the object's space: vertices and triangles as index triples.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(engine::PhysicMaterial, PhysicMaterial)
+
 namespace engine {
 
 namespace {

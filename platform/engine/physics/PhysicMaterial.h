@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -25,6 +26,12 @@ class PhysicMaterial : public Object {
   void set_frictionCombine(PhysicMaterialCombine c) { frictionCombine_ = c; }
   PhysicMaterialCombine bounceCombine() const { return bounceCombine_; }
   void set_bounceCombine(PhysicMaterialCombine c) { bounceCombine_ = c; }
+
+  static void DescribeFields(Fields<PhysicMaterial>& f) {
+    f("dynamicFriction", &PhysicMaterial::dynamicFriction_)("staticFriction", &PhysicMaterial::staticFriction_)(
+        "bounciness", &PhysicMaterial::bounciness_)("frictionCombine", &PhysicMaterial::frictionCombine_)(
+        "bounceCombine", &PhysicMaterial::bounceCombine_);
+  }
 
   // Combines two values by the stronger of the two modes.
   static float Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb);

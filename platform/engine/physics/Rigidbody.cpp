@@ -3,10 +3,20 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
+ENGINE_REGISTER_TYPE_NAMED(engine::Rigidbody, Rigidbody)
+
 namespace engine {
+
+void Rigidbody::DescribeFields(Fields<Rigidbody>& f) {
+  f("mass", &Rigidbody::mass_)("drag", &Rigidbody::drag_)("angularDrag", &Rigidbody::angularDrag_)(
+      "useGravity", &Rigidbody::useGravity_)("isKinematic", &Rigidbody::isKinematic_)(
+      "constraints", &Rigidbody::constraints_)("interpolation", &Rigidbody::interpolation_)(
+      "collisionDetectionMode", &Rigidbody::collisionDetectionMode_);
+}
 
 using detail::FromBt;
 using detail::PhysicsWorld;

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 
@@ -72,6 +73,8 @@ class Rigidbody : public Component {
   void Sleep();
   void WakeUp();
   bool IsSleeping() const;
+
+  static void DescribeFields(Fields<Rigidbody>& f);
 
   // Engine internals.
   detail::BodySlot* slot() const { return slot_; }

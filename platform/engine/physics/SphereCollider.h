@@ -6,6 +6,7 @@ namespace engine {
 // A sphere in the object's space, its radius scaled by the largest axis of the object's scale.
 class SphereCollider : public Collider {
  public:
+  static void DescribeFields(Fields<SphereCollider>& f) { f.Base<Collider>()("center", &SphereCollider::center_)("radius", &SphereCollider::radius_); }
   const Vector3& center() const { return center_; }
   void set_center(const Vector3& c) { center_ = c; MarkShapeDirty(); }
   float radius() const { return radius_; }

@@ -155,9 +155,14 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Collider* c, con
     }
     if (!m->convex() && t.size() >= 3) {
       mesh = std::make_unique<btTriangleMesh>();
-      for (size_t i = 0; i + 2 < t.size(); i += 3)
+      for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        // Content may hold indices SetMesh would have refused: such triangles are left out.
+        if (t[i] < 0 || t[i + 1] < 0 || t[i + 2] < 0 || static_cast<size_t>(std::max({t[i], t[i + 1], t[i + 2]})) >= v.size())
+          continue;
         mesh->addTriangle(ToBt(Vector3::Scale(v[t[i]], scale)), ToBt(Vector3::Scale(v[t[i + 1]], scale)),
                           ToBt(Vector3::Scale(v[t[i + 2]], scale)));
+      }
+      if (mesh->getNumTriangles() == 0) return std::make_unique<btCompoundShape>();
       return std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
     }
   }

@@ -255,7 +255,12 @@ TEST(Animator, OverrideControllersReplaceClipsByName) {
   auto over = AnimatorControllerLoader::Load(
       json::parse(R"({"name": "HeroSword", "override": "hero",
                       "clips": [{"original": "Walk", "clip": {"name": "SwordWalk", "length": 4.0, "loop": true}}]})"),
-      AnimatorControllerLoader::Options{[&](const std::string& a) { return a == "hero" ? s.controller : nullptr; }, {}, {}});
+      AnimatorControllerLoader::Options{[&](const std::string& a) {
+                                           return a == "hero" ? Ref<RuntimeAnimatorController>(s.controller.get())
+                                                              : Ref<RuntimeAnimatorController>();
+                                         },
+                                         {},
+                                         {}});
   auto* oc = dynamic_cast<AnimatorOverrideController*>(over.get());
   ASSERT_NE(oc, nullptr);
   EXPECT_EQ(oc->Get("Walk")->name(), "SwordWalk");
