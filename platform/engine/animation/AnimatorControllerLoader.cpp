@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Serialization.h"
 
 namespace engine {
 
@@ -147,7 +148,13 @@ std::shared_ptr<StateMachineBehaviour> Behaviour(const Context& cx, const json& 
   if (!made) cx.Fail(where + ": '" + type + "' is not a state-machine behaviour");
   if (const json* fields = Member(j, "fields")) {
     if (!fields->is_object()) cx.Fail(where + " behaviour '" + type + "': \"fields\" must be an object");
-    if (cx.options.applyFields) cx.options.applyFields(*made, *fields);
+    if (cx.options.applyFields) {
+      cx.options.applyFields(*made, *fields);
+    } else {
+      ReadContext read(cx.controller);
+      Serialization::ReadFields(*made, *fields, read);
+      if (!read.errors.empty()) cx.Fail(where + " behaviour '" + type + "': " + read.errors.front());
+    }
   }
   made->Awake();
   made->OnEnable();

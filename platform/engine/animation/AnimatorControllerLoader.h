@@ -20,7 +20,8 @@ class AnimatorControllerLoader {
     std::function<Ref<RuntimeAnimatorController>(const std::string& address)> resolveController;
     // The object an event's "object" argument names by address (null when not given or unknown).
     std::function<Ref<Object>(const std::string& address)> resolveObject;
-    // Fills a state-machine behaviour's serialized fields from its "fields" object.
+    // Fills a state-machine behaviour's serialized fields from its "fields" object (by default the
+    // serialized-field layer reads them through the behaviour type's field list).
     std::function<void(Object& behaviour, const nlohmann::json& fields)> applyFields;
   };
 
