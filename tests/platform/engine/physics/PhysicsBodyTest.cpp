@@ -179,3 +179,18 @@ TEST(PhysicsBodies, DestroyingABodyReturnsItsCollidersToStatic) {
   EXPECT_FLOAT_EQ(crate->transform()->position().y, 5.0f);
   EXPECT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3::down()));
 }
+
+TEST(PhysicsBodies, IgnoredLayerPairsPassThroughEachOther) {
+  OneStepPerFrame();
+  MakeBox("Ground", Vector3::zero(), Vector3(10, 1, 10), 8);
+  auto ghost = MakeSphere("Ghost", Vector3(0, 2, 0), 0.5f, 9);
+  auto solid = MakeSphere("Solid", Vector3(3, 2, 0), 0.5f, 10);
+  Body(ghost);
+  Body(solid);
+  Physics::IgnoreLayerCollision(8, 9);
+  Player::Step(90);
+  EXPECT_LT(ghost->transform()->position().y, -2.0f);
+  EXPECT_NEAR(solid->transform()->position().y, 1.0f, 0.02f);
+  // Queries do not follow the matrix: a ray on layer 9's mask still finds the ground.
+  EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down(), 10.0f, 1 << 8));
+}
