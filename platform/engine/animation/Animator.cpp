@@ -264,27 +264,31 @@ void Animator::ApplyRequest(int l) {
     return;  // already playing: keep its time
   const float duration =
       r.fixedDuration ? r.duration : r.duration * InfoOf(l, L.current.state >= 0 ? L.current : Playing{target, 0}).length();
+  // Callbacks run after the layer is changed: they may change the animator again.
+  const Playing oldCurrent = L.current, oldNext = L.next;
   if (!r.crossFade || !(duration > 0)) {
-    if (L.entered) {
-      if (L.next.state >= 0) Exit(l, L.next);
-      Exit(l, L.current);
-    }
+    const bool wasEntered = L.entered;
     L.current = {target, start};
     L.next = {};
     L.transitionDuration = L.transitionElapsed = 0;
-    Enter(l, L.current);
     L.entered = true;
+    const Playing now = L.current;
+    if (wasEntered) {
+      if (oldNext.state >= 0) Exit(l, oldNext);
+      Exit(l, oldCurrent);
+    }
+    Enter(l, now);
     return;
   }
-  if (L.next.state >= 0) {
-    // A cross-fade interrupting another one starts from the state being faded to.
-    Exit(l, L.current);
-    L.current = L.next;
-  }
+  // A cross-fade interrupting another one starts from the state being faded to.
+  const bool interrupted = L.next.state >= 0;
+  if (interrupted) L.current = L.next;
   L.next = {target, start};
   L.transitionDuration = duration;
   L.transitionElapsed = std::clamp(r.transitionTime, 0.0f, 1.0f) * duration;
-  Enter(l, L.next);
+  const Playing next = L.next;
+  if (interrupted) Exit(l, oldCurrent);
+  Enter(l, next);
 }
 
 // --- Update ----------------------------------------------------------------------
@@ -397,10 +401,11 @@ void Animator::Advance(int l, float dt, Vector3& deltaPos, Quaternion& deltaRot)
   }
   Layer& after = layers_[l];
   if (fading && after.next.state == next.state && after.transitionElapsed >= after.transitionDuration - 1e-5f) {
-    Exit(l, after.current);
+    const Playing done = after.current;
     after.current = after.next;
     after.next = {};
     after.transitionDuration = after.transitionElapsed = 0;
+    Exit(l, done);
   }
 }
 
@@ -417,7 +422,9 @@ void Animator::Update(float deltaTime) {
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) {
     if (!layers_[l].entered) {
       layers_[l].entered = true;
-      if (!layers_[l].request.pending) Enter(l, layers_[l].current);
+      const Playing first = layers_[l].current;
+      if (!layers_[l].request.pending) Enter(l, first);
+      if (l >= static_cast<int>(layers_.size())) break;
     }
     ApplyRequest(l);
   }

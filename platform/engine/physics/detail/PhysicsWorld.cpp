@@ -194,6 +194,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     s.owner = b;
     if (!c->isTrigger()) {
       AttachToBody(s, *b);
+      RebuildBody(*b);  // queries see the new shape at once
       return;
     }
   }
@@ -205,9 +206,11 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
   if (it == colliders_.end()) return;
   ColliderSlot& s = *it->second;
   PurgePairs(s.seq);
-  if (s.compoundChild)
+  if (s.compoundChild) {
+    BodySlot* owner = s.owner;
     DetachFromBody(s);
-  else if (s.object)
+    if (owner != removing_) RebuildBody(*owner);
+  } else if (s.object)
     world_->removeCollisionObject(s.object.get());
   colliderOrder_.erase(s.seq);
   c->slot_ = nullptr;
@@ -300,7 +303,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   std::vector<Collider*> owned;
   for (auto& [seq, s] : colliderOrder_)
     if (s->owner == &b) owned.push_back(s->collider);
+  removing_ = &b;
   for (Collider* c : owned) RemoveCollider(c);
+  removing_ = nullptr;
   if (b.body) {
     rb->velocity_ = FromBt(b.body->getLinearVelocity());
     rb->angularVelocity_ = FromBt(b.body->getAngularVelocity());

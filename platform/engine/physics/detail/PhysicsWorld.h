@@ -155,6 +155,7 @@ class PhysicsWorld {
   std::map<uint64_t, BodySlot*> bodyOrder_;
   std::map<std::pair<uint64_t, uint64_t>, ContactPair> pairs_;
   uint64_t nextSeq_ = 1;
+  BodySlot* removing_ = nullptr;  // the body RemoveBody is taking apart
 };
 
 }  // namespace engine::detail
