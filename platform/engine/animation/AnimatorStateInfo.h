@@ -20,6 +20,8 @@ class AnimatorStateInfo {
   // True when name is the state's name or its "Layer.State" path.
   bool IsName(std::string_view name) const;
   bool IsTag(std::string_view tag) const;
+  // Field by field, for observers that watch the info change.
+  bool operator==(const AnimatorStateInfo&) const = default;
 
   // Filled by the animator.
   int fullPathHash_ = 0;
