@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/detail/World.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/rendering/Mesh.h"
 
 ENGINE_REGISTER_TYPE_NAMED(engine::BoxCollider, BoxCollider)
 ENGINE_REGISTER_TYPE_NAMED(engine::SphereCollider, SphereCollider)
@@ -103,6 +105,35 @@ void CapsuleCollider::set_direction(int d) {
   if (d < 0 || d > 2) throw std::invalid_argument("CapsuleCollider direction must be 0, 1 or 2");
   direction_ = d;
   MarkShapeDirty();
+}
+
+void MeshCollider::DescribeFields(Fields<MeshCollider>& f) {
+  f.Base<Collider>()("convex", &MeshCollider::convex_)("sharedMesh", &MeshCollider::sharedMesh_)(
+      "vertices", &MeshCollider::vertices_)("triangles", &MeshCollider::triangles_);
+}
+
+void MeshCollider::set_sharedMesh(const Ref<Mesh>& mesh) {
+  sharedMesh_ = mesh;
+  MarkShapeDirty();
+}
+
+void MeshCollider::GetGeometry(std::vector<Vector3>& vertices, std::vector<int32_t>& triangles,
+                               std::vector<Vector2>* uv) const {
+  if (const Mesh* m = sharedMesh_.get()) {
+    if (m->isReadable()) {
+      vertices = m->vertices();
+      triangles = m->triangles();
+      if (uv) *uv = m->uv();
+    } else {
+      Debug::LogError("The mesh of a MeshCollider must be readable", this);
+      vertices.clear();
+      triangles.clear();
+    }
+    return;
+  }
+  vertices = vertices_;
+  triangles = triangles_;
+  if (uv) uv->clear();
 }
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles) {

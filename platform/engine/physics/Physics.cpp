@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/detail/PhysicsQuery.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
@@ -181,6 +182,33 @@ namespace {
 
 using detail::QueryHit;
 
+// The mesh triangle, barycentric coordinate and texture coordinate of a hit on a mesh collider.
+void FillTriangle(RaycastHit& h, int bulletTriangle) {
+  auto* mc = dynamic_cast<const MeshCollider*>(h.collider());
+  const detail::ColliderSlot* s = mc ? mc->slot() : nullptr;
+  if (!s || bulletTriangle < 0 || bulletTriangle >= static_cast<int>(s->triangleIds.size())) return;
+  const int tri = s->triangleIds[bulletTriangle];
+  h.triangleIndex_ = tri;
+  std::vector<Vector3> v;
+  std::vector<int32_t> t;
+  std::vector<Vector2> uv;
+  mc->GetGeometry(v, t, &uv);
+  if (static_cast<size_t>(tri) * 3 + 2 >= t.size()) return;
+  const int i0 = t[tri * 3], i1 = t[tri * 3 + 1], i2 = t[tri * 3 + 2];
+  const Transform* tr = mc->transformPtr();
+  const Vector3 a = tr->TransformPoint(v[i0]), b = tr->TransformPoint(v[i1]), c = tr->TransformPoint(v[i2]);
+  // Barycentric coordinates of the point in the triangle.
+  const Vector3 e0 = b - a, e1 = c - a, p = h.point_ - a;
+  const float d00 = Vector3::Dot(e0, e0), d01 = Vector3::Dot(e0, e1), d11 = Vector3::Dot(e1, e1);
+  const float d20 = Vector3::Dot(p, e0), d21 = Vector3::Dot(p, e1);
+  const float den = d00 * d11 - d01 * d01;
+  if (std::fabs(den) < 1e-12f) return;
+  const float wb = (d11 * d20 - d01 * d21) / den, wc = (d00 * d21 - d01 * d20) / den;
+  h.barycentric_ = Vector3(1 - wb - wc, wb, wc);
+  if (uv.size() == v.size())
+    h.textureCoord_ = uv[i0] * h.barycentric_.x + uv[i1] * h.barycentric_.y + uv[i2] * h.barycentric_.z;
+}
+
 // One hit per collider (its nearest), nearest first.
 std::vector<RaycastHit> ToHits(std::vector<QueryHit> found, float length) {
   std::stable_sort(found.begin(), found.end(), [](const QueryHit& a, const QueryHit& b) { return a.fraction < b.fraction; });
@@ -193,7 +221,7 @@ std::vector<RaycastHit> ToHits(std::vector<QueryHit> found, float length) {
     h.point_ = f.point;
     h.normal_ = f.normal;
     h.distance_ = f.fraction * length;
-    h.triangleIndex_ = f.triangle;
+    FillTriangle(h, f.triangle);
     out.push_back(h);
   }
   return out;

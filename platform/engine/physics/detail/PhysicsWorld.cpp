@@ -120,7 +120,9 @@ btTransform PhysicsWorld::ShapePose(const Collider* c) {
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Collider* c, const Vector3& scale,
-                                                          std::unique_ptr<btTriangleMesh>& mesh) const {
+                                                          std::unique_ptr<btTriangleMesh>& mesh,
+                                                          std::vector<int32_t>* triangleIds) const {
+  if (triangleIds) triangleIds->clear();
   const Vector3 s = Abs(scale);
   auto capsule = [](int axis, float r, float h) -> std::unique_ptr<btCollisionShape> {
     r = std::max(r, 1e-4f);
@@ -144,8 +146,9 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Collider* c, con
     return capsule(d, k->radius() * radial, k->height() * axisScale);
   }
   if (auto* m = dynamic_cast<const MeshCollider*>(c)) {
-    const auto& v = m->vertices();
-    const auto& t = m->triangles();
+    std::vector<Vector3> v;
+    std::vector<int32_t> t;
+    m->GetGeometry(v, t, nullptr);
     if (m->convex() && !v.empty()) {
       auto hull = std::make_unique<btConvexHullShape>();
       for (const Vector3& p : v) hull->addPoint(ToBt(Vector3::Scale(p, scale)), false);
@@ -159,6 +162,7 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Collider* c, con
         // Content may hold indices SetMesh would have refused: such triangles are left out.
         if (t[i] < 0 || t[i + 1] < 0 || t[i + 2] < 0 || static_cast<size_t>(std::max({t[i], t[i + 1], t[i + 2]})) >= v.size())
           continue;
+        if (triangleIds) triangleIds->push_back(static_cast<int32_t>(i / 3));
         mesh->addTriangle(ToBt(Vector3::Scale(v[t[i]], scale)), ToBt(Vector3::Scale(v[t[i + 1]], scale)),
                           ToBt(Vector3::Scale(v[t[i + 2]], scale)));
       }
@@ -251,7 +255,7 @@ void PhysicsWorld::RebuildStandalone(ColliderSlot& s) {
   s.rot = t->rotation();
   s.scale = t->lossyScale();
   s.mesh.reset();
-  auto shape = MakeShape(c, s.scale, s.mesh);
+  auto shape = MakeShape(c, s.scale, s.mesh, &s.triangleIds);
   if (!s.object) s.object = std::make_unique<btCollisionObject>();
   btCollisionObject* o = s.object.get();
   o->setCollisionShape(shape.get());

@@ -45,6 +45,7 @@ struct ColliderSlot {
   uint64_t seq = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> mesh;
+  std::vector<int32_t> triangleIds;  // mesh triangle of each Bullet triangle (standalone meshes)
   std::unique_ptr<btCollisionObject> object;  // when the collider stands alone
   BodySlot* owner = nullptr;                  // the attached rigid body, if any
   bool compoundChild = false;                 // a solid collider of a body: part of its compound
@@ -112,8 +113,10 @@ class PhysicsWorld {
   // A finite length for a query that asks for an unlimited one: far enough to leave the world.
   float ClampDistance(const Vector3& origin, float maxDistance) const;
   // A shape for a collider placed on its own (for penetration tests), in world scale.
+  // triangleIds receives the mesh triangle of each Bullet triangle.
   std::unique_ptr<btCollisionShape> MakeShape(const Collider* c, const Vector3& scale,
-                                              std::unique_ptr<btTriangleMesh>& mesh) const;
+                                              std::unique_ptr<btTriangleMesh>& mesh,
+                                              std::vector<int32_t>* triangleIds = nullptr) const;
   // The offset of a collider's shape from its transform (its center), in the transform's scale.
   static Vector3 CenterOf(const Collider* c);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "PhysicsFixture.h"
+#include "engine/rendering/Mesh.h"
 
 using namespace engine;
 using namespace physicstest;
@@ -186,4 +187,21 @@ TEST(PhysicsQueries, MeshCollidersHitTheirTriangles) {
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0), Vector3::forward(), hit, 20.0f));
   EXPECT_EQ(hit.collider(), hull.get());
   EXPECT_NEAR(hit.distance(), 9.0f, 0.01f);
+}
+
+TEST(PhysicsQueries, HitsOnASharedMeshCarryTriangleAndTextureCoordinate) {
+  auto mesh = Object::New<Mesh>();
+  mesh->set_vertices({{0, 0, 0}, {0, 0, 4}, {4, 0, 0}});
+  mesh->set_uv({{0, 0}, {0, 1}, {1, 0}});
+  mesh->set_triangles({0, 1, 2});
+  auto go = GameObject::Create("Ground");
+  go->transform()->set_position(Vector3(10, 0, 0));
+  auto collider = go->AddComponent<MeshCollider>();
+  collider->set_sharedMesh(mesh);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(11, 2, 1), Vector3::down(), hit));
+  EXPECT_EQ(hit.triangleIndex(), 0);
+  EXPECT_NEAR(hit.textureCoord().x, 0.25f, 1e-4f);
+  EXPECT_NEAR(hit.textureCoord().y, 0.25f, 1e-4f);
+  EXPECT_NEAR(hit.barycentricCoordinate().x, 0.5f, 1e-4f);
 }
