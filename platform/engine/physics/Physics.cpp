@@ -213,9 +213,10 @@ void FillTriangle(RaycastHit& h, int bulletTriangle) {
 std::vector<RaycastHit> ToHits(std::vector<QueryHit> found, float length) {
   std::stable_sort(found.begin(), found.end(), [](const QueryHit& a, const QueryHit& b) { return a.fraction < b.fraction; });
   std::vector<RaycastHit> out;
-  std::set<const Collider*> seen;
+  out.reserve(found.size());
   for (const auto& f : found) {
-    if (!seen.insert(f.collider).second) continue;
+    if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& h) { return h.collider_.raw() == f.collider; }))
+      continue;
     RaycastHit h;
     h.collider_ = Ref<Collider>(f.collider);
     h.point_ = f.point;
