@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Player.h"
+#include "task/ThreadPool.h"
 
 namespace orvane {
 
@@ -25,7 +25,8 @@ FileRead FileRead::Start(std::filesystem::path path) {
         return result;
     });
     FileRead handle(read.get_future().share());
-    std::thread(std::move(read)).detach();
+    auto job = std::make_shared<std::packaged_task<Result()>>(std::move(read));
+    task::ThreadPool::Run([job] { (*job)(); });
     return handle;
 }
 

@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-// A whole-file read running on a worker thread. The result is taken on the main thread, either
+// A whole-file read running on a worker of the task kit's pool. The result is taken on the main thread, either
 // by waiting (Wait) or through the player loop (OnCompleted runs the callback on the main thread
 // in the first frame after the read finished).
 class FileRead {

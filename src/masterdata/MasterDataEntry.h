@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "addressables/AssetReference.h"
 #include "engine/serialization/Fields.h"
 
 namespace orvane {
@@ -13,14 +14,15 @@ struct MasterDataEntry {
     static constexpr int32_t FormatReversedBase64 = 1;
 
     std::string FileName;            // file below the catalog folder, with extension
-    std::string Asset;               // address of a text asset; empty when unset
+    addressables::AssetReference Asset;  // a text asset; unset when its key is empty or malformed
     std::string RepositoryTypeName;  // blank: derived from FileName
     std::string RowTypeName;         // blank: derived from FileName
     bool AutoRegister = false;
     std::string NameKey;
     int32_t Format = FormatRawBytes;
 
-    bool HasAsset() const { return !Asset.empty(); }
+    // Entries with a loadable asset reference take the asset route.
+    bool HasAsset() const { return Asset.RuntimeKeyIsValid(); }
 
     static void DescribeFields(engine::Fields<MasterDataEntry>& f) {
         f("FileName", &MasterDataEntry::FileName)("Asset", &MasterDataEntry::Asset)(

@@ -19,6 +19,8 @@ namespace orvane {
 class MasterDataHost : public Singleton<MasterDataHost> {
 public:
     static constexpr const char* ObjectName = "MasterDataHost";
+    // Address of the bundled catalog set in the asset catalog.
+    static constexpr const char* CatalogSetAddress = "MasterData/CatalogSet";
 
     // A new host on a hidden object, its catalog set stored after it woke.
     static engine::Ref<MasterDataHost> Create(const engine::Ref<MasterDataCatalogSet>& catalogSet);

@@ -7,7 +7,9 @@
 
 #include <openssl/evp.h>
 
+#include "addressables/Addressables.h"
 #include "engine/content/ContentPath.h"
+#include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
@@ -19,14 +21,31 @@ const std::string& MasterDataLoader::DataPath() {
 }
 
 ByteBufferPtr MasterDataLoader::Load(const MasterDataCatalog& catalog, const MasterDataEntry& entry) {
-    if (entry.HasAsset()) {
-        engine::Debug::LogError("Master data: the asset route is not available on this build; '" + entry.Asset +
-                                "' (" + entry.FileName + ") is not loaded.");
-        return nullptr;
-    }
+    if (entry.HasAsset()) return LoadFromAsset(entry);
     std::optional<FileRead> read = LoadFromFileAsync(catalog, entry);
     if (!read) return nullptr;
     return FromFileRead(read->Wait(), entry);
+}
+
+ByteBufferPtr MasterDataLoader::LoadFromAsset(const MasterDataEntry& entry) {
+    // A load of its own by the reference's key: the reference's one load slot is left alone, so an
+    // entry registered again (after a clear) still loads. The handle is kept: the asset stays loaded.
+    auto handle = addressables::Addressables::LoadAssetAsync<engine::TextAsset>(entry.Asset.RuntimeKey());
+    engine::Ref<engine::TextAsset> asset = handle.WaitForCompletion();
+    if (!asset) {
+        engine::Debug::LogError("Master data: the text asset " + entry.Asset.RuntimeKey() + " of '" + entry.FileName +
+                                "' did not load; the table gets no rows from it.");
+        return nullptr;
+    }
+    const std::string& bytes = asset->bytes();
+    switch (entry.Format) {
+        case MasterDataEntry::FormatRawBytes:
+            return FromTextAssetBytes({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        case MasterDataEntry::FormatReversedBase64:
+            return FromReversedBase64(asset->text(), entry.FileName);
+        default:
+            return FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    }
 }
 
 std::optional<FileRead> MasterDataLoader::LoadFromFileAsync(const MasterDataCatalog& catalog,

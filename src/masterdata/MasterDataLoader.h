@@ -19,6 +19,8 @@ public:
     // read runs on a worker while the calling (main) thread waits.
     ByteBufferPtr Load(const MasterDataCatalog& catalog, const MasterDataEntry& entry) override;
 
+    // The asset route: the entry's text asset, turned into bytes by the entry's format.
+    static ByteBufferPtr LoadFromAsset(const MasterDataEntry& entry);
     // Starts reading the entry's file on a worker; an invalid path gives an invalid handle (logged).
     // The data folder is taken on the calling thread.
     static std::optional<FileRead> LoadFromFileAsync(const MasterDataCatalog& catalog, const MasterDataEntry& entry);

@@ -6,6 +6,7 @@
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/MasterDataLoader.h"
 #include "masterdata/TableRepository.h"
+#include "addressables/Addressables.h"
 
 using namespace orvane;
 using engine::Debug;
@@ -69,6 +70,19 @@ TEST(MasterDataHost, GameCodeReadsTheBundledBodyTableThroughTheCatalogAndFileRou
     EXPECT_EQ(BodyData::Text(host->Find<BodyData>([](const BodyData& b) { return b->BehaviourFlagA(); })->Name()),
               "Hollow Sentinel");
     EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
+}
+
+TEST(MasterDataHost, TheBundledCatalogSetLoadsByAddress) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto set = addressables::Addressables::LoadAssetAsync<MasterDataCatalogSet>(MasterDataHost::CatalogSetAddress)
+                   .WaitForCompletion();
+    ASSERT_TRUE(set);
+    auto host = mdtest::Host(set);
+    auto all = host->GetAll<BodyData>();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 4u);
+    EXPECT_EQ(BodyData::Text(host->Get<BodyData>(20000000001)->SoundSetName()), "hound");
 }
 
 TEST(MasterDataHost, ARowTypeWithoutTableReportsAMissingTable) {

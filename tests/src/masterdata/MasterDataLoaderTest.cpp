@@ -6,6 +6,7 @@
 #include "masterdata/RepositoryFactory.h"
 #include "masterdata/TableRepository.h"
 #include "engine/content/JsonFile.h"
+#include "addressables/Addressables.h"
 #include "engine/serialization/Serialization.h"
 
 
@@ -60,6 +61,10 @@ TEST(MasterDataLoader, TheFileRouteReadsOnAWorkerAndStaysInsideTheDataFolder) {
     MasterDataLoader loader;
     EXPECT_EQ(BytesOf(loader.Load(*catalog, mdtest::Entry("t.bytes"))), bytes);
 
+    MasterDataEntry unset = mdtest::Entry("t.bytes");
+    unset.Asset = addressables::AssetReference("not-a-guid");  // a malformed key takes the file route
+    EXPECT_EQ(BytesOf(loader.Load(*catalog, unset)), bytes);
+
     for (const char* bad : {"../t.bytes", "/etc/passwd", "", "absent.bytes"}) {
         Debug::ClearCaptured();
         EXPECT_EQ(loader.Load(*catalog, mdtest::Entry(bad)), nullptr) << bad;
@@ -77,12 +82,46 @@ TEST(MasterDataLoader, TheFileRouteReadsOnAWorkerAndStaysInsideTheDataFolder) {
     EXPECT_EQ(got, bytes);
 }
 
-TEST(MasterDataLoader, TheAssetRouteReportsItIsNotAvailable) {
+TEST(MasterDataLoader, TheAssetRouteConvertsTextAssetsByFormat) {
+    auto dir = mdtest::DataFolder();
+    std::string base64, error;
+    ASSERT_TRUE(engine::JsonFile::ReadBytes(ORVANE_SOURCE_DIR "/tests/src/masterdata/ReversedBody.b64", base64, error));
+    const auto raw = mdtest::BodyBytes({{1, "raw"}});
+    mdtest::WriteFile(dir / "raw.bytes", raw);
+    mdtest::WriteFile(dir / "body.txt", std::vector<uint8_t>(base64.begin(), base64.end()));
+    mdtest::WriteFile(dir / "bad.txt", {'A', '?', '=', '='});
+    const std::string guids[] = {"00000000000000000000000000000001", "00000000000000000000000000000002",
+                                 "00000000000000000000000000000003", "00000000000000000000000000000004"};
+    mdtest::WriteFile(dir / "catalog.json", [&] {
+        std::string c = R"({"entries": [
+          {"address": "Raw", "type": "Bytes", "file": "raw.bytes", "guid": ")" + guids[0] + R"("},
+          {"address": "Text", "type": "TextAsset", "file": "body.txt", "guid": ")" + guids[1] + R"("},
+          {"address": "Bad", "type": "TextAsset", "file": "bad.txt", "guid": ")" + guids[2] + R"("}]})";
+        return std::vector<uint8_t>(c.begin(), c.end());
+    }());
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+
     auto catalog = mdtest::Catalog("tables", {});
-    MasterDataEntry entry = mdtest::Entry("t.bytes");
-    entry.Asset = "MasterData/BodyData";
-    EXPECT_EQ(MasterDataLoader().Load(*catalog, entry), nullptr);
-    EXPECT_TRUE(Debug::Contains(LogType::Error, "not available"));
+    auto entry = [](const std::string& guid, int32_t format) {
+        MasterDataEntry e = mdtest::Entry("none.bytes");
+        e.Asset = addressables::AssetReference(guid);
+        e.Format = format;
+        return e;
+    };
+    MasterDataLoader loader;
+    EXPECT_EQ(BytesOf(loader.Load(*catalog, entry(guids[0], 0))), raw);
+    EXPECT_EQ(BytesOf(loader.Load(*catalog, entry(guids[1], 7))), std::vector<uint8_t>(base64.begin(), base64.end()));
+
+    TableRepository<BodyData> repo;
+    repo.Register(loader.Load(*catalog, entry(guids[1], MasterDataEntry::FormatReversedBase64)));
+    ASSERT_EQ(repo.All().size(), 1u);
+    EXPECT_EQ(repo.All()[0]->Id(), 42);
+
+    Debug::ClearCaptured();
+    EXPECT_EQ(loader.Load(*catalog, entry(guids[2], MasterDataEntry::FormatReversedBase64)), nullptr);
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "not valid Base64"));
+    EXPECT_EQ(loader.Load(*catalog, entry(guids[3], 0)), nullptr);  // no such asset
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "did not load"));
 }
 
 TEST(RepositoryFactory, ResolvesTypeNamesFromEntriesAndFileNames) {
