@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include <flatbuffers/flatbuffers.h>
+#include <tsl/ordered_map.h>
 
 #include "masterdata/IRowRepository.h"
 #include "masterdata/ITableRepository.h"
@@ -15,6 +15,13 @@
 namespace orvane {
 
 namespace detail {
+// Spreads keys over the low bits that an open-addressing table indexes by (ids often differ only high up).
+struct KeyHash {
+    size_t operator()(int64_t key) const noexcept {
+        uint64_t x = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<size_t>(x ^ (x >> 32));
+    }
+};
 // Logs a buffer of the named table that failed verification.
 void LogRefusedTable(std::string_view table, std::string_view reason);
 }  // namespace detail
@@ -122,7 +129,9 @@ public:
 private:
     struct Source {
         std::unique_ptr<ListWrapper<T>> wrapper;
-        std::unordered_map<int64_t, T> keys;
+        tsl::ordered_map<int64_t, T, detail::KeyHash, std::equal_to<int64_t>, std::allocator<std::pair<int64_t, T>>,
+                         std::vector<std::pair<int64_t, T>>>
+            keys;
     };
 
     // The list table at `position` and everything it reaches lie inside the buffer.
