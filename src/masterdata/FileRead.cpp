@@ -1,0 +1,55 @@
+#include "masterdata/FileRead.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/core/Player.h"
+#include "task/ThreadPool.h"
+
+namespace orvane {
+
+FileRead FileRead::Start(std::filesystem::path path) {
+    std::packaged_task<Result()> read([path = std::move(path)] {
+        Result result;
+        try {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
+            result.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
+        } catch (...) {
+            result.Bytes.clear();
+            result.Error = std::current_exception();
+        }
+        return result;
+    });
+    FileRead handle(read.get_future().share());
+    auto job = std::make_shared<std::packaged_task<Result()>>(std::move(read));
+    task::ThreadPool::Run([job] { (*job)(); });
+    return handle;
+}
+
+bool FileRead::IsDone() const {
+    return future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+FileRead::Result FileRead::Wait() {
+    if (!future_.valid()) return {};
+    Result result = future_.get();
+    future_ = {};
+    return result;
+}
+
+void FileRead::OnCompleted(std::function<void(Result)> done) {
+    auto future = future_;
+    future_ = {};
+    auto hook = std::make_shared<int>(-1);
+    *hook = engine::Player::AddHook(engine::Player::Phase::Update, [future, done = std::move(done), hook] {
+        if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        engine::Player::RemoveHook(*hook);
+        done(future.get());
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "masterdata/IMasterDataLoader.h"
+#include "masterdata/IRepositoryFactory.h"
+#include "masterdata/IRowRepository.h"
+#include "masterdata/MasterDataCatalog.h"
+#include "masterdata/RowType.h"
+
+namespace orvane {
+
+// The registered catalogs, the entries loaded from them and one repository per row type.
+class MasterDataRegistry {
+public:
+    // Appended to the name that LoadByName searches for in entries' name keys.
+    static constexpr std::string_view NameKeySuffix = "List";
+
+    MasterDataRegistry(std::shared_ptr<IMasterDataLoader> loader, std::shared_ptr<IRepositoryFactory> factory);
+
+    // std::invalid_argument for a null loader or factory.
+    void SetLoader(std::shared_ptr<IMasterDataLoader> loader);
+    void SetFactory(std::shared_ptr<IRepositoryFactory> factory);
+
+    // Adds a catalog (once) and loads its auto-registered entries.
+    void RegisterSource(const engine::Ref<MasterDataCatalog>& catalog);
+    // Loads the entries of the registered catalogs whose name key matches the name.
+    void LoadByName(std::string_view name);
+    // Makes the entry's repository (once per row type) and adds the entry's buffer to it (once per entry).
+    void RegisterEntry(const engine::Ref<MasterDataCatalog>& catalog, const MasterDataEntryPtr& entry);
+    void Clear();
+
+    template <class T>
+    IRowRepository<T>* GetRepository() const {
+        const size_t index = RowTypeOf<T>().Index;
+        if (index >= slots_.size() || !slots_[index].repository) return nullptr;
+        const Slot& slot = slots_[index];
+        if (!slot.typedChecked) {
+            slot.typed = dynamic_cast<IRowRepository<T>*>(slot.repository.get());
+            slot.typedChecked = true;
+        }
+        return static_cast<IRowRepository<T>*>(slot.typed);
+    }
+
+    // Every row of T's table, or null when no table of T is registered. The view is live (later
+    // registrations show in it, clearing empties it) and keeps its repository alive.
+    template <class T>
+    std::shared_ptr<const std::vector<T>> GetAll() const {
+        IRowRepository<T>* repository = GetRepository<T>();
+        if (!repository) return nullptr;
+        return std::shared_ptr<const std::vector<T>>(slots_[RowTypeOf<T>().Index].repository, &repository->All());
+    }
+    template <class T>
+    T Get(int64_t key) const {
+        T row;
+        if (IRowRepository<T>* repository = GetRepository<T>(); repository && repository->TryGet(key, row)) return row;
+        return T();
+    }
+    template <class T>
+    bool Contains(int32_t key) const {
+        IRowRepository<T>* repository = GetRepository<T>();
+        return repository && repository->ContainsKey(static_cast<int64_t>(key));
+    }
+    template <class T>
+    T Find(const RowPredicate<T>& predicate) const {
+        IRowRepository<T>* repository = GetRepository<T>();
+        return repository ? repository->Find(predicate) : T();
+    }
+    // A new list of the matching rows, or nothing when no table of T is registered.
+    template <class T>
+    std::optional<std::vector<T>> FindAll(const RowPredicate<T>& predicate) const {
+        IRowRepository<T>* repository = GetRepository<T>();
+        if (!repository) return std::nullopt;
+        return repository->FindAll(predicate);
+    }
+
+    const std::vector<engine::Ref<MasterDataCatalog>>& Catalogs() const { return catalogs_; }
+    bool IsRegistered(const MasterDataEntryPtr& entry) const { return registered_.contains(entry.get()); }
+
+private:
+    struct Slot {
+        std::shared_ptr<ITableRepository> repository;
+        mutable void* typed = nullptr;
+        mutable bool typedChecked = false;
+    };
+
+    std::vector<engine::Ref<MasterDataCatalog>> catalogs_;
+    std::unordered_set<const MasterDataEntry*> registered_;
+    std::vector<MasterDataEntryPtr> registeredEntries_;  // keeps the registered entries alive
+    std::vector<Slot> slots_;                            // by RowType::Index
+    std::shared_ptr<IMasterDataLoader> loader_;
+    std::shared_ptr<IRepositoryFactory> factory_;
+};
+
+}  // namespace orvane
