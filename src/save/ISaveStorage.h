@@ -5,7 +5,8 @@
 
 #include "save/AllSaves.h"
 #include "save/GameSaveData.h"
-#include "save/SaveAsync.h"
+#include "task/Task.h"
+#include "task/TaskCompletionSource.h"
 #include "save/SystemSaveData.h"
 
 namespace orvane {
@@ -18,17 +19,17 @@ public:
 
   virtual bool Initialize() = 0;
   virtual bool TryLoadAll(AllSaves& saves) = 0;
-  virtual save_async::Task<AllSaves> LoadAllAsync() = 0;
+  virtual task::Task<AllSaves> LoadAllAsync() = 0;
   virtual bool SaveAll(const AllSaves& saves) = 0;
-  virtual save_async::Task<bool> SaveAllAsync(const AllSaves& saves) = 0;
+  virtual task::Task<bool> SaveAllAsync(const AllSaves& saves) = 0;
   virtual bool TryLoadSystem(std::shared_ptr<SystemSaveData>& system) = 0;
-  virtual save_async::Task<std::shared_ptr<SystemSaveData>> ReadSystemSaveAsync() = 0;
+  virtual task::Task<std::shared_ptr<SystemSaveData>> ReadSystemSaveAsync() = 0;
   virtual bool SaveSystem(const std::shared_ptr<SystemSaveData>& system) = 0;
-  virtual save_async::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) = 0;
+  virtual task::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) = 0;
   virtual bool TryLoad(std::int32_t slot, std::shared_ptr<GameSaveData>& save) = 0;
-  virtual save_async::Task<std::shared_ptr<GameSaveData>> ReadGameSaveAsync(std::int32_t slot) = 0;
+  virtual task::Task<std::shared_ptr<GameSaveData>> ReadGameSaveAsync(std::int32_t slot) = 0;
   virtual bool Save(const std::shared_ptr<GameSaveData>& save) = 0;
-  virtual save_async::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save) = 0;
+  virtual task::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save) = 0;
 };
 
 }  // namespace orvane

@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/SaveCipher.h"
+#include "task/ThreadPool.h"
 
 namespace orvane {
 
@@ -232,11 +233,11 @@ bool SaveFileStorage::WriteFile(const std::string& fileName, const SaveBufferPtr
   }
 }
 
-save_async::Task<bool> SaveFileStorage::WriteFileAsync(const std::shared_ptr<ISaveBuffer>& data, bool makeBackup) {
+task::Task<bool> SaveFileStorage::WriteFileAsync(const std::shared_ptr<ISaveBuffer>& data, bool makeBackup) {
   // Serialised here, on the thread that owns the save object; the file work goes to a worker.
   const SaveBufferPtr payload = SerializeFor(data.get());
-  if (!payload) return save_async::FromResult(false);
-  return save_async::RunOnThreadPool(
+  if (!payload) return task::FromResult(false);
+  return task::RunOnThreadPool(
       [this, fileName = GetFileName(data.get()), payload, makeBackup] { return WriteFile(fileName, payload, makeBackup); });
 }
 
@@ -245,8 +246,8 @@ bool SaveFileStorage::TryLoad(std::int32_t slot, std::shared_ptr<GameSaveData>& 
   return save != nullptr;
 }
 
-save_async::Task<std::shared_ptr<GameSaveData>> SaveFileStorage::ReadGameSaveAsync(std::int32_t slot) {
-  return save_async::RunOnThreadPool([this, slot] { return ReadGameSave(slot); });
+task::Task<std::shared_ptr<GameSaveData>> SaveFileStorage::ReadGameSaveAsync(std::int32_t slot) {
+  return task::RunOnThreadPool([this, slot] { return ReadGameSave(slot); });
 }
 
 bool SaveFileStorage::Save(const std::shared_ptr<GameSaveData>& save) {
@@ -254,7 +255,7 @@ bool SaveFileStorage::Save(const std::shared_ptr<GameSaveData>& save) {
   return payload && WriteFile(GetFileName(save.get()), payload, true);
 }
 
-save_async::Task<bool> SaveFileStorage::SaveAsync(const std::shared_ptr<GameSaveData>& save) {
+task::Task<bool> SaveFileStorage::SaveAsync(const std::shared_ptr<GameSaveData>& save) {
   return WriteFileAsync(save, true);
 }
 
@@ -263,8 +264,8 @@ bool SaveFileStorage::TryLoadSystem(std::shared_ptr<SystemSaveData>& system) {
   return system != nullptr;
 }
 
-save_async::Task<std::shared_ptr<SystemSaveData>> SaveFileStorage::ReadSystemSaveAsync() {
-  return save_async::RunOnThreadPool([this] { return ReadSystemSave(); });
+task::Task<std::shared_ptr<SystemSaveData>> SaveFileStorage::ReadSystemSaveAsync() {
+  return task::RunOnThreadPool([this] { return ReadSystemSave(); });
 }
 
 bool SaveFileStorage::SaveSystem(const std::shared_ptr<SystemSaveData>& system) {
@@ -272,7 +273,7 @@ bool SaveFileStorage::SaveSystem(const std::shared_ptr<SystemSaveData>& system) 
   return payload && WriteFile(GetFileName(system.get()), payload, false);
 }
 
-save_async::Task<bool> SaveFileStorage::SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) {
+task::Task<bool> SaveFileStorage::SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) {
   return WriteFileAsync(system, false);
 }
 
@@ -283,11 +284,11 @@ bool SaveFileStorage::TryLoadAll(AllSaves& saves) {
   return true;
 }
 
-save_async::Task<AllSaves> SaveFileStorage::LoadAllAsync() {
-  save_async::TaskCompletionSource<AllSaves> source;
+task::Task<AllSaves> SaveFileStorage::LoadAllAsync() {
+  task::TaskCompletionSource<AllSaves> source;
   auto saves = std::make_shared<AllSaves>();
   auto system = ReadSystemSaveAsync();
-  system.ContinueWith([this, system, saves, source] {
+  system.ContinueWith([this, system, saves, source]() mutable {
     try {
       saves->System = system.GetResult();
       ReadSlotsFrom(0, saves, source);
@@ -300,13 +301,13 @@ save_async::Task<AllSaves> SaveFileStorage::LoadAllAsync() {
 
 // One slot after the other, never in parallel.
 void SaveFileStorage::ReadSlotsFrom(std::int32_t slot, std::shared_ptr<AllSaves> saves,
-                                    save_async::TaskCompletionSource<AllSaves> source) {
+                                    task::TaskCompletionSource<AllSaves> source) {
   if (slot >= slotCount_) {
     source.TrySetResult(*saves);
     return;
   }
   auto read = ReadGameSaveAsync(slot);
-  read.ContinueWith([this, read, slot, saves, source] {
+  read.ContinueWith([this, read, slot, saves, source]() mutable {
     try {
       saves->Slots.push_back(read.GetResult());
       ReadSlotsFrom(slot + 1, saves, source);
@@ -333,10 +334,10 @@ bool SaveFileStorage::SaveAll(const AllSaves& saves) {
   return std::all_of(results.begin(), results.end(), [](char ok) { return ok != 0; });
 }
 
-save_async::Task<bool> SaveFileStorage::SaveAllAsync(const AllSaves& saves) {
-  save_async::TaskCompletionSource<bool> source;
+task::Task<bool> SaveFileStorage::SaveAllAsync(const AllSaves& saves) {
+  task::TaskCompletionSource<bool> source;
   auto system = SaveSystemAsync(saves.System);
-  system.ContinueWith([this, system, slots = saves.Slots, source] {
+  system.ContinueWith([this, system, slots = saves.Slots, source]() mutable {
     try {
       if (!system.GetResult()) {
         source.TrySetResult(false);
@@ -351,7 +352,7 @@ save_async::Task<bool> SaveFileStorage::SaveAllAsync(const AllSaves& saves) {
       // Every write starts at once; a null entry fails without stopping the others.
       for (const auto& save : slots) {
         auto write = SaveAsync(save);
-        write.ContinueWith([write, join, source] {
+        write.ContinueWith([write, join, source]() mutable {
           bool ok = false;
           try {
             ok = write.GetResult();

@@ -31,17 +31,17 @@ public:
 
   bool Initialize() override { return true; }
   bool TryLoadAll(AllSaves& saves) override;
-  save_async::Task<AllSaves> LoadAllAsync() override;
+  task::Task<AllSaves> LoadAllAsync() override;
   bool SaveAll(const AllSaves& saves) override;
-  save_async::Task<bool> SaveAllAsync(const AllSaves& saves) override;
+  task::Task<bool> SaveAllAsync(const AllSaves& saves) override;
   bool TryLoadSystem(std::shared_ptr<SystemSaveData>& system) override;
-  save_async::Task<std::shared_ptr<SystemSaveData>> ReadSystemSaveAsync() override;
+  task::Task<std::shared_ptr<SystemSaveData>> ReadSystemSaveAsync() override;
   bool SaveSystem(const std::shared_ptr<SystemSaveData>& system) override;
-  save_async::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) override;
+  task::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) override;
   bool TryLoad(std::int32_t slot, std::shared_ptr<GameSaveData>& save) override;
-  save_async::Task<std::shared_ptr<GameSaveData>> ReadGameSaveAsync(std::int32_t slot) override;
+  task::Task<std::shared_ptr<GameSaveData>> ReadGameSaveAsync(std::int32_t slot) override;
   bool Save(const std::shared_ptr<GameSaveData>& save) override;
-  save_async::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save) override;
+  task::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save) override;
 
   static std::string GetSlotFileName(std::int32_t slot);
   static std::string GetBackupPath(const std::string& path);
@@ -49,7 +49,7 @@ public:
   static std::string GetFileName(const ISaveBuffer* data);
 
   // Serialises data, then enciphers and writes its file on a worker.
-  save_async::Task<bool> WriteFileAsync(const std::shared_ptr<ISaveBuffer>& data, bool makeBackup);
+  task::Task<bool> WriteFileAsync(const std::shared_ptr<ISaveBuffer>& data, bool makeBackup);
   // Copies the named file to its backup path, replacing the old backup; nothing when the file
   // does not exist. std::runtime_error on failure.
   void BackupFile(const std::string& fileName);
@@ -70,7 +70,7 @@ private:
   static SaveBufferPtr SerializeFor(ISaveBuffer* data);
   bool WriteFile(const std::string& fileName, const SaveBufferPtr& payload, bool makeBackup);
   void ReadSlotsFrom(std::int32_t slot, std::shared_ptr<AllSaves> saves,
-                     save_async::TaskCompletionSource<AllSaves> source);
+                     task::TaskCompletionSource<AllSaves> source);
 
   std::int32_t slotCount_;
   std::mutex cipherMutex_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "save/SaveFileStorage.h"
+#include "task/Waits.h"
 
 namespace orvane {
 
@@ -42,9 +43,9 @@ void CheckSaveSlot(const std::shared_ptr<GameSaveData>& save) {
 
 template <class T>
 struct SaveManager::Pending {
-  std::function<save_async::Task<T>()> start;
+  std::function<task::Task<T>()> start;
   std::function<void(const T&)> onResult;
-  save_async::TaskCompletionSource<T> source;
+  task::TaskCompletionSource<T> source;
 };
 
 bool SaveManager::Initialize() {
@@ -121,7 +122,7 @@ bool SaveManager::SaveSystem(const std::shared_ptr<SystemSaveData>& system) {
 // Waits while another operation holds the service, then holds it until this one has ended,
 // however it ends.
 template <class T>
-save_async::Task<T> SaveManager::RunBusy(std::function<save_async::Task<T>()> start,
+task::Task<T> SaveManager::RunBusy(std::function<task::Task<T>()> start,
                                          std::function<void(const T&)> onResult) {
   auto pending = std::make_shared<Pending<T>>();
   pending->start = std::move(start);
@@ -134,11 +135,12 @@ template <class T>
 void SaveManager::TryStart(std::shared_ptr<Pending<T>> pending) {
   auto& state = State();
   if (state.busy.load()) {
-    save_async::AfterDelay(kBusyPollMilliseconds, [pending] { TryStart(pending); });
+    // Unscaled, so that a paused game still saves.
+    task::Delay(kBusyPollMilliseconds, true).ContinueWith([pending] { TryStart(pending); });
     return;
   }
   state.busy.store(true);
-  save_async::Task<T> operation;
+  task::Task<T> operation;
   try {
     EnsureInitialized();
     operation = pending->start();
@@ -160,7 +162,7 @@ void SaveManager::TryStart(std::shared_ptr<Pending<T>> pending) {
   });
 }
 
-save_async::Task<std::shared_ptr<GameSaveData>> SaveManager::LoadAsync(std::int32_t slot) {
+task::Task<std::shared_ptr<GameSaveData>> SaveManager::LoadAsync(std::int32_t slot) {
   return RunBusy<std::shared_ptr<GameSaveData>>(
       [slot] { return State().storage->ReadGameSaveAsync(CheckedSlot(slot)); },
       [slot](const std::shared_ptr<GameSaveData>& save) { (*State().cache)[slot] = save; });
@@ -168,13 +170,13 @@ save_async::Task<std::shared_ptr<GameSaveData>> SaveManager::LoadAsync(std::int3
 
 // Slots 0 to 7 one after the other, whatever the storage's own slot count.
 void SaveManager::LoadSlotsFrom(std::int32_t slot,
-                                save_async::TaskCompletionSource<std::shared_ptr<const SlotList>> source) {
+                                task::TaskCompletionSource<std::shared_ptr<const SlotList>> source) {
   if (slot >= SlotCount) {
     source.TrySetResult(Slots());
     return;
   }
   auto read = State().storage->ReadGameSaveAsync(slot);
-  read.ContinueWith([read, slot, source] {
+  read.ContinueWith([read, slot, source]() mutable {
     try {
       (*State().cache)[slot] = read.GetResult();
       LoadSlotsFrom(slot + 1, source);
@@ -184,20 +186,20 @@ void SaveManager::LoadSlotsFrom(std::int32_t slot,
   });
 }
 
-save_async::Task<std::shared_ptr<const SaveManager::SlotList>> SaveManager::LoadAllAsync() {
+task::Task<std::shared_ptr<const SaveManager::SlotList>> SaveManager::LoadAllAsync() {
   return RunBusy<std::shared_ptr<const SlotList>>([] {
-    save_async::TaskCompletionSource<std::shared_ptr<const SlotList>> source;
+    task::TaskCompletionSource<std::shared_ptr<const SlotList>> source;
     LoadSlotsFrom(0, source);
     return source.Task();
   });
 }
 
-save_async::Task<AllSaves> SaveManager::RefreshAllSlotsAsync() {
+task::Task<AllSaves> SaveManager::RefreshAllSlotsAsync() {
   return RunBusy<AllSaves>([] { return State().storage->LoadAllAsync(); },
                            [](const AllSaves& saves) { StoreSlots(saves.Slots); });
 }
 
-save_async::Task<bool> SaveManager::SaveAsync(const std::shared_ptr<GameSaveData>& save) {
+task::Task<bool> SaveManager::SaveAsync(const std::shared_ptr<GameSaveData>& save) {
   return RunBusy<bool>(
       [save] {
         CheckSaveSlot(save);
@@ -208,7 +210,7 @@ save_async::Task<bool> SaveManager::SaveAsync(const std::shared_ptr<GameSaveData
       });
 }
 
-save_async::Task<bool> SaveManager::SaveAllAsync(const AllSaves& saves) {
+task::Task<bool> SaveManager::SaveAllAsync(const AllSaves& saves) {
   return RunBusy<bool>(
       [saves] {
         for (const auto& save : saves.Slots) CheckSaveSlot(save);
@@ -219,11 +221,11 @@ save_async::Task<bool> SaveManager::SaveAllAsync(const AllSaves& saves) {
       });
 }
 
-save_async::Task<std::shared_ptr<SystemSaveData>> SaveManager::LoadSystemAsync() {
+task::Task<std::shared_ptr<SystemSaveData>> SaveManager::LoadSystemAsync() {
   return RunBusy<std::shared_ptr<SystemSaveData>>([] { return State().storage->ReadSystemSaveAsync(); });
 }
 
-save_async::Task<bool> SaveManager::SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) {
+task::Task<bool> SaveManager::SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system) {
   return RunBusy<bool>([system] { return State().storage->SaveSystemAsync(system); });
 }
 

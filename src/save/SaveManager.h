@@ -8,7 +8,8 @@
 #include "save/AllSaves.h"
 #include "save/GameSaveData.h"
 #include "save/ISaveStorage.h"
-#include "save/SaveAsync.h"
+#include "task/Task.h"
+#include "task/TaskCompletionSource.h"
 #include "save/SystemSaveData.h"
 
 namespace orvane {
@@ -38,24 +39,24 @@ public:
   static bool TryLoadSystem(std::shared_ptr<SystemSaveData>& system);
   static bool SaveSystem(const std::shared_ptr<SystemSaveData>& system);
 
-  static save_async::Task<std::shared_ptr<GameSaveData>> LoadAsync(std::int32_t slot);
-  static save_async::Task<std::shared_ptr<const SlotList>> LoadAllAsync();
-  static save_async::Task<AllSaves> RefreshAllSlotsAsync();
-  static save_async::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save);
-  static save_async::Task<bool> SaveAllAsync(const AllSaves& saves);
-  static save_async::Task<std::shared_ptr<SystemSaveData>> LoadSystemAsync();
-  static save_async::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system);
+  static task::Task<std::shared_ptr<GameSaveData>> LoadAsync(std::int32_t slot);
+  static task::Task<std::shared_ptr<const SlotList>> LoadAllAsync();
+  static task::Task<AllSaves> RefreshAllSlotsAsync();
+  static task::Task<bool> SaveAsync(const std::shared_ptr<GameSaveData>& save);
+  static task::Task<bool> SaveAllAsync(const AllSaves& saves);
+  static task::Task<std::shared_ptr<SystemSaveData>> LoadSystemAsync();
+  static task::Task<bool> SaveSystemAsync(const std::shared_ptr<SystemSaveData>& system);
 
 private:
   template <class T>
   struct Pending;
   template <class T>
-  static save_async::Task<T> RunBusy(std::function<save_async::Task<T>()> start,
+  static task::Task<T> RunBusy(std::function<task::Task<T>()> start,
                                      std::function<void(const T&)> onResult = nullptr);
   template <class T>
   static void TryStart(std::shared_ptr<Pending<T>> pending);
   static void StoreSlots(const std::vector<std::shared_ptr<GameSaveData>>& saves);
-  static void LoadSlotsFrom(std::int32_t slot, save_async::TaskCompletionSource<std::shared_ptr<const SlotList>> source);
+  static void LoadSlotsFrom(std::int32_t slot, task::TaskCompletionSource<std::shared_ptr<const SlotList>> source);
 };
 
 }  // namespace orvane

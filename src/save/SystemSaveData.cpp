@@ -37,8 +37,8 @@ std::shared_ptr<SystemSaveData> SystemSaveData::FromBytes(std::span<const std::u
 std::int32_t SystemSaveData::DefaultResolutionIndex() { return Handheld() ? 2 : 5; }
 bool SystemSaveData::DefaultVSync() { return Handheld(); }
 
-save_async::Task<std::shared_ptr<SystemSaveData>> SystemSaveData::CreateDefaultAsync() {
-  save_async::TaskCompletionSource<std::shared_ptr<SystemSaveData>> source;
+task::Task<std::shared_ptr<SystemSaveData>> SystemSaveData::CreateDefaultAsync() {
+  task::TaskCompletionSource<std::shared_ptr<SystemSaveData>> source;
   try {
     auto data = std::make_shared<SystemSaveData>();
     data->Channel3Volume = 100;

@@ -5,7 +5,8 @@
 #include <span>
 
 #include "save/ISaveBuffer.h"
-#include "save/SaveAsync.h"
+#include "task/Task.h"
+#include "task/TaskCompletionSource.h"
 #include "save/format/SystemSaveDataBufferT.h"
 
 namespace orvane {
@@ -24,7 +25,7 @@ public:
   // From a plain (deciphered) payload; nullptr when the bytes are not a readable system save.
   static std::shared_ptr<SystemSaveData> FromBytes(std::span<const std::uint8_t> bytes);
   // The settings of a first start.
-  static save_async::Task<std::shared_ptr<SystemSaveData>> CreateDefaultAsync();
+  static task::Task<std::shared_ptr<SystemSaveData>> CreateDefaultAsync();
 
   // First-start display defaults, asked once: a handheld device gets resolution 2 with v-sync.
   static std::int32_t DefaultResolutionIndex();
