@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 
@@ -254,15 +252,15 @@ TEST_F(SaveServiceTest, FailedOperationLeavesTheServiceFree) {
   EXPECT_THROW(SaveManager::Save(MakeSave(8, 8)), std::out_of_range);
   EXPECT_FALSE(SaveManager::IsBusy());
 
-  // A folder that cannot take files: the write fails and is logged, the service stays usable.
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  const bool writable = ::access(folder_.c_str(), W_OK) == 0;  // root writes anyway
-  if (!writable) {
-    EXPECT_FALSE(Await(SaveManager::SaveAsync(MakeSave(1, 1))));
-    EXPECT_EQ(Debug::CountOf(LogType::Exception), 1u);
-  }
-  fs::permissions(folder_, fs::perms::owner_all);
+  // A temporary file that cannot be created (a folder stands in its place): the write fails and
+  // is logged, the slot keeps its content and the service stays usable.
+  ASSERT_TRUE(SaveManager::Save(MakeSave(1, 1)));
+  fs::create_directory(SlotPath(1) + SaveFileStorage::TemporarySuffix);
+  EXPECT_FALSE(Await(SaveManager::SaveAsync(MakeSave(1, 3))));
+  EXPECT_EQ(Debug::CountOf(LogType::Exception), 1u);
   EXPECT_FALSE(SaveManager::IsBusy());
+  EXPECT_EQ(MarkOf(LoadSlot(1)), 1);
+  fs::remove(SlotPath(1) + SaveFileStorage::TemporarySuffix);
   EXPECT_TRUE(Await(SaveManager::SaveAsync(MakeSave(1, 2))));
 }
 
