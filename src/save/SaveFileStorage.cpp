@@ -62,13 +62,13 @@ private:
   int fd_;
 };
 
-// Writes the bytes to a temporary file next to path, flushes it to the disk and renames it over
-// path: a reader sees the old file or the new one, never a part of either.
-void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const fs::path target(path);
-  fs::create_directories(target.parent_path());
+// Writes the bytes to a temporary file next to path and flushes it to the disk; gives its path.
+std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
+  fs::create_directories(fs::path(path).parent_path());
   const std::string temporary = path + SaveFileStorage::TemporarySuffix;
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A fresh file: one left behind by an interrupted save may be a second link to a save file.
+  ::unlink(temporary.c_str());
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (file.get() < 0) throw IoError("Could not create", temporary);
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -81,10 +81,24 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   }
   if (::fsync(file.get()) != 0) throw IoError("Could not flush", temporary);
   if (::close(file.release()) != 0) throw IoError("Could not close", temporary);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) throw IoError("Could not replace", path);
-  // The rename itself reaches the disk with the folder.
-  FileDescriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return temporary;
+}
+
+void MoveOver(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) throw IoError("Could not replace", to);
+}
+
+// The renames reach the disk with the folder.
+void SyncFolder(const std::string& path) {
+  FileDescriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
+}
+
+// Replaces path by a file holding the bytes: a reader sees the old file or the new one, never a
+// part of either, and the old file's content is never touched.
+void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  MoveOver(WriteTemporary(path, bytes), path);
+  SyncFolder(path);
 }
 
 }  // namespace
@@ -195,7 +209,14 @@ std::shared_ptr<SystemSaveData> SaveFileStorage::ReadSystemSave() {
 void SaveFileStorage::BackupFile(const std::string& fileName) {
   const std::string path = Combine(fileName);
   if (!fs::exists(path)) return;
-  ReplaceFile(GetBackupPath(path), ReadAll(path));
+  const std::string backupPath = GetBackupPath(path);
+  // Files are only ever replaced, never rewritten, so a second link to the current file is a
+  // copy of its content that no later save changes. Where links are not possible, a byte copy.
+  const std::string temporary = backupPath + TemporarySuffix;
+  fs::remove(temporary);
+  if (::link(path.c_str(), temporary.c_str()) == 0) MoveOver(temporary, backupPath);
+  else
+    MoveOver(WriteTemporary(backupPath, ReadAll(path)), backupPath);
 }
 
 SaveBufferPtr SaveFileStorage::SerializeFor(ISaveBuffer* data) {
