@@ -231,7 +231,15 @@ SaveBufferPtr SaveFileStorage::SerializeFor(ISaveBuffer* data) {
   }
 }
 
+std::mutex& SaveFileStorage::FileLock(const std::string& fileName) {
+  std::lock_guard lock(fileLocksMutex_);
+  auto& entry = fileLocks_[fileName];
+  if (!entry) entry = std::make_unique<std::mutex>();
+  return *entry;
+}
+
 bool SaveFileStorage::WriteFile(const std::string& fileName, const SaveBufferPtr& payload, bool makeBackup) {
+  std::lock_guard fileLock(FileLock(fileName));
   if (makeBackup) {
     engine::Debug::Log(kBackupLine + fileName);
     try {

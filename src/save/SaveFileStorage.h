@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -72,7 +74,12 @@ private:
   void ReadSlotsFrom(std::int32_t slot, std::shared_ptr<AllSaves> saves,
                      task::TaskCompletionSource<AllSaves> source);
 
+  // One writer per file at a time: the blocking forms bypass the service's busy flag.
+  std::mutex& FileLock(const std::string& fileName);
+
   std::int32_t slotCount_;
+  std::mutex fileLocksMutex_;
+  std::map<std::string, std::unique_ptr<std::mutex>> fileLocks_;
   std::mutex cipherMutex_;
   AesCipher cipher_;
 };

@@ -264,6 +264,18 @@ TEST_F(SaveServiceTest, FailedOperationLeavesTheServiceFree) {
   EXPECT_TRUE(Await(SaveManager::SaveAsync(MakeSave(1, 2))));
 }
 
+// The blocking forms bypass the busy flag: writes of one file from two threads still end whole.
+TEST_F(SaveServiceTest, BlockingSaveDuringAnAsynchronousSaveOfTheSameSlot) {
+  for (int round = 0; round < 20; ++round) {
+    const auto pending = SaveManager::SaveAsync(MakeSave(1, 2 * round));
+    EXPECT_TRUE(SaveManager::Save(MakeSave(1, 2 * round + 1)));
+    EXPECT_TRUE(Await(pending));
+    const auto mark = MarkOf(LoadSlot(1));
+    EXPECT_TRUE(mark == 2 * round || mark == 2 * round + 1) << mark;
+  }
+  EXPECT_EQ(Debug::CountOf(LogType::Exception) + Debug::CountOf(LogType::Warning), 0u);
+}
+
 TEST(SaveServiceBeforeInitialize, EveryOperationFailsAndNothingStaysBusy) {
   EXPECT_FALSE(SaveManager::IsInitialized());
   EXPECT_EQ(SaveManager::Slots(), nullptr);
