@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/serialization/SceneFile.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ struct Options {
   int seed = 0;
   std::string logLevel = "warn";
 };
+
+// The scene the engine opens first: content/scenes/Start.json.
+constexpr const char* kStartScene = "Start";
 
 int Fail(const std::string& message) {
   std::cerr << "orvane: " << message << "\n";
@@ -48,8 +52,11 @@ int main(int argc, char** argv) {
   if (ec) return Fail("cannot create the data folder " + engine::Application::persistentDataPath() + ": " + ec.message());
   engine::Random::InitState(opt.seed);
 
-  // The start scene: the engine's start-up object.
-  engine::GameObject::Create("Boot");
+  // The start scene, from the content folder.
+  engine::SceneFile::Install();
+  if (!engine::SceneManager::HasScene(kStartScene))
+    return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
+  engine::SceneManager::LoadScene(kStartScene);
 
   int played = 0;
   for (; played < opt.frames && !engine::Application::isQuitting(); ++played) engine::Player::Step();

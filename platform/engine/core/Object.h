@@ -138,8 +138,8 @@ class Object {
   std::shared_ptr<detail::Liveness> live_;
 };
 
-template <class U>
-std::shared_ptr<detail::Liveness> detail::LivenessOfObject(U* p) {
+template <class T>
+std::shared_ptr<detail::Liveness> Ref<T>::LivenessOf(T* p) {
   return static_cast<Object*>(p)->liveness();
 }
 

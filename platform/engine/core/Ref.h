@@ -16,8 +16,6 @@ struct Liveness {
   Object* object = nullptr;
   bool alive = true;
 };
-template <class U>
-std::shared_ptr<Liveness> LivenessOfObject(U* p);
 }  // namespace detail
 
 // A weak handle to an engine object (game object, component, asset). It reads as null once the
@@ -28,12 +26,12 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  // From a raw pointer to an object (or to an interface of one); null stays empty. A template, so
-  // that a Ref of a type only declared here can still be copied and defaulted.
+  // From a raw pointer to an object (or to an interface of one); null stays empty.
+  // A template, so that copying a Ref of a type that is only declared checks no constraint on it.
   template <class U>
-    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>
+    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, T>
   Ref(U* ptr) : ptr_(ptr) {
-    if (ptr_) live_ = detail::LivenessOfObject(ptr);
+    if (ptr_) live_ = LivenessOf(ptr_);
   }
   Ref(std::shared_ptr<detail::Liveness> live, T* ptr) : live_(std::move(live)), ptr_(ptr) {
     if (!ptr_) live_.reset();
@@ -86,6 +84,7 @@ class Ref {
   bool operator==(std::nullptr_t) const noexcept { return !alive(); }
 
  private:
+  static std::shared_ptr<detail::Liveness> LivenessOf(T* p);
   std::shared_ptr<detail::Liveness> live_;
   T* ptr_ = nullptr;
 };

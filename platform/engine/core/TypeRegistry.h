@@ -39,7 +39,8 @@ class TypeRegistry {
 };
 
 // Registers a default-constructible object type under a name, with its factory. A type may declare
-// `static void RegisterMessages(engine::MessageTable<T>&)` to receive SendMessage and animation events.
+// `static void RegisterMessages(engine::MessageTable<T>&)` to receive SendMessage and animation events,
+// and `static void DescribeFields(engine::Fields<T>&)` for its serialized fields.
 template <class T>
 class MessageTable {
  public:
@@ -63,6 +64,11 @@ class MessageTable {
   TypeInfo& info_;
 };
 
+// Fills a type's serialized-field functions from its DescribeFields (defined in engine/serialization/Fields.h,
+// which every type that declares DescribeFields includes).
+template <class T>
+void RegisterSerializedFields(TypeInfo& info);
+
 template <class T>
 TypeInfo& RegisterType(std::string name) {
   TypeInfo& info = TypeRegistry::Register(typeid(T), std::move(name));
@@ -71,6 +77,7 @@ TypeInfo& RegisterType(std::string name) {
     MessageTable<T> table(info);
     T::RegisterMessages(table);
   }
+  if constexpr (requires { &T::DescribeFields; }) RegisterSerializedFields<T>(info);
   return info;
 }
 

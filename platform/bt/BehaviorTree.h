@@ -1,0 +1,75 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bt/ExternalBehaviorTree.h"
+#include "bt/SharedVariable.h"
+#include "bt/Task.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/serialization/Fields.h"
+
+namespace bt {
+
+// Runs a behaviour tree on its game object: ticked once a frame at Update while enabled and running.
+class BehaviorTree : public engine::MonoBehaviour {
+ public:
+  BehaviorTree();
+  ~BehaviorTree() override;
+
+  engine::Ref<ExternalBehaviorTree> ExternalBehavior() const { return external_; }
+  // Installs another tree asset: a running tree is stopped and the new one starts in its place.
+  void SetExternalBehavior(engine::Ref<ExternalBehaviorTree> tree);
+  bool StartWhenEnabled() const { return startWhenEnabled_; }
+  void SetStartWhenEnabled(bool v) { startWhenEnabled_ = v; }
+  bool RestartWhenComplete() const { return restartWhenComplete_; }
+  void SetRestartWhenComplete(bool v) { restartWhenComplete_ = v; }
+  bool PauseWhenDisabled() const { return pauseWhenDisabled_; }
+  void SetPauseWhenDisabled(bool v) { pauseWhenDisabled_ = v; }
+
+  // Starts the tree (building it on first use); resumes a paused one.
+  void EnableBehavior();
+  // Stops the tree, ending its running tasks; with pause, keeps them to resume.
+  void DisableBehavior(bool pause = false);
+  // Running while the tree runs; Success or Failure once it ended; Inactive before and after a stop.
+  TaskStatus ExecutionStatus() const { return status_; }
+  bool IsPaused() const { return paused_; }
+
+  std::shared_ptr<SharedVariable> GetVariable(const std::string& name) const;
+  // Sets the tree variable's value from `value` (bound tasks see it); adds the variable when the tree has none of that name.
+  void SetVariable(const std::string& name, const std::shared_ptr<SharedVariable>& value);
+  // False when there is no such variable or the value has another type.
+  bool SetVariableValue(const std::string& name, const std::any& value);
+  Task* RootTask() const { return root_.get(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  static void DescribeFields(engine::Fields<BehaviorTree>& f);
+
+ private:
+  bool Build();
+  void Drop();
+
+  engine::Ref<ExternalBehaviorTree> external_;
+  bool startWhenEnabled_ = true;
+  bool restartWhenComplete_ = false;
+  bool pauseWhenDisabled_ = false;
+  std::vector<std::shared_ptr<SharedVariable>> variables_;
+  std::unique_ptr<Task> root_;
+  TaskStatus status_ = TaskStatus::Inactive;
+  bool paused_ = false;
+};
+
+// The kit's random draws, from the engine's one seeded source.
+class Random {
+ public:
+  static float Range(float min, float max);
+  static int Range(int min, int max);
+  static float value();
+};
+
+}  // namespace bt

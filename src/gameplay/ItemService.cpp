@@ -1,0 +1,24 @@
+#include "gameplay/ItemService.h"
+
+#include "boot/SceneDirector.h"
+
+namespace orvane {
+
+ItemService::ItemService() {
+    switchHandler_ = SceneDirector::Instance()->SwitchStarted.Add(
+        [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); });
+}
+
+ItemService::~ItemService() { Unsubscribe(); }
+
+void ItemService::Unsubscribe() {
+    if (switchHandler_ == 0) return;
+    if (SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchStarted.Remove(switchHandler_);
+    switchHandler_ = 0;
+}
+
+void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string& to) {
+    if (to == FinalSceneName) Unsubscribe();
+}
+
+}  // namespace orvane

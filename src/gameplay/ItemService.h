@@ -1,0 +1,39 @@
+#pragma once
+
+#include "presentation/Wallet.h"
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// The one process-wide holder of the player's item state, created by the global hub when it is
+// first touched and kept at GlobalGameState::Items() for the whole run.
+class ItemService {
+public:
+    // The scene after which the service stops following scene switches.
+    static constexpr std::string_view FinalSceneName = "Ending";
+
+    // Follows the scene director's switch-started event, creating the director when it is missing.
+    ItemService();
+    ~ItemService();
+    ItemService(const ItemService&) = delete;
+    ItemService& operator=(const ItemService&) = delete;
+
+    orvane::Wallet& Wallet() { return wallet_; }
+    const orvane::Wallet& Wallet() const { return wallet_; }
+
+    // Stops following scene switches (when a scene director exists).
+    void Unsubscribe();
+    bool IsSubscribed() const { return switchHandler_ != 0; }
+
+private:
+    void OnSwitchStarted(const std::string& from, const std::string& to);
+
+    orvane::Wallet wallet_;
+    engine::Event<>::HandlerId switchHandler_ = 0;
+};
+
+}  // namespace orvane
