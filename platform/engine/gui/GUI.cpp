@@ -13,8 +13,8 @@ struct State {
   GUISkin skin;
   Color color = Color::white();
   bool enabled = true;
-  Event* current = nullptr;
-  std::deque<Event> queue;
+  GUIEvent* current = nullptr;
+  std::deque<GUIEvent> queue;
   std::vector<GUI::Drawn> drawn;
   bool installed = false;
   bool hasHot = false;
@@ -31,7 +31,7 @@ void Record(const char* control, const Rect& r, const std::string& text, const G
 }
 }  // namespace
 
-Event* Event::current() { return state().current; }
+GUIEvent* GUIEvent::current() { return state().current; }
 
 GUISkin& GUI::skin() { return state().skin; }
 Color GUI::color() { return state().color; }
@@ -44,7 +44,7 @@ bool GUI::Button(const Rect& position, const std::string& text) { return Button(
 bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& style) {
   State& s = state();
   Record("Button", position, text, style);
-  Event* e = s.current;
+  GUIEvent* e = s.current;
   if (!e || !s.enabled) return false;
   if (e->type == EventType::MouseDown && position.Contains(e->mousePosition)) {
     s.hasHot = true;
@@ -73,7 +73,7 @@ void GUI::InstallPass() {
 
 void GUI::QueueMouseDown(Vector2 position, int button) {
   InstallPass();
-  Event e;
+  GUIEvent e;
   e.type = EventType::MouseDown;
   e.mousePosition = position;
   e.button = button;
@@ -82,7 +82,7 @@ void GUI::QueueMouseDown(Vector2 position, int button) {
 
 void GUI::QueueMouseUp(Vector2 position, int button) {
   InstallPass();
-  Event e;
+  GUIEvent e;
   e.type = EventType::MouseUp;
   e.mousePosition = position;
   e.button = button;
@@ -98,21 +98,21 @@ const std::vector<GUI::Drawn>& GUI::drawn() { return state().drawn; }
 
 void GUI::RunPass() {
   State& s = state();
-  std::vector<Event> events;
-  Event layout;
+  std::vector<GUIEvent> events;
+  GUIEvent layout;
   layout.type = EventType::Layout;
   events.push_back(layout);
-  for (const Event& e : s.queue) events.push_back(e);
+  for (const GUIEvent& e : s.queue) events.push_back(e);
   s.queue.clear();
-  Event repaint;
+  GUIEvent repaint;
   repaint.type = EventType::Repaint;
   events.push_back(repaint);
   s.drawn.clear();
   const auto behaviours = Object::FindObjectsOfType<MonoBehaviour>();
-  for (Event& e : events) {
+  for (GUIEvent& e : events) {
     for (const auto& b : behaviours) {
       if (!b || !b->isActiveAndEnabled()) continue;
-      Event copy = e;
+      GUIEvent copy = e;
       s.current = &copy;
       Player::Guard([&] { b->OnGUI(); });
       if (copy.type == EventType::Used) e.type = EventType::Used;

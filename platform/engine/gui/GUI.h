@@ -13,8 +13,9 @@ enum class EventType {
   Repaint = 7, Layout = 8, Used = 12
 };
 
-// The immediate-mode GUI's current event (valid while OnGUI runs).
-class Event {
+// The immediate-mode GUI's current event (the engine's Event.current; valid while OnGUI runs). Named apart
+// from engine::Event, the multicast event.
+class GUIEvent {
  public:
   EventType type = EventType::Repaint;
   Vector2 mousePosition;  // GUI space: origin at the top left, y down
@@ -22,7 +23,7 @@ class Event {
   int keyCode = 0;
   char32_t character = 0;
   void Use() { type = EventType::Used; }
-  static Event* current();
+  static GUIEvent* current();
 };
 
 struct GUIStyleState {
