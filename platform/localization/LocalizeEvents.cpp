@@ -1,10 +1,24 @@
 #include "localization/LocalizeEvents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(localization::LocalizeStringEvent, LocalizeStringEvent)
 
 namespace localization {
+
+void TableReference::DescribeFields(engine::Fields<TableReference>& f) {
+  f("tableCollectionName", &TableReference::TableCollectionName);
+}
+void TableEntryReference::DescribeFields(engine::Fields<TableEntryReference>& f) {
+  f("key", &TableEntryReference::Key)("keyId", &TableEntryReference::KeyId);
+}
+void LocalizedString::DescribeFields(engine::Fields<LocalizedString>& f) {
+  f("table", &LocalizedString::table_)("entry", &LocalizedString::entry_)("arguments", &LocalizedString::Arguments);
+}
+void LocalizeStringEvent::DescribeFields(engine::Fields<LocalizeStringEvent>& f) {
+  f("stringReference", &LocalizeStringEvent::string_);
+}
 
 void LocalizeStringEvent::set_StringReference(const LocalizedString& s) {
   string_.SetReference(s.TableReference(), s.TableEntryReference());

@@ -11,6 +11,7 @@ namespace localization {
 // Raises OnUpdateString with its text while enabled, and again on every locale change.
 class LocalizeStringEvent : public engine::MonoBehaviour {
  public:
+  static void DescribeFields(engine::Fields<LocalizeStringEvent>& f);
   LocalizedString& StringReference() { return string_; }
   void set_StringReference(const LocalizedString& s);
   ui::UnityEvent<std::string>& OnUpdateString() { return onUpdateString_; }

@@ -18,6 +18,7 @@ class LocalizedString {
   LocalizedString(const LocalizedString& o) : Arguments(o.Arguments), table_(o.table_), entry_(o.entry_) {}
   LocalizedString& operator=(const LocalizedString& o);
   ~LocalizedString();
+  static void DescribeFields(engine::Fields<LocalizedString>& f);
 
   const localization::TableReference& TableReference() const { return table_; }
   void set_TableReference(localization::TableReference t);

@@ -8,6 +8,11 @@
 #include "localization/Locale.h"
 #include "tsl/ordered_map.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace localization {
 
 // The keys of one table collection and their ids, shared by the tables of every locale.
@@ -33,6 +38,7 @@ struct TableReference {
   TableReference(const char* name) : TableCollectionName(name ? name : "") {}
   std::string TableCollectionName;
   bool IsEmpty() const { return TableCollectionName.empty(); }
+  static void DescribeFields(engine::Fields<TableReference>& f);
 };
 
 // A key (or a key id) that picks out an entry.
@@ -44,6 +50,7 @@ struct TableEntryReference {
   std::string Key;
   int64_t KeyId = 0;
   bool IsEmpty() const { return Key.empty() && KeyId == 0; }
+  static void DescribeFields(engine::Fields<TableEntryReference>& f);
 };
 
 class StringTable;

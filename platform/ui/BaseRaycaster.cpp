@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasRenderer.h"
 #include "ui/Graphic.h"

@@ -10,6 +10,11 @@ namespace engine {
 class Camera;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // A raycaster module: finds the objects under a pointer for the event system.
@@ -35,6 +40,7 @@ class Canvas;
 // Hits the graphics of its canvas whose rect holds the pointer, topmost first.
 class GraphicRaycaster : public BaseRaycaster {
  public:
+  static void DescribeFields(engine::Fields<GraphicRaycaster>& f);
   enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
   bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }
   void set_ignoreReversedGraphics(bool v) { ignoreReversedGraphics_ = v; }

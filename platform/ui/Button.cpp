@@ -1,6 +1,7 @@
 #include "ui/Button.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(ui::Button, Button)
 

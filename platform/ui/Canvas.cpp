@@ -5,6 +5,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/CanvasUpdateRegistry.h"
 #include "ui/RectTransform.h"
 

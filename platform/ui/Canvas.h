@@ -9,6 +9,11 @@ namespace engine {
 class Camera;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -18,6 +23,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // rebuilt, dirty graphics fill their meshes, then willRenderCanvases is raised.
 class Canvas : public UIBehaviour {
  public:
+  static void DescribeFields(engine::Fields<Canvas>& f);
   Canvas() : UIBehaviour(true) {}
 
   RenderMode renderMode() const { return renderMode_; }

@@ -2,11 +2,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // Alpha, interactivity and raycast blocking for a subtree of the UI.
 class CanvasGroup : public engine::Behaviour {
  public:
+  static void DescribeFields(engine::Fields<CanvasGroup>& f);
   float alpha() const { return alpha_; }
   void set_alpha(float a) { alpha_ = engine::Mathf::Clamp01(a); }
   bool interactable() const { return interactable_; }

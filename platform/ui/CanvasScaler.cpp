@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
 #include "ui/Canvas.h"
 

@@ -3,6 +3,11 @@
 #include "engine/math/Vector2.h"
 #include "ui/UIBehaviour.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class Canvas;
@@ -11,6 +16,7 @@ class Canvas;
 // scaler does. A subclass may replace any of the handlers.
 class CanvasScaler : public UIBehaviour {
  public:
+  static void DescribeFields(engine::Fields<CanvasScaler>& f);
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
   enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/BaseRaycaster.h"
 #include "ui/ExecuteEvents.h"
 

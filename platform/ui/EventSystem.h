@@ -7,12 +7,18 @@
 #include "ui/EventData.h"
 #include "ui/UIBehaviour.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // Keeps the selected object and delivers pointer and navigation events. Input reaches it through
 // its functions: tests call them directly, the input kit's UI module calls them each frame.
 class EventSystem : public UIBehaviour {
  public:
+  static void DescribeFields(engine::Fields<EventSystem>& f);
   // The event system of the scene: the most recently enabled one that is still enabled.
   static EventSystem* current();
   static void set_current(EventSystem* es);

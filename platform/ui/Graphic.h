@@ -14,6 +14,11 @@ class Material;
 class Texture;
 }  // namespace engine
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class Canvas;
@@ -37,6 +42,7 @@ class ICanvasRaycastFilter {
 // (OnPopulateMesh, then the mesh modifiers on its object) into its CanvasRenderer.
 class Graphic : public UIBehaviour, public ICanvasElement {
  public:
+  static void DescribeFields(engine::Fields<Graphic>& f);
   Graphic() : UIBehaviour(true) {}
 
   engine::Color color() const { return color_; }

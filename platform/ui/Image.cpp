@@ -1,6 +1,7 @@
 #include "ui/Image.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"

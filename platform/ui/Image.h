@@ -7,11 +7,17 @@ namespace engine {
 class Sprite;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // A graphic that draws a sprite (simple, sliced, tiled or filled).
 class Image : public MaskableGraphic, public ILayoutElement {
  public:
+  static void DescribeFields(engine::Fields<Image>& f);
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
@@ -69,6 +75,7 @@ class Image : public MaskableGraphic, public ILayoutElement {
 // A graphic that draws a texture with a uv rect.
 class RawImage : public MaskableGraphic {
  public:
+  static void DescribeFields(engine::Fields<RawImage>& f);
   engine::Ref<engine::Texture> texture() const { return texture_; }
   void set_texture(engine::Ref<engine::Texture> t) {
     texture_ = std::move(t);

@@ -1,6 +1,7 @@
 #include "ui/LayoutElement.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/LayoutRebuilder.h"
 #include "ui/RectTransform.h"
 
@@ -10,11 +11,11 @@ ENGINE_REGISTER_TYPE_NAMED(ui::ContentSizeFitter, ContentSizeFitter)
 namespace ui {
 
 void ContentSizeFitter::set_horizontalFit(FitMode m) {
-  fit_[0] = m;
+  horizontalFit_ = m;
   SetDirty();
 }
 void ContentSizeFitter::set_verticalFit(FitMode m) {
-  fit_[1] = m;
+  verticalFit_ = m;
   SetDirty();
 }
 
@@ -23,7 +24,7 @@ void ContentSizeFitter::SetDirty() {
 }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
-  const FitMode fit = fit_[axis];
+  const FitMode fit = axis == 0 ? horizontalFit_ : verticalFit_;
   if (fit == FitMode::Unconstrained) return;
   RectTransform* rt = rectTransform();
   const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)

@@ -2,11 +2,17 @@
 #include "ui/ILayoutElement.h"
 #include "ui/UIBehaviour.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // Sizes a layout group uses for this object in place of (or above) what its graphics say.
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
  public:
+  static void DescribeFields(engine::Fields<LayoutElement>& f);
   LayoutElement() : UIBehaviour(true) {}
   bool ignoreLayout() const override { return ignoreLayout_; }
   void set_ignoreLayout(bool v) { ignoreLayout_ = v; }
@@ -35,11 +41,12 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
 // Resizes its own rect to the minimum or preferred size of its layout content.
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
  public:
+  static void DescribeFields(engine::Fields<ContentSizeFitter>& f);
   enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
   ContentSizeFitter() : UIBehaviour(true) {}
-  FitMode horizontalFit() const { return fit_[0]; }
+  FitMode horizontalFit() const { return horizontalFit_; }
   void set_horizontalFit(FitMode m);
-  FitMode verticalFit() const { return fit_[1]; }
+  FitMode verticalFit() const { return verticalFit_; }
   void set_verticalFit(FitMode m);
   void SetLayoutHorizontal() override { HandleSelfFittingAlongAxis(0); }
   void SetLayoutVertical() override { HandleSelfFittingAlongAxis(1); }
@@ -48,7 +55,8 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 
  private:
   void HandleSelfFittingAlongAxis(int axis);
-  FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+  FitMode horizontalFit_ = FitMode::Unconstrained;
+  FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 }  // namespace ui

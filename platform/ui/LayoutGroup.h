@@ -4,6 +4,11 @@
 #include "ui/ILayoutElement.h"
 #include "ui/UIBehaviour.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class RectTransform;
@@ -18,11 +23,13 @@ struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
+  static void DescribeFields(engine::Fields<RectOffset>& f);
 };
 
 // Base of the layout groups: places its active children (those not ignoring layout).
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
  public:
+  static void DescribeFields(engine::Fields<LayoutGroup>& f);
   LayoutGroup() : UIBehaviour(true) {}
 
   RectOffset padding() const { return padding_; }
@@ -71,6 +78,7 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
 // Stacks children along one axis with spacing; HorizontalLayoutGroup and VerticalLayoutGroup choose the axis.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  static void DescribeFields(engine::Fields<HorizontalOrVerticalLayoutGroup>& f);
   float spacing() const { return spacing_; }
   void set_spacing(float s) {
     spacing_ = s;

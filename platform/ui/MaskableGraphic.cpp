@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/CanvasRenderer.h"
 #include "ui/RectTransform.h"
 #include "ui/RectTransformUtility.h"

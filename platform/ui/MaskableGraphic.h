@@ -2,11 +2,17 @@
 #include "ui/Graphic.h"
 #include "ui/UnityEvent.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // A graphic that masks (RectMask2D) can cull: it is culled when its rect lies outside the mask's.
 class MaskableGraphic : public Graphic {
  public:
+  static void DescribeFields(engine::Fields<MaskableGraphic>& f);
   bool maskable() const { return maskable_; }
   void set_maskable(bool v) { maskable_ = v; SetMaterialDirty(); }
   bool isMaskingGraphic() const { return isMaskingGraphic_; }
@@ -27,6 +33,7 @@ class MaskableGraphic : public Graphic {
 // Clips the maskable graphics below it to its rect, shrunk by the padding (left, bottom, right, top).
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
  public:
+  static void DescribeFields(engine::Fields<RectMask2D>& f);
   RectMask2D() : UIBehaviour(true) {}
   engine::Vector4 padding() const { return padding_; }
   void set_padding(engine::Vector4 p) { padding_ = p; }

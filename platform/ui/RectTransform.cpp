@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+
+ENGINE_REGISTER_TYPE_NAMED(ui::RectTransform, RectTransform)
 
 namespace ui {
 
@@ -10,22 +13,6 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-// The UI copies a RectTransform's layout into a clone; the other transform state is the engine's.
-const bool registered = [] {
-  auto& info = engine::RegisterType<RectTransform>("RectTransform");
-  info.copyFields = [](const engine::Object& s, engine::Object& d, const engine::CloneRemap&) {
-    const auto& src = static_cast<const RectTransform&>(s);
-    auto& dst = static_cast<RectTransform&>(d);
-    dst.set_anchorMin(src.anchorMin());
-    dst.set_anchorMax(src.anchorMax());
-    dst.set_pivot(src.pivot());
-    dst.set_sizeDelta(src.sizeDelta());
-    dst.set_anchoredPosition3D(src.anchoredPosition3D());
-  };
-  return true;
-}();
-}  // namespace
 
 Rect RectTransform::parentRect() const {
   if (auto* p = dynamic_cast<const RectTransform*>(parentPtr())) return p->rect();

@@ -6,6 +6,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // The UI's transform: a rectangle placed by anchors (fractions of the parent's rect), a pivot and
@@ -13,6 +18,7 @@ namespace ui {
 // the anchors or the pivot change; the local position follows.
 class RectTransform : public engine::Transform {
  public:
+  static void DescribeFields(engine::Fields<RectTransform>& f);
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
   enum class Axis { Horizontal = 0, Vertical = 1 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
 #include "ui/LayoutRebuilder.h"
 #include "ui/RectTransform.h"

@@ -6,6 +6,11 @@
 #include "ui/UIBehaviour.h"
 #include "ui/UnityEvent.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class RectTransform;
@@ -16,6 +21,7 @@ class Scrollbar;
 class ScrollRect : public UIBehaviour, public IScrollHandler, public IBeginDragHandler, public IDragHandler,
                    public IEndDragHandler, public IInitializePotentialDragHandler {
  public:
+  static void DescribeFields(engine::Fields<ScrollRect>& f);
   enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
   ScrollRect() : UIBehaviour(true) {}
 

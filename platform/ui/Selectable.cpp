@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
 #include "ui/Graphic.h"

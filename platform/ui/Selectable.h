@@ -12,6 +12,11 @@ namespace engine {
 class Sprite;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class Graphic;
@@ -25,6 +30,7 @@ struct Navigation {
   bool wrapAround = false;
   engine::Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
   static Navigation defaultNavigation() { return Navigation(); }
+  static void DescribeFields(engine::Fields<Navigation>& f);
 };
 
 struct ColorBlock {
@@ -36,6 +42,7 @@ struct ColorBlock {
   float colorMultiplier = 1.0f;
   float fadeDuration = 0.1f;
   static ColorBlock defaultColorBlock() { return ColorBlock(); }
+  static void DescribeFields(engine::Fields<ColorBlock>& f);
 };
 
 struct SpriteState {
@@ -58,6 +65,7 @@ class Selectable : public UIBehaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
  public:
+  static void DescribeFields(engine::Fields<Selectable>& f);
   enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
   enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 

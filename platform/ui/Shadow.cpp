@@ -1,6 +1,7 @@
 #include "ui/Shadow.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(ui::Shadow, Shadow)
 ENGINE_REGISTER_TYPE_NAMED(ui::Outline, Outline)

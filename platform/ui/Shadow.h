@@ -4,6 +4,11 @@
 #include "ui/Graphic.h"
 #include "ui/UIBehaviour.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // Base of the components that change their graphic's mesh.
@@ -23,6 +28,7 @@ class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
 // Draws a copy of the mesh below it, offset by effectDistance, in effectColor.
 class Shadow : public BaseMeshEffect {
  public:
+  static void DescribeFields(engine::Fields<Shadow>& f);
   engine::Color effectColor() const { return effectColor_; }
   void set_effectColor(engine::Color c) { effectColor_ = c; Refresh(); }
   engine::Vector2 effectDistance() const { return effectDistance_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
 #include "ui/RectTransform.h"
 #include "ui/RectTransformUtility.h"

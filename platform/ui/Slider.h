@@ -3,6 +3,11 @@
 #include "ui/Selectable.h"
 #include "ui/UnityEvent.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class RectTransform;
@@ -10,6 +15,7 @@ class RectTransform;
 // A value between minValue and maxValue (whole numbers on request), shown by a fill and a handle.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
+  static void DescribeFields(engine::Fields<Slider>& f);
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
   Slider();
@@ -60,6 +66,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 // A handle over a track: value (0..1) is where the handle sits, size how much of the track it covers.
 class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler {
  public:
+  static void DescribeFields(engine::Fields<Scrollbar>& f);
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
   float value() const;

@@ -1,6 +1,7 @@
 #include "ui/Text.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 #include "ui/tmp/TextLayout.h"
 

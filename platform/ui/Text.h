@@ -10,11 +10,17 @@ namespace engine {
 class Font;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // The legacy text component, laid out like the text-mesh text with the default font asset.
 class Text : public MaskableGraphic, public ILayoutElement {
  public:
+  static void DescribeFields(engine::Fields<Text>& f);
   enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
   enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 

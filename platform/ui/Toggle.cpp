@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Graphic.h"
 
 ENGINE_REGISTER_TYPE_NAMED(ui::Toggle, Toggle)

@@ -4,6 +4,11 @@
 #include "ui/Selectable.h"
 #include "ui/UnityEvent.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 class Toggle;
@@ -11,6 +16,7 @@ class Toggle;
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed).
 class ToggleGroup : public UIBehaviour {
  public:
+  static void DescribeFields(engine::Fields<ToggleGroup>& f);
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void set_allowSwitchOff(bool v) { allowSwitchOff_ = v; }
   void RegisterToggle(Toggle* toggle);
@@ -31,6 +37,7 @@ class ToggleGroup : public UIBehaviour {
 // An on/off selectable; clicking or submitting flips it.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
+  static void DescribeFields(engine::Fields<Toggle>& f);
   enum class ToggleTransition { None = 0, Fade = 1 };
   bool isOn() const { return isOn_; }
   void set_isOn(bool v) { Set(v, true); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/CanvasRenderer.h"
 #include "ui/LayoutRebuilder.h"
 #include "ui/RectTransform.h"

@@ -14,6 +14,11 @@ namespace engine {
 class Material;
 }
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace ui {
 
 // Horizontal flags 1 left, 2 center, 4 right, 8 justified, 16 flush, 32 geometry centre; vertical
@@ -36,6 +41,7 @@ enum class TextOverflowModes { Overflow = 0, Ellipsis = 1, Masking = 2, Truncate
 // rebuilt (the canvas update, ForceMeshUpdate, or a read of textInfo after a change).
 class TMP_Text : public MaskableGraphic, public ILayoutElement {
  public:
+  static void DescribeFields(engine::Fields<TMP_Text>& f);
   const std::string& text() const { return text_; }
   virtual void set_text(std::string t);
   void SetText(std::string t) { set_text(std::move(t)); }
