@@ -1,5 +1,8 @@
 #include "ui/Canvas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Player.h"
@@ -27,10 +30,21 @@ void Canvas::InstallHook() {
   engine::Player::AddHook(engine::Player::Phase::PostLateUpdate, [] { UpdateCanvases(); });
 }
 
+namespace {
+std::vector<Canvas*>& enabledCanvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
 void Canvas::OnEnable() {
   InstallHook();
+  auto& list = enabledCanvases();
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
   SyncRootRect();
 }
+
+void Canvas::OnDisable() { std::erase(enabledCanvases(), this); }
 
 void Canvas::set_renderMode(RenderMode m) {
   renderMode_ = m;
@@ -86,8 +100,8 @@ void Canvas::SyncRootRect() {
 }
 
 void Canvas::UpdateCanvases() {
-  for (const auto& c : engine::Object::FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled()) c->SyncRootRect();
+  for (Canvas* c : std::vector<Canvas*>(enabledCanvases()))
+    if (c->alive()) c->SyncRootRect();
   CanvasUpdateRegistry::PerformUpdate();
   willRenderCanvases().Invoke();
 }

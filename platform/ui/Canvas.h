@@ -60,6 +60,8 @@ class Canvas : public UIBehaviour {
   static void ForceUpdateCanvases();
 
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
 
  private:
   void SyncRootRect();

@@ -82,7 +82,11 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     root = p;
   if (Find<ILayoutController>(root->gameObjectPtr()).empty() && root == rect) return;
   auto& p = pool();
-  std::erase_if(p, [](const auto& kv) { return kv.second->IsDestroyed(); });
+  std::erase_if(p, [](const auto& kv) {
+    if (!kv.second->IsDestroyed()) return false;
+    CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(kv.second.get());
+    return true;
+  });
   auto& slot = p[root];
   if (!slot) slot = std::make_unique<LayoutRebuilder>(root);
   CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(slot.get());
