@@ -63,11 +63,14 @@ void GameObject::set_layer(int layer) {
   layer_ = layer;
 }
 
+namespace {
+bool IsPlainTransform(const Transform& t) { return typeid(t) == typeid(Transform); }
+}  // namespace
+
 Component* GameObject::Attach(std::shared_ptr<Component> component) {
   if (!component) return nullptr;
   Component* c = component.get();
-  if (auto* t = dynamic_cast<Transform*>(c); t && transform_ && typeid(*transform_) == typeid(Transform) &&
-                                                typeid(*t) != typeid(Transform)) {
+  if (auto* t = dynamic_cast<Transform*>(c); t && transform_ && IsPlainTransform(*transform_) && !IsPlainTransform(*t)) {
     // A specialised transform (the UI's RectTransform) takes the plain one's place.
     ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)));
     return c;
