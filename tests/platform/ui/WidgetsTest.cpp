@@ -210,3 +210,29 @@ TEST(CanvasScaler, SubclassReplacesTheScreenSizeHandler) {
     EXPECT_NEAR(u.canvas->scaleFactor(), c.scale, 1e-5f) << c.w << "x" << c.h;
   }
 }
+
+TEST(Widgets, ClonesCarryTheirSerializedState) {
+  Ui u;
+  auto panel = u.Node("Panel", Vector2(0, 0), Vector2(300, 300));
+  auto a = u.Widget<Slider>("A", Vector2(0, 50), Vector2(200, 20), panel.get());
+  auto b = u.Widget("B", Vector2(0, -50), Vector2(160, 30), panel.get());
+  a->set_maxValue(10);
+  a->set_wholeNumbers(true);
+  a->set_value(7);
+  Navigation nav;
+  nav.mode = Navigation::Mode::Explicit;
+  nav.selectOnDown = b;
+  a->set_navigation(nav);
+  b->GetComponent<Image>()->set_color(Color::red());
+
+  auto clone = Object::Instantiate(panel, u.canvas->transformPtr());
+  auto ca = clone->GetComponentInChildren<Slider>();
+  auto cb = clone->GetComponentsInChildren<Button>();
+  ASSERT_TRUE(ca);
+  ASSERT_EQ(cb.size(), 1u);  // a slider is no button: only the clone's B
+  EXPECT_EQ(ca->value(), 7);
+  EXPECT_TRUE(ca->wholeNumbers());
+  // The explicit neighbour points into the clone, not back at the original.
+  EXPECT_EQ(ca->navigation().selectOnDown->gameObject()->transformPtr()->parentPtr(), clone->transformPtr());
+  EXPECT_EQ(ca->navigation().selectOnDown->GetComponent<Image>()->color(), Color::red());
+}
