@@ -47,7 +47,7 @@ function(orvane_flatbuffers_binaries out_var schema_root json_root out_root)
     add_custom_command(
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-      COMMAND flatbuffers::flatc -b -I "${schema_root}" -o "${out_dir}" "${schema}" "${json}"
+      COMMAND flatbuffers::flatc --no-warnings -b -I "${schema_root}" -o "${out_dir}" "${schema}" "${json}"
       COMMAND ${CMAKE_COMMAND} -E rename "${out_dir}/${stem}.bin" "${out}"
       DEPENDS "${schema}" "${json}"
       COMMENT "flatc -b ${rel}"

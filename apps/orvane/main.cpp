@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "addressables/Addressables.h"
 #include "engine/Engine.h"
+#include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
+#include "inputsys/InputScriptPlayer.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
   app.add_option("--seed", opt.seed, "Random seed");
+  app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
@@ -51,9 +56,18 @@ int main(int argc, char** argv) {
   fs::create_directories(engine::Application::persistentDataPath(), ec);
   if (ec) return Fail("cannot create the data folder " + engine::Application::persistentDataPath() + ": " + ec.message());
   engine::Random::InitState(opt.seed);
+  std::unique_ptr<inputsys::InputScriptPlayer> inputScript;
+  try {
+    if (!opt.input.empty()) inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+  if (inputScript) inputScript->Start();
 
-  // The start scene, from the content folder.
+  // The asset catalog (its problems are logged and counted), then the start scene from the content folder.
   engine::SceneFile::Install();
+  engine::MediaAssets::RegisterKinds();
+  addressables::Addressables::InitializeAsync().WaitForCompletion();
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
   engine::SceneManager::LoadScene(kStartScene);
@@ -70,6 +84,7 @@ int main(int argc, char** argv) {
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
+  if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().presses().size());
   engine::Player::Shutdown();
   return engine::Application::isQuitting() ? engine::Application::exitCode() : 0;
 }

@@ -77,15 +77,7 @@ class TreeReader {
     if (Member(j, "static", isStatic)) go->set_isStatic(isStatic);
     Id(j, go);
     if (auto it = j.find("transform"); it != j.end()) Transform(*it, go->transformPtr());
-    if (auto it = j.find("components"); it != j.end()) {
-      ReadScope scope(ctx_, "components");
-      if (!it->is_array()) detail::TypeError(ctx_, "an array", *it);
-      else
-        for (size_t i = 0; i < it->size(); ++i) {
-          ReadScope item(ctx_, "[" + std::to_string(i) + "]");
-          AddComponent((*it)[i], go);
-        }
-    }
+    ForEach(j, "components", [&](const Json& c) { AddComponent(c, go); });
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!IsNodeKey(it.key())) {
         ReadScope scope(ctx_, it.key());
@@ -93,15 +85,7 @@ class TreeReader {
       }
     if (parent || asset_) go->SetActive(active);
     else rootActive_.emplace_back(go, active);
-    if (auto it = j.find("children"); it != j.end()) {
-      ReadScope scope(ctx_, "children");
-      if (!it->is_array()) detail::TypeError(ctx_, "an array", *it);
-      else
-        for (size_t i = 0; i < it->size(); ++i) {
-          ReadScope item(ctx_, "[" + std::to_string(i) + "]");
-          Node((*it)[i], go, nullptr);
-        }
-    }
+    ForEach(j, "children", [&](const Json& c) { Node(c, go, nullptr); });
     return go;
   }
 
@@ -136,6 +120,19 @@ class TreeReader {
   static bool IsNodeKey(const std::string& k) {
     return k == "id" || k == "name" || k == "active" || k == "tag" || k == "layer" || k == "static" ||
            k == "transform" || k == "components" || k == "children";
+  }
+
+  // Each item of an array member, with its index in the path.
+  template <class F>
+  void ForEach(const Json& j, const char* key, F&& fn) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    ReadScope scope(ctx_, key);
+    if (!it->is_array()) return detail::TypeError(ctx_, "an array", *it);
+    for (size_t i = 0; i < it->size(); ++i) {
+      ReadScope item(ctx_, "[" + std::to_string(i) + "]");
+      fn((*it)[i]);
+    }
   }
 
   template <class V>

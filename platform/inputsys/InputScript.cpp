@@ -1,0 +1,112 @@
+#include "inputsys/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "inputsys/InputControl.h"
+#include "inputsys/InputControlPath.h"
+#include "inputsys/InputDevice.h"
+#include "inputsys/InputSystem.h"
+
+namespace inputsys {
+
+namespace {
+
+constexpr size_t kMaxFileBytes = 16u << 20;
+
+bool ParseFloat(std::string_view s, float& out) {
+  if (s.empty()) return false;
+  if (s.front() == '+') s.remove_prefix(1);
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& source) {
+  InputScript script;
+  script.source_ = source;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      const size_t start = i;
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    if (words.empty()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto bad = [&](const std::string& why) -> std::invalid_argument {
+      return std::invalid_argument(source + ":" + std::to_string(lineNo) + ": " + why);
+    };
+    if (words.size() != 3) throw bad("expected '<frame> <control path> <value>'");
+
+    Press p;
+    p.line = lineNo;
+    const std::string_view f = words[0];
+    const auto fr = std::from_chars(f.data(), f.data() + f.size(), p.frame);
+    if (fr.ec != std::errc() || fr.ptr != f.data() + f.size() || p.frame < 0)
+      throw bad("frame '" + std::string(f) + "' is not a whole number of at least 0");
+
+    p.path = std::string(words[1]);
+    const auto parts = InputControlPath::Parse(p.path);
+    if (parts.size() < 2 || (parts[0].layout.empty() && parts[0].name.empty()))
+      throw bad("'" + p.path + "' is not a device control path such as <Keyboard>/space");
+    const InputControl* control = nullptr;
+    if (!parts[0].layout.empty()) {
+      const InputDevice* proto = InputSystem::LayoutPrototype(parts[0].layout);
+      if (!proto) throw bad("no device layout '" + parts[0].layout + "'");
+      const size_t slash = p.path.find('/');
+      control = proto->TryGetChildControl(std::string_view(p.path).substr(slash + 1));
+      if (!control) throw bad("a " + parts[0].layout + " has no control '" + p.path.substr(slash + 1) + "'");
+      if (!control->hasValue()) throw bad("control '" + p.path + "' takes no value");
+    }
+
+    const std::string_view v = words[2];
+    if (const size_t comma = v.find(','); comma != std::string_view::npos) {
+      if (!ParseFloat(v.substr(0, comma), p.value.x) || !ParseFloat(v.substr(comma + 1), p.value.y))
+        throw bad("value '" + std::string(v) + "' is not two numbers 'x,y'");
+      p.isVector = true;
+      if (control && !control->isVector()) throw bad("control '" + p.path + "' takes one number, not 'x,y'");
+    } else {
+      if (!ParseFloat(v, p.value.x)) throw bad("value '" + std::string(v) + "' is not a number");
+      if (control && control->isVector()) throw bad("control '" + p.path + "' takes two numbers 'x,y'");
+    }
+    script.presses_.push_back(std::move(p));
+    if (end == text.size()) break;
+  }
+  std::stable_sort(script.presses_.begin(), script.presses_.end(),
+                   [](const Press& a, const Press& b) { return a.frame < b.frame; });
+  return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the input script " + path);
+  std::string text;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    text.append(buf, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw std::runtime_error("input script " + path + " is larger than 16 MiB");
+  }
+  if (in.bad()) throw std::runtime_error("cannot read the input script " + path);
+  return Parse(text, path);
+}
+
+}  // namespace inputsys

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "inputsys/InputActionAsset.h"
+#include "inputsys/InputActionReference.h"
+
+namespace inputsys {
+
+// The UI's input module: the action asset and the eight actions the UI reads. Holds them as state.
+class InputSystemUIInputModule : public engine::MonoBehaviour {
+ public:
+  using ActionRef = engine::Ref<InputActionReference>;
+
+  const engine::Ref<InputActionAsset>& actionsAsset() const { return actionsAsset_; }
+  void set_actionsAsset(engine::Ref<InputActionAsset> asset) { actionsAsset_ = std::move(asset); }
+
+  const ActionRef& move() const { return move_; }
+  void set_move(ActionRef r) { move_ = std::move(r); }
+  const ActionRef& submit() const { return submit_; }
+  void set_submit(ActionRef r) { submit_ = std::move(r); }
+  const ActionRef& cancel() const { return cancel_; }
+  void set_cancel(ActionRef r) { cancel_ = std::move(r); }
+  const ActionRef& point() const { return point_; }
+  void set_point(ActionRef r) { point_ = std::move(r); }
+  const ActionRef& leftClick() const { return leftClick_; }
+  void set_leftClick(ActionRef r) { leftClick_ = std::move(r); }
+  const ActionRef& scrollWheel() const { return scrollWheel_; }
+  void set_scrollWheel(ActionRef r) { scrollWheel_ = std::move(r); }
+  const ActionRef& middleClick() const { return middleClick_; }
+  void set_middleClick(ActionRef r) { middleClick_ = std::move(r); }
+  const ActionRef& rightClick() const { return rightClick_; }
+  void set_rightClick(ActionRef r) { rightClick_ = std::move(r); }
+
+  static void DescribeFields(engine::Fields<InputSystemUIInputModule>& f) {
+    using M = InputSystemUIInputModule;
+    f("actionsAsset", &M::actionsAsset_)("move", &M::move_)("submit", &M::submit_)("cancel", &M::cancel_)(
+        "point", &M::point_)("leftClick", &M::leftClick_)("scrollWheel", &M::scrollWheel_)(
+        "middleClick", &M::middleClick_)("rightClick", &M::rightClick_);
+  }
+
+ private:
+  engine::Ref<InputActionAsset> actionsAsset_;
+  ActionRef move_, submit_, cancel_, point_, leftClick_, scrollWheel_, middleClick_, rightClick_;
+};
+
+}  // namespace inputsys

@@ -1,0 +1,76 @@
+#include "task/DestroyToken.h"
+
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "task/PlayerLoopHelper.h"
+
+namespace task {
+
+namespace {
+
+struct Watches {
+  std::unordered_map<const engine::detail::Liveness*, std::shared_ptr<detail::CancelState>> byObject;
+  bool hooked = false;
+};
+
+Watches& watches() {
+  static Watches* w = new Watches();
+  return *w;
+}
+
+// Fires the tokens of objects destroyed since the last look.
+void Poll() {
+  auto& w = watches();
+  if (w.byObject.empty()) return;
+  std::vector<std::shared_ptr<detail::CancelState>> fired;
+  for (auto it = w.byObject.begin(); it != w.byObject.end();) {
+    if (it->second->cancelled || !it->second->watch || !it->second->watch->alive) {
+      fired.push_back(it->second);
+      it = w.byObject.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& s : fired) s->Cancel();
+}
+
+void EnsureHooked() {
+  auto& w = watches();
+  if (w.hooked) return;
+  w.hooked = true;
+  PlayerLoopHelper::Initialize();
+  PlayerLoopHelper::SetPreRunCallback(Poll);
+  engine::Player::AddHook(engine::Player::Phase::FrameEnd, Poll);
+}
+
+}  // namespace
+
+CancellationToken GetCancellationTokenForLiveness(std::shared_ptr<engine::detail::Liveness> live) {
+  auto s = std::make_shared<detail::CancelState>();
+  if (!live || !live->alive) {
+    s->cancelled = true;
+    return CancellationToken(s);
+  }
+  EnsureHooked();
+  auto& slot = watches().byObject[live.get()];
+  if (!slot) {
+    slot = s;
+    slot->watch = std::move(live);
+  }
+  return CancellationToken(slot);
+}
+
+CancellationToken GetCancellationTokenOnDestroy(const engine::Component* component) {
+  if (!component) throw std::invalid_argument("component");
+  return GetCancellationTokenForLiveness(component->liveness());
+}
+
+CancellationToken GetCancellationTokenOnDestroy(const engine::GameObject* gameObject) {
+  if (!gameObject) throw std::invalid_argument("gameObject");
+  return GetCancellationTokenForLiveness(gameObject->liveness());
+}
+
+}  // namespace task

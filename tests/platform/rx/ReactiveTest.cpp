@@ -1,0 +1,206 @@
+// Subjects, reactive properties and collections, operators and subscription lifetimes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "rx/RxKit.h"
+
+using engine::Player;
+
+namespace {
+
+TEST(ReactiveProperty, ReplaysTheCurrentValueAndNotifiesOnlyOnChange) {
+  rx::ReactiveProperty<int> hp(10);
+  std::vector<int> seen;
+  auto sub = hp.AsObservable().Subscribe([&](const int& v) { seen.push_back(v); });
+  hp.SetValue(10);
+  hp.SetValue(7);
+  hp.SetValue(7);
+  hp.SetValueAndForceNotify(7);
+  EXPECT_EQ(seen, (std::vector<int>{10, 7, 7}));
+  std::vector<int> late;
+  hp.AsObservable().Skip(1).Subscribe([&](const int& v) { late.push_back(v); });
+  hp.SetValue(3);
+  EXPECT_EQ(late, (std::vector<int>{3}));
+
+  // The notify-on-every-set form.
+  rx::ReactiveProperty<int> every(0, rx::ReactivePropertyMode::RaiseLatestValueOnSubscribe);
+  std::vector<int> all;
+  every.AsObservable().Subscribe([&](const int& v) { all.push_back(v); });
+  every.SetValue(0);
+  every.SetValue(0);
+  EXPECT_EQ(all, (std::vector<int>{0, 0, 0}));
+
+  auto view = hp.ToReadOnlyReactiveProperty();
+  hp.SetValue(4);
+  EXPECT_EQ(view->Value(), 4);
+}
+
+TEST(ReactiveProperty, ASetInsideAHandlerReachesEveryoneInOrder) {
+  rx::ReactiveProperty<int> p(0);
+  std::vector<std::string> log;
+  p.AsObservable().Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    if (v == 1) p.SetValue(2);  // clamps, say
+  });
+  p.AsObservable().Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
+  p.SetValue(1);
+  EXPECT_EQ(p.Value(), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a1", "b1", "a2", "b2"}));
+}
+
+TEST(Subject, AHandlerDisposingItselfDuringDelivery) {
+  rx::Subject<int> s;
+  std::vector<std::string> log;
+  rx::Disposable self;
+  rx::Disposable third;
+  s.Subscribe([&](const int& v) { log.push_back("first" + std::to_string(v)); });
+  self = s.Subscribe([&](const int& v) {
+    log.push_back("self" + std::to_string(v));
+    self.Dispose();
+    third.Dispose();  // one later in the list: skipped from now on
+  });
+  third = s.Subscribe([&](const int& v) { log.push_back("third" + std::to_string(v)); });
+  s.Subscribe([&](const int& v) { log.push_back("last" + std::to_string(v)); });
+  s.OnNext(1);
+  s.OnNext(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first1", "self1", "last1", "first2", "last2"}));
+  EXPECT_TRUE(self.IsDisposed());
+
+  bool completed = false;
+  s.OnCompleted();
+  s.Subscribe([](const int&) {}, [&] { completed = true; });  // a late subscriber sees the end
+  EXPECT_TRUE(completed);
+}
+
+TEST(Operators, FilterMapCountAndDistinct) {
+  rx::Subject<int> s;
+  std::vector<std::string> out;
+  bool completed = false;
+  s.AsObservable()
+      .Where([](const int& v) { return v % 2 == 0; })
+      .Select([](const int& v) { return std::to_string(v); })
+      .DistinctUntilChanged()
+      .Skip(1)
+      .Take(2)
+      .Subscribe([&](const std::string& v) { out.push_back(v); }, [&] { completed = true; });
+  for (int v : {2, 4, 4, 5, 6, 8, 10}) s.OnNext(v);
+  EXPECT_EQ(out, (std::vector<std::string>{"4", "6"}));
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(s.HasObservers());  // Take ended the source subscription
+
+  rx::Subject<int> a, b;
+  std::vector<int> merged;
+  int firsts = 0;
+  rx::Merge(a.AsObservable(), b.AsObservable()).Subscribe([&](const int& v) { merged.push_back(v); });
+  a.AsObservable().First().Subscribe([&](const int&) { ++firsts; });
+  a.OnNext(1);
+  b.OnNext(2);
+  a.OnNext(3);
+  EXPECT_EQ(merged, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(firsts, 1);
+}
+
+TEST(Operators, ThrottleFrameWaitsForQuietFrames) {
+  rx::Subject<int> s;
+  std::vector<std::pair<int, int>> out;  // value, frame
+  s.AsObservable().ThrottleFrame(1).Subscribe([&](const int& v) { out.emplace_back(v, engine::Time::frameCount()); });
+  Player::Step();  // frame 1
+  s.OnNext(1);
+  s.OnNext(2);  // same frame: only the latest survives
+  Player::Step();  // frame 2: one quiet frame has passed since frame 1
+  EXPECT_EQ(out, (std::vector<std::pair<int, int>>{{2, 2}}));
+  s.OnNext(3);
+  Player::Step();  // frame 3
+  EXPECT_EQ(out.back(), (std::pair<int, int>{3, 3}));
+
+  rx::Subject<int> t;
+  std::vector<std::pair<int, int>> out2;
+  t.AsObservable().ThrottleFrame(2).Subscribe([&](const int& v) { out2.emplace_back(v, engine::Time::frameCount()); });
+  t.OnNext(10);    // at frame 3: due at frame 5
+  Player::Step();  // frame 4
+  t.OnNext(11);    // resets the wait: due at frame 6
+  Player::Step();  // frame 5
+  EXPECT_TRUE(out2.empty());
+  Player::Step();
+  EXPECT_EQ(out2, (std::vector<std::pair<int, int>>{{11, 6}}));
+  s.OnNext(5);
+  s.OnCompleted();  // a held value goes out with the completion
+  EXPECT_EQ(out.back().first, 5);
+}
+
+TEST(Operators, TimeIntervalMeasuresRealTimeBetweenValues) {
+  rx::Subject<int> s;
+  std::vector<double> gaps;
+  s.AsObservable().TimeInterval().Subscribe([&](const rx::TimeInterval<int>& t) { gaps.push_back(t.Interval.count()); });
+  Player::SetFrameRate(50);
+  Player::Step(2);
+  s.OnNext(1);
+  Player::Step(5);
+  s.OnNext(2);
+  ASSERT_EQ(gaps.size(), 2u);
+  EXPECT_NEAR(gaps[0], 0.04, 1e-9);
+  EXPECT_NEAR(gaps[1], 0.1, 1e-9);
+}
+
+TEST(Disposables, CompositeClearKeepsItUsableDisposeDoesNot) {
+  rx::Subject<int> s;
+  int n = 0;
+  rx::CompositeDisposable bag;
+  s.Subscribe([&](const int&) { ++n; }).AddTo(bag);
+  s.Subscribe([&](const int&) { ++n; }).AddTo(bag);
+  s.OnNext(0);
+  bag.Clear();
+  EXPECT_EQ(bag.Count(), 0);
+  s.OnNext(0);
+  s.Subscribe([&](const int&) { ++n; }).AddTo(bag);
+  s.OnNext(0);
+  EXPECT_EQ(n, 3);
+  bag.Dispose();
+  auto late = s.Subscribe([&](const int&) { ++n; }).AddTo(bag);
+  EXPECT_TRUE(late.IsDisposed());
+  s.OnNext(0);
+  EXPECT_EQ(n, 3);
+}
+
+struct Owner : engine::MonoBehaviour {};
+
+TEST(Disposables, AddToAComponentEndsWithIt) {
+  auto go = engine::GameObject::Create("Owner");
+  auto owner = go->AddComponent<Owner>();
+  rx::Subject<int> s;
+  int n = 0;
+  auto sub = s.Subscribe([&](const int&) { ++n; }).AddTo(owner.get());
+  auto goSub = s.Subscribe([&](const int&) { n += 10; }).AddTo(go.get());
+  s.OnNext(0);
+  engine::Object::Destroy(go.get());
+  Player::Step();
+  EXPECT_TRUE(sub.IsDisposed());
+  EXPECT_TRUE(goSub.IsDisposed());
+  s.OnNext(0);
+  EXPECT_EQ(n, 11);
+}
+
+TEST(ReactiveCollection, AddRemoveAndResetStreams) {
+  rx::ReactiveCollection<std::string> items;
+  std::vector<std::string> log;
+  items.ObserveAdd().Subscribe([&](const rx::CollectionAddEvent<std::string>& e) {
+    log.push_back("+" + e.Value + "@" + std::to_string(e.Index));
+  });
+  items.ObserveRemove().Subscribe([&](const rx::CollectionRemoveEvent<std::string>& e) {
+    log.push_back("-" + e.Value + "@" + std::to_string(e.Index));
+  });
+  items.ObserveReset().Subscribe([&](const rx::Unit&) { log.push_back("reset"); });
+  items.Add("a");
+  items.Add("b");
+  items.Insert(0, "c");
+  EXPECT_TRUE(items.Remove("a"));
+  EXPECT_FALSE(items.Remove("zz"));
+  items.Clear();
+  EXPECT_EQ(log, (std::vector<std::string>{"+a@0", "+b@1", "+c@0", "-a@1", "reset"}));
+  EXPECT_THROW(items.RemoveAt(0), std::out_of_range);
+}
+
+}  // namespace
