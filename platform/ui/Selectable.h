@@ -47,6 +47,7 @@ struct ColorBlock {
 
 struct SpriteState {
   engine::Ref<engine::Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+  static void DescribeFields(engine::Fields<SpriteState>& f);
 };
 
 struct AnimationTriggers {

@@ -1,5 +1,8 @@
 // The serialized fields of the UI components: what prefabs and scenes set, what clones copy.
-// References to sprites, textures, materials and cameras are left out until those types are complete here.
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture.h"
 #include "engine/serialization/Fields.h"
 #include "ui/BaseRaycaster.h"
 #include "ui/Canvas.h"
@@ -30,7 +33,8 @@ void RectTransform::DescribeFields(engine::Fields<RectTransform>& f) {
 void Canvas::DescribeFields(engine::Fields<Canvas>& f) {
   f("renderMode", &Canvas::renderMode_)("planeDistance", &Canvas::planeDistance_)("sortingOrder", &Canvas::sortingOrder_)(
       "sortingLayerID", &Canvas::sortingLayerID_)("overrideSorting", &Canvas::overrideSorting_)(
-      "targetDisplay", &Canvas::targetDisplay_)("pixelPerfect", &Canvas::pixelPerfect_);
+      "targetDisplay", &Canvas::targetDisplay_)("pixelPerfect", &Canvas::pixelPerfect_)(
+      "worldCamera", &Canvas::worldCamera_);
 }
 
 void CanvasScaler::DescribeFields(engine::Fields<CanvasScaler>& f) {
@@ -47,7 +51,8 @@ void CanvasGroup::DescribeFields(engine::Fields<CanvasGroup>& f) {
 }
 
 void Graphic::DescribeFields(engine::Fields<Graphic>& f) {
-  f("color", &Graphic::color_)("raycastTarget", &Graphic::raycastTarget_)("raycastPadding", &Graphic::raycastPadding_);
+  f("color", &Graphic::color_)("raycastTarget", &Graphic::raycastTarget_)("raycastPadding", &Graphic::raycastPadding_)(
+      "material", &Graphic::material_);
 }
 
 void MaskableGraphic::DescribeFields(engine::Fields<MaskableGraphic>& f) {
@@ -59,12 +64,12 @@ void RectMask2D::DescribeFields(engine::Fields<RectMask2D>& f) {
 }
 
 void Image::DescribeFields(engine::Fields<Image>& f) {
-  f.Base<MaskableGraphic>()("type", &Image::type_)("fillMethod", &Image::fillMethod_)("fillAmount", &Image::fillAmount_)(
+  f.Base<MaskableGraphic>()("sprite", &Image::sprite_)("type", &Image::type_)("fillMethod", &Image::fillMethod_)("fillAmount", &Image::fillAmount_)(
       "fillClockwise", &Image::fillClockwise_)("fillOrigin", &Image::fillOrigin_)("fillCenter", &Image::fillCenter_)(
       "preserveAspect", &Image::preserveAspect_)("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
 }
 
-void RawImage::DescribeFields(engine::Fields<RawImage>& f) { f.Base<MaskableGraphic>()("uvRect", &RawImage::uvRect_); }
+void RawImage::DescribeFields(engine::Fields<RawImage>& f) { f.Base<MaskableGraphic>()("texture", &RawImage::texture_)("uvRect", &RawImage::uvRect_); }
 
 void Text::DescribeFields(engine::Fields<Text>& f) {
   f.Base<MaskableGraphic>()("text", &Text::text_)("fontSize", &Text::fontSize_)("alignment", &Text::alignment_)(
@@ -85,8 +90,14 @@ void ColorBlock::DescribeFields(engine::Fields<ColorBlock>& f) {
       "fadeDuration", &ColorBlock::fadeDuration);
 }
 
+void SpriteState::DescribeFields(engine::Fields<SpriteState>& f) {
+  f("highlightedSprite", &SpriteState::highlightedSprite)("pressedSprite", &SpriteState::pressedSprite)(
+      "selectedSprite", &SpriteState::selectedSprite)("disabledSprite", &SpriteState::disabledSprite);
+}
+
 void Selectable::DescribeFields(engine::Fields<Selectable>& f) {
   f("navigation", &Selectable::navigation_)("transition", &Selectable::transition_)("colors", &Selectable::colors_)(
+      "spriteState", &Selectable::spriteState_)(
       "targetGraphic", &Selectable::targetGraphic_)("interactable", &Selectable::interactable_);
 }
 
@@ -163,7 +174,7 @@ void TMP_Text::DescribeFields(engine::Fields<TMP_Text>& f) {
       "alignment", &TMP_Text::alignment_)("enableWordWrapping", &TMP_Text::wordWrapping_)(
       "overflowMode", &TMP_Text::overflowMode_)("richText", &TMP_Text::richText_)(
       "characterSpacing", &TMP_Text::characterSpacing_)("lineSpacing", &TMP_Text::lineSpacing_)(
-      "maxVisibleCharacters", &TMP_Text::maxVisibleCharacters_);
+      "maxVisibleCharacters", &TMP_Text::maxVisibleCharacters_)("sharedMaterial", &TMP_Text::sharedMaterial_);
 }
 
 }  // namespace ui

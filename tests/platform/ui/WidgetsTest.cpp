@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture.h"
 #include "ui/CanvasScaler.h"
 #include "ui/ScrollRect.h"
 #include "ui/Slider.h"
@@ -235,4 +237,19 @@ TEST(Widgets, ClonesCarryTheirSerializedState) {
   // The explicit neighbour points into the clone, not back at the original.
   EXPECT_EQ(ca->navigation().selectOnDown->gameObject()->transformPtr()->parentPtr(), clone->transformPtr());
   EXPECT_EQ(ca->navigation().selectOnDown->GetComponent<Image>()->color(), Color::red());
+}
+
+TEST(Image, NativeSizeFromTheSpriteAndTheCanvasPixelsPerUnit) {
+  Ui u;
+  auto img = u.Node("Icon", Vector2(0, 0), Vector2(10, 10))->AddComponent<Image>();
+  auto tex = Object::New<Texture2D>(64, 32);
+  img->set_sprite(Sprite::Create(tex.get(), Rect(0, 0, 64, 32), Vector2(0.5f, 0.5f), 50));
+  EXPECT_FLOAT_EQ(img->pixelsPerUnit(), 0.5f);  // 50 sprite pixels per unit over the canvas's 100
+  img->SetNativeSize();
+  EXPECT_EQ(img->rectTransform()->sizeDelta(), Vector2(128, 64));
+  EXPECT_EQ(img->mainTexture().get(), tex.get());
+  auto raw = u.Node("Raw", Vector2(0, 0), Vector2(10, 10))->AddComponent<RawImage>();
+  raw->set_texture(tex);
+  raw->SetNativeSize();
+  EXPECT_EQ(raw->rectTransform()->sizeDelta(), Vector2(64, 32));
 }
