@@ -52,6 +52,11 @@ class RectTransform : public engine::Transform {
   // The parent's rect, or an empty rect at the origin when the parent is not a RectTransform.
   engine::Rect parentRect() const;
 
+  // The anchored position as a serialized field: it reads and writes through its rect.
+  struct AnchoredPositionField {
+    RectTransform* owner;
+  };
+
  private:
   template <class F>
   void Change(F&& change);
@@ -62,6 +67,7 @@ class RectTransform : public engine::Transform {
   engine::Vector2 anchorMax_{0.5f, 0.5f};
   engine::Vector2 pivot_{0.5f, 0.5f};
   engine::Vector2 sizeDelta_{100.0f, 100.0f};
+  AnchoredPositionField anchoredPositionField_{this};
 };
 
 }  // namespace ui

@@ -22,12 +22,27 @@
 #include "ui/Toggle.h"
 #include "ui/tmp/TMP_Text.h"
 
+namespace engine {
+// Applied last, once the anchors, pivot and size are in, relative to the parent's rect.
+template <>
+struct FieldValue<ui::RectTransform::AnchoredPositionField> {
+  using F = ui::RectTransform::AnchoredPositionField;
+  static void Read(const Json& j, F& v, ReadContext& c) {
+    Vector2 p = v.owner->anchoredPosition();
+    FieldValue<Vector2>::Read(j, p, c);
+    v.owner->set_anchoredPosition(p);
+  }
+  static Json Write(const F& v, WriteContext& c) { return FieldValue<Vector2>::Write(v.owner->anchoredPosition(), c); }
+  static void Copy(const F& s, F& d, const CloneRemap&) { d.owner->set_anchoredPosition(s.owner->anchoredPosition()); }
+};
+}  // namespace engine
+
 namespace ui {
 
-// The local position (the "transform" of the file) places the rect; these set its size and anchoring.
+// Without an anchored position the local position (the file's "position") places the rect.
 void RectTransform::DescribeFields(engine::Fields<RectTransform>& f) {
   f("anchorMin", &RectTransform::anchorMin_)("anchorMax", &RectTransform::anchorMax_)("pivot", &RectTransform::pivot_)(
-      "sizeDelta", &RectTransform::sizeDelta_);
+      "sizeDelta", &RectTransform::sizeDelta_)("anchoredPosition", &RectTransform::anchoredPositionField_);
 }
 
 void Canvas::DescribeFields(engine::Fields<Canvas>& f) {

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/gui/GUI.h"
+#include "engine/serialization/PrefabFile.h"
 #include "ui/RectTransformUtility.h"
 
 using namespace engine;
@@ -99,4 +100,43 @@ TEST(ImmediateGui, ButtonsClickAndControlsAreRecorded) {
   Player::Step();
   EXPECT_EQ(demo->clicks, 1);
   EXPECT_EQ(GUIEvent::current(), nullptr);
+}
+
+TEST(RectTransform, LoadsFromAPrefabFileAndDumpsBack) {
+  Ui u;
+  const auto r = PrefabFile::Parse(R"({"root": {
+      "id": 1, "name": "Dialog",
+      "transform": {"id": 2, "type": "RectTransform", "position": [0, 40, 0],
+                    "fields": {"sizeDelta": [300, 120]}},
+      "components": [{"type": "Image", "id": 3, "fields": {"color": [0, 0, 1, 1]}}],
+      "children": [{
+        "id": 4, "name": "Ok",
+        "transform": {"id": 5, "type": "RectTransform",
+                      "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [80, 20],
+                                 "anchoredPosition": [-50, 15]}},
+        "components": [{"type": "Image", "id": 6}, {"type": "Button", "id": 7, "fields": {"targetGraphic": {"ref": 6}}}]
+      }]}})",
+                                   "Dialog.prefab.json");
+  ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  EXPECT_TRUE(r.report.errors.empty());
+  auto dialog = Object::Instantiate(Ref<GameObject>(r.prefab.get()), u.canvas->transformPtr());
+  auto* rt = dynamic_cast<RectTransform*>(dialog->transformPtr());
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(rt->sizeDelta(), Vector2(300, 120));
+  EXPECT_EQ(rt->anchoredPosition(), Vector2(0, 40));
+  auto ok = dialog->GetComponentInChildren<Button>();
+  ASSERT_TRUE(ok);
+  auto* okRect = dynamic_cast<RectTransform*>(ok->transformPtr());
+  ASSERT_NE(okRect, nullptr);
+  EXPECT_FLOAT_EQ(okRect->rect().width(), 80.0f);
+  EXPECT_EQ(ok->targetGraphic(), ok->GetComponent<Image>().As<Graphic>());
+  int clicks = 0;
+  ok->onClick().AddListener([&] { ++clicks; });
+  EXPECT_EQ(okRect->anchoredPosition(), Vector2(-50, 15));
+  u.events->Click(Ui::Screen({150 - 50, 40 - 60 + 15}));  // near the lower right corner of the dialog
+  EXPECT_EQ(clicks, 1);
+
+  const Json dumped = PrefabFile::Dump(*dialog);
+  EXPECT_EQ(dumped["root"]["transform"]["type"], "RectTransform");
+  EXPECT_EQ(dumped["root"]["children"][0]["transform"]["fields"]["anchorMin"], Json::parse("[1, 0]"));
 }
