@@ -230,7 +230,7 @@ void Graphics::RenderFrame() {
 void Graphics::EnsureFrameHook() {
   GraphicsState& s = State();
   if (s.hook >= 0) return;
-  s.hook = Player::AddHook(Player::Phase::LastPostLateUpdate, [] { RenderFrame(); });
+  s.hook = Player::AddHook(Player::Phase::Render, [] { RenderFrame(); });
 }
 
 int32_t Graphics::framesRendered() { return State().framesRendered; }

@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/rendering/RenderTexture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -167,7 +169,7 @@ void VideoPlayer::DescribeFields(Fields<VideoPlayer>& f) {
   f("clip", &VideoPlayer::clip_)("renderMode", &VideoPlayer::renderMode_)("audioOutputMode", &VideoPlayer::audioOutputMode_)(
       "targetAudioSources", &VideoPlayer::audioTargets_)("isLooping", &VideoPlayer::isLooping_)(
       "playOnAwake", &VideoPlayer::playOnAwake_)("waitForFirstFrame", &VideoPlayer::waitForFirstFrame_)(
-      "playbackSpeed", &VideoPlayer::playbackSpeed_);
+      "playbackSpeed", &VideoPlayer::playbackSpeed_)("targetTexture", &VideoPlayer::targetTexture_);
 }
 
 void VideoClip::DescribeFields(Fields<VideoClip>& f) {
