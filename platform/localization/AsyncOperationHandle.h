@@ -69,6 +69,11 @@ class AsyncOperationHandle {
     }
     op_->completed.push_back([fn, h = *this] { fn(h); });
   }
+  // What the task kit awaits: called once the operation completes (at once when it already has).
+  void OnCompleted(std::function<void()> fn) {
+    if (!fn) return;
+    Completed([fn = std::move(fn)](const AsyncOperationHandle&) { fn(); });
+  }
   bool operator==(const AsyncOperationHandle& o) const { return op_ == o.op_; }
 
  private:
