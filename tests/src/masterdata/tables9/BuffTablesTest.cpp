@@ -42,7 +42,7 @@ TEST(BuffSkill, TheFirstSkillOfAWeaponActivatesItsGroupsHandledEffects) {
     const BuffSkill skill = BuffSkill::OfWeapon(host, 3);
     EXPECT_EQ(BuffSkill::Text(skill->TextKey()), "first");
     EXPECT_EQ(Ids(skill.Effects(host)), (std::vector<int32_t>{1, 4, 5}));  // kind 9 passed over
-    EXPECT_TRUE(skill.Effects(host).size() == 3 && BuffSkill::OfWeapon(host, 4).Effects(host).empty());
+    EXPECT_TRUE(BuffSkill::OfWeapon(host, 4).Effects(host).empty());  // a group without rows
     // No skill for the weapon: the empty row and no effects.
     const BuffSkill none = BuffSkill::OfWeapon(host, 77);
     EXPECT_FALSE(none.HasBuffer());
