@@ -139,7 +139,7 @@ TEST(RepositoryFactory, ResolvesTypeNamesFromEntriesAndFileNames) {
         {"orvane", "x.bytes", "Nope", "", false, false, 3},
         {" \t", "orvane.BodyData.bytes", "", "", true, true, 0},       // a blank namespace adds no prefix
         {"", "BodyData.bytes", "", "", false, false, 2},
-        {"orvane", "Rarity.bytes", "", "", false, false, 2},           // a table whose schema is not built
+        {"orvane", "Unbuilt.bytes", "", "", false, false, 2},          // no table of that name is built
     };
     for (const Case& c : cases) {
         Debug::ClearCaptured();

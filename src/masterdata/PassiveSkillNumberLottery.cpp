@@ -1,0 +1,26 @@
+#include "masterdata/PassiveSkillNumberLottery.h"
+
+#include "engine/math/Random.h"
+#include "masterdata/MasterDataHost.h"
+#include "masterdata/WeightedLottery.h"
+
+namespace orvane {
+
+std::vector<PassiveSkillNumberLottery> PassiveSkillNumberLottery::OfRarity(const MasterDataHost& host, int32_t rarity) {
+    auto rows = host.FindAll<PassiveSkillNumberLottery>(
+        [rarity](const PassiveSkillNumberLottery& r) { return r->Rarity() == rarity; });
+    return rows ? std::move(*rows) : std::vector<PassiveSkillNumberLottery>();
+}
+
+PassiveSkillNumberLottery PassiveSkillNumberLottery::Draw(const MasterDataHost& host, int32_t rarity) {
+    return WeightedLottery::Draw(OfRarity(host, rarity), &WeightOf, TableName);
+}
+
+int32_t PassiveSkillNumberLottery::RollCount() const {
+    int32_t n = 0;
+    for (int32_t chance : {Get()->Chance1(), Get()->Chance2(), Get()->Chance3()})
+        if (Succeeds(chance, engine::Random::Range(1, 101))) ++n;
+    return n;
+}
+
+}  // namespace orvane

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "addressables/Addressables.h"
+#include "engine/Engine.h"
+#include "masterdata/BodyBasicParamater.h"
+#include "masterdata/BodyData.h"
+#include "masterdata/BodyMasteryData.h"
+#include "masterdata/BodyMasteryGroupData.h"
+#include "masterdata/BodySubParamater.h"
+#include "masterdata/BodyTag.h"
+#include "masterdata/BuffSkill.h"
+#include "masterdata/BuffSkillEffect.h"
+#include "masterdata/MasterDataCatalogSet.h"
+#include "masterdata/MasterDataHost.h"
+#include "masterdata/ParamaterGroup.h"
+#include "masterdata/PassiveSkill.h"
+#include "masterdata/PassiveSkillLottery.h"
+#include "masterdata/PassiveSkillNumberLottery.h"
+#include "masterdata/Rarity.h"
+#include "masterdata/RarityLottery.h"
+#include "masterdata/SoulGrowth.h"
+#include "masterdata/SoulLevelGrowthData.h"
+#include "masterdata/SoulLifeGrowthData.h"
+#include "masterdata/SoulParamater.h"
+#include "masterdata/SoulPossetionGrowthData.h"
+#include "masterdata/SoulPurifiGrowthData.h"
+#include "masterdata/SoulSkill.h"
+#include "masterdata/SoulSkillGrowthData.h"
+#include "masterdata/SoulSpChargeGrowthData.h"
+#include "masterdata/SoulStaminaGrowthData.h"
+#include "masterdata/SoulStrengthGrowthData.h"
+#include "masterdata/SoulTrunkGrowthData.h"
+#include "../Catalogs.h"
+
+using namespace orvane;
+using engine::Debug;
+using engine::LogType;
+
+namespace {
+
+engine::Ref<MasterDataHost> BundledHost() {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto set = addressables::Addressables::LoadAssetAsync<MasterDataCatalogSet>(MasterDataHost::CatalogSetAddress)
+                   .WaitForCompletion();
+    return set ? mdtest::Host(set) : engine::Ref<MasterDataHost>();
+}
+
+template <class T>
+size_t Count(const MasterDataHost& host) {
+    auto all = host.GetAll<T>();
+    return all ? all->size() : 0;
+}
+
+}  // namespace
+
+TEST(BundledTables, EveryTableLoadsFromTheBundledCatalog) {
+    auto host = BundledHost();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(Count<ParamaterGroup>(*host), 12u);
+    EXPECT_EQ(Count<BodyBasicParamater>(*host), 12u);
+    EXPECT_EQ(Count<BodySubParamater>(*host), 4u);
+    EXPECT_EQ(Count<BodyTag>(*host), 4u);
+    EXPECT_EQ(Count<BodyMasteryData>(*host), 2u);
+    EXPECT_EQ(Count<BodyMasteryGroupData>(*host), 2u);
+    EXPECT_EQ(Count<SoulParamater>(*host), 4u);
+    EXPECT_EQ(Count<SoulSkill>(*host), 5u);
+    EXPECT_EQ(Count<SoulLevelGrowthData>(*host), 5u);
+    EXPECT_EQ(Count<SoulLifeGrowthData>(*host), 5u);
+    EXPECT_EQ(Count<SoulStaminaGrowthData>(*host), 5u);
+    EXPECT_EQ(Count<SoulPurifiGrowthData>(*host), 5u);
+    EXPECT_EQ(Count<SoulStrengthGrowthData>(*host), 5u);
+    EXPECT_EQ(Count<SoulTrunkGrowthData>(*host), 4u);
+    EXPECT_EQ(Count<SoulSpChargeGrowthData>(*host), 2u);
+    EXPECT_EQ(Count<SoulPossetionGrowthData>(*host), 2u);
+    EXPECT_EQ(Count<SoulSkillGrowthData>(*host), 2u);
+    EXPECT_EQ(Count<Rarity>(*host), 3u);
+    EXPECT_EQ(Count<RarityLottery>(*host), 12u);
+    EXPECT_EQ(Count<PassiveSkill>(*host), 6u);
+    EXPECT_EQ(Count<PassiveSkillNumberLottery>(*host), 4u);
+    EXPECT_EQ(Count<PassiveSkillLottery>(*host), 16u);
+    EXPECT_EQ(Count<BuffSkill>(*host), 2u);
+    EXPECT_EQ(Count<BuffSkillEffect>(*host), 5u);
+    EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
+}
+
+TEST(BundledTables, EveryBodyResolvesItsParameterRowsTagAndLotteries) {
+    auto host = BundledHost();
+    ASSERT_TRUE(host);
+    auto bodies = host->GetAll<BodyData>();
+    ASSERT_TRUE(bodies);
+    for (const BodyData& body : *bodies) {
+        SCOPED_TRACE(BodyData::Text(body->Name()));
+        const ParamaterGroup pg = ParamaterGroup::Select(*host, body->ParameterGroupId(), 1);
+        ASSERT_TRUE(pg.HasBuffer());
+        const ParamaterGroup::Rows rows = pg.Resolve(*host);
+        EXPECT_TRUE(rows.Basic.HasBuffer() && rows.Sub.HasBuffer() && rows.Soul.HasBuffer());
+        EXPECT_TRUE(host->Get<BodyTag>(body->TagId()).HasBuffer());
+        EXPECT_FALSE(RarityLottery::OfWeapon(*host, body->WeaponId()).empty());
+        engine::Random::InitState(7);
+        const auto outcome = PassiveSkillLottery::DrawForWeapon(*host, body->WeaponId());
+        for (int32_t id : outcome.SkillIds) {
+            if (id != 0) {
+                EXPECT_TRUE(host->Get<PassiveSkill>(id).HasBuffer());
+            }
+        }
+    }
+    // The player bodies carry buff skills.
+    const BuffSkill wanderer = BuffSkill::OfWeapon(*host, 101);
+    EXPECT_EQ(BuffSkill::Text(wanderer->TextKey()), "buff_wanderer");
+    EXPECT_EQ(wanderer.Effects(*host).size(), 2u);
+    EXPECT_EQ(BodyTag::Text(host->Get<BodyTag>(3)->Name()), "enemy_hound_moss");
+}
+
+TEST(BundledTables, TheSoulGrowthCurvesReadBack) {
+    auto host = BundledHost();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(SoulGrowth::MaxLevel(*host), 5);
+    const SoulGrowth::Figures f = SoulGrowth::At(*host, 1, 1, 1);
+    EXPECT_EQ(f.Life, 100);
+    EXPECT_FLOAT_EQ(f.Stamina, 50.0f);
+    EXPECT_EQ(f.Strength, 10);
+    EXPECT_EQ(f.Trunk, 8);
+    EXPECT_EQ(f.Purifi, 10);
+    EXPECT_EQ(SoulGrowth::ExperienceNeeded(*host, 1, 40), 60);
+    EXPECT_EQ(SoulSkill::OfKind(*host, 8)->Value(), 10);
+    EXPECT_EQ(host->Get<BodySubParamater>(2).NewStatusValues(), (std::array<float, 3>{1.5f, 2.5f, 1.5f}));
+}
