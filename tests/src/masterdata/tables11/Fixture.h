@@ -1,0 +1,49 @@
+#pragma once
+// Small row fixtures built with the generated object API, and a host over the bundled content.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include "addressables/Addressables.h"
+#include "engine/Engine.h"
+#include "masterdata/ByteBuffer.h"
+#include "masterdata/MasterDataHost.h"
+#include "masterdata/TableRepository.h"
+#include "src/masterdata/Catalogs.h"
+
+namespace t11 {
+
+// One list buffer holding the given rows.
+template <class Row>
+std::vector<uint8_t> ListBytes(const std::vector<typename Row::Table::NativeTableType>& rows) {
+    flatbuffers::FlatBufferBuilder b;
+    std::vector<flatbuffers::Offset<typename Row::Table>> offsets;
+    for (const auto& row : rows) offsets.push_back(Row::Table::Pack(b, &row));
+    const auto data = b.CreateVector(offsets);
+    const auto start = b.StartTable();
+    b.AddOffset(flatbuffers::FieldIndexToOffset(0), data);
+    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
+    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+}
+
+// The rows as a repository indexes them from one buffer, in table order.
+template <class Row>
+std::vector<Row> Rows(const std::vector<typename Row::Table::NativeTableType>& rows) {
+    orvane::TableRepository<Row> repository;
+    repository.Register(std::make_shared<const orvane::ByteBuffer>(ListBytes<Row>(rows)));
+    return repository.All();
+}
+
+// A host over the bundled catalog set, as the game loads it by address.
+inline engine::Ref<orvane::MasterDataHost> BundledHost() {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto set = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
+                   orvane::MasterDataHost::CatalogSetAddress)
+                   .WaitForCompletion();
+    return set ? mdtest::Host(set) : engine::Ref<orvane::MasterDataHost>();
+}
+
+}  // namespace t11
