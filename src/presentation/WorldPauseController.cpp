@@ -4,6 +4,9 @@
 #include "presentation/TimerManager.h"
 
 #include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "rx/ObservableSources.h"
 
 #include <utility>
 
@@ -12,9 +15,33 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
+WorldPauseController::CharacterSource& Characters() {
+    static WorldPauseController::CharacterSource source;
+    return source;
+}
+
+WorldPauseController::EffectSource& Effects() {
+    static WorldPauseController::EffectSource source;
+    return source;
+}
+
+template <typename Fn>
+void ForEachCharacter(Fn&& fn) {
+    if (!Characters()) return;
+    for (IWorldPauseCharacter* character : Characters()()) {
+        if (character) fn(*character);
+    }
+}
+
+IWorldPauseEffects* PooledEffects() { return Effects() ? Effects()() : nullptr; }
+
 }  // namespace
 
-WorldPauseController::WorldPauseController() {
+void WorldPauseController::SetCharacterSource(CharacterSource source) { Characters() = std::move(source); }
+
+void WorldPauseController::SetEffectSource(EffectSource source) { Effects() = std::move(source); }
+
+WorldPauseController::WorldPauseController() : savedSimulationMode_(engine::Physics::simulationMode()) {
     updateHook_ = engine::Player::AddHook(engine::Player::Phase::PreUpdate, [this] { OnEveryUpdate(); });
 }
 
@@ -46,6 +73,8 @@ void WorldPauseController::Apply(bool running) {
     if (running == isRunning_) return;
     isRunning_ = running;
     NotifyTimers();
+    SetCharactersEnabled();
+    NotifyEffects();
 }
 
 void WorldPauseController::NotifyTimers() {
@@ -55,6 +84,20 @@ void WorldPauseController::NotifyTimers() {
         timers->ResumeAll();
     } else {
         timers->PauseAll();
+    }
+}
+
+void WorldPauseController::SetCharactersEnabled() {
+    ForEachCharacter([running = isRunning_](IWorldPauseCharacter& character) { character.SetWorldRunning(running); });
+}
+
+void WorldPauseController::NotifyEffects() {
+    IWorldPauseEffects* effects = PooledEffects();
+    if (!effects) return;
+    if (isRunning_) {
+        effects->ResumeAll();
+    } else {
+        effects->PauseAll();
     }
 }
 
@@ -81,11 +124,37 @@ void WorldPauseController::HitStop(int32_t frames, std::function<void()> onDone)
 void WorldPauseController::SetWorldSpeed(float speed) {
     speed_ = speed;
     SetSpeed(speed);
+    SetCharacterSpeed(speed);
+    SetEffectSpeed(speed);
 }
 
 void WorldPauseController::ResetSpeed() {
     speed_ = 1.0f;
     SetSpeed(1.0f);
+    RestoreCharacterSpeed();
+    RestoreEffectSpeed();
+}
+
+void WorldPauseController::SetCharacterSpeed(float speed) {
+    engine::Physics::set_simulationMode(engine::SimulationMode::Script);
+    physicsStep_.Dispose();
+    auto step = [speed](const int64_t&) { engine::Physics::Simulate(engine::Time::fixedDeltaTime() * speed); };
+    physicsStep_ = rx::EveryFixedUpdate().Subscribe(step);
+    ForEachCharacter([speed](IWorldPauseCharacter& character) { character.SetWorldSpeed(speed); });
+}
+
+void WorldPauseController::RestoreCharacterSpeed() {
+    engine::Physics::set_simulationMode(savedSimulationMode_);
+    physicsStep_.Dispose();
+    ForEachCharacter([](IWorldPauseCharacter& character) { character.SetWorldSpeed(1.0f); });
+}
+
+void WorldPauseController::SetEffectSpeed(float speed) {
+    if (IWorldPauseEffects* effects = PooledEffects()) effects->SetSpeedForPlaying(speed);
+}
+
+void WorldPauseController::RestoreEffectSpeed() {
+    if (IWorldPauseEffects* effects = PooledEffects()) effects->RestoreSpeeds();
 }
 
 void WorldPauseController::SetSpeed(float speed) {
@@ -95,6 +164,7 @@ void WorldPauseController::SetSpeed(float speed) {
 void WorldPauseController::Dispose() {
     FrameCallbacks.clear();
     if (updateHook_ != 0) engine::Player::RemoveHook(std::exchange(updateHook_, 0));
+    physicsStep_.Dispose();
 }
 
 void WorldPauseController::OnEveryUpdate() {

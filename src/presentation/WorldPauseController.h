@@ -1,5 +1,11 @@
 #pragma once
 
+#include "presentation/IWorldPauseCharacter.h"
+#include "presentation/IWorldPauseEffects.h"
+
+#include "engine/physics/SimulationMode.h"
+#include "rx/Disposable.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,9 +21,20 @@ namespace orvane {
 // world apart from them: the world runs only when it is neither paused nor held by a hit stop, so
 // the end of a hit stop never resumes a world that a menu paused, and overlapping hit stops keep
 // it frozen until the last one ends.
+//
+// A world speed steps physics by hand (simulation mode Script) by fixedDeltaTime x speed in each
+// fixed step, also while the world is paused, until ResetSpeed.
 class WorldPauseController {
 public:
     using FrameCallback = std::shared_ptr<const std::function<void()>>;
+    // The characters of the scene in the registry's order; the effect pool (may be null).
+    using CharacterSource = std::function<std::vector<IWorldPauseCharacter*>()>;
+    using EffectSource = std::function<IWorldPauseEffects*()>;
+
+    // Where pause, resume and the speed operations find the characters and the effects; with no
+    // source set (no scene registry, no effect pool) they skip them.
+    static void SetCharacterSource(CharacterSource source);
+    static void SetEffectSource(EffectSource source);
 
     WorldPauseController();
     ~WorldPauseController();
@@ -43,6 +60,12 @@ public:
 
     // Steps of the operations above.
     void NotifyTimers();
+    void SetCharactersEnabled();
+    void NotifyEffects();
+    void SetCharacterSpeed(float speed);
+    void RestoreCharacterSpeed();
+    void SetEffectSpeed(float speed);
+    void RestoreEffectSpeed();
     void OnEveryUpdate();
 
 private:
@@ -54,6 +77,8 @@ private:
     bool paused_ = false;     // by Pause / Resume
     int32_t hitStopHolds_ = 0;
     int updateHook_ = 0;
+    rx::Disposable physicsStep_;
+    engine::SimulationMode savedSimulationMode_;
     float speed_ = 1.0f;
 };
 

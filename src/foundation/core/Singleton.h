@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/core/ISingletonObjectSource.h"
 #include "foundation/core/SingletonLog.h"
 #include "foundation/core/SingletonSettingsAttribute.h"
 
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,8 @@
 
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <stdexcept>
 
 namespace orvane {
@@ -19,7 +23,8 @@ namespace orvane {
 // Base of the component services: T derives from Singleton<T>. The first Instance() creates a
 // game object named after T carrying T, kept across scene loads; a scene copy that wakes first
 // registers itself instead, and a later copy destroys its own object. OnInitialize runs once for
-// the registered instance; OnRelease runs when it is released and when a copy is destroyed.
+// the registered instance; OnRelease runs when it is released and when a copy is destroyed. With a
+// resource path in its settings, the object comes from the ISingletonObjectSource asset there.
 template <typename T>
 class Singleton : public engine::MonoBehaviour {
 public:
@@ -54,13 +59,22 @@ public:
         if (instance_.alive() || isCreating_) return instance_;
         CreationScope scope;
         const auto settings = GetSettings();
+        engine::Ref<T> component;
+        engine::Ref<engine::GameObject> object;
         if (settings && !settings->ResourcePath.empty()) {
-            // The engine stand-in has no resource loading: there is no object source to build from.
-            engine::Debug::LogError(SingletonLog::Message<T>(" cannot be built: no resource at the settings' path."));
-            return {};
+            object = CreateFromSource(settings->ResourcePath);
+            if (!object) return {};
+            component = object->template GetComponent<T>();
+            if (!component) {
+                // Nothing to register: the built object is dropped again.
+                engine::Debug::LogError(SingletonLog::Message<T>(SingletonLog::SourceWithoutComponent));
+                engine::Object::DestroyImmediate(object.get());
+                return {};
+            }
+        } else {
+            object = engine::GameObject::Create(SingletonLog::TypeName<T>());
+            component = object->AddComponent<T>();  // its Awake sees the creation flag
         }
-        engine::Ref<engine::GameObject> object = engine::GameObject::Create(SingletonLog::TypeName<T>());
-        engine::Ref<T> component = object->AddComponent<T>();  // its Awake sees the creation flag
         if (engine::Application::isPlaying()) engine::Object::DontDestroyOnLoad(object.get());
         instance_ = component;
         engine::Debug::Log(SingletonLog::Message<T>(SingletonLog::ComponentCreated));
@@ -142,6 +156,17 @@ protected:
     void OnApplicationQuit() final { isQuitting_ = true; }
 
 private:
+    // The object built by the object source at a resources path; none (logged) without one.
+    static engine::Ref<engine::GameObject> CreateFromSource(std::string_view path) {
+        engine::Ref<engine::Object> asset = engine::Resources::Load(path);
+        auto* source = dynamic_cast<ISingletonObjectSource*>(asset.get());
+        if (!source) {
+            engine::Debug::LogError(SingletonLog::Message<T>(SingletonLog::NoObjectSource) + std::string(path));
+            return {};
+        }
+        return source->CreateObject();
+    }
+
     // Sets the creation flag for its scope; a failed creation clears it again.
     struct CreationScope {
         CreationScope() { isCreating_ = true; }

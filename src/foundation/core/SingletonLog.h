@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view ServiceCreated = " service created.";
     static constexpr std::string_view ComponentDestroyed = " destroyed.";
     static constexpr std::string_view ServiceReleased = " service released.";
+    static constexpr std::string_view NoObjectSource = " cannot be built: no object source at the resource path ";
+    static constexpr std::string_view SourceWithoutComponent = " cannot be built: the object source's object does not carry it.";
 
     // The short name of a type: its registered name, else its C++ name without namespaces.
     template <typename T>

@@ -1,6 +1,7 @@
 #include "foundation/core/TransformUtil.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace orvane {
 namespace {
@@ -14,6 +15,23 @@ void CollectDescendants(const engine::Transform& transform, const TransformUtil:
         if (predicate(child)) results.push_back(child);
         CollectDescendants(*child, predicate, results);
     }
+}
+
+// The body that places an object: its rigid body while it is active in the hierarchy.
+engine::Rigidbody* PlacingBody(const engine::Transform& transform) {
+    const engine::GameObject* object = transform.gameObjectPtr();
+    if (!object->activeInHierarchy()) return nullptr;
+    return object->GetComponent<engine::Rigidbody>().get();
+}
+
+engine::Vector3 WorldPoint(const engine::Transform& transform, const engine::Vector3& localPosition) {
+    const TransformUtil::TransformRef parent = transform.parent();
+    return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
+
+engine::Quaternion WorldRotation(const engine::Transform& transform, const engine::Quaternion& localRotation) {
+    const TransformUtil::TransformRef parent = transform.parent();
+    return parent ? parent->rotation() * localRotation : localRotation;
 }
 
 }  // namespace
@@ -86,6 +104,69 @@ TransformUtil::TransformRef TransformUtil::FindDescendant(const TransformRef& tr
 void TransformUtil::SetLayerRecursive(const TransformRef& transform, int32_t layer) {
     transform->gameObjectPtr()->set_layer(layer);
     for (int i = 0; i < transform->childCount(); ++i) SetLayerRecursive(transform->GetChild(i), layer);
+}
+
+void TransformUtil::SetPosition(const TransformRef& transform, const engine::Vector3& position) {
+    engine::Transform& target = *transform;
+    if (engine::Rigidbody* body = PlacingBody(target)) {
+        body->set_position(position);
+    } else {
+        target.set_position(position);
+    }
+}
+
+void TransformUtil::SetRotation(const TransformRef& transform, const engine::Quaternion& rotation, bool sleep) {
+    engine::Transform& target = *transform;
+    engine::Rigidbody* body = PlacingBody(target);
+    if (!body) {
+        target.set_rotation(rotation);
+        return;
+    }
+    if (sleep) body->Sleep();
+    body->set_rotation(rotation);
+    if (sleep) body->WakeUp();
+}
+
+void TransformUtil::SetPositionAndRotation(const TransformRef& transform, const engine::Vector3& position,
+                                           const engine::Quaternion& rotation) {
+    engine::Transform& target = *transform;
+    if (engine::Rigidbody* body = PlacingBody(target)) {
+        body->set_position(position);
+        body->set_rotation(rotation);
+    } else {
+        target.set_position(position);
+        target.set_rotation(rotation);
+    }
+}
+
+void TransformUtil::SetLocalPosition(const TransformRef& transform, const engine::Vector3& localPosition) {
+    engine::Transform& target = *transform;
+    if (engine::Rigidbody* body = PlacingBody(target)) {
+        body->set_position(WorldPoint(target, localPosition));
+    } else {
+        target.set_localPosition(localPosition);
+    }
+}
+
+void TransformUtil::SetLocalRotation(const TransformRef& transform, const engine::Quaternion& localRotation) {
+    engine::Transform& target = *transform;
+    if (engine::Rigidbody* body = PlacingBody(target)) {
+        body->set_rotation(WorldRotation(target, localRotation));
+    } else {
+        target.set_localRotation(localRotation);
+    }
+}
+
+void TransformUtil::SetLocalPositionAndRotation(const TransformRef& transform, const engine::Vector3& localPosition,
+                                                const engine::Quaternion& localRotation) {
+    engine::Transform& target = *transform;
+    if (engine::Rigidbody* body = PlacingBody(target)) {
+        body->set_position(WorldPoint(target, localPosition));
+        body->set_rotation(WorldRotation(target, localRotation));
+    } else {
+        target.set_localPosition(localPosition);
+        target.set_localRotation(localRotation);
+    }
 }
 
 }  // namespace orvane

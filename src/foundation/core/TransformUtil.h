@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,8 +13,10 @@
 
 namespace orvane {
 
-// Searches over a transform hierarchy. The transform argument is required: an empty or destroyed
-// one is a null access (engine::NullReferenceException), except in GetPath.
+// Searches over a transform hierarchy and placement of objects. The transform argument is
+// required: an empty or destroyed one is a null access (engine::NullReferenceException), except in
+// GetPath. Placement moves an object active in the hierarchy through its rigid body when it has
+// one (so interpolation and contacts stay consistent), and through its transform otherwise.
 class TransformUtil {
 public:
     using TransformRef = engine::Ref<engine::Transform>;
@@ -38,6 +42,17 @@ public:
     // after the first slash, then the same search under each child in order.
     static TransformRef FindDescendant(const TransformRef& transform, std::string_view name, bool trySubpath);
     static void SetLayerRecursive(const TransformRef& transform, int32_t layer);
+
+    static void SetPosition(const TransformRef& transform, const engine::Vector3& position);
+    // With a rigid body and sleep, the body sleeps while it turns and wakes after.
+    static void SetRotation(const TransformRef& transform, const engine::Quaternion& rotation, bool sleep);
+    static void SetPositionAndRotation(const TransformRef& transform, const engine::Vector3& position,
+                                       const engine::Quaternion& rotation);
+    // With a rigid body the local values become world ones through the parent (as they are at the root).
+    static void SetLocalPosition(const TransformRef& transform, const engine::Vector3& localPosition);
+    static void SetLocalRotation(const TransformRef& transform, const engine::Quaternion& localRotation);
+    static void SetLocalPositionAndRotation(const TransformRef& transform, const engine::Vector3& localPosition,
+                                            const engine::Quaternion& localRotation);
 };
 
 }  // namespace orvane

@@ -1,11 +1,18 @@
+#include "foundation/core/ISingletonObjectSource.h"
 #include "foundation/core/ServiceSingleton.h"
 #include "foundation/core/Singleton.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Resources.h"
+#include "engine/serialization/Fields.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -136,6 +143,99 @@ TEST(SingletonTest, CreateFromPrefab) {
     EXPECT_FALSE(ManualService::IsCreating()) << "a failed creation clears the flag";
     auto placed = engine::GameObject::Create("Placed")->AddComponent<ManualService>();
     EXPECT_EQ(ManualService::Instance(), placed) << "so a later copy can still register";
+}
+
+// Services built by the object source in content/resources/Services/.
+class SourcedService : public Singleton<SourcedService> {
+public:
+    static constexpr SingletonSettingsAttribute SingletonSettings{false, "Services/Sourced"};
+    static inline int inits = 0;
+
+protected:
+    void OnInitialize() override { ++inits; }
+    void OnRelease() override {}
+};
+
+class UnsourcedService : public Singleton<UnsourcedService> {
+public:
+    static constexpr SingletonSettingsAttribute SingletonSettings{false, "Services/Unsourced"};
+
+protected:
+    void OnInitialize() override {}
+    void OnRelease() override {}
+};
+
+// Builds an object named ObjectName, carrying SourcedService when asked.
+class ServiceObjectSource : public engine::ScriptableObject, public ISingletonObjectSource {
+public:
+    std::string ObjectName;
+    bool WithService = true;
+
+    static void DescribeFields(engine::Fields<ServiceObjectSource>& f) {
+        f("ObjectName", &ServiceObjectSource::ObjectName);
+        f("WithService", &ServiceObjectSource::WithService);
+    }
+
+    engine::Ref<engine::GameObject> CreateObject() override {
+        auto object = engine::GameObject::Create(ObjectName);
+        if (WithService) object->AddComponent<SourcedService>();
+        return object;
+    }
+};
+
+ENGINE_REGISTER_TYPE(ServiceObjectSource)
+
+// A content folder of its own per test.
+class ResourceSingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("orvane-singleton-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "resources" / "Services");
+        engine::Application::SetDataPath(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "resources" / "Services" / name, std::ios::binary) << text;
+    }
+    std::filesystem::path root_;
+};
+
+TEST_F(ResourceSingletonTest, ResourcePathBuildsTheServiceThroughItsObjectSource) {
+    EXPECT_FALSE(SourcedService::Instance()) << "no resource yet";
+    EXPECT_EQ(CountLogs(LogType::Error, "SourcedService cannot be built: no object source"), 1u);
+    EXPECT_FALSE(SourcedService::IsCreating());
+
+    Write("Sourced.json", R"({"type": "ServiceObjectSource", "fields": {"ObjectName": "Built Service"}})");
+    auto service = SourcedService::Instance();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->gameObject()->name(), "Built Service");
+    EXPECT_EQ(service->gameObject()->scene(), engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(SourcedService::inits, 1) << "the wake during the build registers nothing";
+    EXPECT_EQ(SourcedService::Instance(), service);
+    EXPECT_EQ(CountLogs(LogType::Log, "SourcedService created"), 1u);
+    EXPECT_FALSE(SourcedService::IsCreating());
+}
+
+TEST_F(ResourceSingletonTest, SourcesThatCannotBuildTheServiceCreateNothing) {
+    // A text asset is no object source.
+    Write("Unsourced.txt", "not a source");
+    EXPECT_FALSE(UnsourcedService::Instance());
+    EXPECT_EQ(CountLogs(LogType::Error, "UnsourcedService cannot be built: no object source"), 1u);
+
+    // A source whose object lacks the service: the object is dropped, nothing registers.
+    std::filesystem::remove(root_ / "resources" / "Services" / "Unsourced.txt");
+    engine::Resources::UnloadAsset(engine::Resources::Load("Services/Unsourced"));
+    Write("Unsourced.json",
+          R"({"type": "ServiceObjectSource", "fields": {"ObjectName": "Stray", "WithService": false}})");
+    EXPECT_FALSE(UnsourcedService::Instance());
+    EXPECT_EQ(CountLogs(LogType::Error, "UnsourcedService cannot be built: the object source's object"), 1u);
+    EXPECT_FALSE(engine::GameObject::Find("Stray"));
+    EXPECT_FALSE(UnsourcedService::IsCreating());
+    auto placed = engine::GameObject::Create("Placed")->AddComponent<UnsourcedService>();
+    EXPECT_EQ(UnsourcedService::Instance(), placed) << "a later copy can still register";
 }
 
 class PlainService : public ServiceSingleton<PlainService> {

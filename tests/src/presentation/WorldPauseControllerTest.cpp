@@ -4,11 +4,16 @@
 #include "presentation/WorldPauseController.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "rx/ObservableSources.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -163,6 +168,133 @@ TEST(WorldPauseControllerTest, WorldSpeedScalesTheTimersPresent) {
     world->ResetSpeed();
     EXPECT_FLOAT_EQ(world->Speed(), 1.0f);
     EXPECT_FLOAT_EQ(early->TimeScale(), 1.0f);
+}
+
+// Records what the world pause asks of a character or of the effect pool.
+struct Journal {
+    std::string log;
+};
+
+class FakeCharacter : public IWorldPauseCharacter {
+public:
+    FakeCharacter(Journal& journal, char id) : journal_(journal), id_(id) {}
+    void SetWorldRunning(bool running) override { journal_.log += std::string(1, id_) + (running ? "run " : "stop "); }
+    void SetWorldSpeed(float speed) override {
+        journal_.log += std::string(1, id_) + "x" + std::to_string(static_cast<int>(speed * 100)) + " ";
+    }
+
+private:
+    Journal& journal_;
+    char id_;
+};
+
+class FakeEffects : public IWorldPauseEffects {
+public:
+    explicit FakeEffects(Journal& journal) : journal_(journal) {}
+    void PauseAll() override { journal_.log += "fx-pause "; }
+    void ResumeAll() override { journal_.log += "fx-resume "; }
+    void SetSpeedForPlaying(float speed) override {
+        journal_.log += "fx-x" + std::to_string(static_cast<int>(speed * 100)) + " ";
+    }
+    void RestoreSpeeds() override { journal_.log += "fx-restore "; }
+
+private:
+    Journal& journal_;
+};
+
+// Two characters in registry order and the effect pool, joined to the controller.
+struct Scene {
+    Journal journal;
+    FakeCharacter a{journal, 'a'};
+    FakeCharacter b{journal, 'b'};
+    FakeEffects effects{journal};
+    Scene() {
+        WorldPauseController::SetCharacterSource([this] { return std::vector<IWorldPauseCharacter*>{&a, &b}; });
+        WorldPauseController::SetEffectSource([this] { return &effects; });
+    }
+    ~Scene() {
+        WorldPauseController::SetCharacterSource(nullptr);
+        WorldPauseController::SetEffectSource(nullptr);
+    }
+    std::string Take() { return std::exchange(journal.log, {}); }
+};
+
+TEST(WorldPauseControllerTest, PauseAndResumeWalkCharactersAndEffectsOnce) {
+    Scene scene;
+    auto world = Controller();
+    world->Pause();
+    world->Pause();
+    EXPECT_EQ(scene.Take(), "astop bstop fx-pause ");
+    world->Resume();
+    world->Resume();
+    EXPECT_EQ(scene.Take(), "arun brun fx-resume ");
+
+    world->HitStop(2, nullptr);
+    Player::Step(4);
+    EXPECT_EQ(scene.Take(), "astop bstop fx-pause arun brun fx-resume ") << "a hit stop walks them too";
+
+    WorldPauseController::SetCharacterSource(nullptr);
+    WorldPauseController::SetEffectSource(nullptr);
+    world->Pause();
+    world->SetWorldSpeed(0.5f);
+    world->ResetSpeed();
+    world->Resume();
+    EXPECT_EQ(scene.Take(), "") << "without a scene registry or effect pool they are skipped";
+}
+
+TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
+    engine::Time::set_fixedDeltaTime(1.0f / 60.0f);
+    const float dt = engine::Time::fixedDeltaTime();
+    const float g = engine::Physics::gravity().y;
+    auto ball = engine::GameObject::Create("Ball");
+    ball->transform()->set_position(engine::Vector3(0, 100, 0));
+    ball->AddComponent<engine::SphereCollider>();
+    auto body = ball->AddComponent<engine::Rigidbody>();
+    Scene scene;
+    auto world = Controller();
+    struct {
+        int steps = 0;
+    } counter_;
+    auto* counter = &counter_;
+    auto count = [counter](const int64_t&) { ++counter->steps; };
+    rx::Disposable counting = rx::EveryFixedUpdate().Subscribe(count);
+
+    world->SetWorldSpeed(0.1f);
+    world->SetWorldSpeed(0.5f);
+    EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::Script);
+    EXPECT_EQ(scene.Take(), "ax10 bx10 fx-x10 ax50 bx50 fx-x50 ");
+    Player::Step(6);
+    ASSERT_GT(counter->steps, 0);
+    // One step subscription remains: each fixed step simulates dt x 0.5 once.
+    EXPECT_NEAR(body->velocity().y, g * dt * 0.5f * counter->steps, 1e-3f);
+
+    // The freeze stops the characters, not the hand-driven physics.
+    world->HitStop(3, nullptr);
+    Player::Step(2);
+    ASSERT_FALSE(world->IsRunning());
+    Player::Step(4);
+    EXPECT_TRUE(world->IsRunning());
+    EXPECT_EQ(scene.Take(), "astop bstop fx-pause arun brun fx-resume ");
+    EXPECT_NEAR(body->velocity().y, g * dt * 0.5f * counter->steps, 1e-3f);
+
+    // Normal speed: the engine steps physics again, by whole fixed steps.
+    const int slowSteps = counter->steps;
+    const float slowVelocity = body->velocity().y;
+    world->ResetSpeed();
+    EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::FixedUpdate);
+    EXPECT_EQ(scene.Take(), "ax100 bx100 fx-restore ");
+    Player::Step(6);
+    EXPECT_NEAR(body->velocity().y, slowVelocity + g * dt * (counter->steps - slowSteps), 1e-3f);
+}
+
+TEST(WorldPauseControllerTest, ResetSpeedWithoutAChangeRestoresTheSavedMode) {
+    Scene scene;
+    auto world = Controller();
+    engine::Physics::set_simulationMode(engine::SimulationMode::Update);
+    world->ResetSpeed();
+    EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::FixedUpdate);
+    EXPECT_EQ(scene.Take(), "ax100 bx100 fx-restore ");
+    EXPECT_FLOAT_EQ(world->Speed(), 1.0f);
 }
 
 }  // namespace
