@@ -110,6 +110,8 @@ void Rigidbody::set_position(const Vector3& p) {
   t.setOrigin(ToBt(p));
   slot_->body->setWorldTransform(t);
   slot_->body->setInterpolationWorldTransform(t);
+  // Queries see the body at its new place at once: its broadphase bounds move with it.
+  PhysicsWorld::Get().world()->updateSingleAabb(slot_->body.get());
   slot_->hasTargetPos = false;
   slot_->body->activate();
   // The transform follows at once so the next step does not undo the move.
@@ -134,6 +136,7 @@ void Rigidbody::set_rotation(const Quaternion& q) {
   t.setRotation(ToBt(q.normalized()));
   slot_->body->setWorldTransform(t);
   slot_->body->setInterpolationWorldTransform(t);
+  PhysicsWorld::Get().world()->updateSingleAabb(slot_->body.get());
   slot_->hasTargetRot = false;
   slot_->body->activate();
   transformPtr()->set_rotation(q);

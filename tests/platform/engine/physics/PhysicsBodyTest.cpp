@@ -194,3 +194,17 @@ TEST(PhysicsBodies, IgnoredLayerPairsPassThroughEachOther) {
   // Queries do not follow the matrix: a ray on layer 9's mask still finds the ground.
   EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down(), 10.0f, 1 << 8));
 }
+
+TEST(PhysicsBodies, QueriesFindABodyAtOnceWhereCodePutIt) {
+  OneStepPerFrame();
+  auto crate = MakeBox("Crate", Vector3(0, 0, 0), Vector3::one());
+  auto rb = Body(crate);
+  rb->set_isKinematic(true);
+  Player::Step();
+  rb->set_position(Vector3(20, 0, 0));
+  EXPECT_TRUE(Physics::Raycast(Vector3(20, 5, 0), Vector3::down(), 10.0f));
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(20, 0, 0), 0.2f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.2f).empty());
+  rb->set_rotation(Quaternion::Euler(0, 45, 0));
+  EXPECT_EQ(Physics::OverlapSphere(Vector3(20, 0, 0), 0.2f).size(), 1u);
+}
