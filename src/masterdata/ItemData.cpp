@@ -31,6 +31,15 @@ bool ItemData::HasListEffect(std::span<const ItemEffectData> effects) const {
     });
 }
 
+bool ItemData::CompareCount(int32_t mode, int64_t held, int64_t wanted) {
+    switch (mode) {
+        case 0: return held == wanted;
+        case 1: return held >= wanted;
+        case 2: return held <= wanted;
+        default: return false;
+    }
+}
+
 float ItemData::BonusTotal(const MasterDataHost& host, std::span<const int32_t> itemIds) {
     const auto effects = host.GetAll<ItemEffectData>();
     if (!effects) return 0.0f;

@@ -31,6 +31,9 @@ public:
     // or its primary row) hold a row of kind 16.
     bool HasListEffect(std::span<const ItemEffectData> effects) const;
 
+    // The count test of item commands: mode 0 equal, 1 at least, 2 at most; any other mode is false.
+    static bool CompareCount(int32_t mode, int64_t held, int64_t wanted);
+
     // Sum of the effect-group Amounts of the listed items that have a row.
     static float BonusTotal(const MasterDataHost& host, std::span<const int32_t> itemIds);
 };

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "masterdata/Combination.h"
 #include "masterdata/FoodData.h"
+#include "masterdata/MealModifiers.h"
 
 using namespace orvane;
 using t8::Native;
@@ -83,4 +84,40 @@ TEST(FoodTables, TheKindSelectsTheAnimationAndOnlyZeroToSixAreKnown) {
         EXPECT_EQ(food.ShopAnimationIndex(), animation) << kind;
         EXPECT_EQ(food.HasKnownKind(), known) << kind;
     }
+}
+
+TEST(FoodTables, MealModifiersKeepTheHighestRateAndTheLastFoodOfTheKind) {
+    auto dir = mdtest::DataFolder();
+    std::vector<Native<ItemEffectData>> effects;
+    for (auto [id, group, kind, amount] : {std::tuple{1, 10, 8, 130}, {2, 10, 5, 50}, {3, 20, 8, 110},
+                                           {4, 20, 1, 99}, {5, 30, 14, 25}}) {
+        Native<ItemEffectData> e;
+        e.Id = id;
+        e.GroupId = group;
+        e.Kind = static_cast<ItemEffectKind>(kind);
+        e.Amount = amount;
+        effects.push_back(e);
+    }
+    auto host = mdtest::Host(mdtest::Set({mdtest::Catalog(
+        "tables", {t8::Table<ItemEffectData>(dir, effects),
+                   t8::Table<FoodData>(dir, {Food(1, 10, true), Food(2, 20, true), Food(3, 30, true)})})}));
+
+    const std::vector<int32_t> eaten{1, 2};
+    const auto modifiers = MealModifiers::Of(*host, eaten);
+    EXPECT_EQ(modifiers.Get(8).FoodId, 2);  // the last food with a kind-8 row, at the higher rate of food 1
+    EXPECT_FLOAT_EQ(modifiers.Get(8).Rate, 1.3f);
+    EXPECT_EQ(modifiers.Get(5).FoodId, 1);
+    EXPECT_FLOAT_EQ(modifiers.Get(5).Rate, 0.5f);
+    EXPECT_EQ(modifiers.Get(14).FoodId, MealModifiers::NoFood);
+    EXPECT_THROW(modifiers.Get(1), std::out_of_range);
+
+    const auto dish = t8::Rows<Combination>({Dish(1, 1, 2, 150)})[0];
+    EXPECT_FLOAT_EQ(modifiers.EffectRate(8, dish, true), 1.5f);
+    EXPECT_FLOAT_EQ(modifiers.EffectRate(8, dish, false), 0.0f);
+    EXPECT_FLOAT_EQ(modifiers.EffectRate(14, dish, true), 0.0f);  // neutral: no food carries kind 14
+    EXPECT_FLOAT_EQ(modifiers.EffectRate(3, dish, true), 0.0f);
+    // No eaten food carries kind 8: its rate stays neutral and the dish gives it nothing.
+    const std::vector<int32_t> bread{3};
+    EXPECT_FLOAT_EQ(MealModifiers::Of(*host, bread).EffectRate(8, dish, true), 0.0f);
+    EXPECT_FLOAT_EQ(MealModifiers::Of(*host, bread).Get(14).Rate, 0.25f);
 }

@@ -126,6 +126,13 @@ TEST(ItemTables, CollectionAnimationAndTheListEntryTestUseTheItemsOwnRows) {
     }
 }
 
+TEST(ItemTables, TheCountTestComparesByModeAndRefusesOtherModes) {
+    for (auto [mode, held, wanted, result] : {std::tuple{0, 3, 3, true}, {0, 4, 3, false}, {1, 3, 3, true},
+                                              {1, 2, 3, false}, {2, 3, 3, true}, {2, 4, 3, false}, {3, 3, 3, false},
+                                              {-1, 3, 3, false}})
+        EXPECT_EQ(ItemData::CompareCount(mode, held, wanted), result) << mode << " " << held;
+}
+
 TEST(ItemTables, AMissingRowReadsEveryFieldAsItsDefault) {
     const ItemData empty;
     EXPECT_EQ(empty->EffectId(), 0);
