@@ -9,6 +9,7 @@
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
+#include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
 #include "inputsys/InputScriptPlayer.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
   // The asset catalog (its problems are logged and counted), then the start scene from the content folder.
   engine::SceneFile::Install();
+  engine::MediaAssets::RegisterKinds();
   addressables::Addressables::InitializeAsync().WaitForCompletion();
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);

@@ -79,6 +79,7 @@ public:
 
     // Registers a list root given as a value of any type: only this table's list type is taken.
     template <class TList>
+        requires(!std::is_convertible_v<TList, ByteBufferPtr>)
     bool Register(TList list) {
         if constexpr (std::is_same_v<TList, List>) RegisterList(list);
         return false;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/ai/NavMeshObstacle.h"
+#include "engine/ai/NavMeshSceneSources.h"
 #include "engine/ai/detail/NavWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -223,7 +224,7 @@ bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMes
 
 bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings) {
   State& st = state();
-  return Build(st.collector ? st.collector() : std::vector<NavMeshBuildSource>{}, settings);
+  return Build(st.collector ? st.collector() : NavMeshSceneSources::Collect(), settings);
 }
 
 void NavMesh::SetSceneSourceCollector(std::function<std::vector<NavMeshBuildSource>()> collector) {

@@ -39,7 +39,7 @@ class NavMesh {
 
   // Builds the mesh from sources; false (and an error log) when nothing walkable results.
   static bool Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings = {});
-  // Builds from the scene's static geometry, as gathered by the installed collector.
+  // Builds from the scene's static geometry: the installed collector's, else NavMeshSceneSources::Collect().
   static bool BuildFromScene(const NavMeshBuildSettings& settings = {});
   static void SetSceneSourceCollector(std::function<std::vector<NavMeshBuildSource>()> collector);
   static void Clear();

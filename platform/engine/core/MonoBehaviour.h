@@ -44,8 +44,8 @@ class MonoBehaviour : public Behaviour {
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
-  // Animation messages.
-  virtual void OnAnimatorMove() {}
+  // Animation messages. A type that overrides OnAnimatorMove takes over applying root motion.
+  virtual void OnAnimatorMove() { overrides_ &= ~kAnimatorMove; }
   virtual void OnAnimatorIK(int /*layerIndex*/) {}
 
   // Hierarchy and rendering messages.
@@ -74,6 +74,8 @@ class MonoBehaviour : public Behaviour {
   virtual bool ReceiveMessage(std::string_view methodName, const std::any& arg);
 
   bool started() const { return (state_ & kStarted) != 0; }
+  // False once OnAnimatorMove was called and found not overridden.
+  bool handlesAnimatorMove() const { return (overrides_ & kAnimatorMove) != 0; }
 
  protected:
   void OnEngineAwake() override;
@@ -84,10 +86,10 @@ class MonoBehaviour : public Behaviour {
  private:
   friend class GameObject;
   friend class PlayerLoop;
-  enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+  enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAnimatorMove = 8 };
   enum : uint8_t { kStarted = 1, kStartPending = 2 };
   bool runnable() const { return (state_ & kStarted) && enabledCalled(); }
-  uint8_t overrides_ = kUpdate | kFixedUpdate | kLateUpdate;
+  uint8_t overrides_ = kUpdate | kFixedUpdate | kLateUpdate | kAnimatorMove;
   uint8_t state_ = 0;
   std::vector<StartedCoroutine> invokes_;
 };

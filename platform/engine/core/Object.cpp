@@ -122,7 +122,8 @@ GameObject* Object::CloneTree(GameObject* src, CloneMap& map, std::vector<std::p
   dt->set_localScale(st->localScale());
   for (const auto& c : src->components()) {
     if (!c->alive() || c.get() == st) continue;
-    const TypeInfo* info = TypeRegistry::Find(typeid(*c));
+    const Component& comp = *c;
+    const TypeInfo* info = TypeRegistry::Find(typeid(comp));
     if (!info || !info->create) {
       Debug::LogError("Instantiate: component type " + TypeRegistry::NameOf(*c) +
                           " is not registered and is left out of the clone",
@@ -162,7 +163,8 @@ Object::CloneResult Object::InstantiateObject(Object* original, Transform* paren
   };
   if (!srcGo) {
     // An asset: a new object of the same type with its fields copied.
-    const TypeInfo* info = TypeRegistry::Find(typeid(*original));
+    const Object& orig = *original;
+    const TypeInfo* info = TypeRegistry::Find(typeid(orig));
     if (!info || !info->create) {
       Debug::LogError("Instantiate: type " + TypeRegistry::NameOf(*original) + " is not registered");
       return result;
@@ -183,7 +185,8 @@ Object::CloneResult Object::InstantiateObject(Object* original, Transform* paren
   const bool wasActive = srcGo->activeSelf();
   GameObject* root = CloneTree(srcGo, *map, comps, scene, true);
   for (auto& [src, dst] : comps) {
-    const TypeInfo* info = TypeRegistry::Find(typeid(*src));
+    const Component& source = *src;
+    const TypeInfo* info = TypeRegistry::Find(typeid(source));
     if (info && info->copyFields) {
       try {
         info->copyFields(*src, *dst, remap);

@@ -113,6 +113,7 @@ void Player::Step() {
   PlayerLoop::RunLateUpdate();
   RunHooks(Phase::PostLateUpdate);
   RunHooks(Phase::LastPostLateUpdate);
+  RunHooks(Phase::Render);
   CoroutineScheduler::RunEndOfFrame();
   RunHooks(Phase::EndOfFrame);
   PlayerLoop::ProcessDestroyQueue();

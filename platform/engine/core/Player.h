@@ -23,6 +23,7 @@ class Player {
     PreLateUpdate,       // before LateUpdate
     PostLateUpdate,      // after LateUpdate
     LastPostLateUpdate,
+    Render,              // cameras render, after every post-late-update hook
     EndOfFrame,          // after the end-of-frame coroutines, before deferred destroys
     FrameEnd,            // after deferred destroys
     Count

@@ -1,7 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
+
+class RenderPipelineAsset;
+enum class ColorSpace : int32_t;
 
 enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
 
@@ -63,6 +69,10 @@ class QualitySettings {
   static void set_asyncUploadBufferSize(int v) { asyncUploadBufferSize_ = v; }
   static int GetQualityLevel() { return level_; }
   static void SetQualityLevel(int level, bool = true) { level_ = level; }
+  // The current level's pipeline asset, null when the level has none (rendering/RenderPipelineAsset.cpp).
+  static Ref<RenderPipelineAsset> renderPipeline();
+  static void set_renderPipeline(const Ref<RenderPipelineAsset>& asset);
+  static ColorSpace activeColorSpace();
 
  private:
   static inline int vSyncCount_ = 1;

@@ -43,8 +43,8 @@ TEST(TableRepository, TwoBuffersAreTwoSourcesAndTheSameBufferOnlyOne) {
     ASSERT_TRUE(repo.TryGet(3, row));
     EXPECT_EQ(row.Buffer(), second);
 
-    // Identical bytes in another object are another source.
-    repo.Register(std::make_shared<const ByteBuffer>(*first));
+    // Identical bytes in another object are another source (a non-const pointer registers as a buffer too).
+    repo.Register(std::make_shared<ByteBuffer>(*first));
     EXPECT_EQ(repo.All().size(), 6u);
     EXPECT_EQ(repo.SourceCount(), 3u);
 }

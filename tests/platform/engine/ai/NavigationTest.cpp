@@ -4,6 +4,9 @@
 #include "engine/ai/NavMesh.h"
 #include "engine/ai/NavMeshAgent.h"
 #include "engine/ai/NavMeshObstacle.h"
+#include "engine/ai/NavMeshSceneSources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -136,4 +139,28 @@ TEST(Navigation, SourcesWithoutAWalkableSurfaceFail) {
   EXPECT_FALSE(NavMesh::Build({wall}));
   NavMeshHit hit;
   EXPECT_FALSE(NavMesh::SamplePosition(Vector3(0, 0, 0), hit, 1, NavMesh::AllAreas));
+}
+
+TEST(Navigation, TheSceneBuildUsesStaticCollidersOnly) {
+  auto floor = GameObject::Create("Floor");
+  floor->transform()->set_position(Vector3(0, -0.5f, 0));
+  floor->AddComponent<BoxCollider>()->set_size(Vector3(20, 1, 20));
+  auto wall = GameObject::Create("Wall");
+  wall->transform()->set_position(Vector3(0, 1, 0));
+  wall->AddComponent<BoxCollider>()->set_size(Vector3(1, 2, 12));
+  // A falling crate and a trigger volume do not shape the mesh.
+  auto crate = GameObject::Create("Crate");
+  crate->transform()->set_position(Vector3(-5, 1, -8));
+  crate->AddComponent<BoxCollider>()->set_size(Vector3(2, 2, 2));
+  crate->AddComponent<Rigidbody>();
+  auto zone = GameObject::Create("Zone");
+  auto trigger = zone->AddComponent<BoxCollider>();
+  trigger->set_size(Vector3(4, 2, 4));
+  trigger->set_isTrigger(true);
+  zone->transform()->set_position(Vector3(5, 1, -8));
+  EXPECT_EQ(NavMeshSceneSources::Collect().size(), 2u);
+  ASSERT_TRUE(NavMesh::BuildFromScene());
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::Raycast(Vector3(-5, 0, 0), Vector3(5, 0, 0), hit, NavMesh::AllAreas));
+  EXPECT_FALSE(NavMesh::Raycast(Vector3(-8, 0, -8), Vector3(8, 0, -8), hit, NavMesh::AllAreas));
 }

@@ -1,0 +1,53 @@
+#include "engine/audio/MediaAssets.h"
+
+#include <stdexcept>
+#include <typeindex>
+
+#include "addressables/Addressables.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/JsonFile.h"
+#include "engine/core/Debug.h"
+#include "engine/serialization/Serialization.h"
+#include "engine/video/VideoClip.h"
+
+namespace engine {
+
+std::shared_ptr<Object> MediaAssets::Load(const std::filesystem::path& file, const std::string& typeName) {
+  const std::string where = file.string();
+  JsonFile::Result json = JsonFile::Read(file);
+  if (!json) throw std::runtime_error(json.error);
+  const Json& doc = *json.value;
+  if (!doc.is_object()) throw std::runtime_error(where + ": a " + typeName + " file is an object");
+  if (auto it = doc.find("type"); it != doc.end() && (!it->is_string() || it->get<std::string>() != typeName))
+    throw std::runtime_error(where + ": type: the file holds no " + typeName);
+  const TypeInfo* info = TypeRegistry::Find(typeName);
+  if (!info || !info->create) throw std::runtime_error(where + ": " + typeName + " is not a registered type");
+  std::shared_ptr<Object> made = info->create();
+  made->set_name(file.stem().string());
+  if (auto it = doc.find("name"); it != doc.end() && it->is_string()) made->set_name(it->get<std::string>());
+  ReadContext ctx(where);
+  ctx.Push("fields");
+  if (auto it = doc.find("fields"); it != doc.end()) Serialization::ReadFields(*made, *it, ctx);
+  for (const auto& w : ctx.warnings) Debug::LogWarning(w);
+  for (const auto& e : ctx.errors) Debug::LogError(e);
+  return made;
+}
+
+void MediaAssets::RegisterKinds() {
+  auto kind = [](const char* name, std::type_index type) {
+    const std::string typeName = name;
+    addressables::Addressables::RegisterKind(typeName, type, [typeName](const std::filesystem::path& f) {
+      try {
+        return Load(f, typeName);
+      } catch (const std::runtime_error& e) {
+        throw addressables::OperationException(e.what());
+      }
+    });
+  };
+  kind("AudioClip", typeid(AudioClip));
+  kind("AudioMixer", typeid(AudioMixer));
+  kind("VideoClip", typeid(VideoClip));
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// Content files of the audio and video kinds: AudioClip, AudioMixer and VideoClip. Each is a JSON
+// description {"name": "...", "fields": {...}} read through the type's serialized fields (a clip keeps
+// no samples or pictures). RegisterKinds hands the loaders to the asset stand-in (Addressables), which
+// otherwise keeps such files as placeholders; call it once at start-up, before loading (the runner does).
+class MediaAssets {
+ public:
+  static void RegisterKinds();
+  // Reads one description as the registered type; throws std::runtime_error naming the file when it cannot.
+  static std::shared_ptr<Object> Load(const std::filesystem::path& file, const std::string& typeName);
+};
+
+}  // namespace engine

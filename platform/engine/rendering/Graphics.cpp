@@ -1,0 +1,247 @@
+#include "engine/rendering/Graphics.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Renderer.h"
+#include "engine/rendering/Shader.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxRecords = 16384;
+
+struct QueuedDraw {
+  Ref<Mesh> mesh;
+  Matrix4x4 matrix;
+  Ref<Material> material;
+  int32_t layer = 0;
+  Ref<Camera> camera;
+  int32_t submesh = 0;
+  MaterialPropertyBlock properties;
+};
+
+struct GraphicsState {
+  std::vector<RenderRecord> records;
+  std::vector<QueuedDraw> queued;
+  std::unordered_map<int32_t, Ref<RenderTexture>> temporaries;  // of the camera being rendered
+  int hook = -1;
+  int32_t framesRendered = 0;
+  bool rendering = false;
+};
+GraphicsState& State() {
+  static GraphicsState s;
+  return s;
+}
+
+std::string CameraName() {
+  Camera* c = Camera::current();
+  return c ? c->name() : std::string();
+}
+
+void Record(const std::string& buffer, const RenderCommand& command) {
+  auto& records = State().records;
+  if (records.size() >= kMaxRecords) records.erase(records.begin(), records.begin() + kMaxRecords / 2);
+  records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command});
+}
+
+void Apply(const RenderCommand& c) {
+  using K = RenderCommand::Kind;
+  PropertyBag& g = Shader::Globals();
+  GraphicsState& s = State();
+  switch (c.kind) {
+    case K::SetGlobalFloat: g.SetFloat(c.nameID, c.value); break;
+    case K::SetGlobalInt: g.SetInt(c.nameID, c.intValue); break;
+    case K::SetGlobalVector: g.SetVector(c.nameID, c.vector); break;
+    case K::SetGlobalColor: g.SetColor(c.nameID, c.color); break;
+    case K::SetGlobalMatrix: g.SetMatrix(c.nameID, c.matrix); break;
+    case K::SetGlobalVectorArray: g.SetVectorArray(c.nameID, c.vectors); break;
+    case K::SetGlobalTexture: {
+      Texture* t = const_cast<Texture*>(c.source.texture);
+      if (c.source.type == BuiltinRenderTextureType::PropertyName) t = Graphics::TemporaryTarget(c.source.nameID);
+      g.SetTexture(c.nameID, t);
+      break;
+    }
+    case K::EnableShaderKeyword: Shader::EnableKeyword(c.text); break;
+    case K::DisableShaderKeyword: Shader::DisableKeyword(c.text); break;
+    case K::GetTemporaryRT: {
+      auto it = s.temporaries.find(c.nameID);
+      if (it != s.temporaries.end()) RenderTexture::ReleaseTemporary(it->second);
+      RenderTextureDescriptor d = c.descriptor;
+      d.width = std::max(1, d.width);
+      d.height = std::max(1, d.height);
+      Ref<RenderTexture> rt = RenderTexture::GetTemporary(d);
+      rt->set_filterMode(c.filter);
+      s.temporaries[c.nameID] = rt;
+      break;
+    }
+    case K::ReleaseTemporaryRT: {
+      auto it = s.temporaries.find(c.nameID);
+      if (it != s.temporaries.end()) {
+        RenderTexture::ReleaseTemporary(it->second);
+        s.temporaries.erase(it);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+bool InView(const std::vector<Plane>& planes, const Bounds& b) {
+  const Vector3 c = b.center(), e = b.extents();
+  for (const Plane& p : planes) {
+    const Vector3 n = p.normal();
+    const float r = e.x * std::abs(n.x) + e.y * std::abs(n.y) + e.z * std::abs(n.z);
+    if (p.GetDistanceToPoint(c) < -r) return false;
+  }
+  return true;
+}
+
+bool LayerIn(int32_t mask, int32_t layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+}  // namespace
+
+void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
+                        int32_t submeshIndex, const MaterialPropertyBlock* properties) {
+  if (!mesh) throw std::invalid_argument("Graphics.DrawMesh: mesh is null");
+  EnsureFrameHook();  // the frame's rendering drops the queue even when no camera exists
+  QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {}};
+  if (properties) d.properties = *properties;
+  State().queued.push_back(std::move(d));
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* dest, Material* material, int32_t pass) {
+  CommandBuffer cb("Graphics.Blit");
+  cb.Blit(source, RenderTargetIdentifier(dest), material, pass);
+  ExecuteCommandBuffer(cb);
+}
+
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+  for (const RenderCommand& c : buffer.commands()) {
+    Apply(c);
+    Record(buffer.name(), c);
+  }
+}
+
+const std::vector<RenderRecord>& Graphics::records() { return State().records; }
+void Graphics::ClearRecords() { State().records.clear(); }
+
+std::vector<RenderRecord> Graphics::RecordsOf(RenderCommand::Kind kind, const std::string& camera) {
+  std::vector<RenderRecord> out;
+  for (const RenderRecord& r : State().records)
+    if (r.command.kind == kind && (camera.empty() || r.camera == camera)) out.push_back(r);
+  return out;
+}
+
+RenderTexture* Graphics::TemporaryTarget(int32_t nameID) {
+  auto& t = State().temporaries;
+  auto it = t.find(nameID);
+  return it == t.end() ? nullptr : it->second.get();
+}
+
+void Graphics::BeginCamera(Camera* camera) {
+  Camera::SetCurrent(camera);
+  if (!camera) return;
+  const auto planes = camera->FrustumPlanes();
+  for (Renderer* r : Renderer::All()) {
+    if (r->visibleThisFrame() || !r->WillRender()) continue;
+    if (!LayerIn(camera->cullingMask(), r->gameObjectPtr()->layer())) continue;
+    if (InView(planes, r->bounds())) r->SetVisibleThisFrame(true);
+  }
+}
+
+void Graphics::EndCamera(Camera* camera) {
+  // The engine releases what a camera's command buffers left of their temporary targets.
+  GraphicsState& s = State();
+  for (auto& [id, rt] : s.temporaries) RenderTexture::ReleaseTemporary(rt);
+  s.temporaries.clear();
+  if (camera) camera->NoteRendered();
+  Camera::SetCurrent(nullptr);
+}
+
+void Graphics::DrawQueuedMeshes(Camera* camera) {
+  if (!camera) return;
+  for (const QueuedDraw& d : State().queued) {
+    if (d.camera.raw() && d.camera.get() != camera) continue;
+    if (!LayerIn(camera->cullingMask(), d.layer)) continue;
+    if (!d.mesh) continue;
+    RenderCommand c;
+    c.kind = RenderCommand::Kind::DrawMesh;
+    c.mesh = d.mesh;
+    c.matrix = d.matrix;
+    c.material = d.material;
+    c.submesh = d.submesh;
+    c.properties = d.properties;
+    Record("Graphics.DrawMesh", c);
+  }
+}
+
+void Graphics::RenderBuiltIn(Camera* camera) {
+  BeginCamera(camera);
+  Player::Guard([&] { Camera::onPreCull().Invoke(camera); });
+  for (const auto& attached : camera->AttachedCommandBuffers()) {
+    CommandBuffer* buffer = attached.second;
+    Player::Guard([&] { ExecuteCommandBuffer(*buffer); });
+  }
+  DrawQueuedMeshes(camera);
+  Player::Guard([&] { Camera::onPreRender().Invoke(camera); });
+  Player::Guard([&] { Camera::onPostRender().Invoke(camera); });
+  EndCamera(camera);
+}
+
+void Graphics::RenderCameras(const std::vector<Camera*>& cameras) {
+  GraphicsState& s = State();
+  if (s.rendering) throw std::logic_error("Recursive rendering is not supported");
+  s.rendering = true;
+  struct Reset {
+    ~Reset() { State().rendering = false; }
+  } reset;
+  if (Ref<RenderPipelineAsset> pipeline = GraphicsSettings::currentRenderPipeline()) {
+    pipeline->RenderCameras(cameras);
+  } else {
+    for (Camera* c : cameras) RenderBuiltIn(c);
+  }
+}
+
+void Graphics::RenderFrame() {
+  for (Renderer* r : Renderer::All()) r->SetVisibleThisFrame(false);
+  std::vector<Camera*> cameras;
+  for (Camera* c : Camera::allCameras())
+    if (c->enabled() && c->gameObjectPtr() && c->gameObjectPtr()->activeInHierarchy()) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    const bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+    if (ta != tb) return ta;  // cameras that draw into textures first
+    return a->depth() < b->depth();
+  });
+  if (!cameras.empty()) RenderCameras(cameras);
+  for (Renderer* r : Renderer::All()) r->LatchVisibility();
+  State().queued.clear();
+  ++State().framesRendered;
+}
+
+void Graphics::EnsureFrameHook() {
+  GraphicsState& s = State();
+  if (s.hook >= 0) return;
+  s.hook = Player::AddHook(Player::Phase::Render, [] { RenderFrame(); });
+}
+
+int32_t Graphics::framesRendered() { return State().framesRendered; }
+
+Matrix4x4 GL::GetGPUProjectionMatrix(const Matrix4x4& proj, bool renderIntoTexture) {
+  Matrix4x4 m = proj;
+  // z' = (w - z) / 2: clip depth [-1, 1] becomes [1, 0].
+  const Vector4 row2 = proj.GetRow(2), row3 = proj.GetRow(3);
+  m.SetRow(2, (row3 - row2) * 0.5f);
+  if (renderIntoTexture) m.SetRow(1, -proj.GetRow(1));
+  return m;
+}
+
+}  // namespace engine

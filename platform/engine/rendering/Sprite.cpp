@@ -1,0 +1,38 @@
+#include "engine/rendering/Sprite.h"
+
+#include <stdexcept>
+
+#include "engine/rendering/Texture.h"
+
+namespace engine {
+
+Ref<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0.0f)) throw std::invalid_argument("Sprite.Create: pixelsPerUnit must be positive");
+  if (texture && (rect.x() < 0.0f || rect.y() < 0.0f || rect.xMax() > static_cast<float>(texture->width()) ||
+                  rect.yMax() > static_cast<float>(texture->height())))
+    throw std::invalid_argument("Sprite.Create: the rectangle lies outside the texture");
+  Ref<Sprite> s = Object::New<Sprite>();
+  s->texture_ = Ref<Texture2D>(texture);
+  if (texture) s->set_name(texture->name());
+  s->rect_ = rect;
+  s->pivot_ = Vector2(pivot.x * rect.width(), pivot.y * rect.height());
+  s->pixelsPerUnit_ = pixelsPerUnit;
+  const float left = -s->pivot_.x / pixelsPerUnit, bottom = -s->pivot_.y / pixelsPerUnit;
+  const float right = left + rect.width() / pixelsPerUnit, top = bottom + rect.height() / pixelsPerUnit;
+  // Top-left, top-right, bottom-right, bottom-left.
+  s->vertices_ = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  const float tw = texture && texture->width() > 0 ? static_cast<float>(texture->width()) : 1.0f;
+  const float th = texture && texture->height() > 0 ? static_cast<float>(texture->height()) : 1.0f;
+  const float u0 = rect.xMin() / tw, u1 = rect.xMax() / tw, v0 = rect.yMin() / th, v1 = rect.yMax() / th;
+  s->uv_ = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+  s->triangles_ = {0, 1, 2, 2, 3, 0};
+  return s;
+}
+
+Bounds Sprite::bounds() const {
+  const Vector2 size(rect_.width() / pixelsPerUnit_, rect_.height() / pixelsPerUnit_);
+  const Vector2 min(-pivot_.x / pixelsPerUnit_, -pivot_.y / pixelsPerUnit_);
+  return Bounds(Vector3(min.x + size.x * 0.5f, min.y + size.y * 0.5f, 0.0f), Vector3(size.x, size.y, 0.0f));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "render/ScriptableRenderPass.h"
+
+#include <typeinfo>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace render {
+
+void ScriptableRenderPass::ConfigureTarget(const engine::RenderTargetIdentifier& color) {
+  color_ = color;
+  overrideTarget_ = true;
+}
+
+void ScriptableRenderPass::ConfigureTarget(const engine::RenderTargetIdentifier& color,
+                                           const engine::RenderTargetIdentifier& depth) {
+  color_ = color;
+  depth_ = depth;
+  overrideTarget_ = true;
+}
+
+void ScriptableRenderPass::ConfigureTarget(const std::shared_ptr<RTHandle>& color) {
+  ConfigureTarget(color ? color->nameID() : engine::RenderTargetIdentifier());
+}
+
+void ScriptableRenderPass::ResetTarget() {
+  color_ = engine::RenderTargetIdentifier(engine::BuiltinRenderTextureType::CameraTarget);
+  depth_ = engine::RenderTargetIdentifier(engine::BuiltinRenderTextureType::CameraTarget);
+  overrideTarget_ = false;
+  clearFlag_ = engine::ClearFlag::None;
+}
+
+std::string ScriptableRenderPass::passName() const {
+  if (!name_.empty()) return name_;
+  std::string n = engine::TypeRegistry::Demangle(typeid(*this).name());
+  const size_t colon = n.rfind("::");
+  return colon == std::string::npos ? n : n.substr(colon + 2);
+}
+
+}  // namespace render

@@ -1,0 +1,158 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderTexture.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kW = 1920.0f, kH = 1080.0f;
+
+void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+Camera* MakeCamera(Vector3 position = Vector3::zero(), Vector3 euler = Vector3::zero()) {
+  Screen::SetResolution(1920, 1080, false);
+  auto go = GameObject::Create("Cam");
+  go->transform()->set_position(position);
+  go->transform()->set_eulerAngles(euler);
+  return go->AddComponent<Camera>().get();
+}
+
+// Perspective screen point of a camera-space point (x right, y up, z forward), closed form.
+Vector3 PerspectiveScreen(float x, float y, float z, float fov, float aspect) {
+  const float t = std::tan(fov * 0.5f * 3.14159265f / 180.0f);
+  return {kW * 0.5f * (1.0f + x / (z * t * aspect)), kH * 0.5f * (1.0f + y / (z * t)), z};
+}
+}  // namespace
+
+TEST(CameraProjection, PerspectiveWorldToScreenAndBack) {
+  Camera* cam = MakeCamera();
+  const float aspect = kW / kH;
+  EXPECT_FLOAT_EQ(cam->aspect(), aspect);
+  struct Case {
+    Vector3 world;
+  } cases[] = {{{0, 0, 10}}, {{3, -2, 7}}, {{-5, 4, 50}}, {{0.5f, 0.25f, 0.5f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world.ToString());
+    const Vector3 expected = PerspectiveScreen(c.world.x, c.world.y, c.world.z, 60.0f, aspect);
+    const Vector3 screen = cam->WorldToScreenPoint(c.world);
+    ExpectNear(screen, expected, 2e-3f);
+    ExpectNear(cam->ScreenToWorldPoint(screen), c.world, 2e-3f);
+    const Vector3 vp = cam->WorldToViewportPoint(c.world);
+    ExpectNear(vp, {expected.x / kW, expected.y / kH, c.world.z}, 1e-5f);
+    ExpectNear(cam->ViewportToWorldPoint(vp), c.world, 2e-3f);
+  }
+}
+
+TEST(CameraProjection, MovedAndTurnedCamera) {
+  // Yaw 90: forward is +x, right is -z, up is +y.
+  Camera* cam = MakeCamera({1, 2, 3}, {0, 90, 0});
+  const Vector3 world = Vector3(1, 2, 3) + Vector3(10, 0, 0) + Vector3(0, 0, -2) + Vector3(0, 1, 0);
+  ExpectNear(cam->WorldToScreenPoint(world), PerspectiveScreen(2, 1, 10, 60, kW / kH), 2e-3f);
+  ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
+}
+
+TEST(CameraProjection, Orthographic) {
+  Camera* cam = MakeCamera();
+  cam->set_orthographic(true);
+  cam->set_orthographicSize(5);
+  const float aspect = kW / kH;
+  const Vector3 world(4, -3, 20);
+  ExpectNear(cam->WorldToScreenPoint(world),
+             {kW * 0.5f * (1 + 4 / (5 * aspect)), kH * 0.5f * (1 - 3.0f / 5.0f), 20}, 2e-3f);
+  ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
+  const Ray ray = cam->ScreenPointToRay({0, 0, 0});
+  ExpectNear(ray.direction(), Vector3::forward(), 1e-5f);
+  ExpectNear(ray.origin(), {-5 * aspect, -5, cam->nearClipPlane()}, 1e-3f);
+}
+
+TEST(CameraProjection, RaysStartOnTheNearPlane) {
+  Camera* cam = MakeCamera();
+  const Ray centre = cam->ScreenPointToRay({kW / 2, kH / 2, 0});
+  ExpectNear(centre.origin(), {0, 0, 0.3f}, 1e-4f);
+  ExpectNear(centre.direction(), Vector3::forward(), 1e-5f);
+  const float t = std::tan(30.0f * 3.14159265f / 180.0f);
+  const Ray corner = cam->ScreenPointToRay({kW, kH, 0});
+  ExpectNear(corner.direction(), Vector3(t * kW / kH, t, 1).normalized(), 1e-4f);
+}
+
+TEST(CameraProjection, ViewportRectAndTargetTexture) {
+  Camera* cam = MakeCamera();
+  cam->set_rect(Rect(0.5f, 0.0f, 0.5f, 1.0f));
+  EXPECT_EQ(cam->pixelRect(), Rect(960, 0, 960, 1080));
+  EXPECT_FLOAT_EQ(cam->aspect(), 960.0f / 1080.0f);
+  // The centre of the view lands in the middle of the right half.
+  ExpectNear(cam->WorldToScreenPoint({0, 0, 5}), {1440, 540, 5}, 1e-3f);
+
+  auto rt = Object::New<RenderTexture>(256, 128, 24);
+  cam->set_targetTexture(rt.get());
+  cam->set_rect(Rect(0, 0, 1, 1));
+  EXPECT_EQ(cam->pixelWidth(), 256);
+  EXPECT_EQ(cam->pixelHeight(), 128);
+  EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+  cam->set_aspect(1.0f);
+  EXPECT_FLOAT_EQ(cam->aspect(), 1.0f);
+  cam->ResetAspect();
+  EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+}
+
+TEST(CameraProjection, LensShiftMovesTheImage) {
+  Camera* cam = MakeCamera();
+  cam->set_lensShift({0.0f, 0.5f});
+  // Half a frame up: the view axis lands on the bottom edge.
+  EXPECT_NEAR(cam->WorldToViewportPoint({0, 0, 10}).y, 0.0f, 1e-5f);
+  cam->set_lensShift({0.25f, 0.0f});
+  EXPECT_NEAR(cam->WorldToViewportPoint({0, 0, 10}).x, 0.25f, 1e-5f);
+  ExpectNear(cam->ViewportToWorldPoint({0.25f, 0.5f, 10}), {0, 0, 10}, 1e-3f);
+}
+
+TEST(CameraProjection, CustomMatricesUntilReset) {
+  Camera* cam = MakeCamera();
+  const Matrix4x4 ortho = Matrix4x4::Ortho(-1, 1, -1, 1, 0.1f, 100);
+  cam->set_projectionMatrix(ortho);
+  EXPECT_EQ(cam->projectionMatrix(), ortho);
+  cam->ResetProjectionMatrix();
+  EXPECT_EQ(cam->projectionMatrix(), Matrix4x4::Perspective(60, kW / kH, 0.3f, 1000));
+  // The view matrix flips z: a point in front of the camera has negative view z.
+  EXPECT_NEAR(cam->worldToCameraMatrix().MultiplyPoint3x4({0, 0, 4}).z, -4.0f, 1e-5f);
+  cam->set_worldToCameraMatrix(Matrix4x4::identity());
+  EXPECT_TRUE(cam->worldToCameraMatrix().isIdentity());
+  cam->ResetWorldToCameraMatrix();
+  EXPECT_FALSE(cam->worldToCameraMatrix().isIdentity());
+}
+
+TEST(CameraProjection, GpuProjectionReversesDepthAndFlipsForTextures) {
+  const Matrix4x4 p = Matrix4x4::Perspective(60, 1, 1, 100);
+  const Matrix4x4 gpu = GL::GetGPUProjectionMatrix(p, false);
+  auto depth = [&](const Matrix4x4& m, float z) {
+    const Vector4 c = m * Vector4(0, 0, -z, 1);
+    return c.z / c.w;
+  };
+  EXPECT_NEAR(depth(gpu, 1), 1.0f, 1e-5f);
+  EXPECT_NEAR(depth(gpu, 100), 0.0f, 1e-5f);
+  const Matrix4x4 tex = GL::GetGPUProjectionMatrix(p, true);
+  EXPECT_FLOAT_EQ(tex.m11, -p.m11);
+  EXPECT_FLOAT_EQ(gpu.m11, p.m11);
+}
+
+TEST(CameraRegistry, MainAndAllCameras) {
+  Camera* a = MakeCamera();
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* b = MakeCamera();
+  b->gameObjectPtr()->set_tag("MainCamera");
+  EXPECT_EQ(Camera::main(), b);
+  EXPECT_EQ(Camera::allCamerasCount(), 2);
+  b->set_enabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{a});
+  Object::DestroyImmediate(a->gameObjectPtr());
+  EXPECT_EQ(Camera::allCamerasCount(), 0);
+}
