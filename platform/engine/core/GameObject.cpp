@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Player.h"
@@ -60,9 +63,18 @@ void GameObject::set_layer(int layer) {
   layer_ = layer;
 }
 
+namespace {
+bool IsPlainTransform(const Transform& t) { return typeid(t) == typeid(Transform); }
+}  // namespace
+
 Component* GameObject::Attach(std::shared_ptr<Component> component) {
   if (!component) return nullptr;
   Component* c = component.get();
+  if (auto* t = dynamic_cast<Transform*>(c); t && transform_ && IsPlainTransform(*transform_) && !IsPlainTransform(*t)) {
+    // A specialised transform (the UI's RectTransform) takes the plain one's place.
+    ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)));
+    return c;
+  }
   if (dynamic_cast<Transform*>(c) && transform_) {
     Debug::LogError("Can't add component 'Transform' to " + name() + " because such a component is already added",
                     this);
@@ -73,6 +85,34 @@ Component* GameObject::Attach(std::shared_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (activeInHierarchy_) PlayerLoop::Activate(c);
   return c;
+}
+
+void GameObject::ReplaceTransform(std::shared_ptr<Transform> next) {
+  Transform* old = transform_;
+  Transform* t = next.get();
+  t->gameObject_ = this;
+  t->Object::set_name(name());
+  t->localPosition_ = old->localPosition_;
+  t->localRotation_ = old->localRotation_;
+  t->localScale_ = old->localScale_;
+  t->children_ = old->children_;
+  for (Transform* child : t->children_) child->parent_ = t;
+  old->children_.clear();
+  t->parent_ = old->parent_;
+  if (t->parent_)
+    std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
+  old->parent_ = nullptr;
+  t->life_ = old->life_;
+  t->hasChanged_ = true;
+  transform_ = t;
+  for (auto& c : components_)
+    if (c.get() == old) {
+      detail::world().graveyard.push_back(std::move(c));
+      c = std::move(next);
+      break;
+    }
+  // The replaced transform reads as null from now on; its memory goes with the frame's destroyed objects.
+  old->MarkDestroyed();
 }
 
 void GameObject::SetActive(bool value) {

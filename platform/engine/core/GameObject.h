@@ -159,6 +159,7 @@ class GameObject final : public Object {
   void VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
   bool SendOne(std::string_view methodName, const std::any& arg) const;
   void ActivateComponent(Component* c);
+  void ReplaceTransform(std::shared_ptr<Transform> next);
   void DeactivateComponent(Component* c);
 
   std::vector<std::shared_ptr<Component>> components_;

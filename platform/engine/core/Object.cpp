@@ -116,6 +116,14 @@ GameObject* Object::CloneTree(GameObject* src, CloneMap& map, std::vector<std::p
   go->set_hideFlags(src->hideFlags());
   map[src] = go;
   Transform* st = src->transformPtr();
+  if (const Transform& stRef = *st; typeid(stRef) != typeid(Transform)) {
+    // A specialised transform (RectTransform) is cloned by its type and replaces the plain one.
+    const TypeInfo* info = TypeRegistry::Find(typeid(stRef));
+    if (auto made = info && info->create ? std::dynamic_pointer_cast<Transform>(info->create()) : nullptr) {
+      comps.emplace_back(st, made.get());
+      go->Attach(std::move(made));
+    }
+  }
   Transform* dt = go->transformPtr();
   map[st] = dt;
   dt->SetLocalPositionAndRotation(st->localPosition(), st->localRotation());

@@ -1,5 +1,6 @@
 #include "engine/serialization/GameObjectTree.h"
 
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
@@ -157,6 +158,19 @@ class TreeReader {
   void Transform(const Json& j, engine::Transform* t) {
     ReadScope scope(ctx_, "transform");
     if (!j.is_object()) return detail::TypeError(ctx_, "an object", j);
+    // A specialised transform ("type": "RectTransform") takes the plain one's place; its "fields" load
+    // with the components' fields.
+    if (std::string type; Member(j, "type", type) && type != "Transform") {
+      const TypeInfo* info = TypeRegistry::Find(type);
+      auto made = info && info->create ? std::dynamic_pointer_cast<engine::Transform>(info->create()) : nullptr;
+      engine::Transform* raw = made.get();
+      if (!made || !t->gameObjectPtr() || t->gameObjectPtr()->Attach(std::move(made)) != raw)
+        return ctx_.Error("'" + type + "' is no transform type");
+      t = raw;
+      static const Json kNoFields = Json::object();
+      auto f = j.find("fields");
+      pending_.push_back({t, f == j.end() ? &kNoFields : &*f, ctx_.Path() + "/fields"});
+    }
     Id(j, t);
     Vector3 position = t->localPosition();
     Quaternion rotation = t->localRotation();
@@ -171,7 +185,7 @@ class TreeReader {
     t->set_localScale(scale);
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "id" && it.key() != "position" && it.key() != "rotation" && it.key() != "euler" &&
-          it.key() != "scale") {
+          it.key() != "scale" && it.key() != "type" && it.key() != "fields") {
         ReadScope s(ctx_, it.key());
         ctx_.Warning("unknown member");
       }
@@ -237,6 +251,11 @@ class TreeWriter {
                           {"position", FieldValue<Vector3>::Write(t->localPosition(), c)},
                           {"rotation", FieldValue<Quaternion>::Write(t->localRotation(), c)},
                           {"scale", FieldValue<Vector3>::Write(t->localScale(), c)}};
+    if (const engine::Transform& tr = *t; typeid(tr) != typeid(engine::Transform))
+      if (const TypeInfo* info = TypeRegistry::Find(typeid(tr))) {
+        j["transform"]["type"] = info->name;
+        j["transform"]["fields"] = Serialization::WriteFields(*t, ctx_);
+      }
     Json comps = Json::array();
     for (const auto& comp : go.components()) {
       if (!comp->alive() || comp.get() == t) continue;

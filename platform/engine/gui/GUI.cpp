@@ -1,0 +1,124 @@
+#include "engine/gui/GUI.h"
+
+#include <deque>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Player.h"
+
+namespace engine {
+
+namespace {
+struct State {
+  GUISkin skin;
+  Color color = Color::white();
+  bool enabled = true;
+  GUIEvent* current = nullptr;
+  std::deque<GUIEvent> queue;
+  std::vector<GUI::Drawn> drawn;
+  bool installed = false;
+  bool hasHot = false;
+  Rect hot;
+};
+State& state() {
+  static State s;
+  return s;
+}
+void Record(const char* control, const Rect& r, const std::string& text, const GUIStyle& style) {
+  State& s = state();
+  if (s.current && s.current->type == EventType::Repaint)
+    s.drawn.push_back(GUI::Drawn{control, r, text, style.fontSize, s.color});
+}
+}  // namespace
+
+GUIEvent* GUIEvent::current() { return state().current; }
+
+GUISkin& GUI::skin() { return state().skin; }
+Color GUI::color() { return state().color; }
+void GUI::set_color(Color c) { state().color = c; }
+bool GUI::enabled() { return state().enabled; }
+void GUI::set_enabled(bool v) { state().enabled = v; }
+
+bool GUI::Button(const Rect& position, const std::string& text) { return Button(position, text, skin().button); }
+
+bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& style) {
+  State& s = state();
+  Record("Button", position, text, style);
+  GUIEvent* e = s.current;
+  if (!e || !s.enabled) return false;
+  if (e->type == EventType::MouseDown && position.Contains(e->mousePosition)) {
+    s.hasHot = true;
+    s.hot = position;
+    e->Use();
+  } else if (e->type == EventType::MouseUp && s.hasHot && s.hot == position) {
+    s.hasHot = false;
+    e->Use();
+    return position.Contains(e->mousePosition);
+  }
+  return false;
+}
+
+void GUI::Label(const Rect& position, const std::string& text) { Label(position, text, skin().label); }
+void GUI::Label(const Rect& position, const std::string& text, const GUIStyle& style) {
+  Record("Label", position, text, style);
+}
+void GUI::Box(const Rect& position, const std::string& text) { Record("Box", position, text, skin().box); }
+
+void GUI::InstallPass() {
+  State& s = state();
+  if (s.installed) return;
+  s.installed = true;
+  Player::AddHook(Player::Phase::EndOfFrame, [] { RunPass(); });
+}
+
+void GUI::QueueMouseDown(Vector2 position, int button) {
+  InstallPass();
+  GUIEvent e;
+  e.type = EventType::MouseDown;
+  e.mousePosition = position;
+  e.button = button;
+  state().queue.push_back(e);
+}
+
+void GUI::QueueMouseUp(Vector2 position, int button) {
+  InstallPass();
+  GUIEvent e;
+  e.type = EventType::MouseUp;
+  e.mousePosition = position;
+  e.button = button;
+  state().queue.push_back(e);
+}
+
+void GUI::QueueClick(Vector2 position, int button) {
+  QueueMouseDown(position, button);
+  QueueMouseUp(position, button);
+}
+
+const std::vector<GUI::Drawn>& GUI::drawn() { return state().drawn; }
+
+void GUI::RunPass() {
+  State& s = state();
+  std::vector<GUIEvent> events;
+  GUIEvent layout;
+  layout.type = EventType::Layout;
+  events.push_back(layout);
+  for (const GUIEvent& e : s.queue) events.push_back(e);
+  s.queue.clear();
+  GUIEvent repaint;
+  repaint.type = EventType::Repaint;
+  events.push_back(repaint);
+  s.drawn.clear();
+  const auto behaviours = Object::FindObjectsOfType<MonoBehaviour>();
+  for (GUIEvent& e : events) {
+    for (const auto& b : behaviours) {
+      if (!b || !b->isActiveAndEnabled()) continue;
+      GUIEvent copy = e;
+      s.current = &copy;
+      Player::Guard([&] { b->OnGUI(); });
+      if (copy.type == EventType::Used) e.type = EventType::Used;
+    }
+    s.current = nullptr;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "localization/LocalizeEvents.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+
+ENGINE_REGISTER_TYPE_NAMED(localization::LocalizeStringEvent, LocalizeStringEvent)
+
+namespace localization {
+
+void TableReference::DescribeFields(engine::Fields<TableReference>& f) {
+  f("tableCollectionName", &TableReference::TableCollectionName);
+}
+void TableEntryReference::DescribeFields(engine::Fields<TableEntryReference>& f) {
+  f("key", &TableEntryReference::Key)("keyId", &TableEntryReference::KeyId);
+}
+void LocalizedString::DescribeFields(engine::Fields<LocalizedString>& f) {
+  f("table", &LocalizedString::table_)("entry", &LocalizedString::entry_)("arguments", &LocalizedString::Arguments);
+}
+void LocalizeStringEvent::DescribeFields(engine::Fields<LocalizeStringEvent>& f) {
+  f("stringReference", &LocalizeStringEvent::string_);
+}
+
+void LocalizeStringEvent::set_StringReference(const LocalizedString& s) {
+  string_.SetReference(s.TableReference(), s.TableEntryReference());
+  string_.Arguments = s.Arguments;
+}
+
+void LocalizeStringEvent::SetTable(const std::string& table) { string_.set_TableReference(table); }
+void LocalizeStringEvent::SetEntry(const std::string& key) { string_.set_TableEntryReference(key); }
+
+void LocalizeStringEvent::OnEnable() {
+  if (!handler_) handler_ = string_.RegisterChangeHandler([this](const std::string& s) { UpdateString(s); });
+}
+
+void LocalizeStringEvent::OnDisable() {
+  if (handler_) string_.RemoveChangeHandler(handler_);
+  handler_ = 0;
+}
+
+}  // namespace localization

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "localization/LocalizedAsset.h"
+#include "localization/LocalizedString.h"
+#include "ui/UnityEvent.h"
+
+namespace localization {
+
+// Raises OnUpdateString with its text while enabled, and again on every locale change.
+class LocalizeStringEvent : public engine::MonoBehaviour {
+ public:
+  static void DescribeFields(engine::Fields<LocalizeStringEvent>& f);
+  LocalizedString& StringReference() { return string_; }
+  void set_StringReference(const LocalizedString& s);
+  ui::UnityEvent<std::string>& OnUpdateString() { return onUpdateString_; }
+  void SetTable(const std::string& table);
+  void SetEntry(const std::string& key);
+  void RefreshString() { string_.RefreshString(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  virtual void UpdateString(const std::string& value) { onUpdateString_.Invoke(value); }
+
+ private:
+  LocalizedString string_;
+  ui::UnityEvent<std::string> onUpdateString_;
+  uint64_t handler_ = 0;
+};
+
+// Base of the components that follow a localized asset of type TObject through a reference type TReference.
+template <class TObject, class TReference>
+class LocalizedAssetBehaviour : public engine::MonoBehaviour {
+ public:
+  TReference& AssetReference() { return reference_; }
+  void set_AssetReference(const TReference& r) {
+    const bool on = handler_ != 0;
+    if (on) Unregister();
+    reference_ = r;
+    if (on) Register();
+  }
+  void OnEnable() override { Register(); }
+  void OnDisable() override { Unregister(); }
+
+ protected:
+  virtual void UpdateAsset(const engine::Ref<TObject>& asset) = 0;
+
+ private:
+  void Register() {
+    if (!handler_) handler_ = reference_.RegisterChangeHandler([this](const engine::Ref<TObject>& a) { UpdateAsset(a); });
+  }
+  void Unregister() {
+    if (handler_) reference_.RemoveChangeHandler(handler_);
+    handler_ = 0;
+  }
+  TReference reference_;
+  uint64_t handler_ = 0;
+};
+
+// A localized-asset behaviour that raises an event (TEvent, a one-argument UnityEvent) with the asset.
+template <class TObject, class TReference, class TEvent>
+class LocalizedAssetEvent : public LocalizedAssetBehaviour<TObject, TReference> {
+ public:
+  TEvent& OnUpdateAsset() { return onUpdateAsset_; }
+
+ protected:
+  void UpdateAsset(const engine::Ref<TObject>& asset) override { onUpdateAsset_.Invoke(asset); }
+
+ private:
+  TEvent onUpdateAsset_;
+};
+
+}  // namespace localization

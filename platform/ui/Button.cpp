@@ -1,0 +1,33 @@
+#include "ui/Button.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+
+ENGINE_REGISTER_TYPE_NAMED(ui::Button, Button)
+
+namespace ui {
+
+void Button::Press() {
+  if (!IsActive() || !IsInteractable()) return;
+  onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+void Button::OnSubmit(BaseEventData&) {
+  Press();
+  if (!IsActive() || !IsInteractable()) return;
+  DoStateTransition(SelectionState::Pressed, false);
+  StartCoroutine(OnFinishSubmit());
+}
+
+// Back to the current state once the pressed tint has faded in (unscaled time).
+engine::Coroutine Button::OnFinishSubmit() {
+  co_yield engine::WaitForSecondsRealtime(colors().fadeDuration);
+  DoStateTransition(currentSelectionState(), false);
+}
+
+}  // namespace ui

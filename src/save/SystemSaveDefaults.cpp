@@ -1,0 +1,67 @@
+#include "save/SystemSaveDefaults.h"
+
+#include <mutex>
+
+namespace orvane {
+
+namespace {
+
+struct Queries {
+  std::mutex mutex;
+  std::function<bool()> handheld;
+  std::function<std::string()> locale;
+  std::function<float()> brightness;
+};
+
+Queries& State() {
+  static auto* queries = new Queries();
+  return *queries;
+}
+
+template <class R>
+R Ask(const std::function<R()>& query, R fallback) {
+  return query ? query() : fallback;
+}
+
+}  // namespace
+
+void SystemSaveDefaults::SetHandheldQuery(std::function<bool()> query) {
+  std::lock_guard lock(State().mutex);
+  State().handheld = std::move(query);
+}
+bool SystemSaveDefaults::IsHandheld() {
+  std::function<bool()> query;
+  {
+    std::lock_guard lock(State().mutex);
+    query = State().handheld;
+  }
+  return Ask(query, false);
+}
+
+void SystemSaveDefaults::SetLocaleQuery(std::function<std::string()> query) {
+  std::lock_guard lock(State().mutex);
+  State().locale = std::move(query);
+}
+std::string SystemSaveDefaults::SelectedLocaleCode() {
+  std::function<std::string()> query;
+  {
+    std::lock_guard lock(State().mutex);
+    query = State().locale;
+  }
+  return Ask(query, std::string("en"));
+}
+
+void SystemSaveDefaults::SetBrightnessQuery(std::function<float()> query) {
+  std::lock_guard lock(State().mutex);
+  State().brightness = std::move(query);
+}
+float SystemSaveDefaults::ScreenBrightness() {
+  std::function<float()> query;
+  {
+    std::lock_guard lock(State().mutex);
+    query = State().brightness;
+  }
+  return Ask(query, 1.0f);
+}
+
+}  // namespace orvane
