@@ -1,6 +1,7 @@
 #include "character/FsmCharacterRoutines.h"
 
 #include "character/CharacterComponentBundle.h"
+#include "character/ExtendedCharacterComponent.h"
 #include "motor/MoverCore.h"
 
 #include "engine/core/Time.h"
@@ -94,6 +95,14 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
     }
     for (const auto& model : models)
         if (model) model->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+void FsmCharacterRoutines::CompleteTimedEffect(const engine::Ref<PooledEffect>& effect,
+                                               const engine::Ref<CharacterBase>& hit) {
+    if (effect) effect->Deactivate();
+    if (!hit || !hit->Components) return;
+    auto* extended = dynamic_cast<ExtendedCharacterComponent*>(hit->Components->Component.get());
+    if (extended && extended->TimedEffects) extended->TimedEffects->RemoveSingle(0, 8);
 }
 
 int32_t FsmCharacterRoutines::HitStopMilliseconds(int32_t frames) {

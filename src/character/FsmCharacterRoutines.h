@@ -32,6 +32,10 @@ public:
                                     EffectList effects, engine::Ref<CharacterBase> first,
                                     engine::Ref<CharacterBase> second, int32_t frames);
 
+    // The end of the timed status effect a hit inflicts: hides its effect and removes the single
+    // effect (0, 8) from the hit character's registry.
+    static void CompleteTimedEffect(const engine::Ref<PooledEffect>& effect, const engine::Ref<CharacterBase>& hit);
+
     // The freeze time of a hit stop in whole milliseconds (16 for one frame, 50 for three).
     static int32_t HitStopMilliseconds(int32_t frames);
 };

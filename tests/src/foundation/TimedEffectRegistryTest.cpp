@@ -1,4 +1,8 @@
 #include "boot/SceneDirector.h"
+#include "character/CharacterComponentBundle.h"
+#include "character/ExtendedCharacterComponent.h"
+#include "character/FsmCharacterRoutines.h"
+#include "CharacterFixture.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "presentation/TimerManager.h"
@@ -180,6 +184,19 @@ TEST(TimedEffectRegistry, RemovedEffectsTimerNeverRemovesTheEntryAddedAgain) {
     EXPECT_TRUE(s.completed.empty()) << "the first timer was stopped with its entry";
     ASSERT_TRUE(s.registry->ExtendableEffects.contains(9));
     EXPECT_FLOAT_EQ(s.TimerOf(9, 1)->Duration(), 5.0f);
+}
+
+TEST(TimedEffectRegistry, HitEffectCompletionRemovesTheSingleEffectOfTheHitCharacter) {
+    RegistryScene s;
+    chartest::CharacterRig rig("Hit", engine::Vector3::zero());
+    auto extended = rig.root->AddComponent<ExtendedCharacterComponent>();
+    extended->TimedEffects = s.registry;
+    rig.character->Components->Component = extended;
+    s.registry->AddSingle(0, 8, 10.0f, {}, {}, 0.0f);
+    s.registry->AddSingle(0, 9, 10.0f, {}, {}, 0.0f);
+    FsmCharacterRoutines::CompleteTimedEffect({}, rig.character);
+    EXPECT_EQ(s.removed, (Keys{{0, 8}}));
+    EXPECT_TRUE(s.registry->HasSingleKeyZero());
 }
 
 }  // namespace
