@@ -6,6 +6,10 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <set>
@@ -170,6 +174,38 @@ TEST(EffectPool, NameTables) {
     EXPECT_EQ(EffectPool::HitEffectNameByType(9), EffectPool::ScriptEffectNameByType(9));
     EXPECT_FALSE(EffectPool::HitEffectNameByKind(0, true));
     EXPECT_NE(EffectPool::HitEffectNameByKind(2, true), EffectPool::HitEffectNameByKind(2, false));
+}
+
+TEST(EffectPool, LoadsItsTableByAddressOnce) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("orvane-effects-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    };
+    write("prefabs/Hit.json",
+          R"({"root": {"name": "Hit", "components": [{"type": "ParticleSystem", "fields": {"main": {"simulationSpeed": 1.5}}}]}})");
+    write("data/EffectTable.json",
+          R"({"type": "EffectPrefabTable", "fields": {"Effects": {"keys": ["Hit", "Gone"], "values": [{"asset": "Effects/Hit"}, null]}}})");
+    write("catalog.json", std::string(R"({"entries": [
+        {"address": "Effects/Hit", "type": "GameObject", "file": "prefabs/Hit.json"},
+        {"address": ")") + EffectPool::kTableAddress + R"(", "type": "EffectPrefabTable", "file": "data/EffectTable.json"}]})");
+    Application::SetDataPath(root);
+    auto pool = EffectPool::Instance();
+    pool->LoadAsync();
+    EXPECT_FALSE(pool->IsLoaded());
+    EXPECT_FALSE(pool->SpawnDefault("Hit", Vector3::zero(), Vector3::zero(), {}, false)) << "not loaded yet";
+    Player::Step(3);
+    ASSERT_TRUE(pool->IsLoaded());
+    ASSERT_NE(pool->Find("Hit"), nullptr);
+    EXPECT_EQ(*(*pool->Find("Hit"))[0].BaseSpeeds, (std::vector<float>{1.5f}));
+    EXPECT_EQ(pool->Find("Gone"), nullptr);
+    pool->LoadAsync();
+    Player::Step(3);
+    EXPECT_EQ(pool->Find("Hit")->size(), 1u);
+    EXPECT_TRUE(pool->SpawnDefault("Hit", Vector3::zero(), Vector3::zero(), {}, false));
+    fs::remove_all(root);
 }
 
 }  // namespace
