@@ -96,11 +96,12 @@ TEST(AttackHitCollider, DestroyOnHitEndsTheHitboxAtTheContactTagAndReportsTheEnd
     s.attack->OnEnded = [&](const Vector3& at) { ended.push_back(at); };
     s.attack->SetDestroyOnHit(true);
     s.Activate();
+    const GameObject* hitbox = s.attack->gameObjectPtr();
     Player::Step(2);
     EXPECT_FALSE(s.attack) << "destroyed";
     EXPECT_EQ(ended, (std::vector<Vector3>{Vector3(1, 0, 0)}));
     EXPECT_EQ(s.b.character->hits.size(), 1u) << "the hit in the contact frame still lands";
-    EXPECT_FALSE(s.b.log->HasHit(nullptr));
+    EXPECT_FALSE(s.b.log->HasHit(hitbox)) << "a destroyed hitbox leaves the target's log";
 }
 
 TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
