@@ -4,7 +4,11 @@
 #include "character/ExtendedCharacterComponent.h"
 #include "motor/MoverCore.h"
 
+#include "foundation/character/CharacterComponent.h"
+
+#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "task/DestroyToken.h"
@@ -95,6 +99,23 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
     }
     for (const auto& model : models)
         if (model) model->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+void FsmCharacterRoutines::DelayedDamage(CharacterBase& owner, const std::shared_ptr<AttackSpec>& attack,
+                                         bool& machineSwitch,
+                                         const std::function<void(const std::shared_ptr<AttackSpec>&)>& applyDamage) {
+    const int32_t damage = engine::Mathf::RoundToInt(attack ? attack->Amount() : 0.0f);
+    const auto& parts = owner.Components;
+    if (!parts || !parts->Component || !parts->Component->Status)
+        throw engine::NullReferenceException("DelayedDamage: the owner has no status value.");
+    IIntRange& status = *parts->Component->Status;
+    status.Add(-damage);
+    struct SwitchScope {
+        bool& flag;
+        ~SwitchScope() { flag = false; }
+    } scope{machineSwitch};
+    machineSwitch = true;
+    if (applyDamage) applyDamage(attack);
 }
 
 void FsmCharacterRoutines::CompleteTimedEffect(const engine::Ref<PooledEffect>& effect,

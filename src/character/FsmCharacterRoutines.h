@@ -8,6 +8,7 @@
 #include "task/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     static task::Task<void> HitStop(engine::Ref<CharacterBase> self, std::shared_ptr<HeldEffectLists> held,
                                     EffectList effects, engine::Ref<CharacterBase> first,
                                     engine::Ref<CharacterBase> second, int32_t frames);
+
+    // The delayed damage step of a state: the attack's amount, rounded (halves to even), comes off
+    // the owner's status value; then applyDamage runs with the machine's switch set around the call.
+    static void DelayedDamage(CharacterBase& owner, const std::shared_ptr<AttackSpec>& attack, bool& machineSwitch,
+                              const std::function<void(const std::shared_ptr<AttackSpec>&)>& applyDamage);
 
     // The end of the timed status effect a hit inflicts: hides its effect and removes the single
     // effect (0, 8) from the hit character's registry.

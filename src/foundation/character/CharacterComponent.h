@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/IIntRange.h"
 #include "gameplay/CharacterParameterCalculator.h"
 
 #include "engine/core/Event.h"
@@ -30,6 +31,8 @@ public:
     engine::Ref<CharacterBase> Owner;
     std::shared_ptr<CharacterParameterCalculator> Calculator = std::make_shared<CharacterParameterCalculator>();
     CharacterParameterBlock Parameters;
+    // The character's status value that damage comes off.
+    std::shared_ptr<IIntRange> Status;
     bool Flag1 = false;
     bool LeaveHookEnabled = true;
 

@@ -166,6 +166,46 @@ TEST(CharacterComponent, EndHookFillsTheRestoreValueAndDropsTheStaticHandler) {
     EXPECT_NO_THROW(EventScriptPlayer::EventStarted().Invoke());
 }
 
+class PlainRange : public IIntRange {
+public:
+    int32_t value = 100;
+    float Ratio() const override { return value / 100.0f; }
+    int32_t Minimum() const override { return 0; }
+    int32_t Maximum() const override { return 100; }
+    int32_t CurrentValue() const override { return value; }
+    int32_t PercentBonus() const override { return 0; }
+    void SetPercentBonus(int32_t) override {}
+    int32_t Value() const override { return value; }
+    int32_t SetValue(int32_t v) override { return value = v; }
+    int32_t Add(int32_t delta) override { return value += delta; }
+    void SetMaximum(int32_t) override {}
+};
+
+TEST(DelayedDamage, TakesTheRoundedAmountOffTheStatusAndSetsTheSwitchAroundApplyDamage) {
+    CharacterRig a("A", Vector3::zero());
+    auto status = std::make_shared<PlainRange>();
+    a.component->Status = status;
+    bool machineSwitch = false;
+    std::vector<bool> seen;
+    auto apply = [&](const std::shared_ptr<AttackSpec>&) { seen.push_back(machineSwitch); };
+    struct Case {
+        float amount;
+        int32_t left;
+    };
+    for (const Case& k : {Case{2.5f, 98}, Case{3.5f, 94}, Case{0.4f, 94}, Case{-1.5f, 96}}) {
+        auto def = std::make_shared<HitDefinition>();
+        def->Amount = k.amount;
+        FsmCharacterRoutines::DelayedDamage(*a.character, std::make_shared<AttackSpec>(a.character, def), machineSwitch,
+                                            apply);
+        EXPECT_EQ(status->value, k.left) << k.amount;
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true, true}));
+    EXPECT_FALSE(machineSwitch);
+    a.component->Status.reset();
+    EXPECT_THROW(FsmCharacterRoutines::DelayedDamage(*a.character, nullptr, machineSwitch, apply),
+                 NullReferenceException);
+}
+
 // --- Hit stop and model shake -------------------------------------------------------------
 
 struct HitStopScene {
