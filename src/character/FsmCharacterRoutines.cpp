@@ -5,6 +5,7 @@
 #include "motor/MoverCore.h"
 
 #include "foundation/character/CharacterComponent.h"
+#include "presentation/EffectPool.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -116,6 +117,15 @@ void FsmCharacterRoutines::DelayedDamage(CharacterBase& owner, const std::shared
     } scope{machineSwitch};
     machineSwitch = true;
     if (applyDamage) applyDamage(attack);
+}
+
+task::Task<void> FsmCharacterRoutines::DelayedDirectionEffect(engine::Ref<CharacterBase> owner, float angle) {
+    co_await task::Delay(200, task::DelayType::DeltaTime, task::PlayerLoopTiming::Update, task::CancellationToken());
+    if (!owner || !owner->Components || !owner->Components->Component) co_return;
+    const std::string name = EffectPool::GetEffectNameById(owner->Components->Component->Calculator->WeaponKind());
+    if (name.empty()) co_return;
+    EffectPool::Instance()->Spawn(name, engine::Vector3(0.0f, 0.0f, 0.0f), engine::Vector3(0.0f, -angle, 0.0f),
+                                  engine::Vector3(1.0f, 1.0f, 1.0f), owner->gameObject(), false);
 }
 
 void FsmCharacterRoutines::CompleteTimedEffect(const engine::Ref<PooledEffect>& effect,

@@ -38,6 +38,10 @@ public:
     static void DelayedDamage(CharacterBase& owner, const std::shared_ptr<AttackSpec>& attack, bool& machineSwitch,
                               const std::function<void(const std::shared_ptr<AttackSpec>&)>& applyDamage);
 
+    // The turn effect: after 200 ms of game time, spawns the effect of the owner's weapon kind on the
+    // owner, turned by -angle degrees about the vertical. Ends quietly when the owner is gone by then.
+    static task::Task<void> DelayedDirectionEffect(engine::Ref<CharacterBase> owner, float angle);
+
     // The end of the timed status effect a hit inflicts: hides its effect and removes the single
     // effect (0, 8) from the hit character's registry.
     static void CompleteTimedEffect(const engine::Ref<PooledEffect>& effect, const engine::Ref<CharacterBase>& hit);

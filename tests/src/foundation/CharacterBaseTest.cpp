@@ -4,6 +4,10 @@
 #include "character/FsmCharacterRoutines.h"
 #include "event/EventScriptPlayer.h"
 #include "foundation/character/CharacterComponent.h"
+#include "presentation/EffectPool.h"
+#include "presentation/EffectPrefabTable.h"
+
+#include "engine/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +208,40 @@ TEST(DelayedDamage, TakesTheRoundedAmountOffTheStatusAndSetsTheSwitchAroundApply
     a.component->Status.reset();
     EXPECT_THROW(FsmCharacterRoutines::DelayedDamage(*a.character, nullptr, machineSwitch, apply),
                  NullReferenceException);
+}
+
+TEST(DirectionEffect, SpawnsTheWeaponKindsEffectOnTheOwnerAfter200Ms) {
+    Player::SetFrameRate(60);
+    const std::string name = EffectPool::GetEffectNameById(7);
+    auto prefab = GameObject::CreateAsset(name);
+    prefab->AddComponent<ParticleSystem>()->main().set_loop(true);
+    auto table = Object::New<EffectPrefabTable>();
+    table->Effects[name] = Ref<GameObject>(prefab.get());
+    auto pool = EffectPool::Instance();
+    pool->LoadFrom(*table);
+    const auto& instance = (*pool->Find(name))[0].Instance;
+
+    CharacterRig a("A", Vector3(4, 0, 0));
+    a.component->Calculator->SetWeaponKind(7);
+    FsmCharacterRoutines::DelayedDirectionEffect(a.character, 30.0f).Forget();
+    Player::Step(11);
+    EXPECT_FALSE(instance->gameObject()->activeSelf());
+    Player::Step();
+    ASSERT_TRUE(instance->gameObject()->activeSelf()) << "12 frames = 200 ms";
+    EXPECT_EQ(instance->Owner().get(), a.root.get());
+    EXPECT_TRUE(Vector3::Distance(instance->transform()->position(), Vector3(4, 0, 0)) < 1e-4f);
+    EXPECT_NEAR(instance->transform()->localEulerAngles().y, 330.0f, 1e-3f);
+    pool->DeactivateAll();
+
+    CharacterRig b("B", Vector3::zero());
+    b.component->Calculator->SetWeaponKind(6);  // no effect for kind 6
+    FsmCharacterRoutines::DelayedDirectionEffect(b.character, 0.0f).Forget();
+    CharacterRig c("C", Vector3::zero());
+    c.component->Calculator->SetWeaponKind(7);
+    FsmCharacterRoutines::DelayedDirectionEffect(c.character, 0.0f).Forget();
+    Object::Destroy(c.root.get());
+    Player::Step(20);
+    EXPECT_FALSE(instance->gameObject()->activeSelf());
 }
 
 // --- Hit stop and model shake -------------------------------------------------------------
