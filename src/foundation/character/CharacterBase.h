@@ -102,7 +102,7 @@ public:
     bool IsAlly() const { return isAlly_; }
     void SetIsAlly(bool v) { isAlly_ = v; }
     bool IsFrozen() const { return isFrozen_; }
-    // Called between the last two flag accessors' declarations in the original order.
+    // Told of each attack the character receives.
     virtual void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) = 0;
     void SetIsFrozen(bool v) { isFrozen_ = v; }
     bool IsTurnLocked() const { return isTurnLocked_; }
