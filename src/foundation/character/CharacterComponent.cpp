@@ -1,0 +1,48 @@
+#include "foundation/character/CharacterComponent.h"
+
+#include "boot/SceneDirector.h"
+#include "event/EventScriptPlayer.h"
+#include "foundation/character/CharacterBase.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+void CharacterComponent::Subscribe() {
+    auto director = SceneDirector::Instance();
+    if (director && switchHandler_ == 0)
+        switchHandler_ = director->SwitchStarted.Add(
+            [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); }, this);
+    if (eventHandler_ == 0) eventHandler_ = EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
+}
+
+bool CharacterComponent::Unsubscribe() {
+    if (Parameters.RestoreValue == 0) Parameters.RestoreValue = Parameters.BaseValue;
+    if (SceneDirector::HasInstance() && switchHandler_ != 0) {
+        SceneDirector::Instance()->SwitchStarted.Remove(switchHandler_);
+        switchHandler_ = 0;
+    }
+    // The started event is static: the handler goes whether or not a player exists, so it never
+    // outlives this component.
+    const bool removed = eventHandler_ != 0;
+    EventScriptPlayer::EventStarted().Remove(eventHandler_);
+    eventHandler_ = 0;
+    if (!EventScriptPlayer::HasInstance()) return false;
+    return removed;
+}
+
+void CharacterComponent::OnEventStarted() {
+    if (!Owner) return;
+    if (Owner->CurrentStateId() == 5 && Calculator->CatalogueKind() != 1) Owner->ReceiveCommand(0);
+}
+
+void CharacterComponent::OnSwitchStarted(const std::string& /*from*/, const std::string& to) {
+    if (switchHandler_ != 0 && SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchStarted.Remove(switchHandler_);
+    switchHandler_ = 0;
+    if (to == kStayScene) return;
+    if (LeaveHookEnabled) OnLeave();
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterComponent, CharacterComponent)

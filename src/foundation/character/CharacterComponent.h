@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/core/IIntRange.h"
+#include "gameplay/CharacterParameterCalculator.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+class CharacterBase;
+
+// The two values of a character's parameter block that the component's own handlers use.
+struct CharacterParameterBlock {
+    int32_t BaseValue = 0;
+    int32_t RestoreValue = 0;
+};
+
+// The per-character component of the component bundle: parameter calculator and status values.
+// Subscribes to scene switches and event-script starts while it lives.
+class CharacterComponent : public engine::MonoBehaviour {
+public:
+    // The scene whose arrival does not count as leaving.
+    static constexpr const char* kStayScene = "Title";
+
+    engine::Ref<CharacterBase> Owner;
+    std::shared_ptr<CharacterParameterCalculator> Calculator = std::make_shared<CharacterParameterCalculator>();
+    CharacterParameterBlock Parameters;
+    // The character's status value that damage comes off.
+    std::shared_ptr<IIntRange> Status;
+    bool Flag1 = false;
+    bool LeaveHookEnabled = true;
+
+    void Subscribe();
+    bool Unsubscribe();
+    void OnEventStarted();
+    void OnSwitchStarted(const std::string& from, const std::string& to);
+
+protected:
+    void Start() override { Subscribe(); }
+    void OnDestroy() override { Unsubscribe(); }
+    // Called when the character's scene is left.
+    virtual void OnLeave() {}
+
+private:
+    uint64_t switchHandler_ = 0;
+    uint64_t eventHandler_ = 0;
+};
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+// Computes a character's parameters from its body, soul and weapon rows. Holds, so far, what the
+// character base and the attack collider read: the body's catalogue kind, its tag group and the
+// weapon kind.
+class CharacterParameterCalculator {
+public:
+    CharacterParameterCalculator() = default;
+
+    // Copy of the body's BodyData::CatalogueKind.
+    int32_t CatalogueKind() const { return catalogueKind_; }
+    void SetCatalogueKind(int32_t value) { catalogueKind_ = value; }
+
+    // The tag id of the character's body group.
+    int32_t BodyTagId() const { return bodyTagId_; }
+    void SetBodyTagId(int32_t value) { bodyTagId_ = value; }
+
+    // The weapon kind (field 2) of the body's WeaponData row.
+    int32_t WeaponKind() const { return weaponKind_; }
+    void SetWeaponKind(int32_t value) { weaponKind_ = value; }
+
+    // Whether the two characters' body tags count as one group.
+    bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return bodyTagId_ == other.bodyTagId_; }
+
+private:
+    int32_t catalogueKind_ = 0;
+    int32_t bodyTagId_ = 0;
+    int32_t weaponKind_ = 0;
+};
+
+}  // namespace orvane

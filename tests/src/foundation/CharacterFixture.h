@@ -1,0 +1,95 @@
+#pragma once
+// A minimal character kind and small scene builders for the character tests.
+#include "character/CharacterComponentBundle.h"
+#include "character/HitTargetLog.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "motor/MoverCore.h"
+#include "motor/RigidMoverBody.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace chartest {
+
+using namespace engine;
+using namespace orvane;
+
+class TestCharacter : public CharacterBase {
+public:
+    std::vector<int32_t> commands;
+    std::vector<std::shared_ptr<AttackSpec>> hits;
+    int32_t state = -1;
+
+    void ReceiveCommand(int32_t command) override { commands.push_back(command); }
+    void ReceiveMoveInput(const Vector2&) override {}
+    std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
+    int32_t CurrentStateId() const override { return state; }
+    bool IsMachineRunning() const override { return false; }
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { hits.push_back(attack); }
+    bool TryTurn(const Vector3&) override { return !IsTurnLocked(); }
+    void UpdateNow() override {}
+    void SetTarget(const Ref<CharacterBase>&, bool) override {}
+    void RunBehaviour(bool) override {}
+    void SetHighlight(bool) override {}
+    Ref<HitTargetLog> HitLog() override { return GetComponent<HitTargetLog>(); }
+    void OnActionCommand(int32_t) override {}
+    void EnterRest() override {}
+    void StopMoving() override {}
+    void ClearCommands() override {}
+    void ResetState() override {}
+    void DetachPartsOnce() override {}
+    void FinishStateMachine() override {}
+    void RestoreControl() override {}
+    void RefreshStatus() override {}
+};
+
+// A character object: root with the character, its hit log, a motor on a rigid body and a model
+// child with an animator; its body collider on a child object.
+struct CharacterRig {
+    Ref<GameObject> root;
+    Ref<TestCharacter> character;
+    Ref<HitTargetLog> log;
+    Ref<MoverCore> motor;
+    Ref<Animator> animator;
+    Ref<Transform> model;
+    Ref<BoxCollider> body;
+    Ref<CharacterComponent> component;
+
+    CharacterRig(const std::string& name, const Vector3& position) {
+        root = GameObject::Create(name);
+        root->transform()->set_position(position);
+        auto rb = root->AddComponent<Rigidbody>();
+        rb->set_useGravity(false);
+        character = root->AddComponent<TestCharacter>();
+        log = root->AddComponent<HitTargetLog>();
+        Ref<TestCharacter> self = character;
+        log->OnHit = [self](const std::shared_ptr<AttackSpec>& attack) { self->OnHitReceived(attack); };
+        motor = root->AddComponent<MoverCore>();
+        motor->SetBody(root->AddComponent<RigidMoverBody>());
+        component = root->AddComponent<CharacterComponent>();
+        component->Owner = character;
+        auto modelObject = GameObject::Create(name + "Model");
+        modelObject->transform()->SetParent(root->transform().get(), false);
+        animator = modelObject->AddComponent<Animator>();
+        model = modelObject->transform();
+        auto bodyObject = GameObject::Create(name + "Body");
+        bodyObject->transform()->SetParent(root->transform().get(), false);
+        body = bodyObject->AddComponent<BoxCollider>();
+        body->set_size(Vector3(1, 2, 1));
+        auto bundle = std::make_shared<CharacterComponentBundle>();
+        bundle->Motor = motor;
+        bundle->ModelAnimator = animator;
+        bundle->ReferenceTransform = root->transform();
+        bundle->Component = component;
+        character->Components = bundle;
+    }
+};
+
+}  // namespace chartest
