@@ -259,7 +259,8 @@ class TreeWriter {
     Json comps = Json::array();
     for (const auto& comp : go.components()) {
       if (!comp->alive() || comp.get() == t) continue;
-      const TypeInfo* info = TypeRegistry::Find(typeid(*comp));
+      const Component& component = *comp;
+      const TypeInfo* info = TypeRegistry::Find(typeid(component));
       if (!info) {
         ctx_.warnings.push_back(go.name() + ": component " + comp->TypeName() + " is not registered; left out");
         continue;

@@ -87,7 +87,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(go);
   EXPECT_FALSE(r);
   EXPECT_TRUE(r == nullptr);
-  EXPECT_THROW(r->id, NullReferenceException);
+  EXPECT_THROW((void)r->id, NullReferenceException);
   EXPECT_THROW((void)go->name(), NullReferenceException);
   Player::Step();
   EXPECT_TRUE(Take().empty());
