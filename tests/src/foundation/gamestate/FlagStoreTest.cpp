@@ -1,7 +1,9 @@
 #include "foundation/gamestate/FlagStore.h"
 
 #include "engine/core/Debug.h"
+#include "masterdata/QuestEventlist.h"
 #include "save/format/RollbackDataT.h"
+#include "src/masterdata/tables8/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,24 @@ TEST(FlagStoreTest, CopyQuestEventCountersWithoutStepsKeepsOnlyTheStepCounter) {
   const std::vector<std::int32_t> quests{1};
   flags.CopyQuestEventCounters(snapshot, quests, {});
   EXPECT_EQ(snapshot.IntFlags, (std::vector<IntFlagT>{{std::string(FlagStore::QuestEventStepName), 1}}));
+}
+
+TEST(FlagStoreTest, CopyQuestEventCountersAddsTheQuestsStepCountersInCounterOrder) {
+  auto step = [](std::int32_t id, std::int32_t quest, const char* flag) {
+    t8::Native<QuestEventlist> s;
+    s.Id = id;
+    s.QuestId = quest;
+    s.FlagName = flag;
+    return s;
+  };
+  const auto steps = t8::Rows<QuestEventlist>({step(1, 1, "s2"), step(2, 1, "s1"), step(3, 2, "other"), step(4, 3, "s3")});
+  FlagStore flags;
+  for (auto [name, v] : {std::pair{"s1", 1}, {"other", 4}, {"s2", 2}, {"s3", 3}}) flags.SetCount(name, v, true);
+  RollbackDataT snapshot;
+  snapshot.IntFlags = std::vector<IntFlagT>{{"s3", 9}};
+  const std::vector<std::int32_t> quests{1, 3};
+  flags.CopyQuestEventCounters(snapshot, quests, steps);
+  EXPECT_EQ(snapshot.IntFlags, (std::vector<IntFlagT>{{"s3", 9}, {"s1", 1}, {"s2", 2}}));
 }
 
 }  // namespace
