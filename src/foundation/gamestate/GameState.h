@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/gamestate/DefaultingDictionary.h"
+#include "foundation/gamestate/FlagStore.h"
+#include "foundation/gamestate/IdCollection.h"
+#include "masterdata/Combination.h"
+#include "rx/ReactiveProperty.h"
+#include "rx/Subject.h"
+#include "save/GameSaveData.h"
+#include "save/format/BrokenMapObjectsT.h"
+#include "save/format/CharaKillCountT.h"
+#include "save/format/LastMapInfoT.h"
+#include "save/format/RevExpT.h"
+#include "save/format/RollbackDataT.h"
+
+namespace orvane {
+
+// The running play-through: everything a save carries plus the live streams the game observes.
+// One store per process; the flag store, quest records, text tables, subjects and properties
+// keep their identity across loads and restarts.
+class GameState {
+public:
+  using TextTable = DefaultingDictionary<std::string>;
+
+  // Table keys and marks of TextTableA.
+  static constexpr const char* PhaseKey = "DayPhaseArmed";
+  static constexpr const char* CycleKey = "CycleArmed";
+  static constexpr const char* EventKey = "EventMarker";
+  static constexpr const char* MarkerKey4 = "Marker4";
+  static constexpr const char* MarkerKey5 = "Marker5";
+  static constexpr const char* MigrationKey = "BodyListMigrated";
+  static constexpr const char* SetMark = "1";
+  static constexpr const char* ClearMark = "0";
+  static constexpr std::int32_t NoSpecialMode = 9999;
+  static constexpr std::int32_t NoBodyId = 9999;
+  static constexpr std::int32_t MilestoneCap = 9;
+
+  static inline std::vector<std::int32_t> FixedIdList{1, 10, 62, 3116, 3117, 31, 3113, 3114,
+                                                      511, 623, 311, 312, 13, 34, 3421, 461};
+  static inline tsl::ordered_map<std::string, std::vector<std::int32_t>> IdListsByKey{
+      {"BodyGrantA", {311}}, {"BodyGrantB", {34, 311}}};
+  // Counter names a cycle restart in special mode 8 does not carry over.
+  static inline const std::array<std::string, 10> FixedTexts{
+      "CycleStep01", "CycleStep02", "CycleStep03", "CycleStep04", "CycleStep05",
+      "CycleStep06", "CycleStep07", "CycleStep08", "CycleStep09", "CycleStep10"};
+
+  static inline std::shared_ptr<GameSaveData> CurrentSave;
+  static inline std::int32_t SavedMapId = 0;
+  static inline FlagStore Flags;
+  static inline IdCollection Collection;
+  static inline TextTable TextTableA;
+  static inline TextTable TextTableB;
+  static inline TextTable TextTableC;
+  static inline bool SaveExists = false;
+  static inline std::optional<std::vector<std::int32_t>> SavedSlots = std::vector<std::int32_t>{};
+  static inline float PlayTimeSeconds = 0.0f;
+  static inline std::int32_t MilestoneLevel = 1;
+  static inline std::int32_t SpecialModeId = NoSpecialMode;
+  static inline std::int32_t DayNumber = 1;
+  static inline std::int32_t DayPhase = 0;
+  static inline std::int32_t PhaseCount = 0;
+  // Parsed values of the cycle, phase, event, marker-4 and marker-5 keys, in this order.
+  static inline std::array<std::int32_t, 5> MarkerValues{};
+  static inline bool IsQuestActive = false;
+  static inline std::int32_t SoulLevel = 1;
+  static inline rx::Subject<std::int32_t> SoulLevelChanged;
+  static inline rx::Subject<engine::Ref<CharacterBase>> CharacterNotices;
+  static inline rx::ReactiveProperty<engine::Ref<CharacterBase>> TargetHolder;
+  static inline rx::Subject<std::pair<std::int32_t, engine::Vector3>> ItemGrantEvents;
+  static inline rx::Subject<std::string> TextNotices;
+  static inline rx::Subject<Combination> CombinationEvents;
+  static inline std::int32_t SoulExperience = 0;
+  static inline std::int32_t GrowthPoints = 0;
+  static inline std::int32_t SoulPercent = 0;
+  static inline std::int32_t StrengthStep = 1;
+  static inline std::int32_t SoulCounterA = 0;
+  static inline std::int32_t TrunkStep = 1;
+  static inline std::int32_t SoulCounterB = 0;
+  static inline std::int32_t SoulSkillMask = 0;
+  static inline std::int32_t Money = 0;
+  static inline bool PersistentFlag = false;
+  static inline rx::ReactiveProperty<std::string> ObjectiveText;
+  static inline rx::ReactiveProperty<std::int32_t> ObjectiveMapId{0};
+  static inline rx::ReactiveProperty<std::string> ObjectiveTargetName;
+  static inline std::int32_t NewPossessionCount = 0;
+  static inline std::int64_t ActiveBodyId = -1;
+  static inline float StatMultiplier = 1.0f;
+  static inline float AuxFactor = 1.0f;
+  static inline std::vector<std::int32_t> InventoryItemIds;
+  static inline std::vector<std::int32_t> PurchasedIds;
+  static inline std::vector<BrokenMapObjectsT> BrokenMapObjects;
+  static inline std::int32_t AuxValue = -1;
+  static inline std::vector<std::int32_t> KnownCombinationIds;
+  static inline std::vector<std::string> PossessedBodyNames;
+  static inline std::vector<std::int32_t> BodyIdListA;
+  static inline std::vector<std::int32_t> BodyIdListB;
+  static inline RollbackDataT Rollback;
+  static inline std::int64_t LastSwitchedBodyId = -1;
+  static inline float SavedStatMultiplier = 1.0f;
+  static inline std::vector<CharaKillCountT> KillCounts;
+  static inline RevExpT RevExp;
+  static inline std::int32_t LocaleIndex = 0;
+  static inline std::int32_t CappedTotal = 0;
+  static inline bool MilestoneCapReached = false;
+
+  static void SetAuxFactor(float value) { AuxFactor = value; }
+  static void SetStatMultiplier(float value) { StatMultiplier = value; }
+
+  // The current save's last-map record, or a new empty one.
+  static LastMapInfoT GetLastMapInfo();
+  // The current save's first effect list (empty without a save or list).
+  static std::vector<std::int32_t> GetSavedFirstEffectList();
+  static std::int32_t GetMilestoneLevel();
+  static void SetSoulLevel(std::int32_t level, bool notify);
+
+  static bool ComputeAlternateFlag();
+  static void InitMarkerValues();
+  static void RefreshMarkerValues();
+  // Gives up the residual-thoughts quests: their step flags are removed and pending increments dropped.
+  static void ResetActiveQuests();
+
+  static void AddRevExp(std::int32_t n);
+  static void AddBodyId(std::int32_t id);
+  static bool HasBodyIdA(std::int32_t id);
+  static bool HasBodyIdB(std::int32_t id);
+  static void IncrementNewPossessionCount() { ++NewPossessionCount; }
+
+  // SaveExists = the list holds a save.
+  static void UpdateAnyMatchFlag(const std::vector<std::shared_ptr<GameSaveData>>& saves);
+  // The slot of the latest save (ties keep the earlier), -1 when the list holds none.
+  static std::int32_t FindLatestSlot(const std::vector<std::shared_ptr<GameSaveData>>& saves);
+
+  static void ClearTextTableC() { TextTableC.clear(); }
+  // Safe to call from a write's continuation.
+  static void MarkSlotSaved(std::int32_t slot);
+  static bool IsSlotSaved(std::int32_t slot);
+  static void ClearSavedSlots();
+
+private:
+  static inline std::mutex savedSlotsMutex_;
+};
+
+}  // namespace orvane
