@@ -29,6 +29,12 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float value() const;
   void set_value(float v) { Set(v, true); }
   void SetValueWithoutNotify(float v) { Set(v, false); }
+  // Writes the range fields alone, as code reaching the slider's private fields does: no re-clamp
+  // of the value, no notification, no visual refresh.
+  void WriteRangeFields(float minValue, float maxValue) {
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+  }
   float normalizedValue() const;
   void set_normalizedValue(float v);
   Direction direction() const { return direction_; }

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "masterdata/MasterDataCatalog.h"
 #include "masterdata/MasterDataCatalogSet.h"
@@ -58,6 +59,23 @@ inline std::filesystem::path DataFolder() {
 inline void WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A host over the bundled catalog set, as the game loads it by address.
+inline engine::Ref<orvane::MasterDataHost> BundledHost() {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto set = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
+                   orvane::MasterDataHost::CatalogSetAddress)
+                   .WaitForCompletion();
+    return set ? Host(set) : engine::Ref<orvane::MasterDataHost>();
+}
+
+// The number of rows of a table in a host; 0 when it has no such table.
+template <class T>
+size_t Count(const orvane::MasterDataHost& host) {
+    const auto all = host.GetAll<T>();
+    return all ? all->size() : 0;
 }
 
 }  // namespace mdtest

@@ -49,7 +49,7 @@ void ForEachTable(F&& f) {
 }  // namespace
 
 TEST(BundledTables, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
-    auto host = t11::BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
     auto catalog = mdtest::Catalog("masterdata", {});
     ForEachTable([&](auto empty) {
@@ -77,7 +77,7 @@ TEST(BundledTables, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
 }
 
 TEST(BundledTables, RowsReadBackWithTheirFieldsAndRelations) {
-    auto host = t11::BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
 
     // Every body's weapon exists, and every weapon's special skill.

@@ -36,14 +36,4 @@ std::vector<Row> Rows(const std::vector<typename Row::Table::NativeTableType>& r
     return repository.All();
 }
 
-// A host over the bundled catalog set, as the game loads it by address.
-inline engine::Ref<orvane::MasterDataHost> BundledHost() {
-    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-    addressables::Addressables::InitializeAsync().WaitForCompletion();
-    auto set = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
-                   orvane::MasterDataHost::CatalogSetAddress)
-                   .WaitForCompletion();
-    return set ? mdtest::Host(set) : engine::Ref<orvane::MasterDataHost>();
-}
-
 }  // namespace t11

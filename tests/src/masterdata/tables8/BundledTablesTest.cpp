@@ -30,48 +30,31 @@ using namespace orvane;
 using engine::Debug;
 using engine::LogType;
 
-namespace {
-
-engine::Ref<MasterDataHost> BundledHost() {
-    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-    addressables::Addressables::InitializeAsync().WaitForCompletion();
-    auto set = addressables::Addressables::LoadAssetAsync<MasterDataCatalogSet>(MasterDataHost::CatalogSetAddress)
-                   .WaitForCompletion();
-    return set ? mdtest::Host(set) : engine::Ref<MasterDataHost>();
-}
-
-template <class T>
-size_t Count(const MasterDataHost& host) {
-    const auto all = host.GetAll<T>();
-    return all ? all->size() : 0;
-}
-
-}  // namespace
 
 TEST(BundledTables, EveryTableLoadsThroughTheBundledCatalogSet) {
-    auto host = BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
-    EXPECT_EQ(Count<ItemData>(*host), 4u);
-    EXPECT_EQ(Count<ItemEffectData>(*host), 8u);
-    EXPECT_EQ(Count<ItemEffectGroupData>(*host), 7u);
-    EXPECT_EQ(Count<FoodData>(*host), 3u);
-    EXPECT_EQ(Count<Combination>(*host), 2u);
-    EXPECT_EQ(Count<MapData>(*host), 3u);
-    EXPECT_EQ(Count<MapRelationData>(*host), 2u);
-    EXPECT_EQ(Count<MapObjectData>(*host), 2u);
-    EXPECT_EQ(Count<MapEventData>(*host), 1u);
-    EXPECT_EQ(Count<MapNpcData>(*host), 1u);
-    EXPECT_EQ(Count<QuestData>(*host), 1u);
-    EXPECT_EQ(Count<QuestEventlist>(*host), 2u);
-    EXPECT_EQ(Count<QuestRewardData>(*host), 3u);
-    EXPECT_EQ(Count<QuestRewardSoulSkillData>(*host), 2u);
-    EXPECT_EQ(Count<QuestChara>(*host), 1u);
-    EXPECT_EQ(Count<ResidualThoughtsQuestData>(*host), 1u);
-    EXPECT_EQ(Count<ResidualThoughtsQuestEventlist>(*host), 2u);
-    EXPECT_EQ(Count<ResidualThoughtsQuestChangeEventChara>(*host), 1u);
-    EXPECT_EQ(Count<ResidualThoughtsQuestRewardData>(*host), 1u);
-    EXPECT_EQ(Count<PossessionGroup>(*host), 2u);
-    EXPECT_EQ(Count<SkillData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<ItemData>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<ItemEffectData>(*host), 8u);
+    EXPECT_EQ(mdtest::Count<ItemEffectGroupData>(*host), 7u);
+    EXPECT_EQ(mdtest::Count<FoodData>(*host), 3u);
+    EXPECT_EQ(mdtest::Count<Combination>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<MapData>(*host), 3u);
+    EXPECT_EQ(mdtest::Count<MapRelationData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<MapObjectData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<MapEventData>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<MapNpcData>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<QuestData>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<QuestEventlist>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<QuestRewardData>(*host), 3u);
+    EXPECT_EQ(mdtest::Count<QuestRewardSoulSkillData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<QuestChara>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<ResidualThoughtsQuestData>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<ResidualThoughtsQuestEventlist>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<ResidualThoughtsQuestChangeEventChara>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<ResidualThoughtsQuestRewardData>(*host), 1u);
+    EXPECT_EQ(mdtest::Count<PossessionGroup>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<SkillData>(*host), 2u);
     EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
 
     EXPECT_EQ(ItemData::Text(host->Get<ItemData>(1101)->Name()), "Coin Pouch");
@@ -83,7 +66,7 @@ TEST(BundledTables, EveryTableLoadsThroughTheBundledCatalogSet) {
 }
 
 TEST(BundledTables, TheBundledRowsServeANewGameAMapAQuestOfEachKindAndTheFoods) {
-    auto host = BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
 
     // A new game starts with bodies that exist.

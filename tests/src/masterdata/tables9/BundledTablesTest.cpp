@@ -36,56 +36,39 @@ using namespace orvane;
 using engine::Debug;
 using engine::LogType;
 
-namespace {
-
-engine::Ref<MasterDataHost> BundledHost() {
-    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-    addressables::Addressables::InitializeAsync().WaitForCompletion();
-    auto set = addressables::Addressables::LoadAssetAsync<MasterDataCatalogSet>(MasterDataHost::CatalogSetAddress)
-                   .WaitForCompletion();
-    return set ? mdtest::Host(set) : engine::Ref<MasterDataHost>();
-}
-
-template <class T>
-size_t Count(const MasterDataHost& host) {
-    auto all = host.GetAll<T>();
-    return all ? all->size() : 0;
-}
-
-}  // namespace
 
 TEST(BundledTables, EveryTableLoadsFromTheBundledCatalog) {
-    auto host = BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
-    EXPECT_EQ(Count<ParamaterGroup>(*host), 12u);
-    EXPECT_EQ(Count<BodyBasicParamater>(*host), 12u);
-    EXPECT_EQ(Count<BodySubParamater>(*host), 4u);
-    EXPECT_EQ(Count<BodyTag>(*host), 4u);
-    EXPECT_EQ(Count<BodyMasteryData>(*host), 2u);
-    EXPECT_EQ(Count<BodyMasteryGroupData>(*host), 2u);
-    EXPECT_EQ(Count<SoulParamater>(*host), 4u);
-    EXPECT_EQ(Count<SoulSkill>(*host), 5u);
-    EXPECT_EQ(Count<SoulLevelGrowthData>(*host), 5u);
-    EXPECT_EQ(Count<SoulLifeGrowthData>(*host), 5u);
-    EXPECT_EQ(Count<SoulStaminaGrowthData>(*host), 5u);
-    EXPECT_EQ(Count<SoulPurifiGrowthData>(*host), 5u);
-    EXPECT_EQ(Count<SoulStrengthGrowthData>(*host), 5u);
-    EXPECT_EQ(Count<SoulTrunkGrowthData>(*host), 4u);
-    EXPECT_EQ(Count<SoulSpChargeGrowthData>(*host), 2u);
-    EXPECT_EQ(Count<SoulPossetionGrowthData>(*host), 2u);
-    EXPECT_EQ(Count<SoulSkillGrowthData>(*host), 2u);
-    EXPECT_EQ(Count<Rarity>(*host), 3u);
-    EXPECT_EQ(Count<RarityLottery>(*host), 12u);
-    EXPECT_EQ(Count<PassiveSkill>(*host), 6u);
-    EXPECT_EQ(Count<PassiveSkillNumberLottery>(*host), 4u);
-    EXPECT_EQ(Count<PassiveSkillLottery>(*host), 16u);
-    EXPECT_EQ(Count<BuffSkill>(*host), 2u);
-    EXPECT_EQ(Count<BuffSkillEffect>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<ParamaterGroup>(*host), 12u);
+    EXPECT_EQ(mdtest::Count<BodyBasicParamater>(*host), 12u);
+    EXPECT_EQ(mdtest::Count<BodySubParamater>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<BodyTag>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<BodyMasteryData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<BodyMasteryGroupData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<SoulParamater>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<SoulSkill>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulLevelGrowthData>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulLifeGrowthData>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulStaminaGrowthData>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulPurifiGrowthData>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulStrengthGrowthData>(*host), 5u);
+    EXPECT_EQ(mdtest::Count<SoulTrunkGrowthData>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<SoulSpChargeGrowthData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<SoulPossetionGrowthData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<SoulSkillGrowthData>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<Rarity>(*host), 3u);
+    EXPECT_EQ(mdtest::Count<RarityLottery>(*host), 12u);
+    EXPECT_EQ(mdtest::Count<PassiveSkill>(*host), 6u);
+    EXPECT_EQ(mdtest::Count<PassiveSkillNumberLottery>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<PassiveSkillLottery>(*host), 16u);
+    EXPECT_EQ(mdtest::Count<BuffSkill>(*host), 2u);
+    EXPECT_EQ(mdtest::Count<BuffSkillEffect>(*host), 5u);
     EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
 }
 
 TEST(BundledTables, EveryBodyResolvesItsParameterRowsTagAndLotteries) {
-    auto host = BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
     auto bodies = host->GetAll<BodyData>();
     ASSERT_TRUE(bodies);
@@ -113,7 +96,7 @@ TEST(BundledTables, EveryBodyResolvesItsParameterRowsTagAndLotteries) {
 }
 
 TEST(BundledTables, TheSoulGrowthCurvesReadBack) {
-    auto host = BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
     EXPECT_EQ(SoulGrowth::MaxLevel(*host), 5);
     const SoulGrowth::Figures f = SoulGrowth::At(*host, 1, 1, 1);
