@@ -60,7 +60,7 @@ ChartFlagTest NoFlags() {
 
 TEST(BundledTables10, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
     Debug::ClearCaptured();
-    auto host = t10::BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
     auto catalog = mdtest::Catalog("masterdata", {});
     ForEachTable([&](auto empty) {
@@ -85,7 +85,7 @@ TEST(BundledTables10, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
 
 TEST(BundledTables10, RowsReadBackWithTheirFieldsAndRelations) {
     Debug::ClearCaptured();
-    auto host = t10::BundledHost();
+    auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
 
     // Every rarity group names tables that exist, whose items exist.

@@ -1,6 +1,5 @@
 #pragma once
-// Small row fixtures built with the generated object API, a host over fixture tables and a host
-// over the bundled content.
+// Small row fixtures built with the generated object API and a host over fixture tables.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,7 +8,6 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "masterdata/ByteBuffer.h"
 #include "masterdata/MasterDataHost.h"
@@ -49,18 +47,9 @@ orvane::MasterDataEntry Table(const std::filesystem::path& dir, const std::vecto
     return mdtest::Entry(file);
 }
 
+// A host over one catalog of fixture tables in the test data folder.
 inline engine::Ref<orvane::MasterDataHost> Host(std::vector<orvane::MasterDataEntry> entries) {
     return mdtest::Host(mdtest::Set({mdtest::Catalog("tables", std::move(entries))}));
-}
-
-// A host over the bundled catalog set, as the game loads it by address.
-inline engine::Ref<orvane::MasterDataHost> BundledHost() {
-    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-    addressables::Addressables::InitializeAsync().WaitForCompletion();
-    auto set = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
-                   orvane::MasterDataHost::CatalogSetAddress)
-                   .WaitForCompletion();
-    return set ? mdtest::Host(set) : engine::Ref<orvane::MasterDataHost>();
 }
 
 }  // namespace t10
