@@ -30,7 +30,8 @@ function(orvane_flatbuffers_headers target schema_root)
 endfunction()
 
 # Compiles master-data JSON into binary table files: content/<dir>/<Name>.json is read
-# against schemas/<dir>/<Name>.fbs and written to <build>/content/<dir>/<Name>.bytes.
+# against schemas/<dir>/<Name>.fbs and written to <build>/content/<dir>/<Name>.bytes; schema includes
+# resolve relative to schemas/.
 function(orvane_flatbuffers_binaries out_var schema_root json_root out_root)
   file(GLOB_RECURSE jsons CONFIGURE_DEPENDS "${json_root}/*.json")
   set(outputs)
@@ -47,7 +48,7 @@ function(orvane_flatbuffers_binaries out_var schema_root json_root out_root)
     add_custom_command(
       OUTPUT "${out}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-      COMMAND flatbuffers::flatc --no-warnings -b -I "${schema_root}" -o "${out_dir}" "${schema}" "${json}"
+      COMMAND flatbuffers::flatc --no-warnings -b -I "${schema_root}" -I "${CMAKE_SOURCE_DIR}/schemas" -o "${out_dir}" "${schema}" "${json}"
       COMMAND ${CMAKE_COMMAND} -E rename "${out_dir}/${stem}.bin" "${out}"
       DEPENDS "${schema}" "${json}"
       COMMENT "flatc -b ${rel}"

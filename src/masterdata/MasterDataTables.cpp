@@ -66,6 +66,27 @@
 #include "masterdata/WeaponPassiveSkillTableData.h"
 #include "masterdata/WeaponUpgradeData.h"
 #include "masterdata/YakuData.h"
+#include "masterdata/DropTableGroupData.h"
+#include "masterdata/DropItemTableData.h"
+#include "masterdata/DropMoneyTableData.h"
+#include "masterdata/DropTableData.h"
+#include "masterdata/ItemShopData.h"
+#include "masterdata/FoodShopData.h"
+#include "masterdata/GambleMoneyData.h"
+#include "masterdata/GaugeData.h"
+#include "masterdata/GaugeTypeData.h"
+#include "masterdata/ChartUnitData.h"
+#include "masterdata/ChartConnectionData.h"
+#include "masterdata/ChartOpeningFlags.h"
+#include "masterdata/ChartGlowingFlags.h"
+#include "masterdata/ChartCurrentLocationFlags.h"
+#include "masterdata/AffectionData.h"
+#include "masterdata/AtlasData.h"
+#include "masterdata/normal_skill.h"
+#include "masterdata/normal_skill_type_group.h"
+#include "masterdata/KindWeapon.h"
+#include "masterdata/EnemyGroup.h"
+#include "masterdata/CommandSkillData.h"
 
 namespace orvane {
 
@@ -136,6 +157,27 @@ void MasterDataTables::RegisterAll(RepositoryFactory& factory) {
     factory.Bind<ResidualThoughtsQuestEventlist>();
     factory.Bind<ResidualThoughtsQuestRewardData>();
     factory.Bind<SkillData>();
+    factory.Bind<DropTableGroupData>();
+    factory.Bind<DropItemTableData>();
+    factory.Bind<DropMoneyTableData>();
+    factory.Bind<DropTableData>();
+    factory.Bind<ItemShopData>();
+    factory.Bind<FoodShopData>();
+    factory.Bind<GambleMoneyData>();
+    factory.Bind<GaugeData>();
+    factory.Bind<GaugeTypeData>();
+    factory.Bind<ChartUnitData>();
+    factory.Bind<ChartConnectionData>();
+    factory.Bind<ChartOpeningFlags>();
+    factory.Bind<ChartGlowingFlags>();
+    factory.Bind<ChartCurrentLocationFlags>();
+    factory.Bind<AffectionData>();
+    factory.Bind<AtlasData>();
+    factory.Bind<normal_skill>();
+    factory.Bind<normal_skill_type_group>();
+    factory.Bind<KindWeapon>();
+    factory.Bind<EnemyGroup>();
+    factory.Bind<CommandSkillData>();
 }
 
 }  // namespace orvane

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "Fixture.h"
+#include "masterdata/AffectionData.h"
+#include "masterdata/AtlasData.h"
+#include "masterdata/ChartConnectionData.h"
+#include "masterdata/ChartCurrentLocationFlags.h"
+#include "masterdata/ChartGlowingFlags.h"
+#include "masterdata/ChartOpeningFlags.h"
+#include "masterdata/ChartUnitData.h"
+#include "masterdata/CommandSkillData.h"
+#include "masterdata/DropItemTableData.h"
+#include "masterdata/DropMoneyTableData.h"
+#include "masterdata/DropTableData.h"
+#include "masterdata/DropTableGroupData.h"
+#include "masterdata/EnemyGroup.h"
+#include "masterdata/FoodData.h"
+#include "masterdata/FoodShopData.h"
+#include "masterdata/GambleMoneyData.h"
+#include "masterdata/GaugeData.h"
+#include "masterdata/GaugeTypeData.h"
+#include "masterdata/ItemData.h"
+#include "masterdata/ItemShopData.h"
+#include "masterdata/KindWeapon.h"
+#include "masterdata/MasterDataTables.h"
+#include "masterdata/RepositoryFactory.h"
+#include "masterdata/WeaponData.h"
+#include "masterdata/YakuData.h"
+#include "masterdata/normal_skill.h"
+#include "masterdata/normal_skill_type_group.h"
+
+using namespace orvane;
+using engine::Debug;
+using engine::LogType;
+
+namespace {
+
+using Tables = std::tuple<DropTableGroupData, DropItemTableData, DropMoneyTableData, DropTableData, ItemShopData,
+                          FoodShopData, GambleMoneyData, GaugeData, GaugeTypeData, ChartUnitData, ChartConnectionData,
+                          ChartOpeningFlags, ChartGlowingFlags, ChartCurrentLocationFlags, AffectionData, AtlasData,
+                          normal_skill, normal_skill_type_group, KindWeapon, EnemyGroup, CommandSkillData>;
+
+template <class F, size_t... I>
+void ForEachTable(F&& f, std::index_sequence<I...>) {
+    (f(std::tuple_element_t<I, Tables>()), ...);
+}
+template <class F>
+void ForEachTable(F&& f) {
+    ForEachTable(std::forward<F>(f), std::make_index_sequence<std::tuple_size_v<Tables>>());
+}
+
+ChartFlagTest NoFlags() {
+    return [](std::string_view) { return false; };
+}
+
+}  // namespace
+
+TEST(BundledTables10, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
+    Debug::ClearCaptured();
+    auto host = mdtest::BundledHost();
+    ASSERT_TRUE(host);
+    auto catalog = mdtest::Catalog("masterdata", {});
+    ForEachTable([&](auto empty) {
+        using T = decltype(empty);
+        const std::string name(T::TableName);
+        EXPECT_TRUE(MasterDataTables::IsTable(name)) << name;
+        EXPECT_EQ(RepositoryFactory::ResolveRowType("orvane", name), &RowTypeOf<T>()) << name;
+        RepositoryFactory factory;
+        const RowType* rowType = nullptr;
+        auto repository = factory.Create(*catalog, mdtest::Entry(name + ".bytes"), rowType);
+        EXPECT_EQ(rowType, &RowTypeOf<T>()) << name;
+        EXPECT_NE(dynamic_cast<IRowRepository<T>*>(repository.get()), nullptr) << name;
+
+        auto all = host->GetAll<T>();
+        ASSERT_TRUE(all) << name;
+        EXPECT_GE(all->size(), 2u) << name;
+        const T first = all->front();
+        EXPECT_EQ(host->Get<T>(first.KeyValue()).Position(), first.Position()) << name;
+    });
+    EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
+}
+
+TEST(BundledTables10, RowsReadBackWithTheirFieldsAndRelations) {
+    Debug::ClearCaptured();
+    auto host = mdtest::BundledHost();
+    ASSERT_TRUE(host);
+
+    // Every rarity group names tables that exist, whose items exist.
+    for (int32_t rarity : {1, 2, 3}) {
+        const auto group = DropTableGroupData::OfRarity(*host, rarity);
+        ASSERT_TRUE(group) << rarity;
+        EXPECT_TRUE(DropItemTableData::OfTable(*host, (*group)->ItemTableId()).IsStorable(*host)) << rarity;
+        const auto money = DropMoneyTableData::OfTable(*host, (*group)->MoneyTableId());
+        ASSERT_TRUE(money) << rarity;
+        for (int32_t item : {money->Item1(), money->Item2(), money->Item3()})
+            EXPECT_TRUE(item == 0 || host->Contains<ItemData>(item)) << item;
+    }
+    EXPECT_EQ(DropItemTableData::OfTable(*host, 1).Pick(6), (DropOutcome{1101, 1}));
+
+    const auto stock = ItemShopData::Stock(*host, 1);
+    ASSERT_EQ(stock.size(), 3u);
+    EXPECT_EQ(stock[0]->Id(), 2);
+    EXPECT_EQ(stock[1]->Id(), 4);
+    EXPECT_EQ(stock[2]->ItemId(), 1201);
+    for (const auto& row : stock) EXPECT_TRUE(host->Get<ItemData>(row->ItemId()));
+    for (const auto& row : FoodShopData::Stock(*host, 1)) EXPECT_TRUE(host->Get<FoodData>(row->FoodId()));
+    EXPECT_EQ(GambleMoneyData::StakeRow(*host, 2, 12)->Stake(), 1020);
+
+    const GaugeData gauge = host->Get<GaugeData>(GaugeData::RowId);
+    EXPECT_EQ(gauge.ZoneOf(51.0f), 0);
+    EXPECT_EQ(gauge.ZoneOf(-306.0f), 2);
+    const auto bonus = GaugeTypeData::BonusOf(*host->GetAll<GaugeTypeData>(), 1, 0);
+    EXPECT_EQ(bonus, (YakuData::Bonus{{0, 10}, {1, 5}}));
+    EXPECT_EQ(YakuData::TotalWeight(*host->GetAll<YakuData>(), bonus), 115);
+
+    const auto units = host->GetAll<ChartUnitData>();
+    const auto opening = *host->GetAll<ChartOpeningFlags>();
+    const auto glowing = *host->GetAll<ChartGlowingFlags>();
+    EXPECT_EQ(host->Get<ChartUnitData>(1).State(opening, glowing, NoFlags()), ChartUnitData::StateOpen);
+    const auto set13 = [](std::string_view key) { return key == "13"; };
+    EXPECT_EQ(host->Get<ChartUnitData>(2).State(opening, glowing, set13), ChartUnitData::StateGlowB);
+    EXPECT_FALSE(host->Get<ChartUnitData>(3)->HasDetails());
+    EXPECT_EQ(host->Get<ChartUnitData>(3)->TitleText(), nullptr);
+    for (const auto& c : *host->GetAll<ChartConnectionData>()) {
+        EXPECT_TRUE(host->Find<ChartUnitData>([&](const ChartUnitData& u) { return u->LocationId() == c->ToLocation(); }));
+    }
+
+    // Each weapon's kind and group has a row.
+    for (const auto& weapon : *host->GetAll<WeaponData>()) {
+        EXPECT_TRUE(KindWeapon::Of(*host->GetAll<KindWeapon>(), weapon->Kind(), weapon->KindVariant())) << weapon->Id();
+    }
+    EXPECT_EQ(KindWeapon::HitVariantOf(*host->GetAll<KindWeapon>(), 3, 1), AssetVariantKind::Secondary);
+
+    const auto owner = normal_skill::OfOwner(*host->GetAll<normal_skill>(), 2);
+    EXPECT_EQ(normal_skill_type_group::Kinds(*host->GetAll<normal_skill_type_group>(), owner.FirstPairKeys()[1]),
+              (std::vector<int32_t>{3}));
+    EXPECT_EQ(host->Get<AffectionData>(3)->InitialValue(), 50);
+    EXPECT_EQ(AtlasData::Text(host->Get<AtlasData>(2)->Text2()), "atlas_sub");
+    EXPECT_EQ(EnemyGroup::OfGroup(*host, 1).size(), 2u);
+    EXPECT_TRUE(host->Get<CommandSkillData>(1)->Flag6());
+    EXPECT_EQ(host->Get<DropTableData>(2)->Value2(), 20);
+    EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
+}

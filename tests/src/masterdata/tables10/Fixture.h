@@ -1,0 +1,55 @@
+#pragma once
+// Small row fixtures built with the generated object API and a host over fixture tables.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include "engine/Engine.h"
+#include "masterdata/ByteBuffer.h"
+#include "masterdata/MasterDataHost.h"
+#include "masterdata/TableRepository.h"
+#include "src/masterdata/Catalogs.h"
+
+namespace t10 {
+
+template <class Row>
+using Native = typename Row::Table::NativeTableType;
+
+template <class Row>
+std::vector<uint8_t> ListBytes(const std::vector<Native<Row>>& rows) {
+    flatbuffers::FlatBufferBuilder b;
+    std::vector<flatbuffers::Offset<typename Row::Table>> offsets;
+    for (const auto& row : rows) offsets.push_back(Row::Table::Pack(b, &row));
+    const auto data = b.CreateVector(offsets);
+    const auto start = b.StartTable();
+    b.AddOffset(flatbuffers::FieldIndexToOffset(0), data);
+    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
+    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+}
+
+// The rows as a repository indexes them from one buffer, in table order.
+template <class Row>
+std::vector<Row> Rows(const std::vector<Native<Row>>& rows) {
+    orvane::TableRepository<Row> repository;
+    repository.Register(std::make_shared<const orvane::ByteBuffer>(ListBytes<Row>(rows)));
+    return repository.All();
+}
+
+// Writes a table into the test data folder and names it in a catalog entry.
+template <class Row>
+orvane::MasterDataEntry Table(const std::filesystem::path& dir, const std::vector<Native<Row>>& rows) {
+    const std::string file = std::string(Row::TableName) + ".bytes";
+    mdtest::WriteFile(dir / "tables" / file, ListBytes<Row>(rows));
+    return mdtest::Entry(file);
+}
+
+// A host over one catalog of fixture tables in the test data folder.
+inline engine::Ref<orvane::MasterDataHost> Host(std::vector<orvane::MasterDataEntry> entries) {
+    return mdtest::Host(mdtest::Set({mdtest::Catalog("tables", std::move(entries))}));
+}
+
+}  // namespace t10
