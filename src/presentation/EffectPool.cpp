@@ -113,7 +113,8 @@ engine::Ref<PooledEffect> EffectPool::Spawn(const std::string& name, const engin
         if (globalSpeed_) effect.SetSimulationSpeed(*globalSpeed_);
         return entry.Instance;
     }
-    const Entry& first = entries.front();
+    // Copied out: the push_back below may move the entries.
+    const Entry first = entries.front();
     const std::string cloneName = first.Instance->gameObject()->name() + "_" + std::to_string(entries.size());
     engine::Ref<engine::GameObject> clone = engine::Object::Instantiate(first.Instance->gameObject(), transformPtr());
     clone->SetActive(false);

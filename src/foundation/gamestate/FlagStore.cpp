@@ -183,11 +183,12 @@ void FlagStore::CopyQuestEventCounters(RollbackDataT& snapshot, std::span<const 
     RollbackDataExtensions::AddIntFlagIfMissing(snapshot, Key(QuestEventStepName), 1);
   for (const std::int32_t questId : questIds) {
     const auto rows = QuestEventlist::OfQuest(steps, questId);
-    for (const auto& [name, value] : Counters) {
+    for (const auto& counter : Counters) {
+      const std::string& name = counter.first;
       const bool isStep = std::any_of(rows.begin(), rows.end(), [&name](const QuestEventlist& row) {
         return QuestEventlist::Text(row->FlagName()) == name;
       });
-      if (isStep) RollbackDataExtensions::AddIntFlagIfMissing(snapshot, name, value);
+      if (isStep) RollbackDataExtensions::AddIntFlagIfMissing(snapshot, name, counter.second);
     }
   }
 }
