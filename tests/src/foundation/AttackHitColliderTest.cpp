@@ -74,10 +74,10 @@ TEST(AttackHitCollider, TagContactOnlyRunsTheTagReactionsAlone) {
     wall->transform()->set_position(Vector3(1, 0, 0));
     wall->AddComponent<BoxCollider>()->set_size(Vector3(0.2f, 0.2f, 0.2f));
     int contacts = 0;
-    s.attack->OnTagContact = [&](const Vector3& at, const std::shared_ptr<AttackSpec>& spec) {
+    s.attack->OnTagContact = [&](const Vector3& at, const std::shared_ptr<AttackSpec>& attackSpec) {
         ++contacts;
         EXPECT_EQ(at, Vector3(1, 0, 0));
-        EXPECT_TRUE(spec);
+        EXPECT_TRUE(attackSpec);
     };
     s.attack->SetTagContactOnly(true);
     s.Activate();
