@@ -7,11 +7,16 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "masterdata/MasterDataCatalog.h"
 #include "masterdata/MasterDataCatalogSet.h"
 #include "masterdata/MasterDataHost.h"
+#include "masterdata/MasterDataTables.h"
+#include "masterdata/RepositoryFactory.h"
+#include "masterdata/RowType.h"
 
 namespace mdtest {
 
@@ -76,6 +81,29 @@ template <class T>
 size_t Count(const orvane::MasterDataHost& host) {
     const auto all = host.GetAll<T>();
     return all ? all->size() : 0;
+}
+
+// A table of the bundled content: known by name to the factory with its row type and repository,
+// and served by the host with at least two rows, the first found again by its key.
+template <class T>
+void ExpectBundledTable(const orvane::MasterDataHost& host, const orvane::MasterDataCatalog& catalog) {
+    using namespace orvane;
+    const std::string name(T::TableName);
+    EXPECT_TRUE(MasterDataTables::IsTable(name)) << name;
+    EXPECT_EQ(RepositoryFactory::ResolveRowType("orvane", name), &RowTypeOf<T>()) << name;
+    const auto* repositoryType = RepositoryFactory::ResolveRepositoryType("orvane", name);
+    ASSERT_NE(repositoryType, nullptr) << name;
+    EXPECT_EQ(repositoryType->FullName, "orvane." + name + "Repository");
+    RepositoryFactory factory;
+    const RowType* rowType = nullptr;
+    auto repository = factory.Create(catalog, Entry(name + ".bytes"), rowType);
+    EXPECT_EQ(rowType, &RowTypeOf<T>()) << name;
+    EXPECT_NE(dynamic_cast<IRowRepository<T>*>(repository.get()), nullptr) << name;
+    auto all = host.GetAll<T>();
+    ASSERT_TRUE(all) << name;
+    EXPECT_GE(all->size(), 2u) << name;
+    const T first = all->front();
+    EXPECT_EQ(host.Get<T>(first.KeyValue()).Position(), first.Position()) << name;
 }
 
 }  // namespace mdtest

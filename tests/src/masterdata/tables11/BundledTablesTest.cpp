@@ -52,27 +52,7 @@ TEST(BundledTables, EveryTableHasRowsInTheBundledContentAndItsFactoryNames) {
     auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
     auto catalog = mdtest::Catalog("masterdata", {});
-    ForEachTable([&](auto empty) {
-        using T = decltype(empty);
-        const std::string name(T::TableName);
-        EXPECT_TRUE(MasterDataTables::IsTable(name)) << name;
-        EXPECT_EQ(RepositoryFactory::ResolveRowType("orvane", name), &RowTypeOf<T>()) << name;
-        const auto* repositoryType = RepositoryFactory::ResolveRepositoryType("orvane", name);
-        ASSERT_NE(repositoryType, nullptr) << name;
-        EXPECT_EQ(repositoryType->FullName, "orvane." + name + "Repository");
-
-        RepositoryFactory factory;
-        const RowType* rowType = nullptr;
-        auto repository = factory.Create(*catalog, mdtest::Entry(name + ".bytes"), rowType);
-        EXPECT_EQ(rowType, &RowTypeOf<T>()) << name;
-        EXPECT_NE(dynamic_cast<IRowRepository<T>*>(repository.get()), nullptr) << name;
-
-        auto all = host->GetAll<T>();
-        ASSERT_TRUE(all) << name;
-        EXPECT_GE(all->size(), 2u) << name;
-        const T first = all->front();
-        EXPECT_EQ(host->Get<T>(first.KeyValue()).Position(), first.Position()) << name;
-    });
+    ForEachTable([&](auto empty) { mdtest::ExpectBundledTable<decltype(empty)>(*host, *catalog); });
     EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
 }
 
