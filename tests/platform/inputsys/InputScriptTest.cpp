@@ -137,6 +137,8 @@ TEST(InputScriptRunnerTest, RunnerPlaysAnInputScriptAndRefusesABadOne) {
   const std::string out = RunRunner("--frames 8 --data-dir " + data + " --input " + good.string(), status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("input presses applied: 3 of 3"), std::string::npos) << out;
+  // The bundled content loads cleanly: every asset type of the catalog is known to the runner.
+  EXPECT_NE(out.find("errors logged: 0"), std::string::npos) << out;
 
   const std::string err = RunRunner("--frames 8 --data-dir " + data + " --input " + bad.string(), status);
   EXPECT_NE(status, 0);
