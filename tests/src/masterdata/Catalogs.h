@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
 #include "addressables/Addressables.h"
@@ -81,6 +82,19 @@ template <class T>
 size_t Count(const orvane::MasterDataHost& host) {
     const auto all = host.GetAll<T>();
     return all ? all->size() : 0;
+}
+
+// A list buffer holding rows built with the generated object API, in the stored form.
+template <class Row>
+std::vector<uint8_t> ListBytes(const std::vector<typename Row::Table::NativeTableType>& rows) {
+    flatbuffers::FlatBufferBuilder b;
+    std::vector<flatbuffers::Offset<typename Row::Table>> offsets;
+    for (const auto& row : rows) offsets.push_back(Row::Table::Pack(b, &row));
+    const auto data = b.CreateVector(offsets);
+    const auto start = b.StartTable();
+    b.AddOffset(flatbuffers::FieldIndexToOffset(0), data);
+    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
+    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
 }
 
 // A table of the bundled content: known by name to the factory with its row type and repository,

@@ -21,14 +21,7 @@ using Native = typename Row::Table::NativeTableType;
 
 template <class Row>
 std::vector<uint8_t> ListBytes(const std::vector<Native<Row>>& rows) {
-    flatbuffers::FlatBufferBuilder b;
-    std::vector<flatbuffers::Offset<typename Row::Table>> offsets;
-    for (const auto& row : rows) offsets.push_back(Row::Table::Pack(b, &row));
-    const auto data = b.CreateVector(offsets);
-    const auto start = b.StartTable();
-    b.AddOffset(flatbuffers::FieldIndexToOffset(0), data);
-    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
-    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+    return mdtest::ListBytes<Row>(rows);
 }
 
 // The rows as a repository indexes them from one buffer, in table order.

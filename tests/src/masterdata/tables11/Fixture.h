@@ -18,14 +18,7 @@ namespace t11 {
 // One list buffer holding the given rows.
 template <class Row>
 std::vector<uint8_t> ListBytes(const std::vector<typename Row::Table::NativeTableType>& rows) {
-    flatbuffers::FlatBufferBuilder b;
-    std::vector<flatbuffers::Offset<typename Row::Table>> offsets;
-    for (const auto& row : rows) offsets.push_back(Row::Table::Pack(b, &row));
-    const auto data = b.CreateVector(offsets);
-    const auto start = b.StartTable();
-    b.AddOffset(flatbuffers::FieldIndexToOffset(0), data);
-    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
-    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+    return mdtest::ListBytes<Row>(rows);
 }
 
 // The rows as a repository indexes them from one buffer, in table order.

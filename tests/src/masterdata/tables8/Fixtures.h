@@ -18,14 +18,7 @@ using Native = typename Row::Table::NativeTableType;
 // A list buffer holding the rows, in the stored form.
 template <class Row>
 std::vector<uint8_t> Bytes(const std::vector<Native<Row>>& natives) {
-    flatbuffers::FlatBufferBuilder b;
-    std::vector<flatbuffers::Offset<typename Row::Table>> rows;
-    for (const auto& n : natives) rows.push_back(Row::Table::Pack(b, &n));
-    const auto data = b.CreateVector(rows);
-    const auto start = b.StartTable();
-    b.AddOffset(4, data);
-    b.Finish(flatbuffers::Offset<typename Row::ListTable>(b.EndTable(start)));
-    return {b.GetBufferPointer(), b.GetBufferPointer() + b.GetSize()};
+    return mdtest::ListBytes<Row>(natives);
 }
 
 // The rows of a list buffer, in table order.
