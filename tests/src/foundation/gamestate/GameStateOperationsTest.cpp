@@ -8,7 +8,14 @@
 #include "gameplay/ItemService.h"
 #include "ui/info/TutorialTextKeys.h"
 
+#include "save/SaveManager.h"
+
+#include "engine/core/Application.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -253,6 +260,34 @@ TEST_F(GameStateOperationsTest, TutorialMarksAndTheTextTableView) {
   GameState::ClearTextTableC();
   EXPECT_TRUE(maps.TableC().empty());
   EXPECT_THROW(LocalizedTextMaps(&GameState::TextTableA, nullptr, &GameState::TextTableC), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(GameStateSavePresenceTest, SlotsAreReadAfreshAndTheLatestCachedSlotFound) {
+  const auto folder = std::filesystem::temp_directory_path() / ("orvane-gs-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  engine::Application::SetPersistentDataPath(folder.string());
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), -1) << "no cache before the save service starts";
+
+  GameState::SaveExists = true;
+  GameState::RefreshSaveExists();
+  EXPECT_FALSE(GameState::SaveExists);
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), -1);
+
+  for (const auto& [slot, ticks] : {std::pair{3, 50}, std::pair{5, 90}, std::pair{6, 90}}) {
+    auto save = std::make_shared<GameSaveData>(slot);
+    save->SaveTimeTicks = ticks;
+    ASSERT_TRUE(SaveManager::Save(save));
+  }
+  GameState::RefreshSaveExists();
+  EXPECT_TRUE(GameState::SaveExists);
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), 5) << "a tie keeps the earlier slot";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
