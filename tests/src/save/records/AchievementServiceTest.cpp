@@ -7,6 +7,8 @@
 #include "save/AchievementService.h"
 #include "save/GameSaveData.h"
 #include "save/PlayRecords.h"
+#include "save/SaveManager.h"
+#include "src/save/service/SaveServiceFixture.h"
 #include "src/save/records/RecordsFixture.h"
 
 namespace {
@@ -68,6 +70,23 @@ TEST(AchievementService, EndingFlagsAreCheckedInTheFlagStore) {
   GameState::Flags.AddSeenMark(AchievementFlagMap::F14());
   Service()->CheckFlagAchievements();
   EXPECT_EQ(Queued(), Ids{Ach(12)});
+}
+
+TEST(AchievementService, TheTitleChecksTheEndingFlagsOfTheSlotZeroSave) {
+  const std::string folder = orvane::testing::MakeDataFolder();
+  engine::Application::SetPersistentDataPath(folder);
+  ASSERT_TRUE(SaveManager::Initialize());
+  Service()->CheckSlot0Save();  // no cached save
+  auto save = std::make_shared<GameSaveData>(0);
+  save->SetSecondaryFlagCounter("Other", 1);
+  save->SetSecondaryFlagCounter(AchievementFlagMap::F14(), 1);
+  save->ModeLevel = 2;
+  ASSERT_TRUE(SaveManager::Save(save));
+  std::shared_ptr<GameSaveData> loaded;
+  ASSERT_TRUE(SaveManager::TryLoad(0, loaded));
+  Service()->CheckSlot0Save();
+  EXPECT_EQ(Queued(), (Ids{Ach(12), Ach(50)}));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AchievementService, QuestTablesUnlockTheFirstAndAllCollected) {
