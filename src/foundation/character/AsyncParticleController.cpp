@@ -8,6 +8,7 @@
 #include "masterdata/ItemData.h"
 #include "masterdata/MasterDataHost.h"
 #include "presentation/AssetManager.h"
+#include "save/AchievementService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -71,7 +72,7 @@ void AsyncParticleController::Grant() {
     const ItemData row = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<ItemData>(ContentId) : ItemData();
     if (!row.Collects(GameState::PurchasedIds)) return;
     GameState::PurchasedIds.push_back(row->CollectionId());
-    // AchievementService::Instance()->ReportValue(static_cast<int32_t>(GameState::PurchasedIds.size()));
+    AchievementService::Instance()->ReportValue(static_cast<int32_t>(GameState::PurchasedIds.size()));
 }
 
 void AsyncParticleController::Hide() {

@@ -73,6 +73,7 @@ TEST(DropPickup, RepeatedCollectCallsGrantOnce) {
     EXPECT_EQ(PickupScene::Balance(), 50);
     EXPECT_TRUE(PickupScene::Inventory().empty());
     EXPECT_TRUE(GameState::PurchasedIds.empty());
+    EXPECT_FALSE(Debug::Contains(LogType::Log, "Collected entries"));
 }
 
 TEST(DropPickup, ALandedPickupNearThePlayerFliesToItAndIsGone) {
@@ -102,6 +103,10 @@ TEST(DropPickup, ItemGrantsFillTheInventoryAndTheCollectionOnce) {
     }
     EXPECT_EQ(PickupScene::Inventory(), (std::vector<int32_t>{1001, 1101, 1001, 4242, 1002}));
     EXPECT_EQ(GameState::PurchasedIds, (std::vector<int32_t>{1, 2}));
+    // Each new entry reports the new count to the achievements, once.
+    EXPECT_TRUE(Debug::Contains(LogType::Log, "Collected entries: 1"));
+    EXPECT_TRUE(Debug::Contains(LogType::Log, "Collected entries: 2"));
+    EXPECT_FALSE(Debug::Contains(LogType::Log, "Collected entries: 3"));
     EXPECT_EQ(PickupScene::Balance(), 0);
 }
 
