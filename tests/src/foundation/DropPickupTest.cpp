@@ -6,11 +6,14 @@
 #include "field/SceneObjectDirectory.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "foundation/character/MaterialColorFlash.h"
+#include "foundation/character/RootMotionMover.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/ItemService.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 
@@ -254,6 +257,24 @@ TEST(MaterialFlash, ReleaseOfAFlashDestroyedEarlyEndsQuietly) {
     Player::Step(200);
     EXPECT_FALSE(rig.flash);
     EXPECT_EQ(Player::exceptionsCaught(), 0);
+}
+
+TEST(RootMotionMover, MovesOnlyWhileItsStatePlays) {
+    Player::SetFrameRate(50);
+    auto controller = AnimatorControllerLoader::Load(nlohmann::json::parse(R"({
+      "name": "Mover",
+      "clips": [{"name": "Slide", "length": 1.0, "loop": true, "rootMotion": {"position": [[0, 0, 0, 0], [1, 0, 0, 2]]}}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "RootMotion", "clip": "Slide"}, {"name": "Other", "clip": "Slide"}]}]
+    })"));
+    auto object = GameObject::Create("Mover");
+    auto animator = object->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(Ref<RuntimeAnimatorController>(controller.get()));
+    object->AddComponent<RootMotionMover>();
+    Player::Step(25);  // half a pass of the clip
+    EXPECT_NEAR(object->transform()->position().z, 1.0f, 1e-3f);
+    animator->Play("Other", 0, 0.0f);
+    Player::Step(25);
+    EXPECT_NEAR(object->transform()->position().z, 1.0f, 0.05f);
 }
 
 }  // namespace
