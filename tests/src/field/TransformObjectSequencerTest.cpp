@@ -46,7 +46,7 @@ const char* kController = R"({
 
 // A small field scene: map 5 holds the gate (object 1) and an object the scene lacks (object 2);
 // the gate has a closed and an open appearance, each with an animated model; a camera path of two points.
-struct Scene : ::testing::Test {
+struct TransformObjectScene : ::testing::Test {
     std::shared_ptr<RuntimeAnimatorController> controller =
         AnimatorControllerLoader::Load(nlohmann::json::parse(kController));
     Ref<MasterDataHost> host;
@@ -101,7 +101,7 @@ struct Scene : ::testing::Test {
     }
 };
 
-TEST_F(Scene, StateZeroPlaysTheFirstAppearanceThenEndsOnTheSecond) {
+TEST_F(TransformObjectScene, StateZeroPlaysTheFirstAppearanceThenEndsOnTheSecond) {
     SetCycle(1);  // day 1: only row 10 applies
     TransformObjectSequencer().ApplyForTrigger(5);
     EXPECT_TRUE(closed->activeSelf());
@@ -123,7 +123,7 @@ TEST_F(Scene, StateZeroPlaysTheFirstAppearanceThenEndsOnTheSecond) {
     EXPECT_EQ(Player::exceptionsCaught(), 0);
 }
 
-TEST_F(Scene, TheHighestApplicableRowWinsAndSetsTheCameraPath) {
+TEST_F(TransformObjectScene, TheHighestApplicableRowWinsAndSetsTheCameraPath) {
     SetCycle(3);  // day 2, odd: rows 10 and 12 apply, 12 wins (state 1: from the second appearance)
     const int32_t version = path->pathVersion();
     TransformObjectSequencer().ApplyForTrigger(5);
@@ -142,7 +142,7 @@ TEST_F(Scene, TheHighestApplicableRowWinsAndSetsTheCameraPath) {
     EXPECT_FALSE(open->activeSelf());
 }
 
-TEST_F(Scene, NoApplicableRowOrNoObjectOfTheMapChangesNothing) {
+TEST_F(TransformObjectScene, NoApplicableRowOrNoObjectOfTheMapChangesNothing) {
     SetCycle(2);
     TransformObjectSequencer().ApplyForTrigger(7);  // a map without transform objects
     Player::Step(70);
@@ -152,7 +152,7 @@ TEST_F(Scene, NoApplicableRowOrNoObjectOfTheMapChangesNothing) {
     EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
 }
 
-TEST_F(Scene, UnknownRowsAndObjectsLogAnErrorAndChangeNothing) {
+TEST_F(TransformObjectScene, UnknownRowsAndObjectsLogAnErrorAndChangeNothing) {
     TransformObjectSequencer sequencer;
     auto missingRow = sequencer.PlayAsync(99, true, {});
     EXPECT_TRUE(missingRow.IsCompleted());
@@ -171,7 +171,7 @@ TEST_F(Scene, UnknownRowsAndObjectsLogAnErrorAndChangeNothing) {
     EXPECT_EQ(Player::exceptionsCaught(), 0);
 }
 
-TEST_F(Scene, CancellationSkipsTheWaitOrEndsTheSequenceDuringIt) {
+TEST_F(TransformObjectScene, CancellationSkipsTheWaitOrEndsTheSequenceDuringIt) {
     task::CancellationTokenSource before;
     before.Cancel();
     auto skipped = TransformObjectSequencer().PlayAsync(1, true, before.Token());
@@ -190,7 +190,7 @@ TEST_F(Scene, CancellationSkipsTheWaitOrEndsTheSequenceDuringIt) {
     EXPECT_TRUE(open->activeSelf());
 }
 
-TEST_F(Scene, AGateDestroyedDuringItsSequenceEndsItQuietly) {
+TEST_F(TransformObjectScene, AGateDestroyedDuringItsSequenceEndsItQuietly) {
     SetCycle(1);
     TransformObjectSequencer().ApplyForTrigger(5);
     Player::Step(5);
