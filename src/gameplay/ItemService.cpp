@@ -24,6 +24,6 @@ void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string
 
 void ItemService::GrantMoneyPickup(int32_t amount, const engine::Vector3& /*position*/) { wallet_.Add(amount); }
 
-void ItemService::GrantItemPickup(int32_t itemId) { inventoryIds_.Add(itemId); }
+void ItemService::GrantItemPickup(int32_t itemId) { inventory_.Items().Add(itemId); }
 
 }  // namespace orvane

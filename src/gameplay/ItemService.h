@@ -36,8 +36,8 @@ public:
     void Unsubscribe();
     bool IsSubscribed() const { return switchHandler_ != 0; }
 
-    // The inventory's item ids, one entry per item held.
-    rx::ReactiveCollection<int32_t>& InventoryIds() { return inventoryIds_; }
+    // The inventory's item ids, one entry per item held (the inventory's own collection).
+    rx::ReactiveCollection<int32_t>& InventoryIds() { return inventory_.Items(); }
     // A picked-up amount of money goes into the wallet.
     void GrantMoneyPickup(int32_t amount, const engine::Vector3& position);
     // A picked-up item goes into the inventory.
@@ -49,7 +49,6 @@ private:
     orvane::Wallet wallet_;
     orvane::Inventory inventory_;
     engine::Event<>::HandlerId switchHandler_ = 0;
-    rx::ReactiveCollection<int32_t> inventoryIds_;
 };
 
 }  // namespace orvane
