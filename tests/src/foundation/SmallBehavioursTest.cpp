@@ -1,0 +1,183 @@
+#include "foundation/character/AnimatorGroupControl.h"
+#include "foundation/character/BehaviourTreeBinderA.h"
+#include "foundation/character/BehaviourTreeBinderB.h"
+#include "foundation/character/CameraDepthScaler.h"
+#include "foundation/character/ColliderGroupSwitch.h"
+#include "foundation/character/ConstantSpinner.h"
+#include "foundation/character/EventServiceBinder.h"
+#include "foundation/character/NamedPrefabTable.h"
+#include "foundation/character/ObjectTextUtil.h"
+#include "foundation/character/SharedNamedPrefabTable.h"
+#include "foundation/core/GlobalGameState.h"
+
+#include "character/BehaviourTreeSwitch.h"
+#include "character/CommandForwarder.h"
+#include "event/EventScriptPlayer.h"
+#include "event/IEventMessageService.h"
+#include "event/IEventValueService.h"
+
+#include "bt/BehaviorTree.h"
+#include "bt/TaskRegistry.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/serialization/PrefabFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace orvane {
+
+// A scene object that serves both event-script services.
+class TestEventServices : public engine::MonoBehaviour, public IEventMessageService, public IEventValueService {
+public:
+    static void DescribeFields(engine::Fields<TestEventServices>&) {}
+};
+
+namespace {
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::TestEventServices, TestEventServices)
+
+// Runs for ever.
+struct Idle : bt::Action {
+    bt::TaskStatus OnUpdate() override { return bt::TaskStatus::Running; }
+};
+const bool idleRegistered = (bt::TaskRegistry::Register<Idle>("Idle"), true);
+
+engine::Ref<engine::GameObject> Spawn(const std::string& json) {
+    static std::shared_ptr<engine::GameObject> prefab;  // kept while its clone lives
+    auto result = engine::PrefabFile::Parse(json, "test.prefab.json");
+    EXPECT_TRUE(result.prefab && result.report.ok())
+        << (result.report.errors.empty() ? std::string("no prefab") : result.report.errors.front());
+    EXPECT_TRUE(result.report.warnings.empty()) << result.report.warnings.front();
+    prefab = result.prefab;
+    return engine::Object::Instantiate(engine::Ref<engine::GameObject>(prefab.get()));
+}
+
+TEST(SmallBehavioursTest, SpinnerTurnsAboutItsLocalYByFrameTime) {
+    auto go = engine::GameObject::Create("Spinner");
+    go->transform()->set_localEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
+    auto spinner = go->AddComponent<ConstantSpinner>();
+    EXPECT_EQ(spinner->DegreesPerSecond, 90.0f);
+    engine::Player::SetFrameStep(0.1);
+    engine::Player::Step(5);  // 0.5 s of frame time
+    const engine::Quaternion expected =
+        engine::Quaternion::Euler(90.0f, 0.0f, 0.0f) * engine::Quaternion::Euler(0.0f, 45.0f, 0.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(go->transform()->localRotation(), expected), 0.0f, 0.05f)
+        << "turned 45 degrees about its own (tilted) Y axis";
+
+    const engine::Quaternion before = go->transform()->localRotation();
+    engine::Time::set_timeScale(0.0f);
+    engine::Player::Step(3);
+    EXPECT_EQ(go->transform()->localRotation(), before) << "paused time: no turn";
+}
+
+TEST(SmallBehavioursTest, ColliderSwitchTogglesItsOwnCollidersOnlyAndEnablesThemAsTriggers) {
+    auto go = engine::GameObject::Create("Gate");
+    auto box = go->AddComponent<engine::BoxCollider>();
+    auto sphere = go->AddComponent<engine::SphereCollider>();
+    sphere->set_enabled(false);
+    auto child = engine::GameObject::Create("Child");
+    child->transform()->SetParent(go->transform().get());
+    auto childCollider = child->AddComponent<engine::BoxCollider>();
+    auto group = go->AddComponent<ColliderGroupSwitch>();
+    engine::Player::Step();
+    ASSERT_EQ(group->Colliders.size(), 2u) << "own colliders, the disabled one included";
+
+    group->DisableAll();
+    EXPECT_FALSE(box->enabled());
+    EXPECT_FALSE(box->isTrigger()) << "the trigger setting stays";
+    go->SendMessage("EnableAsTriggers");  // as an event binding reaches it
+    for (engine::Collider* c : {static_cast<engine::Collider*>(box.get()), static_cast<engine::Collider*>(sphere.get())}) {
+        EXPECT_TRUE(c->enabled());
+        EXPECT_TRUE(c->isTrigger());
+    }
+    EXPECT_FALSE(childCollider->isTrigger()) << "children are not searched";
+}
+
+TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDriverSlot) {
+    std::string error;
+    auto asset = bt::ExternalBehaviorTree::FromJson(engine::Json::parse(R"({"root": {"type": "Idle"}})"), "idle", error);
+    ASSERT_TRUE(asset) << error;
+    engine::Object::Keep(asset);
+
+    auto target = engine::GameObject::Create("Enemy");
+    auto tree = target->AddComponent<bt::BehaviorTree>();
+    auto forwarder = target->AddComponent<CommandForwarder>();
+    BehaviourTreeBinderB binder;
+    binder.Attach(target);
+    EXPECT_EQ(binder.Tree.get(), tree.get()) << "the target's own tree is found";
+    EXPECT_TRUE(binder.Switch) << "a switch is added";
+    EXPECT_FALSE(tree->enabled()) << "attached trees wait disabled";
+    EXPECT_EQ(target->GetComponents<bt::BehaviorTree>().size(), 1u);
+
+    EXPECT_TRUE(binder.Bind(target, engine::Ref<bt::ExternalBehaviorTree>(asset.get())));
+    EXPECT_EQ(target->GetComponents<BehaviourTreeSwitch>().size(), 1u) << "the second attach reuses the switch";
+    EXPECT_EQ(forwarder->Driver.get(), binder.Switch.get());
+    EXPECT_EQ(binder.Switch->Tree.get(), tree.get());
+    EXPECT_EQ(tree->ExternalBehavior().get(), asset.get());
+    EXPECT_TRUE(tree->RestartWhenComplete());
+    EXPECT_TRUE(tree->enabled());
+    EXPECT_EQ(tree->ExecutionStatus(), bt::TaskStatus::Running);
+
+    auto bare = engine::GameObject::Create("Bare");
+    BehaviourTreeBinderA other;
+    EXPECT_FALSE(other.Bind(bare, engine::Ref<bt::ExternalBehaviorTree>(asset.get())))
+        << "no driver slot: nothing to rebind";
+    EXPECT_TRUE(bare->GetComponent<bt::BehaviorTree>()) << "a missing tree component is added";
+}
+
+TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByName) {
+    auto go = Spawn(R"({"root": {"id": 1, "name": "Stage", "tag": "Respawn", "components": [
+        {"type": "ConstantSpinner", "fields": {"DegreesPerSecond": 45}},
+        {"type": "AnimatorGroupControl", "fields": {"Animators": [], "TimeScale": 0.5}},
+        {"type": "CameraDepthScaler", "fields": {"ReferencePoint": [0, 0, 5], "UseUnitScale": false}},
+        {"type": "ColliderGroupSwitch"}, {"type": "CameraXFollowSetup"}, {"type": "MeshBakeTrigger"},
+        {"type": "AnimatorUpdateThrottle", "fields": {"FramesPerSecond": 10}},
+        {"type": "SkillDataListing", "fields": {"Catalog": null}},
+        {"type": "SharedNamedPrefabTable", "fields": {"Prefabs": {"keys": ["Crate"], "values": [{"ref": 10}]}}}],
+      "children": [{"id": 10, "name": "Crate"}]}})");
+    EXPECT_EQ(go->GetComponent<ConstantSpinner>()->DegreesPerSecond, 45.0f);
+    EXPECT_EQ(go->GetComponent<AnimatorGroupControl>()->TimeScale, 0.5f);
+    EXPECT_FALSE(go->GetComponent<CameraDepthScaler>()->UseUnitScale);
+
+    auto table = go->GetComponent<SharedNamedPrefabTable>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(GlobalGameState::NamedPrefabs().get(), table.get()) << "the shared table registers itself";
+    const auto crate = table->Find("Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->transform()->parent()->gameObject().get(), go.get()) << "the clone's own child";
+    EXPECT_FALSE(table->Find("Missing"));
+    EXPECT_FALSE(table->Find(""));
+
+    go->GetComponent<AnimatorGroupControl>()->ApplyTimeScale();
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_TRUE(ObjectTextUtil::HasTag(go, "Respawn"));
+    EXPECT_TRUE(ObjectTextUtil::StartsWithText("Crate01", ""));
+    EXPECT_TRUE(ObjectTextUtil::StartsWithText("Crate01", "Crate"));
+    EXPECT_FALSE(ObjectTextUtil::StartsWithText("Cr", "Crate"));
+}
+
+TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor) {
+    const std::string prefab = R"({"root": {"id": 1, "components": [
+        {"type": "TestEventServices", "id": 2},
+        {"type": "EventServiceBinder", "fields": {"Anchor": ANCHOR, "MessageService": {"ref": 2}, "ValueService": {"ref": 2}}}]}})";
+    auto unanchored = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, "null"));
+    engine::Player::Step();
+    EXPECT_FALSE(EventScriptPlayer::HasInstance()) << "no anchor: nothing is bound, no player is made";
+
+    auto go = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, R"({"ref": 1})"));
+    engine::Player::Step();
+    ASSERT_TRUE(EventScriptPlayer::HasInstance());
+    const EventHandlerSet* context = EventScriptPlayer::Instance()->Context();
+    ASSERT_NE(context, nullptr);
+    const auto services = go->GetComponent<TestEventServices>();
+    EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(services.get()));
+    EXPECT_EQ(context->ValueService.get(), static_cast<IEventValueService*>(services.get()));
+}
+
+}  // namespace
+}  // namespace orvane
