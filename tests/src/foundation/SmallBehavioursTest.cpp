@@ -1,4 +1,5 @@
 #include "foundation/character/AnimatorGroupControl.h"
+#include "foundation/character/AnimatorUpdateThrottle.h"
 #include "foundation/character/BehaviourTreeBinderA.h"
 #include "foundation/character/BehaviourTreeBinderB.h"
 #include "foundation/character/CameraDepthScaler.h"
@@ -20,6 +21,7 @@
 #include "bt/TaskRegistry.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/serialization/PrefabFile.h"
@@ -28,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -73,6 +76,7 @@ TEST(SmallBehavioursTest, SpinnerTurnsAboutItsLocalYByFrameTime) {
     engine::Time::set_timeScale(0.0f);
     engine::Player::Step(3);
     EXPECT_EQ(go->transform()->localRotation(), before) << "paused time: no turn";
+    engine::Time::set_timeScale(1.0f);
 }
 
 TEST(SmallBehavioursTest, ColliderSwitchTogglesItsOwnCollidersOnlyAndEnablesThemAsTriggers) {
@@ -130,13 +134,56 @@ TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDri
     EXPECT_TRUE(bare->GetComponent<bt::BehaviorTree>()) << "a missing tree component is added";
 }
 
+TEST(SmallBehavioursTest, ThrottledAnimatorAdvancesAtItsRateAndAtOnceOnAStateChange) {
+    auto controller = engine::AnimatorControllerLoader::Load(engine::Json::parse(R"({"name": "Three", "layers": [
+        {"name": "L0", "states": [{"name": "A", "clip": {"length": 100}}]},
+        {"name": "L1", "states": [{"name": "A", "clip": {"length": 100}}]},
+        {"name": "L2", "states": [{"name": "A", "clip": {"length": 100}}, {"name": "B", "clip": {"length": 100}}]}]})"));
+    auto go = engine::GameObject::Create("Crowd");
+    auto animator = go->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(engine::Ref<engine::RuntimeAnimatorController>(controller.get()));
+    auto throttle = go->AddComponent<AnimatorUpdateThrottle>();
+    throttle->FramesPerSecond = 5;  // every 4th frame of 0.05 s
+    engine::Player::SetFrameStep(0.05);
+    engine::Player::Step();
+    EXPECT_FALSE(animator->enabled()) << "the engine no longer advances it";
+
+    // The seconds the base layer has played, sampled after each frame.
+    auto played = [&] { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime() * 100.0f; };
+    std::vector<float> samples;
+    for (int i = 0; i < 20; ++i) {
+        engine::Player::Step();
+        samples.push_back(played());
+    }
+    int updates = 0;
+    for (size_t i = 1; i < samples.size(); ++i) updates += samples[i] != samples[i - 1];
+    EXPECT_GE(updates, 4);
+    EXPECT_LE(updates, 5) << "one update in four frames, not one a frame";
+    EXPECT_NEAR(samples.back(), 1.05f, 0.2f + 1e-3f) << "each update advances by the true elapsed time";
+
+    // Right after a timed update, layer 2 enters another state outside the throttle; the next frame
+    // (no timed update due) the watch adds one update, by the time since the timed one.
+    float before = played();
+    for (int i = 0; i < 8 && played() == before; ++i) engine::Player::Step();
+    ASSERT_NE(played(), before) << "a timed update";
+    before = played();
+    animator->Play("B", 2);
+    animator->Update(0.0f);
+    ASSERT_EQ(animator->GetCurrentAnimatorStateInfo(2).shortNameHash(), engine::Animator::StringToHash("B"));
+    engine::Player::Step();
+    EXPECT_NEAR(played() - before, 0.05f, 1e-3f) << "the watch advanced it by the one frame since the last update";
+    before = played();
+    engine::Player::Step();
+    EXPECT_EQ(played(), before) << "no further update until the timer's";
+}
+
 TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByName) {
     auto go = Spawn(R"({"root": {"id": 1, "name": "Stage", "tag": "Respawn", "components": [
         {"type": "ConstantSpinner", "fields": {"DegreesPerSecond": 45}},
         {"type": "AnimatorGroupControl", "fields": {"Animators": [], "TimeScale": 0.5}},
         {"type": "CameraDepthScaler", "fields": {"ReferencePoint": [0, 0, 5], "UseUnitScale": false}},
         {"type": "ColliderGroupSwitch"}, {"type": "CameraXFollowSetup"}, {"type": "MeshBakeTrigger"},
-        {"type": "AnimatorUpdateThrottle", "fields": {"FramesPerSecond": 10}},
+        {"type": "Animator"}, {"type": "AnimatorUpdateThrottle", "fields": {"FramesPerSecond": 10}},
         {"type": "SkillDataListing", "fields": {"Catalog": null}},
         {"type": "SharedNamedPrefabTable", "fields": {"Prefabs": {"keys": ["Crate"], "values": [{"ref": 10}]}}}],
       "children": [{"id": 10, "name": "Crate"}]}})");
