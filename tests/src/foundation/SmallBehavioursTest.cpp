@@ -4,7 +4,9 @@
 #include "foundation/character/BehaviourTreeBinderB.h"
 #include "foundation/character/CameraDepthScaler.h"
 #include "foundation/character/ColliderGroupSwitch.h"
+#include "foundation/character/CameraXFollowSetup.h"
 #include "foundation/character/ConstantSpinner.h"
+#include "foundation/character/MeshBakeTrigger.h"
 #include "foundation/character/EventServiceBinder.h"
 #include "foundation/character/NamedPrefabTable.h"
 #include "foundation/character/ObjectTextUtil.h"
@@ -16,13 +18,21 @@
 #include "event/EventScriptPlayer.h"
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
+#include "rendering/MeshSource.h"
 
 #include "bt/BehaviorTree.h"
 #include "bt/TaskRegistry.h"
+#include "cine/CinemachineBrain.h"
+#include "inputsys/InputSystem.h"
+#include "inputsys/Keyboard.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimatorControllerLoader.h"
+#include "engine/animation/PositionConstraint.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/serialization/PrefabFile.h"
 
@@ -175,6 +185,69 @@ TEST(SmallBehavioursTest, ThrottledAnimatorAdvancesAtItsRateAndAtOnceOnAStateCha
     before = played();
     engine::Player::Step();
     EXPECT_EQ(played(), before) << "no further update until the timer's";
+}
+
+TEST(SmallBehavioursTest, MeshBakeOnSpaceCopiesTheMeshAndRemovesItselfAndTheSource) {
+    engine::Input::GetKey(engine::KeyCode::A);  // the classic input hooks in behind the devices
+    auto* keyboard = inputsys::InputSystem::AddDevice<inputsys::Keyboard>();
+    auto mesh = engine::Object::New<engine::Mesh>();
+    mesh->set_vertices({engine::Vector3(0, 0, 0), engine::Vector3(1, 0, 0), engine::Vector3(0, 1, 0)});
+    auto material = engine::Object::New<engine::Material>();
+    auto go = engine::GameObject::Create("Statue");
+    auto source = go->AddComponent<MeshSource>();
+    source->Mesh = mesh;
+    source->Materials = {material};
+    auto bake = go->AddComponent<MeshBakeTrigger>();
+    engine::Player::Step(2);
+    EXPECT_FALSE(go->GetComponent<engine::MeshFilter>()) << "nothing before the key";
+
+    keyboard->spaceKey().Press();
+    engine::Player::Step();
+    const auto filter = go->GetComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter);
+    ASSERT_NE(filter->sharedMesh(), nullptr);
+    EXPECT_NE(filter->sharedMesh(), mesh.get()) << "a copy of the mesh";
+    EXPECT_EQ(filter->sharedMesh()->vertexCount(), 3);
+    EXPECT_EQ(go->GetComponent<engine::MeshRenderer>()->sharedMaterials(), std::vector<engine::Material*>{material.get()});
+    EXPECT_FALSE(bake) << "the trigger and the source are gone";
+    EXPECT_FALSE(source);
+}
+
+TEST(SmallBehavioursTest, CameraHelpersFollowTheBrainOnXAndScaleWithDepth) {
+    auto cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<cine::CinemachineBrain>();
+
+    auto follower = engine::GameObject::Create("Backdrop");
+    follower->transform()->set_localPosition(engine::Vector3(3, 4, 10));
+    auto constraint = follower->AddComponent<engine::PositionConstraint>();
+    engine::ConstraintSource existing;
+    constraint->AddSource(existing);
+    auto setup = follower->AddComponent<CameraXFollowSetup>();
+    auto scaler = follower->AddComponent<CameraDepthScaler>();
+    scaler->ReferencePoint = engine::Vector3(0, 0, 5);
+    follower->transform()->set_localScale(engine::Vector3(3, 3, 3));
+    engine::Player::Step();
+
+    EXPECT_FALSE(setup) << "one-shot";
+    EXPECT_EQ(follower->GetComponents<engine::PositionConstraint>().size(), 1u) << "the existing constraint is used";
+    ASSERT_EQ(constraint->sourceCount(), 2);
+    EXPECT_EQ(constraint->GetSource(1).sourceTransform().get(), cameraObject->transform().get());
+    EXPECT_EQ(constraint->GetSource(1).weight(), 1.0f);
+    EXPECT_EQ(constraint->translationAxis(), engine::Axis::X);
+    EXPECT_EQ(constraint->translationAtRest(), engine::Vector3(3, 4, 10));
+    EXPECT_TRUE(constraint->constraintActive());
+
+    // Twice the reference depth: twice the unit scale, whatever the authored scale.
+    EXPECT_EQ(scaler->ReferenceDepth, 5.0f);
+    EXPECT_EQ(scaler->BaseScale, engine::Vector3(3, 3, 3));
+    EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(2, 2, 2));
+    scaler->Restore();
+    EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(3, 3, 3));
+    scaler->UseUnitScale = false;
+    engine::Player::Step();
+    EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(6, 6, 6));
 }
 
 TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByName) {
