@@ -11,6 +11,7 @@
 #include "foundation/character/NamedPrefabTable.h"
 #include "foundation/character/ObjectTextUtil.h"
 #include "foundation/character/SharedNamedPrefabTable.h"
+#include "foundation/character/SkillDataListing.h"
 #include "foundation/core/GlobalGameState.h"
 
 #include "character/BehaviourTreeSwitch.h"
@@ -19,6 +20,7 @@
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
 #include "rendering/MeshSource.h"
+#include "src/masterdata/Catalogs.h"
 
 #include "bt/BehaviorTree.h"
 #include "bt/TaskRegistry.h"
@@ -248,6 +250,28 @@ TEST(SmallBehavioursTest, CameraHelpersFollowTheBrainOnXAndScaleWithDepth) {
     scaler->UseUnitScale = false;
     engine::Player::Step();
     EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(6, 6, 6));
+}
+
+TEST(SmallBehavioursTest, SkillListingLogsEveryRowOfItsCatalogThroughItsOwnRegistry) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto set = addressables::Addressables::LoadAssetAsync<MasterDataCatalogSet>(MasterDataHost::CatalogSetAddress)
+                   .WaitForCompletion();
+    ASSERT_TRUE(set);
+    engine::Ref<MasterDataCatalog> catalog;
+    for (const auto& c : set->Catalogs)
+        for (const auto& e : c->Entries())
+            if (e->FileName.starts_with("SkillData.")) catalog = c;
+    ASSERT_TRUE(catalog) << "the bundled catalog of the skill table";
+
+    auto listing = engine::GameObject::Create("Listing")->AddComponent<SkillDataListing>();
+    listing->Catalog = catalog;
+    engine::Debug::ClearCaptured();
+    engine::Player::Step();
+    ASSERT_TRUE(listing->Registry);
+    EXPECT_FALSE(MasterDataHost::HasInstance()) << "the host is not involved";
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log, "SkillData: Lantern Sweep class Normal category Attack"));
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log, "SkillData: Mending Light class Special category Support"));
 }
 
 TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByName) {
