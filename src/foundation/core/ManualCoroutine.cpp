@@ -16,13 +16,16 @@ void ManualCoroutine::Start(engine::Coroutine routine, bool runNow) {
 }
 
 void ManualCoroutine::Start(Routine routine, bool runNow) {
+    // Taken before the first step runs: that step's own tick must not hide that a step asked for this start.
+    const bool fromStep = inStep_;
     Stop();
+    restartedDuringStep_ = false;
     if (routine) {
         current_ = std::move(routine);
         isDone_ = false;
         if (runNow) Tick(0.0f);
     }
-    if (inStep_) restartedDuringStep_ = true;
+    if (fromStep) restartedDuringStep_ = true;
 }
 
 void ManualCoroutine::Stop() {
@@ -57,6 +60,7 @@ void ManualCoroutine::Tick(float seconds) {
 
         // The running routine stays alive through its step even when the step restarts or stops us.
         const Step running = current_;
+        const bool outerStep = inStep_;  // a first step run by a Start from inside a step
         inStep_ = true;
         bool more = false;
         if (const auto* routine = std::get_if<Routine>(&running)) {
@@ -64,7 +68,7 @@ void ManualCoroutine::Tick(float seconds) {
         } else {
             more = std::get<std::shared_ptr<engine::CustomYieldInstruction>>(running)->keepWaiting();
         }
-        inStep_ = false;
+        inStep_ = outerStep;
 
         if (restartedDuringStep_) {
             // The step belonged to the routine that was replaced; the new one runs from the next tick.

@@ -163,6 +163,25 @@ TEST(ManualCoroutineTest, RestartFromInsideAStepRunsTheNewRoutineFromTheNextTick
     EXPECT_TRUE(coroutine->IsDone());
 }
 
+TEST(ManualCoroutineTest, RestartWithRunNowFromInsideAStepKeepsTheNewRoutineRunning) {
+    Log log;
+    ManualCoroutine coroutine;
+    auto restarter = [](ManualCoroutine* self, Log* log) -> engine::Coroutine {
+        log->push_back("old");
+        self->Start(YieldOnce(log, int32_t{2}), true);  // its first step runs inside this one
+        co_return;
+    };
+    coroutine.Start(restarter(&coroutine, &log), true);
+    EXPECT_EQ(log, (Log{"old", "a"}));
+    EXPECT_FALSE(coroutine.IsDone()) << "the old routine's end does not finish the new one";
+    EXPECT_EQ(coroutine.WaitFrames(), 2) << "the new routine's first yield is kept";
+    EXPECT_FALSE(coroutine.InStep());
+    coroutine.Tick(0.1f);
+    coroutine.Tick(0.1f);
+    EXPECT_EQ(log, (Log{"old", "a", "b"}));
+    EXPECT_TRUE(coroutine.IsDone());
+}
+
 TEST(ManualCoroutineTest, StopFromInsideAStepLeavesItDone) {
     Log log;
     ManualCoroutine coroutine;
