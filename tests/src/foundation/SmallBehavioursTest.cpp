@@ -62,8 +62,9 @@ struct Idle : bt::Action {
 };
 const bool idleRegistered = (bt::TaskRegistry::Register<Idle>("Idle"), true);
 
-engine::Ref<engine::GameObject> Spawn(const std::string& json) {
-    static std::shared_ptr<engine::GameObject> prefab;  // kept while its clone lives
+// A live copy of a prefab parsed from json; the prefab asset is held in `prefab` (the test's own,
+// so that it goes before the engine's statics do).
+engine::Ref<engine::GameObject> Spawn(const std::string& json, std::shared_ptr<engine::GameObject>& prefab) {
     auto result = engine::PrefabFile::Parse(json, "test.prefab.json");
     EXPECT_TRUE(result.prefab && result.report.ok())
         << (result.report.errors.empty() ? std::string("no prefab") : result.report.errors.front());
@@ -275,6 +276,7 @@ TEST(SmallBehavioursTest, SkillListingLogsEveryRowOfItsCatalogThroughItsOwnRegis
 }
 
 TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByName) {
+    std::shared_ptr<engine::GameObject> prefab;
     auto go = Spawn(R"({"root": {"id": 1, "name": "Stage", "tag": "Respawn", "components": [
         {"type": "ConstantSpinner", "fields": {"DegreesPerSecond": 45}},
         {"type": "AnimatorGroupControl", "fields": {"Animators": [], "TimeScale": 0.5}},
@@ -283,7 +285,8 @@ TEST(SmallBehavioursTest, ComponentsLoadFromPrefabDataAndThePrefabTableFindsByNa
         {"type": "Animator"}, {"type": "AnimatorUpdateThrottle", "fields": {"FramesPerSecond": 10}},
         {"type": "SkillDataListing", "fields": {"Catalog": null}},
         {"type": "SharedNamedPrefabTable", "fields": {"Prefabs": {"keys": ["Crate"], "values": [{"ref": 10}]}}}],
-      "children": [{"id": 10, "name": "Crate"}]}})");
+      "children": [{"id": 10, "name": "Crate"}]}})",
+                    prefab);
     EXPECT_EQ(go->GetComponent<ConstantSpinner>()->DegreesPerSecond, 45.0f);
     EXPECT_EQ(go->GetComponent<AnimatorGroupControl>()->TimeScale, 0.5f);
     EXPECT_FALSE(go->GetComponent<CameraDepthScaler>()->UseUnitScale);
@@ -309,11 +312,13 @@ TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor)
     const std::string prefab = R"({"root": {"id": 1, "components": [
         {"type": "TestEventServices", "id": 2},
         {"type": "EventServiceBinder", "fields": {"Anchor": ANCHOR, "MessageService": {"ref": 2}, "ValueService": {"ref": 2}}}]}})";
-    auto unanchored = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, "null"));
+    std::shared_ptr<engine::GameObject> first;
+    std::shared_ptr<engine::GameObject> second;
+    auto unanchored = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, "null"), first);
     engine::Player::Step();
     EXPECT_FALSE(EventScriptPlayer::HasInstance()) << "no anchor: nothing is bound, no player is made";
 
-    auto go = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, R"({"ref": 1})"));
+    auto go = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, R"({"ref": 1})"), second);
     engine::Player::Step();
     ASSERT_TRUE(EventScriptPlayer::HasInstance());
     const EventHandlerSet* context = EventScriptPlayer::Instance()->Context();
