@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event/EventHandlerSet.h"
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Event.h"
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <mutex>
+#include <optional>
 
 namespace orvane {
 
@@ -51,6 +54,14 @@ public:
     // The flag names of the table's last group; needs the milestone table.
     const std::vector<std::string>& LastMilestoneList() const;
 
+    // Under the player's lock: the scripts that run from now on use a copy of the set's services.
+    void BindContext(const EventHandlerSet& handlers) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        context_ = handlers;
+    }
+    // The services bound last, or null before the first BindContext.
+    const EventHandlerSet* Context() const { return context_ ? &*context_ : nullptr; }
+
 protected:
     void OnInitialize() override;
     void OnRelease() override {}
@@ -61,6 +72,8 @@ private:
     bool playing_ = false;
     int runningCommands_ = 0;
     std::shared_ptr<const MilestoneFlagTable> milestoneTable_;
+    std::mutex lock_;
+    std::optional<EventHandlerSet> context_;
 };
 
 }  // namespace orvane

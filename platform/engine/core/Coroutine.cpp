@@ -134,6 +134,9 @@ void CoroutineScheduler::Step(const StartedCoroutine& c) {
                 c->custom_ = y;
               }
             }
+          } else {
+            // A boxed number: waits one frame.
+            c->wait_ = W::NextFrame;
           }
         },
         cur);

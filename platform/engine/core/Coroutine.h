@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -46,11 +47,13 @@ class CustomYieldInstruction {
 using StartedCoroutine = std::shared_ptr<CoroutineHandle>;
 
 // What a coroutine yielded last. monostate is a plain `co_yield nullptr` (wait one frame); a
-// Coroutine is a nested routine run to its end before the yielding one continues.
+// Coroutine is a nested routine run to its end before the yielding one continues. A plain float or
+// int32 is a boxed number: the scheduler waits one frame on it, as on any object it does not know;
+// hand-driven runners read it as seconds or frames.
 using YieldInstruction =
     std::variant<std::monostate, WaitForSeconds, WaitForSecondsRealtime, WaitUntil, WaitWhile, WaitForEndOfFrame,
                  WaitForFixedUpdate, std::shared_ptr<Coroutine>, StartedCoroutine,
-                 std::shared_ptr<CustomYieldInstruction>>;
+                 std::shared_ptr<CustomYieldInstruction>, float, int32_t>;
 
 // An engine coroutine routine (the engine's enumerator): a C++20 coroutine that yields wait
 // instructions. Started by MonoBehaviour::StartCoroutine, or stepped by hand with MoveNext.

@@ -1,0 +1,21 @@
+#include "foundation/character/EventServiceBinder.h"
+
+#include "event/EventHandlerSet.h"
+#include "event/EventScriptPlayer.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+void EventServiceBinder::Start() {
+    if (!Anchor) return;
+    EventScriptPlayer::CreateIfMissing();
+    const engine::Ref<EventScriptPlayer> player = EventScriptPlayer::Instance();
+    EventHandlerSet handlers;
+    handlers.WithMessageService(MessageService).WithValueService(ValueService);
+    player->BindContext(handlers);
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::EventServiceBinder, EventServiceBinder)
