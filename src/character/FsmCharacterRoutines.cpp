@@ -5,7 +5,10 @@
 #include "motor/MoverCore.h"
 
 #include "foundation/character/CharacterComponent.h"
+#include "masterdata/MasterDataHost.h"
+#include "masterdata/special_skill.h"
 #include "presentation/EffectPool.h"
+#include "save/PlayRecords.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -134,6 +137,30 @@ void FsmCharacterRoutines::CompleteTimedEffect(const engine::Ref<PooledEffect>& 
     if (!hit || !hit->Components) return;
     auto* extended = dynamic_cast<ExtendedCharacterComponent*>(hit->Components->Component.get());
     if (extended && extended->TimedEffects) extended->TimedEffects->RemoveSingle(0, 8);
+}
+
+std::function<int32_t()> FsmCharacterRoutines::SpecialSkillRecord(engine::Ref<CharacterBase> character) {
+    auto latch = std::make_shared<bool>(false);
+    RowPredicate<special_skill> matchesWeapon = [character](const special_skill& row) {
+        const auto& parts = character->Components;
+        return parts && parts->Component && row.KeyValue() == parts->Component->Calculator->WeaponSpecialSkillId();
+    };
+    return [character, latch, matchesWeapon]() -> int32_t {
+        const int32_t state = character->CurrentStateId();
+        if (!*latch) {
+            const bool specialSkillState = (state >= 22 && state <= 25) || state == 29;
+            if (specialSkillState && character->CompareTag(CharacterBase::kPlayerSideTag)) {
+                *latch = true;
+                const special_skill row = MasterDataHost::HasInstance()
+                                              ? MasterDataHost::Instance()->Find<special_skill>(matchesWeapon)
+                                              : special_skill();
+                if (row.HasBuffer()) CurrentPlayRecords().CountKeyUse(static_cast<int32_t>(row.KeyValue()), 0);
+            }
+        } else if (state == 9) {
+            *latch = false;
+        }
+        return state;
+    };
 }
 
 int32_t FsmCharacterRoutines::HitStopMilliseconds(int32_t frames) {

@@ -46,6 +46,11 @@ public:
     // effect (0, 8) from the hit character's registry.
     static void CompleteTimedEffect(const engine::Ref<PooledEffect>& effect, const engine::Ref<CharacterBase>& hit);
 
+    // The special-skill play record, called with the character's state updates: on entering one of
+    // the special-skill states (22 to 25, 29) as a player-side character it counts one use of the
+    // weapon's special skill, once until state 9 comes. Returns the current state id.
+    static std::function<int32_t()> SpecialSkillRecord(engine::Ref<CharacterBase> character);
+
     // The freeze time of a hit stop in whole milliseconds (16 for one frame, 50 for three).
     static int32_t HitStopMilliseconds(int32_t frames);
 };

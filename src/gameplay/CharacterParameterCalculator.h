@@ -23,6 +23,10 @@ public:
     int32_t WeaponKind() const { return weaponKind_; }
     void SetWeaponKind(int32_t value) { weaponKind_ = value; }
 
+    // The special skill (field 34, SpecialSkillId) of the body's WeaponData row.
+    int32_t WeaponSpecialSkillId() const { return weaponSpecialSkillId_; }
+    void SetWeaponSpecialSkillId(int32_t value) { weaponSpecialSkillId_ = value; }
+
     // Whether the two characters' body tags count as one group.
     bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return bodyTagId_ == other.bodyTagId_; }
 
@@ -30,6 +34,7 @@ private:
     int32_t catalogueKind_ = 0;
     int32_t bodyTagId_ = 0;
     int32_t weaponKind_ = 0;
+    int32_t weaponSpecialSkillId_ = 0;
 };
 
 }  // namespace orvane

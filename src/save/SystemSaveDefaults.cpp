@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "steam/SteamApi.h"
+
 namespace orvane {
 
 namespace {
@@ -35,7 +37,8 @@ bool SystemSaveDefaults::IsHandheld() {
     std::lock_guard lock(State().mutex);
     query = State().handheld;
   }
-  return Ask(query, false);
+  // The game asks the store client whether it runs on the handheld device.
+  return query ? query() : steam::SteamAPI_ISteamUtils_IsSteamRunningOnSteamDeck(steam::SteamUtils());
 }
 
 void SystemSaveDefaults::SetLocaleQuery(std::function<std::string()> query) {

@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// Where the first-start system save takes its outside values from. The store client answers the
-// handheld question once it is built (SetHandheldQuery); until then the answer is "not a handheld".
+// Where the first-start system save takes its outside values from. Without a handheld query set,
+// the store client answers the handheld question (false while it has not started).
 class SystemSaveDefaults {
 public:
   static void SetHandheldQuery(std::function<bool()> query);

@@ -1,0 +1,65 @@
+#include "steam/StoreClientSettings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+
+namespace steam {
+
+namespace {
+
+template <class T>
+void Read(const nlohmann::json& doc, const char* key, T& target) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return;
+  try {
+    target = it->get<T>();
+  } catch (const nlohmann::json::exception&) {
+    throw std::runtime_error(fmt::format("store client settings: \"{}\" has the wrong type", key));
+  }
+}
+
+}  // namespace
+
+StoreClientSettings StoreClientSettings::Parse(const std::string& text) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw std::runtime_error(fmt::format("store client settings: {}", e.what()));
+  }
+  if (!doc.is_object()) throw std::runtime_error("store client settings: the document is not an object");
+  StoreClientSettings settings;
+  Read(doc, "startFails", settings.StartFails);
+  Read(doc, "steamId", settings.SteamId);
+  Read(doc, "personaName", settings.PersonaName);
+  Read(doc, "appId", settings.AppId);
+  Read(doc, "runningOnSteamDeck", settings.RunningOnSteamDeck);
+  return settings;
+}
+
+StoreClientSettings StoreClientSettings::LoadOrDefault(const std::filesystem::path& folder) {
+  const auto path = folder / FileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    engine::Debug::LogError(fmt::format("store client settings: cannot read {}", path.string()));
+    return {};
+  }
+  try {
+    return Parse(text.str());
+  } catch (const std::runtime_error& e) {
+    engine::Debug::LogError(fmt::format("{} ({}); using the defaults", e.what(), path.string()));
+    return {};
+  }
+}
+
+}  // namespace steam

@@ -1,0 +1,72 @@
+#include "save/AchievementUnlockQueue.h"
+
+#include "engine/core/Debug.h"
+#include "event/EventScriptPlayer.h"
+#include "rx/ObservableSources.h"
+#include "steam/SteamApi.h"
+#include "task/Waits.h"
+
+namespace orvane {
+
+std::shared_ptr<AchievementUnlockQueue> AchievementUnlockQueue::Create() {
+  std::shared_ptr<AchievementUnlockQueue> queue(new AchievementUnlockQueue());
+  std::weak_ptr<AchievementUnlockQueue> weak = queue;
+  queue->frameSubscription_ = rx::EveryUpdate().Subscribe([weak](const int64_t&) {
+    if (auto self = weak.lock()) self->Pump();
+  });
+  return queue;
+}
+
+AchievementUnlockQueue::~AchievementUnlockQueue() { frameSubscription_.Dispose(); }
+
+bool AchievementUnlockQueue::ClientReady() { return steam::SteamUserStats() != nullptr; }
+
+void AchievementUnlockQueue::Enqueue(const std::string& name) { pending_.push_back(name); }
+
+void AchievementUnlockQueue::FlushNow() {
+  if (!pending_.empty()) UnlockAllAsync().Forget();
+}
+
+void AchievementUnlockQueue::Pump() {
+  if (!enabled_) return;
+  if (EventScriptPlayer::HasRunningCommands()) return;
+  if (pending_.empty() || Running()) return;
+  // Identifiers wait for a client that starts late.
+  if (!ClientReady()) return;
+  UnlockAllAsync().Forget();
+}
+
+task::Task<void> AchievementUnlockQueue::UnlockAllAsync() {
+  auto self = shared_from_this();
+  ++running_;
+  while (!pending_.empty() && ClientReady()) {
+    const std::string name = pending_.front();
+    pending_.pop_front();
+    auto* stats = steam::SteamUserStats();
+    steam::SteamAPI_ISteamUserStats_SetAchievement(stats, name.c_str());
+    steam::SteamAPI_ISteamUserStats_StoreStats(stats);
+    engine::Debug::Log(std::string(UnlockLog) + name);
+    co_await task::Delay(SpacingMilliseconds);
+  }
+  --running_;
+}
+
+void AchievementUnlockQueue::ResetAll() {
+  if (auto* stats = steam::SteamUserStats()) {
+    steam::SteamAPI_ISteamUserStats_ResetAllStats(stats, true);
+    steam::SteamAPI_ISteamUserStats_StoreStats(stats);
+  }
+  engine::Debug::Log(ResetLog);
+}
+
+void AchievementUnlockQueue::Clear(const std::string& name) {
+  if (auto* stats = steam::SteamUserStats()) {
+    steam::SteamAPI_ISteamUserStats_ClearAchievement(stats, name.c_str());
+    steam::SteamAPI_ISteamUserStats_StoreStats(stats);
+  }
+  engine::Debug::Log(std::string(ClearLog) + name);
+}
+
+void AchievementUnlockQueue::Dispose() { frameSubscription_.Dispose(); }
+
+}  // namespace orvane

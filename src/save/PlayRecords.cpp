@@ -1,0 +1,10 @@
+#include "save/PlayRecords.h"
+
+namespace orvane {
+
+PlayRecordService& CurrentPlayRecords() {
+  static auto* service = new PlayRecordService();
+  return *service;
+}
+
+}  // namespace orvane
