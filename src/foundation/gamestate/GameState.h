@@ -170,7 +170,7 @@ public:
   static bool ContinueFromCachedSave();
   static void NewGame(std::int32_t slot);
   static void ApplySave(const std::shared_ptr<GameSaveData>& save);
-  static void ImportValues(GameSaveData& save);
+  static void ImportValues(const std::shared_ptr<GameSaveData>& save);
   // Rebuilds the body lists and rollback values of a save of format version 3 or lower.
   static void MigrateOldSave(GameSaveData& save);
   static void RestoreWallet();

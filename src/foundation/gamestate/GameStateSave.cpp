@@ -19,6 +19,8 @@
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/PossessionGroup.h"
 #include "presentation/ModeLevelSettings.h"
+#include "save/AchievementService.h"
+#include "save/PlayRecords.h"
 #include "save/RollbackDataExtensions.h"
 #include "save/SaveManager.h"
 
@@ -137,6 +139,9 @@ bool GameState::LoadFrom(const std::shared_ptr<GameSaveData>& save) {
   RestoreWallet();
   InitMarkerValues();
   Debug::LogFormat("GameState: loaded the save of slot {}", save->Slot());
+  const auto achievements = AchievementService::Instance();
+  achievements->SyncOnLoad();
+  achievements->CheckCollection();
   return true;
 }
 
@@ -251,7 +256,7 @@ void GameState::ApplySave(const std::shared_ptr<GameSaveData>& save) {
   CurrentSave = save;
   Debug::LogFormat("GameState: save time {} UTC", FormatUtcTicks(save->SaveTimeTicks));
   Debug::Log("GameState: applying the save");
-  ImportValues(*save);
+  ImportValues(save);
   Debug::Log("GameState: loading text table A");
   LoadStringFlags(save->TextTableAEntries, TextTableA);
   Debug::Log("GameState: loading text table B");
@@ -265,7 +270,9 @@ void GameState::ApplySave(const std::shared_ptr<GameSaveData>& save) {
   MigrateOldSave(*save);
 }
 
-void GameState::ImportValues(GameSaveData& save) {
+void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
+  if (!savePtr) throw engine::NullReferenceException();
+  GameSaveData& save = *savePtr;
   PlayTimeSeconds = save.PlayTimeSeconds;
   GlobalGameState::SetPlayTimeSeconds(save.PlayTimeSeconds);
   MilestoneLevel = save.MilestoneLevel;
@@ -295,6 +302,7 @@ void GameState::ImportValues(GameSaveData& save) {
   BodyIdListB = CopyOf(save.BodyIdListB);
   PurchasedIds = CopyOf(save.IntList47);
   SavedMapId = save.SavedMapId;
+  CurrentPlayRecords().Bind(savePtr);
   PersistentFlag = save.BoolValue49;
   AuxValue = save.IntValue57;
   KnownCombinationIds = CopyOf(save.IntList53);
@@ -417,6 +425,7 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.BodyIdListB = BodyIdListB;
   save.SavedMapId = SavedMapId;
   save.IntList47 = PurchasedIds;
+  save.CurrentPlayRecord = CurrentPlayRecords().Record();
   save.BoolValue49 = PersistentFlag;
   save.IntValue57 = AuxValue;
   save.IntList53 = KnownCombinationIds;

@@ -8,6 +8,7 @@
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/ItemService.h"
+#include "save/PlayRecords.h"
 #include "save/SaveManager.h"
 #include "src/masterdata/Catalogs.h"
 #include "src/save/service/SaveServiceFixture.h"
@@ -110,6 +111,7 @@ protected:
     GameState::Collection.Register(11, false);
     GameState::Collection.Register(12, false);
     GameState::Collection.MarkCleared(12, false);
+    CurrentPlayRecords().IncrementRecord19();
   }
 
   engine::Ref<MasterDataHost> host_;
@@ -166,6 +168,8 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   EXPECT_EQ(GameState::Flags.GetTotal("met_keeper"), 5);
   EXPECT_TRUE(GameState::Collection.IsCleared(12));
   EXPECT_EQ(GameState::GetLastMapInfo().PositionZ, 3.0f);
+  // The play-record service took the loaded record, which the save still holds.
+  EXPECT_EQ(GameState::CurrentSave->CurrentPlayRecord, CurrentPlayRecords().Record());
 }
 
 TEST_F(GameStateSaveTest, OldFormatSaveGetsItsBodyListsAndRollbackValuesRebuilt) {
