@@ -243,6 +243,31 @@ TEST_F(GameStateSaveTest, SavingALoadedSlotWritesSlotZeroAndMarksTheSlotWritten)
   EXPECT_EQ(GameState::Money, 1234);
 }
 
+TEST_F(GameStateSaveTest, SavesThatTheFlowsOnceCouldNotWriteOrCopy) {
+  // A snapshot without lists exports as empty lists.
+  GameState::Rollback = RollbackDataT();
+  GameSaveData exported(0);
+  GameState::Export(exported, 1, engine::Vector3());
+  ASSERT_TRUE(exported.Rollback && exported.Rollback->IntFlags);
+  EXPECT_TRUE(exported.Rollback->IntFlags->empty());
+
+  // A new game for slot 2 was never read from a file; saving it still makes the slot-0 copy.
+  GameState::NewGame(2);
+  SetMoney(8);
+  ASSERT_TRUE(Await(GameState::SaveAsync(1, engine::Vector3())));
+  EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
+  EXPECT_FALSE(fs::exists(SlotPath(2)));
+
+  // A copy into another slot keeps what the export does not write, the seen marks among them.
+  GameState::CurrentSave->FlagStringSetA = {"seen_intro"};
+  GameState::CurrentSave->IntValue51 = 6;
+  ASSERT_TRUE(Await(GameState::SaveToSlotAsync(1, engine::Vector3(), 5)));
+  ASSERT_TRUE(GameState::Load(5));
+  EXPECT_TRUE(GameState::Flags.SeenMarks.contains("seen_intro"));
+  EXPECT_EQ(GameState::CurrentSave->IntValue51, 6);
+  EXPECT_EQ(GameState::Money, 8);
+}
+
 TEST_F(GameStateSaveTest, FailuresReachTheCallers) {
   // Nothing to save yet: the task faults.
   auto noSave = GameState::SaveAsync(1, engine::Vector3());
