@@ -10,9 +10,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "field/ICounterSource.h"
+#include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/BodyData.h"
 #include "masterdata/MapData.h"
@@ -83,9 +86,29 @@ RollbackDataT CopyOfSnapshot(const RollbackDataT& snapshot) {
 
 MasterDataHost* Host() { return MasterDataHost::HasInstance() ? MasterDataHost::Instance().get() : nullptr; }
 
-// The item service writes the wallet back before a save.
+// The item service writes its inventory ids and wallet back before a save.
 void WriteBackLiveState() {
-  if (auto items = GlobalGameState::Items()) GameState::Money = items->Wallet().Balance();
+  const auto items = GlobalGameState::Items();
+  if (!items) return;
+  const auto& ids = items->Inventory().Items();
+  GameState::InventoryItemIds.assign(ids.begin(), ids.end());
+  GameState::Money = items->Wallet().Balance();
+}
+
+// The saved statuses, the first record of each character only (a save holding two would stop the
+// registry's import halfway).
+std::vector<CharaStatusEntityT> UniqueStatuses(const std::optional<std::vector<CharaStatusEntityT>>& saved) {
+  std::vector<CharaStatusEntityT> statuses;
+  if (!saved) return statuses;
+  for (const auto& status : *saved) {
+    const bool seen = std::any_of(statuses.begin(), statuses.end(),
+                                  [&](const CharaStatusEntityT& s) { return s.CharaId == status.CharaId; });
+    if (seen) Debug::LogWarningFormat("GameState: the save holds character {} twice; the later status is dropped",
+                                      status.CharaId);
+    else
+      statuses.push_back(status);
+  }
+  return statuses;
 }
 
 // A new save for slot 0 holding what the current save was read from (or holds, for a save that
@@ -112,6 +135,8 @@ void CarryUnexportedFields(const GameSaveData& from, GameSaveData& to) {
   to.FoodEffect = from.FoodEffect ? std::make_shared<FoodEffectEntityT>(*from.FoodEffect) : nullptr;
   to.IntValue51 = from.IntValue51;
   to.FlagStringSetA = from.FlagStringSetA;
+  // No first item list writes itself yet: the current save's list goes along.
+  to.ItemListA = from.ItemListA;
 }
 
 }  // namespace
@@ -142,6 +167,7 @@ bool GameState::LoadFrom(const std::shared_ptr<GameSaveData>& save) {
   const auto achievements = AchievementService::Instance();
   achievements->SyncOnLoad();
   achievements->CheckCollection();
+  RecordTrackedFlagsInRollback();
   return true;
 }
 
@@ -153,10 +179,9 @@ task::Task<bool> GameState::LoadAsync(std::int32_t slot) {
 }
 
 bool GameState::ContinueFromCachedSave() {
+  const std::int32_t slot = FindLatestCachedSlot();
   const auto cached = SaveManager::Slots();
-  if (!cached) return false;
-  const std::int32_t slot = FindLatestSlot(*cached);
-  if (slot < 0) return false;
+  if (slot < 0 || !cached) return false;
   for (const auto& save : *cached)
     if (save && save->Slot() == slot) return LoadFrom(save);
   return false;
@@ -297,6 +322,9 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   ObjectiveMapId.SetValue(save.IntValue22);
   ObjectiveTargetName.SetValue(save.TargetKeyName.value_or(std::string()));
   SoulSkillMask = save.CounterValue;
+  CharacterStatusRegistry::Instance()->ImportStatuses(UniqueStatuses(save.CharaStatuses));
+  PersistentEventCharacterRegistry::Entries = CopyOf(save.PersistentEventCharacters);
+  AffectionStore::LoadFromSave(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);
   BodyIdListB = CopyOf(save.BodyIdListB);
@@ -311,9 +339,11 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   BrokenMapObjects = CopyOf(save.BrokenMapObjectList);
   Rollback = save.Rollback ? CopyOfSnapshot(*save.Rollback) : CopyOfSnapshot(RollbackDataT());
   LastSwitchedBodyId = save.LongValue61;
+  CharacterStatusRegistry::Instance()->FoodEntries = CopyOf(save.CharacterFoods);
   KillCounts = CopyOf(save.CharaKillCounts);
   LocaleIndex = save.ModeLevel;
   ModeLevelSettings::ApplyPreset();
+  if (const auto items = GlobalGameState::Items()) items->OwnedItems().LoadFrom(CopyOf(save.ItemListB));
   if (!save.RevExpRecord) save.RevExpRecord = std::make_shared<RevExpT>();
   RevExp = *save.RevExpRecord;
   IsQuestActive = save.IsQuestActive;
@@ -369,6 +399,7 @@ void GameState::MigrateOldSave(GameSaveData& save) {
 void GameState::RestoreWallet() {
   auto items = GlobalGameState::Items();
   if (!items) return;
+  items->Inventory().Reload();
   items->Wallet().Clear();
   items->Wallet().Add(Money);
 }
@@ -409,7 +440,10 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.IntValue28 = NewPossessionCount;
   save.ActiveBodyId = ActiveBodyId;
   save.StatMultiplier = StatMultiplier;
+  save.CharaStatuses = CharacterStatusRegistry::Instance()->ExportStatuses();
+  save.PersistentEventCharacters = PersistentEventCharacterRegistry::Entries;
   save.IntList30 = InventoryItemIds;
+  save.Affections = AffectionStore::Entries;
   save.FloatValue39 = AuxFactor;
   // The field scene's counter source holds the learned mask; outside a field scene the store's own.
   const auto counter = GlobalGameState::Counter();
@@ -434,8 +468,10 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.BrokenMapObjectList = BrokenMapObjects;
   save.Rollback = std::make_shared<RollbackDataT>(CopyOfSnapshot(Rollback));
   save.LongValue61 = LastSwitchedBodyId;
+  save.CharacterFoods = CharacterStatusRegistry::Instance()->FoodEntries;
   save.CharaKillCounts = KillCounts;
   save.ModeLevel = LocaleIndex;
+  if (const auto items = GlobalGameState::Items()) items->OwnedItems().SaveTo(save);
   save.RevExpRecord = std::make_shared<RevExpT>(RevExp);
   save.IsQuestActive = IsQuestActive;
   save.CappedTotal = CappedTotal;

@@ -5,12 +5,16 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
 #include "save/PlayRecords.h"
 #include "save/SaveManager.h"
 #include "src/masterdata/Catalogs.h"
+#include "src/save/format/SaveViewMatchers.h"
 #include "src/save/service/SaveServiceFixture.h"
 
 namespace orvane {
@@ -28,10 +32,15 @@ std::vector<std::uint8_t> Packed(const GameSaveData& save) {
   return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
 }
 
-std::vector<std::uint8_t> Exported(std::int64_t map, engine::Vector3 position) {
+GameSaveData ExportedSave(std::int64_t map, engine::Vector3 position) {
   GameSaveData save(0);
   GameState::Export(save, map, position);
-  return Packed(save);
+  save.SaveTimeTicks = 1;
+  return save;
+}
+
+std::vector<std::uint8_t> Exported(std::int64_t map, engine::Vector3 position) {
+  return Packed(ExportedSave(map, position));
 }
 
 // A save object as a file of that format version would read back.
@@ -60,7 +69,7 @@ protected:
   static void Play() {
     GameState::PlayTimeSeconds = 75.5f;
     GameState::MilestoneLevel = 3;
-    GameState::SpecialModeId = 8;
+    GameState::SpecialModeId = GameState::NoTrackingMode;  // a load then adds nothing to the snapshot
     GameState::DayNumber = 2;
     GameState::DayPhase = 1;
     GameState::PhaseCount = 3;
@@ -112,6 +121,16 @@ protected:
     GameState::Collection.Register(12, false);
     GameState::Collection.MarkCleared(12, false);
     CurrentPlayRecords().IncrementRecord19();
+    CharaStatusEntityT status;
+    status.CharaId = 10000000002;
+    status.Param1 = 7;
+    status.FlagA = true;
+    CharacterStatusRegistry::Instance()->ImportStatuses({status});
+    CharacterStatusRegistry::Instance()->FoodEntries.push_back(CharacterFoodDataT{10000000002, {{4, 5}}, 6});
+    PersistentEventCharacterRegistry::Entries.push_back(PersistentEventCharacterT{2, 20000000002, 1.0f, 0.0f, 2.0f, 90});
+    AffectionStore::Entries.push_back(AffectionT{77, 3});
+    GlobalGameState::Items()->OwnedItems().Add(3);
+    GameState::RestoreWallet();  // the inventory and wallet take the store's ids and money
   }
 
   engine::Ref<MasterDataHost> host_;
@@ -158,6 +177,9 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   GameState::NewGame(0);  // the store back to new-game values
   ASSERT_NE(Exported(3, position), before);
   ASSERT_TRUE(Await(GameState::LoadAsync(0)));
+  // Field by field (named on a difference), then byte for byte.
+  testing::ExpectMatches(*flatbuffers::GetRoot<save::SaveDataBuffer>(before.data()), ExportedSave(3, position),
+                         testing::Form::Packed);
   EXPECT_EQ(Exported(3, position), before);
   EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
   EXPECT_EQ(GameState::Money, 1234);
@@ -170,6 +192,25 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   EXPECT_EQ(GameState::GetLastMapInfo().PositionZ, 3.0f);
   // The play-record service took the loaded record, which the save still holds.
   EXPECT_EQ(GameState::CurrentSave->CurrentPlayRecord, CurrentPlayRecords().Record());
+  EXPECT_EQ(GlobalGameState::Items()->Inventory().Items().Count(), 3);
+  EXPECT_EQ(GlobalGameState::Items()->OwnedItems().Ids(), std::vector<std::int32_t>{3});
+  EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
+  EXPECT_EQ(CharacterStatusRegistry::Instance()->ExportStatuses().size(), 1u);
+}
+
+TEST_F(GameStateSaveTest, ASaveHoldingACharacterTwiceKeepsItsFirstStatus) {
+  GameSaveData object(0);
+  CharaStatusEntityT first;
+  first.CharaId = 5;
+  first.Param1 = 1;
+  CharaStatusEntityT second = first;
+  second.Param1 = 2;
+  object.CharaStatuses = {first, second};
+  ASSERT_TRUE(GameState::LoadFrom(ReadBack(0, object)));
+  const auto statuses = CharacterStatusRegistry::Instance()->ExportStatuses();
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_EQ(statuses[0].Param1, 1);
+  EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
 }
 
 TEST_F(GameStateSaveTest, OldFormatSaveGetsItsBodyListsAndRollbackValuesRebuilt) {
