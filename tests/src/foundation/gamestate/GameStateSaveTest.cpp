@@ -5,6 +5,8 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "engine/Engine.h"
+#include "field/ICounterSource.h"
 #include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
@@ -55,6 +57,13 @@ void SetMoney(std::int32_t money) {
   GameState::Money = money;
   GameState::RestoreWallet();
 }
+
+// A field scene's holder of the learned soul-skill mask.
+class MaskHolder : public engine::MonoBehaviour, public ICounterSource {
+public:
+  std::int32_t LearnedSkillMask() const override { return mask; }
+  std::int32_t mask = 0;
+};
 
 class GameStateSaveTest : public testing::SaveFolderTest {
 protected:
@@ -333,6 +342,15 @@ TEST_F(GameStateSaveTest, FailuresReachTheCallers) {
   EXPECT_FALSE(GameState::IsSlotSaved(4));
   fs::remove(folder_);
   fs::create_directories(folder_);
+}
+
+TEST_F(GameStateSaveTest, ExportTakesTheLearnedMaskFromTheFieldsCounterSource) {
+  GameState::SoulSkillMask = 1;
+  EXPECT_EQ(ExportedSave(1, engine::Vector3()).CounterValue, 1);  // outside a field scene: the store's own
+  auto holder = engine::GameObject::Create("Field")->AddComponent<MaskHolder>();
+  holder->mask = 0b110;
+  GlobalGameState::SetCounter(holder);
+  EXPECT_EQ(ExportedSave(1, engine::Vector3()).CounterValue, 0b110);
 }
 
 TEST_F(GameStateSaveTest, SaveForAnUnknownMapKeepsTheLastMapRecord) {
