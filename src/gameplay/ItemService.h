@@ -5,7 +5,10 @@
 #include "presentation/Wallet.h"
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "rx/ReactiveCollection.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +39,13 @@ public:
     // Stops following scene switches (when a scene director exists).
     void Unsubscribe();
     bool IsSubscribed() const { return switchHandler_ != 0; }
+
+    // The inventory's item ids, one entry per item held (the inventory's own collection).
+    rx::ReactiveCollection<int32_t>& InventoryIds() { return inventory_.Items(); }
+    // A picked-up amount of money goes into the wallet.
+    void GrantMoneyPickup(int32_t amount, const engine::Vector3& position);
+    // A picked-up item goes into the inventory.
+    void GrantItemPickup(int32_t itemId);
 
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);

@@ -1,6 +1,6 @@
 #include "foundation/gamestate/QuestProgress.h"
 
-#include "character/KindACharacter.h"
+#include "states/kinda/KindACharacter.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
 #include "foundation/gamestate/GameState.h"

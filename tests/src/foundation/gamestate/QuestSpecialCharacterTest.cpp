@@ -2,7 +2,7 @@
 
 #include "character/CharacterComponentBundle.h"
 #include "character/HitTargetLog.h"
-#include "character/KindACharacter.h"
+#include "states/kinda/KindACharacter.h"
 #include "foundation/character/CharacterComponent.h"
 #include "support/GameStateFixture.h"
 

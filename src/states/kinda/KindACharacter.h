@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// The main character kind.
+// The character class of kind A, the main kind.
 class KindACharacter : public CharacterBase {
 public:
     static constexpr int32_t SpecialKindA = 18;

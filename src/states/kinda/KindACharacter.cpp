@@ -1,4 +1,4 @@
-#include "character/KindACharacter.h"
+#include "states/kinda/KindACharacter.h"
 
 #include "character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterComponent.h"
