@@ -205,9 +205,8 @@ public:
   static void ClearSavedSlots();
 
   // ---- Save import and export; the load, new-game and save flows (GameStateSave.cpp) ----
-  // The scene a new game starts in, and the player object's name in the scene-object registry.
+  // The scene a new game starts in.
   static constexpr const char* StartSceneName = "Village_Day";
-  static constexpr const char* PlayerObjectName = "Player";
   // Saves at or below this format version get their body lists and rollback values rebuilt.
   static constexpr std::int32_t LastOldFormatVersion = 3;
 

@@ -23,7 +23,6 @@
 #include "masterdata/PossessionGroup.h"
 #include "presentation/ModeLevelSettings.h"
 #include "save/AchievementService.h"
-#include "save/PlayRecords.h"
 #include "save/RollbackDataExtensions.h"
 #include "save/SaveManager.h"
 
@@ -330,7 +329,7 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   BodyIdListB = CopyOf(save.BodyIdListB);
   PurchasedIds = CopyOf(save.IntList47);
   SavedMapId = save.SavedMapId;
-  CurrentPlayRecords().Bind(savePtr);
+  PlayRecords.Bind(savePtr);
   PersistentFlag = save.BoolValue49;
   AuxValue = save.IntValue57;
   KnownCombinationIds = CopyOf(save.IntList53);
@@ -459,7 +458,7 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.BodyIdListB = BodyIdListB;
   save.SavedMapId = SavedMapId;
   save.IntList47 = PurchasedIds;
-  save.CurrentPlayRecord = CurrentPlayRecords().Record();
+  save.CurrentPlayRecord = PlayRecords.Record();
   save.BoolValue49 = PersistentFlag;
   save.IntValue57 = AuxValue;
   save.IntList53 = KnownCombinationIds;

@@ -13,7 +13,6 @@
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
-#include "save/PlayRecords.h"
 #include "save/SaveManager.h"
 #include "src/masterdata/Catalogs.h"
 #include "src/save/format/SaveViewMatchers.h"
@@ -129,7 +128,7 @@ protected:
     GameState::Collection.Register(11, false);
     GameState::Collection.Register(12, false);
     GameState::Collection.MarkCleared(12, false);
-    CurrentPlayRecords().IncrementRecord19();
+    GameState::PlayRecords.IncrementRecord19();
     CharaStatusEntityT status;
     status.CharaId = 10000000002;
     status.Param1 = 7;
@@ -200,7 +199,7 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   EXPECT_TRUE(GameState::Collection.IsCleared(12));
   EXPECT_EQ(GameState::GetLastMapInfo().PositionZ, 3.0f);
   // The play-record service took the loaded record, which the save still holds.
-  EXPECT_EQ(GameState::CurrentSave->CurrentPlayRecord, CurrentPlayRecords().Record());
+  EXPECT_EQ(GameState::CurrentSave->CurrentPlayRecord, GameState::PlayRecords.Record());
   EXPECT_EQ(GlobalGameState::Items()->Inventory().Items().Count(), 3);
   EXPECT_EQ(GlobalGameState::Items()->OwnedItems().Ids(), std::vector<std::int32_t>{3});
   EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
