@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/gamestate/OwnedItemList.h"
 #include "gameplay/Inventory.h"
 #include "presentation/Wallet.h"
 
@@ -29,6 +30,9 @@ public:
     orvane::Inventory& Inventory() { return inventory_; }
     const orvane::Inventory& Inventory() const { return inventory_; }
 
+    // The second item list (owned items), saved with the game.
+    OwnedItemList& OwnedItems() { return ownedItems_; }
+    const OwnedItemList& OwnedItems() const { return ownedItems_; }
     orvane::Wallet& Wallet() { return wallet_; }
     const orvane::Wallet& Wallet() const { return wallet_; }
 
@@ -48,6 +52,7 @@ private:
 
     orvane::Wallet wallet_;
     orvane::Inventory inventory_;
+    OwnedItemList ownedItems_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

@@ -31,6 +31,8 @@
 #include "save/format/LastMapInfoT.h"
 #include "save/format/RevExpT.h"
 #include "save/format/RollbackDataT.h"
+#include "save/format/StringFlagT.h"
+#include "task/Task.h"
 
 namespace orvane {
 
@@ -201,6 +203,48 @@ public:
   static void MarkSlotSaved(std::int32_t slot);
   static bool IsSlotSaved(std::int32_t slot);
   static void ClearSavedSlots();
+
+  // ---- Save import and export; the load, new-game and save flows (GameStateSave.cpp) ----
+  // The scene a new game starts in.
+  static constexpr const char* StartSceneName = "Village_Day";
+  // Saves at or below this format version get their body lists and rollback values rebuilt.
+  static constexpr std::int32_t LastOldFormatVersion = 3;
+
+  // Loads the slot at once; false (store unchanged) when it cannot be read.
+  static bool Load(std::int32_t slot);
+  static std::shared_ptr<GameSaveData> TryLoadSlot(std::int32_t slot);
+  // Makes the save current and the store its copy; false without a save.
+  static bool LoadFrom(const std::shared_ptr<GameSaveData>& save);
+  // The slot file, or its backup; false when neither can be read. Errors fault the task.
+  static task::Task<bool> LoadAsync(std::int32_t slot);
+  // Loads the latest save of the slot cache; false when it holds none.
+  static bool ContinueFromCachedSave();
+  static void NewGame(std::int32_t slot);
+  static void ApplySave(const std::shared_ptr<GameSaveData>& save);
+  static void ImportValues(const std::shared_ptr<GameSaveData>& save);
+  // Rebuilds the body lists and rollback values of a save of format version 3 or lower.
+  static void MigrateOldSave(GameSaveData& save);
+  static void RestoreWallet();
+  static void FillNewGameDefaults(GameSaveData& save);
+  static void Export(GameSaveData& save, std::int64_t mapNumber, const engine::Vector3& position);
+  static void ExportFlags(GameSaveData& save);
+
+  // The save flows answer whether the slot file was written; errors fault their task.
+  // Writes the store into the current save, which becomes a slot-0 copy first when needed.
+  static task::Task<bool> SaveAsync(std::int64_t mapNumber, engine::Vector3 position);
+  static task::Task<bool> SaveForMapAsync(std::int64_t mapId);
+  // Writes the store into a new save for the slot; the current save stays as it is.
+  static task::Task<bool> SaveToSlotAsync(std::int64_t mapNumber, engine::Vector3 position, std::int32_t slot);
+  // Writes the save and, when that worked, marks its slot as saved.
+  static task::Task<bool> WriteSaveAsync(std::shared_ptr<GameSaveData> save);
+
+  // Empty the target, then copy every entry with a name that is not blank (a later duplicate wins).
+  static void LoadIntFlags(const std::optional<std::vector<IntFlagT>>& entries, FlagStore::CounterMap& target);
+  static void LoadStringFlags(const std::optional<std::vector<StringFlagT>>& entries, TextTable& target);
+  // Empty the list, then append one entry per map entry in map order.
+  static void SaveIntFlags(const FlagStore::CounterMap& source, std::optional<std::vector<IntFlagT>>& entries);
+  static void SaveStringFlags(const TextTable& source, std::optional<std::vector<StringFlagT>>& entries);
+  // ---- end of the save block ----
 
 private:
   static inline std::mutex savedSlotsMutex_;

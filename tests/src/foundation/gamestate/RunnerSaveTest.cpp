@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "save/SaveFileStorage.h"
+
+namespace {
+
+std::string RunRunner(const std::string& args, int& status) {
+  std::string out;
+  FILE* p = popen(("./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  status = pclose(p);
+  return out;
+}
+
+bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+TEST(RunnerSaveTest, SecondRunContinuesFromTheSavedSlotAndAnUnreadableSlotFails) {
+  if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-save";
+  std::filesystem::remove_all(data);
+  const std::string args = "--frames 4 --data-dir " + data.string();
+
+  int status = -1;
+  std::string out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "game: new game")) << out;
+  EXPECT_TRUE(Has(out, "saved and loaded: slot 0")) << out;
+  EXPECT_TRUE(Has(out, "soul level: 1")) << out;
+  EXPECT_TRUE(Has(out, "day: 1")) << out;
+  EXPECT_TRUE(Has(out, "bodies: 1")) << out;
+  EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
+  const auto slot = data / orvane::SaveFileStorage::GetSlotFileName(0);
+  ASSERT_TRUE(std::filesystem::exists(slot));
+
+  out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "game: continued from slot 0")) << out;
+  EXPECT_TRUE(Has(out, "money: 0")) << out;
+  EXPECT_TRUE(Has(out, "bodies: 1")) << out;
+
+  // Slot file and backup both unreadable: a clear message and a non-zero exit.
+  for (const auto& file : {slot.string(), orvane::SaveFileStorage::GetBackupPath(slot.string())}) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a save", f);
+    std::fclose(f);
+  }
+  out = RunRunner(args, status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("cannot load the save in slot 0"), std::string::npos) << out;
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
