@@ -120,7 +120,13 @@ int main(int argc, char** argv) {
                         .WaitForCompletion();
   if (!catalogSet) return Fail(std::string("master-data catalog set '") + orvane::MasterDataHost::CatalogSetAddress +
                                "' not found in " + opt.content);
+  const auto loggedErrors = [] {
+    return engine::Debug::CountOf(engine::LogType::Error) + engine::Debug::CountOf(engine::LogType::Exception);
+  };
+  const size_t errorsBefore = loggedErrors();
   orvane::MasterDataHost::Create(catalogSet)->Initialize();
+  if (loggedErrors() > errorsBefore)
+    return Fail("the master data in " + opt.content + " could not be read (the errors above name the tables)");
   if (!orvane::SaveManager::Initialize())
     return Fail("cannot use the save folder " + orvane::SaveFileStorage::Directory());
 

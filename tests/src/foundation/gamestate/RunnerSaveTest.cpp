@@ -58,4 +58,22 @@ TEST(RunnerSaveTest, SecondRunContinuesFromTheSavedSlotAndAnUnreadableSlotFails)
   std::filesystem::remove_all(data);
 }
 
+TEST(RunnerSaveTest, UnreadableMasterDataStopsBeforeAnythingIsSaved) {
+  if (!std::filesystem::exists("apps/orvane/orvane") || !std::filesystem::is_directory("content"))
+    GTEST_SKIP() << "the runner or its content is not built";
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "orvane-runner-md";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  std::filesystem::copy("content", root / "content", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(root / "content" / "masterdata" / "BodyData.bytes");
+
+  int status = -1;
+  const std::string out =
+      RunRunner("--frames 2 --content " + (root / "content").string() + " --data-dir " + (root / "data").string(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("could not be read"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(root / "data" / orvane::SaveFileStorage::GetSlotFileName(0)));
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace
