@@ -4,7 +4,15 @@
 
 #include "engine/core/Event.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace orvane {
+
+class IFlagStore;
+class MilestoneFlagTable;
 
 // Plays event scripts; a service kept across scene loads.
 class EventScriptPlayer : public Singleton<EventScriptPlayer> {
@@ -31,13 +39,28 @@ public:
         return event;
     }
 
+    // The milestone table of the player's settings; the standard table once the player initialises.
+    const std::shared_ptr<const MilestoneFlagTable>& MilestoneTable() const { return milestoneTable_; }
+    void SetMilestoneTable(std::shared_ptr<const MilestoneFlagTable> table) { milestoneTable_ = std::move(table); }
+
+    // Reached milestone flags (total above 0): each name of the first eight groups counts, the
+    // ninth group counts once. 0 without a store or a table.
+    std::int32_t CountMilestoneFlags(const IFlagStore* store) const;
+    // level > 9; needs the milestone table (a null access without it).
+    bool IsMilestoneCountOver9(std::int32_t level) const;
+    // The flag names of the table's last group; needs the milestone table.
+    const std::vector<std::string>& LastMilestoneList() const;
+
 protected:
-    void OnInitialize() override {}
+    void OnInitialize() override;
     void OnRelease() override {}
 
 private:
+    const MilestoneFlagTable& RequireTable() const;
+
     bool playing_ = false;
     int runningCommands_ = 0;
+    std::shared_ptr<const MilestoneFlagTable> milestoneTable_;
 };
 
 }  // namespace orvane

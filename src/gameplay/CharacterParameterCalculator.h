@@ -11,6 +11,10 @@ class CharacterParameterCalculator {
 public:
     CharacterParameterCalculator() = default;
 
+    // The id of the character (body) the parameters are for.
+    int64_t CharacterId() const { return characterId_; }
+    void SetCharacterId(int64_t value) { characterId_ = value; }
+
     // Copy of the body's BodyData::CatalogueKind.
     int32_t CatalogueKind() const { return catalogueKind_; }
     void SetCatalogueKind(int32_t value) { catalogueKind_ = value; }
@@ -31,6 +35,7 @@ public:
     bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return bodyTagId_ == other.bodyTagId_; }
 
 private:
+    int64_t characterId_ = 0;
     int32_t catalogueKind_ = 0;
     int32_t bodyTagId_ = 0;
     int32_t weaponKind_ = 0;

@@ -7,6 +7,7 @@ namespace orvane {
 ItemService::ItemService() {
     switchHandler_ = SceneDirector::Instance()->SwitchStarted.Add(
         [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); });
+    inventory_.Reload();
 }
 
 ItemService::~ItemService() { Unsubscribe(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/Inventory.h"
 #include "presentation/Wallet.h"
 
 #include "engine/core/Event.h"
@@ -22,6 +23,9 @@ public:
     ItemService(const ItemService&) = delete;
     ItemService& operator=(const ItemService&) = delete;
 
+    orvane::Inventory& Inventory() { return inventory_; }
+    const orvane::Inventory& Inventory() const { return inventory_; }
+
     orvane::Wallet& Wallet() { return wallet_; }
     const orvane::Wallet& Wallet() const { return wallet_; }
 
@@ -33,6 +37,7 @@ private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
     orvane::Wallet wallet_;
+    orvane::Inventory inventory_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

@@ -1,10 +1,21 @@
 #include "foundation/gamestate/GameState.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "event/EventScriptPlayer.h"
+#include "field/PersistentEventCharacterRegistry.h"
+#include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
+#include "foundation/gamestate/QuestProgress.h"
+#include "gameplay/AffectionStore.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/ItemService.h"
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/ResidualThoughtsQuestEventlist.h"
+#include "save/SaveManager.h"
+#include "ui/info/TutorialTextKeys.h"
+#include "ui/menu/CarryResetHelper.h"
 
 namespace orvane {
 
@@ -55,6 +66,137 @@ void GameState::InitMarkerValues() {
   }
   RefreshMarkerValues();
 }
+
+void GameState::AdvanceDayPhase() {
+  if (IsQuestActive) return;
+  // The quest progress exists only in field scenes; elsewhere no quest change can be pending.
+  if (const auto quest = GlobalGameState::CurrentQuest(); quest && quest->ChangePending()) return;
+  auto phase = TextTableA.find(PhaseKey);
+  if (phase == TextTableA.end()) phase = TextTableA.emplace(PhaseKey, SetMark).first;
+  std::int32_t armed = 0;
+  ParseUtil::TryParseInt(phase->second, armed, 0);
+  if (armed != 0) {
+    ++PhaseCount;
+    phase.value() = ClearMark;
+    if (PhaseCount > 1 && PhaseCount % 2 != 0) {
+      ++DayNumber;
+      BrokenMapObjects.clear();
+    }
+    PersistentEventCharacterRegistry::Clear();
+    auto registry = CharacterStatusRegistry::Instance();
+    registry->ClearDailyFlagA();
+    registry->ResetAllPositions();
+    registry->ClearDailyFlagB();
+  }
+  DayPhase = PhaseCount % 2 != 0 ? 1 : 0;
+}
+
+void GameState::ResetRunState() {
+  StatMultiplier = 1.0f;
+  ActiveBodyId = -1;
+  NewPossessionCount = 0;
+  InventoryItemIds.clear();
+  if (const auto items = GlobalGameState::Items()) items->Inventory().Clear();
+  PhaseCount = 1;
+  DayNumber = 1;
+  DayPhase = 1;
+  MarkerValues[0] = 0;
+  for (const char* key : {PhaseKey, EventKey, MarkerKey4, CycleKey}) TextTableA.insert_or_assign(key, ClearMark);
+  if (CharacterStatusRegistry::HasInstance()) {
+    auto registry = CharacterStatusRegistry::Instance();
+    registry->Clear();
+    registry->ClearFoodData(false);
+  }
+  PersistentEventCharacterRegistry::Clear();
+  AffectionStore::Reset();
+  BrokenMapObjects.clear();
+}
+
+void GameState::RestartCycle() {
+  CarryResetHelper::ReleasePlayerCarry();
+  ResetRunState();
+  if (SpecialModeId == CarryOverMode) {
+    const auto counters = Flags.CopyCounters();
+    Flags.Reset();
+    for (const auto& [name, value] : counters)
+      if (std::find(FixedTexts.begin(), FixedTexts.end(), name) == FixedTexts.end()) Flags.SetCount(name, value, true);
+    PhaseCount = 13;
+    DayNumber = 7;
+    DayPhase = 1;
+  } else {
+    Flags.Reset();
+    SpecialModeId = NoSpecialMode;
+  }
+  RefreshMilestoneLevel();
+  InventoryItemIds.clear();
+  TextTableB.clear();
+}
+
+bool GameState::AdvanceTextFlag(std::string_view name) {
+  auto cycle = TextTableA.find(CycleKey);
+  if (cycle == TextTableA.end() || cycle->second != SetMark) return false;
+  cycle.value() = ClearMark;
+  RestartCycle();
+  static_cast<void>(name);
+  return true;
+}
+
+void GameState::RestartFromBeginning() {
+  CarryResetHelper::ReleasePlayerCarry();
+  ResetRunState();
+  PersistentEventCharacterRegistry::Clear();
+  ObjectiveText.SetValue(std::string());
+  SavedMapId = 0;
+  ObjectiveMapId.SetValue(0);
+  Flags.Reset();
+  SpecialModeId = NoSpecialMode;
+  InventoryItemIds.clear();
+  TextTableB.clear();
+  CaptureRollback();
+}
+
+void GameState::RefreshMilestoneLevel() {
+  const auto player = EventScriptPlayer::Instance();
+  MilestoneLevel = player->CountMilestoneFlags(&Flags) + 1;
+  // Without a milestone table nothing is counted (level 1), so the cap is not reached.
+  MilestoneCapReached = player->MilestoneTable() && player->IsMilestoneCountOver9(MilestoneLevel);
+}
+
+void GameState::AddCappedTotal(std::int32_t n) {
+  // Summed wide so that a large negative n cannot overflow; the total never exceeds the limit.
+  const std::int64_t sum = static_cast<std::int64_t>(CappedTotal) + n;
+  if (sum > CappedTotalLimit - 1) {
+    CappedTotal = CappedTotalLimit;
+  } else {
+    CappedTotal = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
+  }
+}
+
+void GameState::CountPossession(std::int64_t bodyId) { static_cast<void>(bodyId); }
+
+void GameState::RefreshSaveExists() {
+  SaveManager::Initialize();
+  AllSaves saves;
+  if (SaveManager::RefreshAllSlots(saves)) {
+    UpdateAnyMatchFlag(saves.Slots);
+  } else {
+    SaveExists = false;
+  }
+}
+
+std::int32_t GameState::FindLatestCachedSlot() {
+  const auto slots = SaveManager::Slots();
+  return slots ? FindLatestSlot(*slots) : -1;
+}
+
+void GameState::MarkTableValue(std::int32_t n) { TextTableA.insert_or_assign(TutorialTextKeys::BuildKey(n), SetMark); }
+
+bool GameState::IsTableValuePositive(std::int32_t n) {
+  const auto it = TextTableA.find(TutorialTextKeys::BuildKey(n));
+  return it != TextTableA.end() && ParseUtil::ToInt(it->second, 0) > 0;
+}
+
+LocalizedTextMaps GameState::SnapshotTextTables() { return LocalizedTextMaps(&TextTableA, &TextTableB, &TextTableC); }
 
 void GameState::ResetActiveQuests() {
   IsQuestActive = false;

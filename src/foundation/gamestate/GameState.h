@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "foundation/gamestate/FlagStore.h"
 #include "foundation/gamestate/IdCollection.h"
 #include "masterdata/Combination.h"
+#include "masterdata/ItemEffectData.h"
+#include "presentation/LocalizedTextMaps.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "save/GameSaveData.h"
@@ -48,6 +52,13 @@ public:
   static constexpr std::int32_t NoSpecialMode = 9999;
   static constexpr std::int32_t NoBodyId = 9999;
   static constexpr std::int32_t MilestoneCap = 9;
+  // The special mode whose cycle restart keeps the counters and goes to phase 13 of day 7.
+  static constexpr std::int32_t CarryOverMode = 8;
+  // The special mode in which loading records no tracked flags in the rollback snapshot.
+  static constexpr std::int32_t NoTrackingMode = 10;
+  static constexpr std::int32_t CappedTotalLimit = 1000000;
+  // The body the rollback snapshot gains once the milestone cap is reached.
+  static constexpr std::int32_t CapBodyNumber = 24;
 
   static inline std::vector<std::int32_t> FixedIdList{1, 10, 62, 3116, 3117, 31, 3113, 3114,
                                                       511, 623, 311, 312, 13, 34, 3421, 461};
@@ -81,6 +92,7 @@ public:
   static inline rx::Subject<engine::Ref<CharacterBase>> CharacterNotices;
   static inline rx::ReactiveProperty<engine::Ref<CharacterBase>> TargetHolder;
   static inline rx::Subject<std::pair<std::int32_t, engine::Vector3>> ItemGrantEvents;
+  static inline rx::Subject<std::tuple<ItemEffectKind, std::int32_t, std::int32_t>> ItemEffectEvents;
   static inline rx::Subject<std::string> TextNotices;
   static inline rx::Subject<Combination> CombinationEvents;
   static inline std::int32_t SoulExperience = 0;
@@ -145,6 +157,43 @@ public:
   static std::int32_t FindLatestSlot(const std::vector<std::shared_ptr<GameSaveData>>& saves);
 
   static void ClearTextTableC() { TextTableC.clear(); }
+
+  // Day-phase clock. Nothing while a residual-thoughts quest is active or the current quest
+  // progress has a change pending; an armed (or missing) phase key advances the phase count.
+  static void AdvanceDayPhase();
+  // Back to phase 1 of day 1 with the run's carried state emptied; totals and quest records stay.
+  static void ResetRunState();
+  // A new cycle: the run is reset and the counters cleared (kept, but for FixedTexts, in mode 8).
+  static void RestartCycle();
+  // When the cycle key is armed: disarms it, restarts the cycle and unlocks the flag's
+  // achievement; true then.
+  static bool AdvanceTextFlag(std::string_view name);
+  // Back to the start: run, counters, objective and special mode reset, then a rollback capture.
+  static void RestartFromBeginning();
+  // MilestoneLevel = 1 + the event player's reached milestone flags; the cap flag follows.
+  static void RefreshMilestoneLevel();
+  // Adds n; past 999,999 the total stops at 1,000,000 and the total achievement unlocks.
+  static void AddCappedTotal(std::int32_t n);
+  // Counts a take-over of the body in the play records.
+  static void CountPossession(std::int64_t bodyId);
+  // SaveExists from a fresh read of every slot (false when the read fails).
+  static void RefreshSaveExists();
+  // FindLatestSlot over the save service's slot cache (-1 before it is initialised).
+  static std::int32_t FindLatestCachedSlot();
+  // Marks tutorial n as seen in TextTableA.
+  static void MarkTableValue(std::int32_t n);
+  // Whether tutorial n's entry parses as an integer above 0.
+  static bool IsTableValuePositive(std::int32_t n);
+  // A view over the three text tables themselves.
+  static LocalizedTextMaps SnapshotTextTables();
+
+  // Rollback snapshot: text table A, body list A and the flag totals.
+  static void CaptureRollback();
+  // After a load, once the milestone cap is reached: the tracked flags the snapshot lacks, and
+  // the cap body.
+  static void RecordTrackedFlagsInRollback();
+  // Back to the snapshot, with the progress of the accepted quests added; the rest of the run reset.
+  static void RestoreFromRollback();
   // Safe to call from a write's continuation.
   static void MarkSlotSaved(std::int32_t slot);
   static bool IsSlotSaved(std::int32_t slot);

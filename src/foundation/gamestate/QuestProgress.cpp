@@ -1,5 +1,6 @@
 #include "foundation/gamestate/QuestProgress.h"
 
+#include "character/KindACharacter.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
 #include "foundation/gamestate/GameState.h"
@@ -37,6 +38,12 @@ engine::Vector3 QuestProgress::GetPositionA() const {
 
 engine::Vector3 QuestProgress::GetPositionB() const {
   return {currentRow_->TargetX(), currentRow_->TargetY(), currentRow_->TargetZ()};
+}
+
+bool QuestProgress::IsQuestSpecialCharacter(const CharacterBase& character) const {
+  if (!GameState::IsQuestActive) return false;
+  const auto* mainKind = dynamic_cast<const KindACharacter*>(&character);
+  return mainKind != nullptr && mainKind->IsSpecialKind();
 }
 
 void QuestProgress::NoteQuestActive() {

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+class CharacterBase;
+
 // The residual-thoughts quest followed in the current field scene, with its signal flags.
 class QuestProgress {
 public:
@@ -25,6 +27,8 @@ public:
   engine::Vector3 GetPositionA() const;
   engine::Vector3 GetPositionB() const;
   void NoteQuestActive();
+  // While a quest is active: whether the character is a main-kind character of its special variant.
+  bool IsQuestSpecialCharacter(const CharacterBase& character) const;
 
   const ResidualThoughtsQuestData& CurrentRow() const { return currentRow_; }
   bool StartPending() const { return startPending_; }

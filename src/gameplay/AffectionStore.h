@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "save/GameSaveData.h"
+#include "save/format/AffectionT.h"
+
+namespace orvane {
+
+// One affection value per character for the play-through: the master table's entries, then the
+// entries only a save knew. The list is the one the save export writes.
+class AffectionStore {
+public:
+    static inline std::vector<AffectionT> Entries;
+
+    // Empties the list and fills it from the master table.
+    static void Reset();
+    // Appends one entry per AffectionData row, in table order (nothing without a host).
+    static void FillFromMaster();
+    // The first entry of the character, nullptr when it has none.
+    static AffectionT* Find(std::int32_t charaId);
+    // Reset, then the saved values over it (unclamped); saved characters the table lacks are appended.
+    static void LoadFromSave(const GameSaveData& save);
+};
+
+}  // namespace orvane

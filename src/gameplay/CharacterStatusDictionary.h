@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/core/SerializableDictionary.h"
+#include "gameplay/CharacterStatus.h"
+
+namespace orvane {
+
+// Character id -> status record, in insertion order. Records are shared: callers change one in
+// place and then hand it back to the registry.
+class CharacterStatusDictionary : public SerializableDictionary<std::int64_t, std::shared_ptr<CharacterStatus>> {
+public:
+    using SerializableDictionary::SerializableDictionary;
+};
+
+}  // namespace orvane

@@ -1,0 +1,12 @@
+#include "gameplay/Inventory.h"
+
+#include "foundation/gamestate/GameState.h"
+
+namespace orvane {
+
+void Inventory::Reload() {
+    items_.Clear();
+    for (std::int32_t id : GameState::InventoryItemIds) items_.Add(id);
+}
+
+}  // namespace orvane

@@ -1,0 +1,15 @@
+#include "ui/hud/HudChartHolder.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::HudChartHolder, HudChartHolder)
+
+namespace orvane {
+
+task::Task<void> HudChartHolder::UpdateChartAsync() {
+    // The chart model joins with the chart screens; until then an update only counts.
+    ++updateCount_;
+    co_return;
+}
+
+}  // namespace orvane

@@ -1,0 +1,110 @@
+#include "foundation/gamestate/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "masterdata/AffectionData.h"
+#include "src/masterdata/tables8/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+CharaStatusEntityT Saved(std::int64_t id) {
+  CharaStatusEntityT s;
+  s.CharaId = id;
+  s.Param1 = static_cast<std::int32_t>(id);
+  s.FlagA = true;
+  s.Param10 = 7;
+  s.DailyFlagA = true;
+  s.DailyFlagB = true;
+  s.PositionX = 1.5f;
+  s.PositionZ = -2.0f;
+  s.GaugeMax = 80.0f;
+  s.Value18 = 3.0f;
+  s.GaugeCurrent = 40.0f;
+  return s;
+}
+
+TEST(CharacterStatusRegistryTest, ImportAndExportKeepEveryFieldInOrder) {
+  auto registry = CharacterStatusRegistry::Instance();
+  const std::vector<CharaStatusEntityT> saved{Saved(30), Saved(10)};
+  registry->ImportStatuses(saved);
+  std::shared_ptr<CharacterStatus> status;
+  ASSERT_TRUE(registry->TryGetStatus(10, status));
+  EXPECT_TRUE(status->KeepsPosition);
+  EXPECT_EQ(status->RememberedPosition, engine::Vector3(1.5f, 0.0f, -2.0f));
+  EXPECT_EQ(status->WeaponCorrectionKey, 7);
+  EXPECT_EQ(registry->ExportStatuses(), saved);
+  EXPECT_FALSE(registry->TryGetStatus(20, status));
+  EXPECT_EQ(status, nullptr);
+}
+
+TEST(CharacterStatusRegistryTest, ASecondRecordOfAnIdFailsTheImportAfterTheFirst) {
+  auto registry = CharacterStatusRegistry::Instance();
+  EXPECT_THROW(registry->ImportStatuses({Saved(1), Saved(2), Saved(1), Saved(3)}), std::invalid_argument);
+  EXPECT_EQ(registry->Statuses.size(), 2u);
+}
+
+TEST(CharacterStatusRegistryTest, DailyResetsTouchOnlyTheirFields) {
+  auto registry = CharacterStatusRegistry::Instance();
+  registry->ImportStatuses({Saved(1), Saved(2)});
+  registry->ClearDailyFlagA();
+  registry->ResetAllPositions();
+  for (const auto& [id, status] : registry->Statuses) {
+    EXPECT_FALSE(status->KeepsPosition);
+    EXPECT_TRUE(status->CycleFlag);
+    EXPECT_EQ(status->RememberedPosition, engine::Vector3());
+    EXPECT_EQ(status->SubParameter3, 40.0f);
+  }
+  registry->ClearDailyFlagB();
+  for (const auto& [id, status] : registry->Statuses) EXPECT_FALSE(status->CycleFlag);
+  registry->Clear();
+  EXPECT_TRUE(registry->Statuses.empty());
+}
+
+TEST(CharacterStatusRegistryTest, RegisteringKeepsTheOldRecordAndOneFoodEntry) {
+  auto registry = CharacterStatusRegistry::Instance();
+  auto first = std::make_shared<CharacterStatus>();
+  first->IndividualValue1 = 1;
+  registry->RegisterStatus(5, first);
+  registry->RegisterStatus(5, std::make_shared<CharacterStatus>());
+  std::shared_ptr<CharacterStatus> status;
+  ASSERT_TRUE(registry->TryGetStatus(5, status));
+  EXPECT_EQ(status, first);
+  ASSERT_EQ(registry->FoodEntries.size(), 1u);
+  EXPECT_EQ(registry->FoodEntries[0].DishId, -1);
+  EXPECT_FALSE(registry->ReplaceStatus(6, first));
+
+  GameState::IsQuestActive = true;
+  registry->ClearFoodData(false);
+  EXPECT_EQ(registry->FoodEntries.size(), 1u) << "kept while a quest is active";
+  GameState::IsQuestActive = false;
+  registry->ClearFoodData(true);
+  EXPECT_TRUE(registry->FoodEntries.empty()) << "no active body to keep";
+}
+
+TEST(AffectionStoreTest, LoadingPutsSavedValuesOverTheMasterEntries) {
+  auto dir = mdtest::DataFolder();
+  std::vector<t8::Native<AffectionData>> rows(2);
+  rows[0].CharaId = 7;
+  rows[0].InitialValue = 20;
+  rows[1].CharaId = 3;
+  rows[1].InitialValue = 40;
+  auto host = mdtest::Host(mdtest::Set({mdtest::Catalog("tables", {t8::Table<AffectionData>(dir, rows)})}));
+  ASSERT_TRUE(MasterDataHost::HasInstance());
+
+  AffectionStore::Entries.push_back(AffectionT{99, 1});
+  AffectionStore::Reset();
+  EXPECT_EQ(AffectionStore::Entries, (std::vector<AffectionT>{{7, 20}, {3, 40}}));
+
+  GameSaveData save(0);
+  save.Affections = std::vector<AffectionT>{{3, 150}, {11, 5}};
+  AffectionStore::LoadFromSave(save);
+  EXPECT_EQ(AffectionStore::Entries, (std::vector<AffectionT>{{7, 20}, {3, 150}, {11, 5}}));
+  save.Affections.reset();
+  AffectionStore::LoadFromSave(save);
+  EXPECT_EQ(AffectionStore::Entries.size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvane
