@@ -31,8 +31,10 @@ public:
     int32_t WeaponSpecialSkillId() const { return weaponSpecialSkillId_; }
     void SetWeaponSpecialSkillId(int32_t value) { weaponSpecialSkillId_ = value; }
 
-    // Whether the two characters' body tags count as one group.
-    bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return bodyTagId_ == other.bodyTagId_; }
+    // Whether this body's tag and the other's (or the given tag) are of one group: their names share
+    // the part before the first '_'. Remembered per ordered pair of tag ids.
+    bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return BodyTagMatchesId(other.bodyTagId_); }
+    bool BodyTagMatchesId(int32_t tagId) const;
 
 private:
     int64_t characterId_ = 0;

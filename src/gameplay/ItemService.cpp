@@ -22,4 +22,8 @@ void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string
     if (to == FinalSceneName) Unsubscribe();
 }
 
+void ItemService::GrantMoneyPickup(int32_t amount, const engine::Vector3& /*position*/) { wallet_.Add(amount); }
+
+void ItemService::GrantItemPickup(int32_t itemId) { inventoryIds_.Add(itemId); }
+
 }  // namespace orvane

@@ -4,7 +4,10 @@
 #include "presentation/Wallet.h"
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "rx/ReactiveCollection.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,12 +36,20 @@ public:
     void Unsubscribe();
     bool IsSubscribed() const { return switchHandler_ != 0; }
 
+    // The inventory's item ids, one entry per item held.
+    rx::ReactiveCollection<int32_t>& InventoryIds() { return inventoryIds_; }
+    // A picked-up amount of money goes into the wallet.
+    void GrantMoneyPickup(int32_t amount, const engine::Vector3& position);
+    // A picked-up item goes into the inventory.
+    void GrantItemPickup(int32_t itemId);
+
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
     orvane::Wallet wallet_;
     orvane::Inventory inventory_;
     engine::Event<>::HandlerId switchHandler_ = 0;
+    rx::ReactiveCollection<int32_t> inventoryIds_;
 };
 
 }  // namespace orvane

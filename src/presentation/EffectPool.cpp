@@ -1,5 +1,8 @@
 #include "presentation/EffectPool.h"
 
+#include "states/kindb/KindBCharacter.h"
+#include "states/kindc/KindCCharacter.h"
+
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -42,6 +45,9 @@ constexpr const char* kHit3 = "HitNormal";
 constexpr const char* kKindStrong = "HitStrong";
 constexpr const char* kKind2 = "HitGuard";
 constexpr const char* kKindOther = "HitSmall";
+constexpr const char* kMarkerDefault = "MarkerDefault";
+constexpr const char* kMarkerKindB = "MarkerKindB";
+constexpr const char* kMarkerKindC = "MarkerKindC";
 
 }  // namespace
 
@@ -202,6 +208,12 @@ std::optional<std::string> EffectPool::HitEffectNameByKind(int32_t kind, bool st
     if (strong) return kKindStrong;
     if (kind == 2) return kKind2;
     return kKindOther;
+}
+
+std::string EffectPool::EffectNameForCharacter(const engine::Ref<CharacterBase>& character) {
+    if (character.As<KindBCharacter>()) return kMarkerKindB;
+    if (character.As<KindCCharacter>()) return kMarkerKindC;
+    return kMarkerDefault;
 }
 
 }  // namespace orvane

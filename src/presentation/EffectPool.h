@@ -19,6 +19,8 @@
 
 namespace orvane {
 
+class CharacterBase;
+
 // Every particle effect shown during play, spawned by name: reuses an idle instance of the name or
 // clones a new one, and pauses, resumes and re-speeds all instances together. Kept across scenes.
 class EffectPool : public Singleton<EffectPool> {
@@ -59,6 +61,9 @@ public:
     static std::string HitEffectNameByType(int32_t type);
     static std::string ScriptEffectNameByType(int32_t type);
     static std::optional<std::string> HitEffectNameByKind(int32_t kind, bool strong);
+    // The marker effect of a character: one for kind B, one for kind C (subclasses included), and
+    // one for every other character and for none.
+    static std::string EffectNameForCharacter(const engine::Ref<CharacterBase>& character);
 
 protected:
     void OnInitialize() override;

@@ -13,6 +13,7 @@
 #include "gameplay/ItemService.h"
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/ResidualThoughtsQuestEventlist.h"
+#include "save/AchievementService.h"
 #include "save/SaveManager.h"
 #include "ui/info/TutorialTextKeys.h"
 #include "ui/menu/CarryResetHelper.h"
@@ -80,6 +81,7 @@ void GameState::AdvanceDayPhase() {
     phase.value() = ClearMark;
     if (PhaseCount > 1 && PhaseCount % 2 != 0) {
       ++DayNumber;
+      PlayRecords.IncrementRecord19();
       BrokenMapObjects.clear();
     }
     PersistentEventCharacterRegistry::Clear();
@@ -130,6 +132,7 @@ void GameState::RestartCycle() {
   RefreshMilestoneLevel();
   InventoryItemIds.clear();
   TextTableB.clear();
+  PlayRecords.IncrementRecord20();
 }
 
 bool GameState::AdvanceTextFlag(std::string_view name) {
@@ -137,7 +140,7 @@ bool GameState::AdvanceTextFlag(std::string_view name) {
   if (cycle == TextTableA.end() || cycle->second != SetMark) return false;
   cycle.value() = ClearMark;
   RestartCycle();
-  static_cast<void>(name);
+  AchievementService::Instance()->UnlockByFlagName(std::string(name));
   return true;
 }
 
@@ -152,6 +155,7 @@ void GameState::RestartFromBeginning() {
   SpecialModeId = NoSpecialMode;
   InventoryItemIds.clear();
   TextTableB.clear();
+  PlayRecords.IncrementRecord20();
   CaptureRollback();
 }
 
@@ -167,12 +171,16 @@ void GameState::AddCappedTotal(std::int32_t n) {
   const std::int64_t sum = static_cast<std::int64_t>(CappedTotal) + n;
   if (sum > CappedTotalLimit - 1) {
     CappedTotal = CappedTotalLimit;
+    AchievementService::Instance()->Unlock56();
   } else {
     CappedTotal = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
   }
 }
 
-void GameState::CountPossession(std::int64_t bodyId) { static_cast<void>(bodyId); }
+void GameState::CountPossession(std::int64_t bodyId) {
+  PlayRecords.IncrementRecord21();
+  PlayRecords.IncrementBodyCount(bodyId);
+}
 
 void GameState::RefreshSaveExists() {
   SaveManager::Initialize();

@@ -25,6 +25,7 @@
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "save/GameSaveData.h"
+#include "save/PlayRecords.h"
 #include "save/format/BrokenMapObjectsT.h"
 #include "save/format/CharaKillCountT.h"
 #include "save/format/LastMapInfoT.h"
@@ -77,6 +78,8 @@ public:
   static inline TextTable TextTableB;
   static inline TextTable TextTableC;
   static inline bool SaveExists = false;
+  // The one play-record service of the process; it binds to each loaded save's record.
+  static inline PlayRecordService& PlayRecords = CurrentPlayRecords();
   static inline std::optional<std::vector<std::int32_t>> SavedSlots = std::vector<std::int32_t>{};
   static inline float PlayTimeSeconds = 0.0f;
   static inline std::int32_t MilestoneLevel = 1;

@@ -20,6 +20,7 @@ public:
   virtual const rx::Subject<std::int32_t>& ClearedEvents() const = 0;
   virtual void Register(std::int32_t number, bool notify) = 0;
   // std::out_of_range when the number is not active; nothing changes then.
+  // std::out_of_range when the number is not active, and nothing changes: callers test IsActive first.
   virtual void MarkCleared(std::int32_t number, bool notify) = 0;
   virtual void RemoveActive(std::int32_t number) = 0;
   virtual bool IsActive(std::int32_t number) const = 0;

@@ -5,6 +5,8 @@
 #include "foundation/character/EventRecordC.h"
 #include "foundation/character/EventRecordD.h"
 #include "foundation/character/HitDefinition.h"
+#include "masterdata/BodyTag.h"
+#include "src/masterdata/tables10/Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,14 @@ TEST(AttackHitCollider, DestroyOnHitEndsTheHitboxAtTheContactTagAndReportsTheEnd
 }
 
 TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
+    // Body groups by the tag names' part before the first '_'.
+    auto tag = [](int32_t id, std::string name) {
+        masterdata::BodyTagT t;
+        t.Id = id, t.Name = std::move(name);
+        return t;
+    };
+    auto dir = mdtest::DataFolder();
+    auto tags = t10::Host({t10::Table<BodyTag>(dir, {tag(3, "wolf_grey"), tag(4, "bear_brown"), tag(5, "wolf_white")})});
     struct Case {
         bool stance;
         bool attackerPlayerSide, attackerAlly;
@@ -118,6 +128,7 @@ TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
         {true, true, false, false, false, 0, 1, true},
         {true, false, true, false, true, 0, 1, false},   // an ally attacker spares allies
         {true, false, false, false, false, 3, 3, false}, // enemy on enemy of the same body group
+        {true, false, false, false, false, 3, 5, false}, // other bodies of that group
         {true, false, false, false, false, 3, 4, true},
         {true, false, true, true, false, 0, 1, false},   // an ally never hits the player side
         {true, false, false, true, false, 0, 0, true},

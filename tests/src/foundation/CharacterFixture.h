@@ -21,7 +21,9 @@ namespace chartest {
 using namespace engine;
 using namespace orvane;
 
-class TestCharacter : public CharacterBase {
+// A character of a kind (CharacterBase or one of its kind classes) with the framework's operations stubbed.
+template <class Kind>
+class TestCharacterOf : public Kind {
 public:
     std::vector<int32_t> commands;
     std::vector<std::shared_ptr<AttackSpec>> hits;
@@ -33,12 +35,12 @@ public:
     int32_t CurrentStateId() const override { return state; }
     bool IsMachineRunning() const override { return false; }
     void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { hits.push_back(attack); }
-    bool TryTurn(const Vector3&) override { return !IsTurnLocked(); }
+    bool TryTurn(const Vector3&) override { return !this->IsTurnLocked(); }
     void UpdateNow() override {}
     void SetTarget(const Ref<CharacterBase>&, bool) override {}
     void RunBehaviour(bool) override {}
     void SetHighlight(bool) override {}
-    Ref<HitTargetLog> HitLog() override { return GetComponent<HitTargetLog>(); }
+    Ref<HitTargetLog> HitLog() override { return this->template GetComponent<HitTargetLog>(); }
     void OnActionCommand(int32_t) override {}
     void EnterRest() override {}
     void StopMoving() override {}
@@ -49,6 +51,7 @@ public:
     void RestoreControl() override {}
     void RefreshStatus() override {}
 };
+using TestCharacter = TestCharacterOf<CharacterBase>;
 
 // A character object: root with the character, its hit log, a motor on a rigid body and a model
 // child with an animator; its body collider on a child object.

@@ -8,7 +8,16 @@
 #include "gameplay/ItemService.h"
 #include "ui/info/TutorialTextKeys.h"
 
+#include "save/AchievementFlagMap.h"
+#include "save/SaveManager.h"
+#include "src/save/records/RecordsFixture.h"
+
+#include "engine/core/Application.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -53,6 +62,7 @@ TEST_F(GameStateOperationsTest, PhaseAdvancesCountDaysAndEmptyTheDailyState) {
     EXPECT_FALSE(status.CycleFlag);
     EXPECT_EQ(status.RememberedPosition, engine::Vector3());
     EXPECT_EQ(GameState::TextTableA.at(GameState::PhaseKey), GameState::ClearMark);
+    EXPECT_EQ(GameState::PlayRecords.Record()->CycleAdvanceCount, want.brokenEmptied ? 1 : 0) << "a new day";
     Arm(GameState::PhaseKey);
   }
 }
@@ -87,14 +97,16 @@ TEST_F(GameStateOperationsTest, NoAdvanceWhileAQuestIsUnderWayOrItsChangeIsPendi
   EXPECT_EQ(GameState::PhaseCount, 1);
 }
 
-TEST_F(GameStateOperationsTest, CappedTotalStopsAtOneMillion) {
+TEST_F(GameStateOperationsTest, CappedTotalStopsAtOneMillionAndUnlocksEachTimeItIsReached) {
   struct Case {
     std::int32_t add, want;
+    std::size_t unlocks;
   };
-  for (const Case& c : {Case{999999, 999999}, Case{1, 1000000}, Case{0, 1000000}, Case{5, 1000000},
-                        Case{-3, 999997}}) {
+  for (const Case& c : {Case{999999, 999999, 0}, Case{1, 1000000, 1}, Case{0, 1000000, 2}, Case{5, 1000000, 3},
+                        Case{-3, 999997, 3}}) {
     GameState::AddCappedTotal(c.add);
     EXPECT_EQ(GameState::CappedTotal, c.want) << c.add;
+    EXPECT_EQ(rectest::Queued(), std::vector<std::string>(c.unlocks, rectest::Ach(56))) << c.add;
   }
   GameState::CappedTotal = std::numeric_limits<std::int32_t>::min() + 1;
   GameState::AddCappedTotal(-5);
@@ -186,6 +198,7 @@ TEST_F(GameStateOperationsTest, RestartCycleInModeEightKeepsCountersButTheFixedO
   EXPECT_TRUE(GameState::TextTableB.empty());
   EXPECT_TRUE(GameState::InventoryItemIds.empty());
   EXPECT_EQ(GameState::MilestoneLevel, 1);
+  EXPECT_EQ(GameState::PlayRecords.Record()->IntValue20, 1);
 }
 
 TEST_F(GameStateOperationsTest, RestartCycleInAnyOtherModeClearsTheCounters) {
@@ -209,8 +222,10 @@ TEST_F(GameStateOperationsTest, OnlyTheArmedCycleKeyRestartsTheCycle) {
   }
   EXPECT_EQ(GameState::Flags.GetCount("A", false), 1);
 
+  EXPECT_TRUE(rectest::Queued().empty());
   Arm(GameState::CycleKey);
-  EXPECT_TRUE(GameState::AdvanceTextFlag("Story"));
+  EXPECT_TRUE(GameState::AdvanceTextFlag(AchievementFlagMap::FlagNames[9]));
+  EXPECT_EQ(rectest::Queued().size(), 1u) << "the flag's achievement";
   EXPECT_EQ(GameState::TextTableA.at(GameState::CycleKey), GameState::ClearMark);
   EXPECT_TRUE(GameState::Flags.Counters.empty());
   EXPECT_EQ(GameState::PhaseCount, 1);
@@ -235,6 +250,13 @@ TEST_F(GameStateOperationsTest, RestartFromBeginningResetsTheObjectiveAndCapture
   EXPECT_EQ(GameState::Rollback.StringFlags->size(), GameState::TextTableA.size());
 }
 
+TEST_F(GameStateOperationsTest, PossessionsCountInThePlayRecords) {
+  GameState::CountPossession(100);
+  GameState::CountPossession(100);
+  EXPECT_EQ(GameState::PlayRecords.Record()->BodySwitchCount, 2);
+  EXPECT_EQ(&GameState::PlayRecords, &CurrentPlayRecords()) << "one service";
+}
+
 TEST_F(GameStateOperationsTest, TutorialMarksAndTheTextTableView) {
   GameState::MarkTableValue(5);
   EXPECT_EQ(GameState::TextTableA.at(TutorialTextKeys::BuildKey(5)), GameState::SetMark);
@@ -253,6 +275,34 @@ TEST_F(GameStateOperationsTest, TutorialMarksAndTheTextTableView) {
   GameState::ClearTextTableC();
   EXPECT_TRUE(maps.TableC().empty());
   EXPECT_THROW(LocalizedTextMaps(&GameState::TextTableA, nullptr, &GameState::TextTableC), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(GameStateSavePresenceTest, SlotsAreReadAfreshAndTheLatestCachedSlotFound) {
+  const auto folder = std::filesystem::temp_directory_path() / ("orvane-gs-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  engine::Application::SetPersistentDataPath(folder.string());
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), -1) << "no cache before the save service starts";
+
+  GameState::SaveExists = true;
+  GameState::RefreshSaveExists();
+  EXPECT_FALSE(GameState::SaveExists);
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), -1);
+
+  for (const auto& [slot, ticks] : {std::pair{3, 50}, std::pair{5, 90}, std::pair{6, 90}}) {
+    auto save = std::make_shared<GameSaveData>(slot);
+    save->SaveTimeTicks = ticks;
+    ASSERT_TRUE(SaveManager::Save(save));
+  }
+  GameState::RefreshSaveExists();
+  EXPECT_TRUE(GameState::SaveExists);
+  EXPECT_EQ(GameState::FindLatestCachedSlot(), 5) << "a tie keeps the earlier slot";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

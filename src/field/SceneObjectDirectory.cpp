@@ -1,0 +1,17 @@
+#include "field/SceneObjectDirectory.h"
+
+#include "foundation/core/GlobalGameState.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+
+namespace orvane {
+
+void SceneObjectDirectory::Awake() {
+    GlobalGameState::SetSceneObjects(engine::Ref<SceneObjectDirectory>(this));
+    Registry = std::make_shared<SceneObjectRegistry>();
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::SceneObjectDirectory, SceneObjectDirectory)
