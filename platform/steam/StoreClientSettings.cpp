@@ -1,6 +1,9 @@
 #include "steam/StoreClientSettings.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <type_traits>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,11 +20,20 @@ template <class T>
 void Read(const nlohmann::json& doc, const char* key, T& target) {
   auto it = doc.find(key);
   if (it == doc.end()) return;
-  try {
-    target = it->get<T>();
-  } catch (const nlohmann::json::exception&) {
-    throw std::runtime_error(fmt::format("store client settings: \"{}\" has the wrong type", key));
+  const auto wrong = [key] {
+    return std::runtime_error(fmt::format("store client settings: \"{}\" has the wrong type or range", key));
+  };
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) throw wrong();
+  } else if constexpr (std::is_integral_v<T>) {
+    // Only whole numbers that fit: no sign change, no truncation.
+    const bool fits =
+        it->is_number_unsigned() && it->template get<std::uint64_t>() <= std::numeric_limits<T>::max();
+    if (!fits) throw wrong();
+  } else {
+    if (!it->is_string()) throw wrong();
   }
+  target = it->template get<T>();
 }
 
 }  // namespace
@@ -30,7 +42,7 @@ StoreClientSettings StoreClientSettings::Parse(const std::string& text) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(fmt::format("store client settings: {}", e.what()));
   }
   if (!doc.is_object()) throw std::runtime_error("store client settings: the document is not an object");

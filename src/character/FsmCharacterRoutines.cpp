@@ -8,7 +8,7 @@
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/special_skill.h"
 #include "presentation/EffectPool.h"
-#include "save/PlayRecords.h"
+#include "foundation/gamestate/GameState.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -154,7 +154,7 @@ std::function<int32_t()> FsmCharacterRoutines::SpecialSkillRecord(engine::Ref<Ch
                 const special_skill row = MasterDataHost::HasInstance()
                                               ? MasterDataHost::Instance()->Find<special_skill>(matchesWeapon)
                                               : special_skill();
-                if (row.HasBuffer()) CurrentPlayRecords().CountKeyUse(static_cast<int32_t>(row.KeyValue()), 0);
+                if (row.HasBuffer()) GameState::PlayRecords.CountKeyUse(static_cast<int32_t>(row.KeyValue()), 0);
             }
         } else if (state == 9) {
             *latch = false;

@@ -6,7 +6,6 @@
 #include "masterdata/QuestData.h"
 #include "masterdata/ResidualThoughtsQuestData.h"
 #include "save/AchievementId.h"
-#include "save/PlayRecords.h"
 #include "save/SaveManager.h"
 
 namespace orvane {
@@ -136,7 +135,7 @@ std::shared_ptr<AchievementUnlockQueue> AchievementService::SetQueueValue(bool e
 }
 
 void AchievementService::SyncOnLoad() {
-  const PlayRecordT& record = *CurrentPlayRecords().Record();
+  const PlayRecordT& record = *GameState::PlayRecords.Record();
   flagMap_->SyncOnLoad();
   trackerA_->SyncOnLoad(record);
   trackerB_->SyncOnLoad(record);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/BodyData.h"
 #include "masterdata/MasterDataHost.h"
 #include "save/AchievementId.h"
@@ -9,6 +10,17 @@
 #include "save/format/PlayRecordT.h"
 
 namespace orvane {
+
+namespace {
+
+// The registered status of a body; null without a registry or a status.
+std::shared_ptr<CharacterStatus> StatusOf(std::int64_t id) {
+  std::shared_ptr<CharacterStatus> status;
+  if (CharacterStatusRegistry::HasInstance()) CharacterStatusRegistry::Instance()->TryGetStatus(id, status);
+  return status;
+}
+
+}  // namespace
 
 AchievementTrackerA::AchievementTrackerA(std::shared_ptr<SteamStatsService> steam) : steam_(std::move(steam)) {
   static constexpr std::pair<std::int64_t, std::int32_t> Bodies[] = {
@@ -35,8 +47,10 @@ std::int32_t AchievementTrackerA::CountCollected() {
       ++count;
       continue;
     }
+    const auto status = StatusOf(row.KeyValue());
+    if (!status) continue;
     const auto flag = BodyData::Text(row->ObtainedFlagKey());
-    if (!flag.empty() && GameState::Flags.IsSet(flag)) ++count;
+    if (status->HasBeenUsed || status->ExtraFlag || (!flag.empty() && GameState::Flags.IsSet(flag))) ++count;
   }
   return count;
 }
@@ -68,6 +82,7 @@ void AchievementTrackerA::ReportRecord21(std::int32_t count) {
 }
 
 void AchievementTrackerA::SyncOnLoad(const PlayRecordT& record) {
+  if (const auto status = StatusOf(LoadCheckedBody); status && status->HasBeenUsed) UnlockMapped(LoadCheckedBody);
   if (record.BodySwitchCount >= 1) Unlock(14);
   if (record.BodySwitchCount >= 100) Unlock(15);
   if (record.BrokenObjectCount >= 100) Unlock(43);

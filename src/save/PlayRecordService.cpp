@@ -111,16 +111,17 @@ void PlayRecordService::SetNameLookup(NameLookup lookup) { Lookup() = std::move(
 
 void PlayRecordService::Bind(const std::shared_ptr<GameSaveData>& save) {
   if (!save) throw std::invalid_argument("PlayRecordService::Bind: no save");
-  record_->BodyCounts.emplace();
-  record_->ItemCounts.emplace();
-  record_->FoodCounts.emplace();
-  record_->SkillCounts.emplace();
+  // The record bound before may still be the record of a cached save: it is left as it is.
   if (save->CurrentPlayRecord) {
     record_ = save->CurrentPlayRecord;
     // A new game's record has no lists yet, and a saved one may miss newer rows: complete them
     // so that every row counts.
     FillCountLists();
   } else {
+    auto fresh = std::make_shared<PlayRecordT>();
+    fresh->IntValue12 = record_->IntValue12;
+    fresh->IntValue13 = record_->IntValue13;
+    record_ = std::move(fresh);
     Reset();
   }
 }

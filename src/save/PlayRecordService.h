@@ -25,8 +25,9 @@ public:
 
   const std::shared_ptr<PlayRecordT>& Record() const { return record_; }
 
-  // Adopts the save's record (or resets the current one when the save has none); either way the
-  // four count lists then hold an entry for every master-data row. std::invalid_argument for null.
+  // Adopts the save's record, or a new reset one (keeping slots 12 and 13) when the save has none;
+  // either way the four count lists then hold an entry for every master-data row. The record bound
+  // before is not changed. std::invalid_argument for null.
   void Bind(const std::shared_ptr<GameSaveData>& save);
   void Reset();
 

@@ -95,6 +95,10 @@ TEST_F(StoreClientFile, MalformedSettingsFallBackToTheDefaults) {
   EXPECT_EQ(StoreClient::Settings().PersonaName, StoreClientSettings{}.PersonaName);
   EXPECT_THROW(StoreClientSettings::Parse(R"({"appId": "x"})"), std::runtime_error);
   EXPECT_THROW(StoreClientSettings::Parse("[]"), std::runtime_error);
+  EXPECT_THROW(StoreClientSettings::Parse(R"({"appId": 4294967296})"), std::runtime_error);
+  EXPECT_THROW(StoreClientSettings::Parse(R"({"steamId": -1})"), std::runtime_error);
+  EXPECT_THROW(StoreClientSettings::Parse("5e55555"), std::runtime_error);
+  EXPECT_EQ(StoreClientSettings::Parse(R"({"appId": 4294967295})").AppId, 4294967295u);
 }
 
 TEST_F(StoreClientFile, AnUnreadableStatsFileIsKeptAsideAndTheClientStartsEmpty) {

@@ -4,6 +4,7 @@
 
 #include "event/EventScriptPlayer.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "save/AchievementService.h"
 #include "save/GameSaveData.h"
 #include "save/PlayRecords.h"
@@ -113,6 +114,40 @@ TEST(AchievementService, CollectionNeedsTwoHundredObtainedCollectibleBodies) {
   GameState::BodyIdListB.push_back(5199);
   Service()->CheckCollection();
   EXPECT_EQ(Queued(), Ids{Ach(46)});
+}
+
+TEST(AchievementService, CollectionCountsBodiesByStatusFlagsOrObtainedFlag) {
+  rectest::Tables tables;
+  tables.bodies.clear();
+  for (int i = 1; i <= 6; ++i) tables.bodies.push_back(rectest::Body(i, true, 100 + i));
+  tables.bodies[3].ObtainedFlagKey = "GotFour";
+  tables.bodies[4].ObtainedFlagKey = "GotFive";
+  ASSERT_TRUE(rectest::Host(tables));
+  GameState::Flags.AddSeenMark("GotFour");
+  GameState::Flags.AddSeenMark("GotFive");
+  auto registry = CharacterStatusRegistry::Instance();
+  auto status = [](bool first, bool second) {
+    auto s = std::make_shared<CharacterStatus>();
+    s->HasBeenUsed = first;
+    s->ExtraFlag = second;
+    return s;
+  };
+  registry->RegisterStatus(1, status(true, false));   // counted
+  registry->RegisterStatus(2, status(false, true));   // counted
+  registry->RegisterStatus(3, status(false, false));  // not obtained
+  registry->RegisterStatus(4, status(false, false));  // counted by its flag
+  // Body 5 has its flag set but no status; body 6 nothing.
+  EXPECT_EQ(AchievementTrackerA::CountCollected(), 3);
+}
+
+TEST(AchievementService, ALoadUnlocksTheCheckedBodyWhenItsStatusWasUsed) {
+  auto registry = CharacterStatusRegistry::Instance();
+  auto used = std::make_shared<CharacterStatus>();
+  used->HasBeenUsed = true;
+  Service()->SyncOnLoad();
+  registry->RegisterStatus(AchievementTrackerA::LoadCheckedBody, used);
+  Service()->SyncOnLoad();
+  EXPECT_EQ(Queued(), Ids{Ach(24)});
 }
 
 TEST(AchievementService, ReCheckAfterALoadUnlocksWhatTheSaveAlreadyMeets) {

@@ -121,10 +121,8 @@ TEST_F(BoundRecord, BindWithoutARecordResetsAndFillsTheListsInRowOrder) {
   service.Record()->DefeatCount = 5;
   auto save = std::make_shared<GameSaveData>(1);
   save->CurrentPlayRecord.reset();
-  const auto before = service.Record();
   service.Bind(save);
   const PlayRecordT& r = *service.Record();
-  EXPECT_EQ(service.Record(), before);
   EXPECT_EQ(r.IntValue12, 7);
   EXPECT_EQ(r.IntValue13, 8);
   EXPECT_EQ(r.DefeatCount, 0);
@@ -143,6 +141,22 @@ TEST_F(BoundRecord, BindAdoptsTheSavesRecordItself) {
   EXPECT_EQ(service.Record(), save->CurrentPlayRecord);
   service.IncrementRecord10();
   EXPECT_EQ(save->CurrentPlayRecord->TransitionCount, 1);
+}
+
+// Binding used to empty the lists of the record bound before, which a cached save may still hold.
+TEST_F(BoundRecord, BindingAnotherSaveLeavesTheEarlierRecordAsItWas) {
+  auto first = std::make_shared<GameSaveData>(1);
+  service.Bind(first);
+  service.IncrementFoodCount(1);
+  service.IncrementRecord10();
+  auto withoutRecord = std::make_shared<GameSaveData>(2);
+  withoutRecord->CurrentPlayRecord.reset();
+  service.Bind(withoutRecord);
+  service.Bind(std::make_shared<GameSaveData>(3));
+  EXPECT_EQ(first->CurrentPlayRecord->FoodCounts, (std::vector<FoodCountPairT>{{1, 1}, {2, 0}}));
+  EXPECT_EQ(first->CurrentPlayRecord->TransitionCount, 1);
+  service.Bind(first);
+  EXPECT_EQ((*service.Record()->FoodCounts)[0].Count, 1);
 }
 
 // A new game's record has no count lists; they used to stay absent until a save and load, so
