@@ -28,10 +28,10 @@ Disposable& Disposable::AddTo(CompositeDisposable& composite) {
 
 Disposable& Disposable::AddTo(const task::CancellationToken& token) {
   if (!s_ || s_->disposed) return *this;
-  std::weak_ptr<detail::DisposeState> weak = s_;
-  auto reg = token.Register([weak] {
-    if (auto s = weak.lock()) s->Dispose();
-  });
+  // The lifetime holds the subscription: one tied to a component and then let go of still runs
+  // until the component is destroyed. The registration refers back weakly, so there is no cycle.
+  std::shared_ptr<detail::DisposeState> state = s_;
+  auto reg = token.Register([state] { state->Dispose(); });
   if (!s_->disposed) s_->links.push_back(std::move(reg));
   return *this;
 }

@@ -183,6 +183,20 @@ TEST(Disposables, AddToAComponentEndsWithIt) {
   EXPECT_EQ(n, 11);
 }
 
+// The usual form lets go of the handle at once; the owner's lifetime still ends the subscription.
+TEST(Disposables, AddToAComponentEndsWithItWhenTheHandleIsDropped) {
+  auto go = engine::GameObject::Create("Owner");
+  auto owner = go->AddComponent<Owner>();
+  rx::Subject<int> s;
+  int n = 0;
+  s.Subscribe([&](const int&) { ++n; }).AddTo(owner.get());
+  s.OnNext(0);
+  engine::Object::Destroy(go.get());
+  Player::Step();
+  s.OnNext(0);
+  EXPECT_EQ(n, 1);
+}
+
 TEST(ReactiveCollection, AddRemoveAndResetStreams) {
   rx::ReactiveCollection<std::string> items;
   std::vector<std::string> log;
