@@ -1,6 +1,7 @@
 #include "gameplay/ItemService.h"
 
 #include "boot/SceneDirector.h"
+#include "save/PlayRecords.h"
 
 namespace orvane {
 
@@ -25,5 +26,7 @@ void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string
 void ItemService::GrantMoneyPickup(int32_t amount, const engine::Vector3& /*position*/) { wallet_.Add(amount); }
 
 void ItemService::GrantItemPickup(int32_t itemId) { inventory_.Items().Add(itemId); }
+
+void ItemService::UseItem(int32_t itemId) { CurrentPlayRecords().IncrementItemCount(itemId); }
 
 }  // namespace orvane

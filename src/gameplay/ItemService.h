@@ -46,6 +46,9 @@ public:
     void GrantMoneyPickup(int32_t amount, const engine::Vector3& position);
     // A picked-up item goes into the inventory.
     void GrantItemPickup(int32_t itemId);
+    // Uses one item of the id: its use is counted in the play records. The item-effect handlers
+    // that act on the use belong to the item effects and join here when they exist.
+    void UseItem(int32_t itemId);
 
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
