@@ -7,6 +7,7 @@
 #include <string>
 
 #include "InputFixture.h"
+#include "support/RunnerProcess.h"
 #include "inputsys/Gamepad.h"
 #include "inputsys/InputAction.h"
 #include "inputsys/InputScript.h"
@@ -110,19 +111,7 @@ TEST_F(InputScriptTest, MissingNamedDeviceIsLoggedNotFatalAndStopDetaches) {
   EXPECT_TRUE(player.finished());
 }
 
-namespace {
-
-std::string RunRunner(const std::string& args, int& status) {
-  std::string out;
-  FILE* p = popen(("./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  status = pclose(p);
-  return out;
-}
-
-}  // namespace
+using support::RunRunner;
 
 TEST(InputScriptRunnerTest, RunnerPlaysAnInputScriptAndRefusesABadOne) {
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";

@@ -1,9 +1,7 @@
 #include "foundation/gamestate/QuestProgress.h"
 
-#include "character/CharacterComponentBundle.h"
-#include "character/HitTargetLog.h"
 #include "states/kinda/KindACharacter.h"
-#include "foundation/character/CharacterComponent.h"
+#include "src/foundation/CharacterFixture.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -15,31 +13,6 @@ namespace {
 
 using QuestSpecialCharacterTest = gstest::FreshGameState;
 
-template <class Base>
-class Concrete : public Base {
-public:
-  void ReceiveCommand(int32_t) override {}
-  void ReceiveMoveInput(const engine::Vector2&) override {}
-  std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
-  int32_t CurrentStateId() const override { return 0; }
-  bool IsMachineRunning() const override { return false; }
-  void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
-  bool TryTurn(const engine::Vector3&) override { return false; }
-  void UpdateNow() override {}
-  void SetTarget(const engine::Ref<CharacterBase>&, bool) override {}
-  void RunBehaviour(bool) override {}
-  void SetHighlight(bool) override {}
-  engine::Ref<HitTargetLog> HitLog() override { return {}; }
-  void OnActionCommand(int32_t) override {}
-  void EnterRest() override {}
-  void StopMoving() override {}
-  void ClearCommands() override {}
-  void ResetState() override {}
-  void DetachPartsOnce() override {}
-  void FinishStateMachine() override {}
-  void RestoreControl() override {}
-  void RefreshStatus() override {}
-};
 
 // A character of the given type whose parameter calculator carries the id.
 template <class T>
@@ -62,16 +35,16 @@ TEST_F(QuestSpecialCharacterTest, OnlyMainKindSpecialCharactersCountAndOnlyDurin
   };
   for (const Case& c : {Case{18, 1, true}, Case{19, 1, true}, Case{3, 100901, true}, Case{3, 106901, true},
                         Case{3, 100902, false}, Case{17, 5, false}}) {
-    auto character = Character<Concrete<KindACharacter>>(c.kind, c.id);
+    auto character = Character<chartest::TestCharacterOf<KindACharacter>>(c.kind, c.id);
     GameState::IsQuestActive = false;
     EXPECT_FALSE(quest->IsQuestSpecialCharacter(*character));
     GameState::IsQuestActive = true;
     EXPECT_EQ(quest->IsQuestSpecialCharacter(*character), c.special) << c.kind << " " << c.id;
   }
-  auto other = Character<Concrete<CharacterBase>>(18, 100901);
+  auto other = Character<chartest::TestCharacterOf<CharacterBase>>(18, 100901);
   EXPECT_FALSE(quest->IsQuestSpecialCharacter(*other)) << "not the main kind";
 
-  auto bare = Character<Concrete<KindACharacter>>(3, 100901);
+  auto bare = Character<chartest::TestCharacterOf<KindACharacter>>(3, 100901);
   bare->Components.reset();
   EXPECT_THROW(quest->IsQuestSpecialCharacter(*bare), engine::NullReferenceException);
   bare->KindCode = 18;

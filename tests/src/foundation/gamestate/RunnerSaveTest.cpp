@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "save/SaveFileStorage.h"
+#include "support/RunnerProcess.h"
 
 namespace {
 
-std::string RunRunner(const std::string& args, int& status) {
-  std::string out;
-  FILE* p = popen(("./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  status = pclose(p);
-  return out;
-}
+using support::RunRunner;
 
 bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 
