@@ -17,8 +17,9 @@ namespace ui {
 
 namespace {
 std::vector<BaseRaycaster*>& raycasters() {
-  static std::vector<BaseRaycaster*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<BaseRaycaster*>();
+  return *list;
 }
 }  // namespace
 

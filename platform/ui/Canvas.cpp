@@ -32,8 +32,9 @@ void Canvas::InstallHook() {
 
 namespace {
 std::vector<Canvas*>& enabledCanvases() {
-  static std::vector<Canvas*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<Canvas*>();
+  return *list;
 }
 }  // namespace
 

@@ -19,8 +19,9 @@ using engine::Vector2;
 
 namespace {
 std::vector<EventSystem*>& systems() {
-  static std::vector<EventSystem*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<EventSystem*>();
+  return *list;
 }
 bool Contains(const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& go) {
   return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& x) { return x.raw() == go.raw(); });

@@ -22,8 +22,9 @@ using engine::Vector3;
 
 namespace {
 std::vector<Selectable*>& selectables() {
-  static std::vector<Selectable*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<Selectable*>();
+  return *list;
 }
 
 Vector3 PointOnRectEdge(const RectTransform* rect, Vector2 dir) {

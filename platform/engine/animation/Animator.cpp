@@ -26,8 +26,9 @@ namespace {
 constexpr long long kMaxPasses = 16;
 
 std::vector<Animator*>& Active() {
-  static std::vector<Animator*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<Animator*>();
+  return *list;
 }
 
 void EnsureHook() {

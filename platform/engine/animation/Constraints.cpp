@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 
 std::vector<Constraint*>& Active() {
-  static std::vector<Constraint*> list;
-  return list;
+  // Never freed: components destroyed during static destruction at exit still find it.
+  static auto* list = new std::vector<Constraint*>();
+  return *list;
 }
 
 void EnsureHook() {
