@@ -41,8 +41,13 @@ bool IsRow(std::int64_t id) {
 }
 
 // Adds 1 and reports the new value before it is capped, as the counters always have.
+// A count read from a save may hold any value, so the step is taken in 64 bits.
+std::int32_t NextCount(std::int32_t count, std::int64_t cap) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{count} + 1, cap));
+}
+
 void Count(std::int32_t& field, std::int32_t cap, void (AchievementService::*report)(std::int32_t) = nullptr) {
-  ++field;
+  field = NextCount(field, INT32_MAX);
   if (report) (AchievementService::Instance().get()->*report)(field);
   if (field > cap) field = cap;
 }
@@ -66,7 +71,7 @@ std::int32_t* FindCount(std::optional<std::vector<Pair>>& list, Id id, Id Pair::
 template <class Row, class Pair, class Id>
 void IncrementPair(std::optional<std::vector<Pair>>& list, Id id, Id Pair::*idMember) {
   if (std::int32_t* count = FindCount<Row>(list, id, idMember)) {
-    *count = std::min(*count + 1, PlayRecordService::LargeCap);
+    *count = NextCount(*count, PlayRecordService::LargeCap);
   }
 }
 
@@ -204,7 +209,7 @@ void PlayRecordService::CountKeyUse(std::int32_t key, std::int32_t index) {
   }
   if (!entry->Counts || index < 0 || static_cast<std::size_t>(index) >= entry->Counts->size()) return;
   std::int32_t& count = (*entry->Counts)[static_cast<std::size_t>(index)];
-  count = count + 1 >= 1000000 ? LargeCap : count + 1;
+  count = NextCount(count, LargeCap);
 }
 
 std::string PlayRecordService::GetMostUsedItemName() const {

@@ -54,6 +54,10 @@ TEST(PlayRecordService, EveryCounterCountsUpToItsCapAndStaysThere) {
     (service.*c.increment)();
     (service.*c.increment)();
     EXPECT_EQ(record.*c.field, c.cap);
+    // A save may carry any value; the step never wraps.
+    record.*c.field = INT32_MAX;
+    (service.*c.increment)();
+    EXPECT_EQ(record.*c.field, c.cap);
   }
 }
 
@@ -193,7 +197,13 @@ TEST_F(BoundRecord, CountListsIgnoreUnknownIdsAndCapTheirCounts) {
   (*r.FoodCounts)[0].Count = 999999;
   service.IncrementFoodCount(1);
   EXPECT_EQ((*r.FoodCounts)[0].Count, 999999);
+  (*r.FoodCounts)[0].Count = INT32_MAX;
+  service.IncrementFoodCount(1);
+  EXPECT_EQ((*r.FoodCounts)[0].Count, 999999);
   (*r.SkillCounts)[0].Counts = std::vector<std::int32_t>{999999};
+  service.CountKeyUse(5, 0);
+  EXPECT_EQ((*r.SkillCounts)[0].Counts, std::vector<std::int32_t>{999999});
+  (*r.SkillCounts)[0].Counts = std::vector<std::int32_t>{INT32_MAX};
   service.CountKeyUse(5, 0);
   EXPECT_EQ((*r.SkillCounts)[0].Counts, std::vector<std::int32_t>{999999});
   service.CountKeyUse(6, 1);
