@@ -43,19 +43,16 @@ float ClampKeepingSign(float value, float minimum, float maximum) {
 struct Frozen {
     engine::Ref<CharacterBase> Character;
     bool Held = false;
-    bool RestoreRootMotion = false;  // the motor used root motion before this freeze
 
     void Freeze() {
         if (!Character) return;
         Held = true;
-        const bool wasFrozen = Character->IsFrozen();
         Character->SetIsFrozen(true);
         const auto& parts = Character->Components;
         if (!parts) return;
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(false);
         if (parts->Motor) {
             if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(true, true);
-            if (!wasFrozen) RestoreRootMotion = parts->Motor->UseRootMotion();
             parts->Motor->SetUseRootMotion(false);
         }
     }
@@ -68,10 +65,8 @@ struct Frozen {
         if (!parts) return;
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(true);
         if (parts->Motor) {
+            // Root motion is left off: turning it back on is for the state that wants it.
             if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(false, true);
-            // The freeze turned root motion off; without this the character would never move by
-            // its animations again.
-            if (RestoreRootMotion) parts->Motor->SetUseRootMotion(true);
         }
     }
 };
@@ -88,7 +83,6 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
     co_yield nullptr;
     while (true) {
         elapsed += engine::Time::deltaTime();
-        if (elapsed >= duration) break;
         for (size_t i = 0; i < models.size(); ++i) {
             if (!models[i]) continue;
             const engine::Vector2 point = engine::Random::insideUnitCircle();
@@ -99,6 +93,8 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
             if (!jumping) up = 0.0f;
             models[i]->set_localPosition(engine::Vector3(0.0f, up, side));
         }
+        // The step that reaches the duration still draws and places; only then are the models reset.
+        if (elapsed >= duration) break;
         co_yield nullptr;
     }
     for (const auto& model : models)

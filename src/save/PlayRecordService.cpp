@@ -75,17 +75,20 @@ void IncrementPair(std::optional<std::vector<Pair>>& list, Id id, Id Pair::*idMe
   }
 }
 
-// Appends an entry with count 0 for every row the list has no entry for, in row order.
+// Appends an entry with count 0 per row, in row order: for every row (rows sharing a key each get
+// one), or only for the ids the list has no entry for yet.
 template <class Row, class Pair, class Id>
-void FillList(std::optional<std::vector<Pair>>& list, Id Pair::*idMember) {
+void FillList(std::optional<std::vector<Pair>>& list, Id Pair::*idMember, PlayRecordService::RowFill fill) {
   if (!list) list.emplace();
   auto rows = Rows<Row>();
   if (!rows) return;
+  const bool everyRow = fill == PlayRecordService::RowFill::EveryRow;
   std::unordered_set<std::int64_t> present;
-  for (const Pair& pair : *list) present.insert(pair.*idMember);
+  if (!everyRow)
+    for (const Pair& pair : *list) present.insert(pair.*idMember);
   for (const Row& row : *rows) {
     const auto id = static_cast<Id>(row.KeyValue());
-    if (!present.insert(id).second) continue;
+    if (!everyRow && !present.insert(id).second) continue;
     Pair pair;
     pair.*idMember = id;
     if constexpr (requires { pair.Counts; }) pair.Counts = std::vector<std::int32_t>{0};
@@ -121,7 +124,7 @@ void PlayRecordService::Bind(const std::shared_ptr<GameSaveData>& save) {
     record_ = save->CurrentPlayRecord;
     // A new game's record has no lists yet, and a saved one may miss newer rows: complete them
     // so that every row counts.
-    FillCountLists();
+    FillCountLists(RowFill::MissingIds);
   } else {
     auto fresh = std::make_shared<PlayRecordT>();
     fresh->IntValue12 = record_->IntValue12;
@@ -131,17 +134,17 @@ void PlayRecordService::Bind(const std::shared_ptr<GameSaveData>& save) {
   }
 }
 
-void PlayRecordService::FillCountLists() {
-  FillList<FoodData>(record_->FoodCounts, &FoodCountPairT::FoodId);
-  FillList<ItemData>(record_->ItemCounts, &ItemCountPairT::ItemId);
-  FillList<BodyData>(record_->BodyCounts, &BodyCountPairT::BodyId);
-  FillList<special_skill>(record_->SkillCounts, &SkillCountPairT::SkillId);
+void PlayRecordService::FillCountLists(RowFill fill) {
+  FillList<FoodData>(record_->FoodCounts, &FoodCountPairT::FoodId, fill);
+  FillList<ItemData>(record_->ItemCounts, &ItemCountPairT::ItemId, fill);
+  FillList<BodyData>(record_->BodyCounts, &BodyCountPairT::BodyId, fill);
+  FillList<special_skill>(record_->SkillCounts, &SkillCountPairT::SkillId, fill);
 }
 
 void PlayRecordService::Reset() {
   PlayRecordT& r = *record_;
   r.CycleAdvanceCount = r.IntValue20 = r.BodySwitchCount = 0;
-  FillCountLists();
+  FillCountLists(RowFill::EveryRow);
   r.FloatValue0 = r.HitsTakenWeight = 0.0f;
   r.DefeatCount = r.DefeatCountKindGroupA = r.DefeatCountKindGroupB = r.DefeatCountKindGroupC = 0;
   r.DefeatCountKindGroupD = r.DefeatCountKindGroupE = r.DefeatCountKind7 = r.DefeatCountKind8 = 0;

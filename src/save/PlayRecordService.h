@@ -28,6 +28,7 @@ public:
   // Adopts the save's record, or a new reset one (keeping slots 12 and 13) when the save has none;
   // either way the four count lists then hold an entry for every master-data row. The record bound
   // before is not changed. std::invalid_argument for null.
+  // Reset appends one entry per master-data row, in row order, rows with a repeated key included.
   void Bind(const std::shared_ptr<GameSaveData>& save);
   void Reset();
 
@@ -72,8 +73,12 @@ public:
   using NameLookup = std::function<std::string(NameKind, const std::string&)>;
   static void SetNameLookup(NameLookup lookup);
 
+  // How the count lists are filled from master data: Reset gives every row an entry, binding a
+  // saved record adds entries for the ids it lacks.
+  enum class RowFill { EveryRow, MissingIds };
+
 private:
-  void FillCountLists();
+  void FillCountLists(RowFill fill);
 
   std::shared_ptr<PlayRecordT> record_;
 };

@@ -58,14 +58,16 @@ bool AttackHitCollider::FriendlyFire(const CharacterBase& attacker, const Charac
     if (!attacker.StanceMode()) return false;
     const bool attackerPlayerSide = attacker.CompareTag(CharacterBase::kPlayerSideTag);
     const bool targetPlayerSide = target.CompareTag(CharacterBase::kPlayerSideTag);
-    if (attackerPlayerSide) return target.IsAlly();
-    if (attacker.IsAlly() && target.IsAlly()) return true;
-    if (!targetPlayerSide) {
+    // Party members are spared by the player side and by allies.
+    if ((attackerPlayerSide || attacker.IsAlly()) && target.IsAlly()) return true;
+    // Enemies spare enemies of their own body group.
+    if (!attackerPlayerSide && !targetPlayerSide) {
         const CharacterParameterCalculator* mine = CalculatorOf(attacker);
         const CharacterParameterCalculator* theirs = CalculatorOf(target);
-        return mine && theirs && theirs->BodyTagsMatch(*mine);
+        if (mine && theirs && theirs->BodyTagsMatch(*mine)) return true;
     }
-    return attacker.IsAlly();
+    // Allies never hit the player side, player-side allies included.
+    return targetPlayerSide && attacker.IsAlly();
 }
 
 void AttackHitCollider::ApplyHit(const engine::Ref<IHitTarget>& target) {

@@ -14,11 +14,12 @@ namespace orvane {
 
 // Values are stored in the value array as they are, or, with a storage type derived from
 // SerializableDictionaryStorage<TValue>, each in a new storage record.
-template <typename TKey, typename TValue, typename TValueStorage = TValue, typename THash = std::hash<TKey>>
+template <typename TKey, typename TValue, typename TValueStorage = TValue, typename THash = std::hash<TKey>,
+          typename TKeyEqual = std::equal_to<TKey>>
     requires(std::same_as<TValueStorage, TValue> ||
              std::derived_from<TValueStorage, SerializableDictionaryStorage<TValue>>)
-class SerializableDictionary : public SerializableDictionaryBase<TKey, TValue, TValueStorage, THash> {
-    using Base = SerializableDictionaryBase<TKey, TValue, TValueStorage, THash>;
+class SerializableDictionary : public SerializableDictionaryBase<TKey, TValue, TValueStorage, THash, TKeyEqual> {
+    using Base = SerializableDictionaryBase<TKey, TValue, TValueStorage, THash, TKeyEqual>;
 
 public:
     using Base::Base;
@@ -51,7 +52,7 @@ template <typename D>
 concept SerializableDictionaryType =
     requires { typename D::StorageType; } &&
     std::derived_from<D, SerializableDictionaryBase<typename D::KeyType, typename D::ValueType, typename D::StorageType,
-                                                    typename D::hasher>>;
+                                                    typename D::hasher, typename D::key_equal>>;
 
 }  // namespace orvane
 

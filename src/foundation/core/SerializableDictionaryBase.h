@@ -13,11 +13,12 @@ namespace orvane {
 // A dictionary that the engine's serializer can store: around serialization its content is
 // mirrored into a key array and a value array (entry i of one belongs to entry i of the other).
 // Between serializations both arrays are absent and the dictionary is the only content.
-// Enumeration is in insertion order.
-template <typename TKey, typename TValue, typename TValueStorage, typename THash = std::hash<TKey>>
-class SerializableDictionaryBase : public tsl::ordered_map<TKey, TValue, THash> {
+// Enumeration is in insertion order. Keys are compared with TKeyEqual, which must agree with THash.
+template <typename TKey, typename TValue, typename TValueStorage, typename THash = std::hash<TKey>,
+          typename TKeyEqual = std::equal_to<TKey>>
+class SerializableDictionaryBase : public tsl::ordered_map<TKey, TValue, THash, TKeyEqual> {
 public:
-    using Map = tsl::ordered_map<TKey, TValue, THash>;
+    using Map = tsl::ordered_map<TKey, TValue, THash, TKeyEqual>;
     using KeyType = TKey;
     using ValueType = TValue;
     using StorageType = TValueStorage;

@@ -1,9 +1,10 @@
 #include "foundation/gamestate/FlagStore.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Debug.h"
+#include "foundation/core/SaturatingInt.h"
+#include "foundation/core/TextUtil.h"
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/QuestEventlist.h"
 #include "save/RollbackDataExtensions.h"
@@ -22,10 +23,6 @@ bool Missing(std::string_view name) {
   return false;
 }
 
-bool IsBlank(const std::optional<std::string>& name) {
-  return !name || std::all_of(name->begin(), name->end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::int32_t ValueOr0(const FlagStore::CounterMap& map, std::string_view name) {
   auto it = map.find(Key(name));
   return it == map.end() ? 0 : it->second;
@@ -33,7 +30,7 @@ std::int32_t ValueOr0(const FlagStore::CounterMap& map, std::string_view name) {
 
 void AddTo(FlagStore::CounterMap& map, std::string_view name, std::int32_t n) {
   auto [it, added] = map.try_emplace(Key(name), n);
-  if (!added) it.value() += n;
+  if (!added) it.value() = SaturatingInt::Add(it->second, n);
 }
 
 template <class Set>
@@ -99,7 +96,7 @@ void FlagStore::SetCount(std::string_view name, std::int32_t value, bool raw) {
   if (!raw) {
     const std::int64_t total =
         std::int64_t{value} + ValueOr0(TotalCounters, name) - ValueOr0(Counters, name);
-    TotalCounters.insert_or_assign(Key(name), static_cast<std::int32_t>(std::max<std::int64_t>(0, total)));
+    TotalCounters.insert_or_assign(Key(name), SaturatingInt::Clamp(std::max<std::int64_t>(0, total)));
   }
   Counters.insert_or_assign(Key(name), value);
 }
@@ -216,7 +213,7 @@ void FlagStore::LoadCounters(const std::optional<std::vector<IntFlagT>>& entries
   target.clear();
   if (!entries) return;
   for (const auto& entry : *entries) {
-    if (IsBlank(entry.Name)) continue;
+    if (TextUtil::IsNullOrWhiteSpace(entry.Name)) continue;
     target.insert_or_assign(*entry.Name, entry.Value);
     engine::Debug::LogFormat("FlagStore: loaded {} = {}", *entry.Name, entry.Value);
   }

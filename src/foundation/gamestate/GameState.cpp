@@ -1,12 +1,12 @@
 #include "foundation/gamestate/GameState.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "event/EventScriptPlayer.h"
 #include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
+#include "foundation/core/SaturatingInt.h"
 #include "foundation/gamestate/QuestProgress.h"
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -173,7 +173,7 @@ void GameState::AddCappedTotal(std::int32_t n) {
     CappedTotal = CappedTotalLimit;
     AchievementService::Instance()->Unlock56();
   } else {
-    CappedTotal = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
+    CappedTotal = SaturatingInt::Clamp(sum);
   }
 }
 
@@ -219,8 +219,8 @@ void GameState::ResetActiveQuests() {
 }
 
 void GameState::AddRevExp(std::int32_t n) {
-  RevExp.Count += 1;
-  RevExp.Total += n;
+  RevExp.Count = SaturatingInt::Add(RevExp.Count, 1);
+  RevExp.Total = SaturatingInt::Add(RevExp.Total, n);
 }
 
 void GameState::AddBodyId(std::int32_t id) {

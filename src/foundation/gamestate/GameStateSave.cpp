@@ -1,6 +1,5 @@
 // The game-state store's save import and export, and the load, new-game and save flows.
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,7 @@
 #include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/ParseUtil.h"
+#include "foundation/core/TextUtil.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -63,10 +63,6 @@ std::vector<T>& Emptied(std::optional<std::vector<T>>& list) {
 template <class T>
 std::vector<T> CopyOf(const std::optional<std::vector<T>>& list) {
   return list ? *list : std::vector<T>();
-}
-
-bool IsBlank(const std::optional<std::string>& name) {
-  return !name || std::all_of(name->begin(), name->end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
@@ -534,7 +530,7 @@ void GameState::LoadStringFlags(const std::optional<std::vector<StringFlagT>>& e
   target.clear();
   if (!entries) return;
   for (const auto& entry : *entries) {
-    if (IsBlank(entry.Name)) continue;
+    if (TextUtil::IsNullOrWhiteSpace(entry.Name)) continue;
     target.insert_or_assign(*entry.Name, entry.Value.value_or(std::string()));
     Debug::LogFormat("GameState: loaded {} = {}", *entry.Name, entry.Value.value_or(std::string()));
   }

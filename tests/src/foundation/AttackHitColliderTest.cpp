@@ -131,6 +131,8 @@ TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
         {true, false, false, false, false, 3, 5, false}, // other bodies of that group
         {true, false, false, false, false, 3, 4, true},
         {true, false, true, true, false, 0, 1, false},   // an ally never hits the player side
+        {true, true, true, true, false, 0, 1, false},    // even when the ally is player-side itself
+        {true, true, true, false, false, 0, 1, true},
         {true, false, false, true, false, 0, 0, true},
     };
     for (const Case& k : cases) {

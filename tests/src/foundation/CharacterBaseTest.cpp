@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace chartest {
 namespace {
 
@@ -299,12 +302,17 @@ TEST(HitStop, FreezesAnimatorBodyAndRootMotionAndGivesThemBack) {
     EXPECT_TRUE(s.a.animator->enabled());
     EXPECT_FALSE(rb->isKinematic());
     EXPECT_NEAR(rb->velocity().z, 2.0f, 1e-4f);
-    EXPECT_TRUE(s.a.motor->UseRootMotion()) << "root motion comes back on after the freeze";
+    EXPECT_FALSE(s.a.motor->UseRootMotion()) << "the hit stop leaves root motion to the states";
+    EXPECT_FALSE(s.b.motor->UseRootMotion());
 
-    s.b.motor->SetUseRootMotion(false);
-    FsmCharacterRoutines::HitStop(s.a.character, s.held, {}, s.a.character, s.b.character, 1).Forget();
-    Player::Step(4);
-    EXPECT_FALSE(s.b.motor->UseRootMotion()) << "a motor without root motion stays without it";
+    // A state that turns root motion on during the freeze keeps it on after the release.
+    FsmCharacterRoutines::HitStop(s.a.character, s.held, {}, s.a.character, s.b.character, 3).Forget();
+    Player::Step();
+    ASSERT_TRUE(s.Frozen());
+    s.b.motor->SetUseRootMotion(true);
+    Player::Step(3);
+    ASSERT_FALSE(s.b.character->IsFrozen());
+    EXPECT_TRUE(s.b.motor->UseRootMotion());
 }
 
 TEST(HitStop, DestroyedCharacterReleasesTheOtherOne) {
@@ -316,7 +324,6 @@ TEST(HitStop, DestroyedCharacterReleasesTheOtherOne) {
     Player::Step(2);  // destroyed at the end of the first, the wait sees it in the second
     EXPECT_FALSE(s.b.character->IsFrozen());
     EXPECT_TRUE(s.b.animator->enabled());
-    EXPECT_TRUE(s.b.motor->UseRootMotion());
 
     // Destroyed during the first wait: nothing is frozen at all.
     CharacterRig c("C", Vector3(0, 0, 6));
@@ -354,6 +361,48 @@ TEST(ModelShake, ShakesEachModelOnItsOwnAndSkipsAMissingOne) {
     s.b.character->StartCoroutine(FsmCharacterRoutines::ModelShake(0, s.a.character, s.b.character, 0.2f, 0.05f));
     Player::Step(2);
     EXPECT_EQ(s.a.model->localPosition(), Vector3::zero()) << "0 frames: back to zero without shaking";
+}
+
+// Each step draws and places both models, also the step that reaches the duration; only then are
+// they put back. Every later draw of the one random source depends on this count.
+TEST(ModelShake, DrawsForBothModelsOnEveryStepUpToTheLast) {
+    static constexpr float kAmplitude = 0.2f;
+    static constexpr float kMinimum = 0.01f;
+    auto offset = [](float coordinate, float elapsed) {
+        const float magnitude = std::clamp(std::fabs(coordinate * kAmplitude / elapsed), kMinimum, kAmplitude);
+        return coordinate * kAmplitude / elapsed > 0.0f ? magnitude : -magnitude;
+    };
+    for (const int frames : {0, 2, 3}) {
+        HitStopScene s;
+        s.a.motor->SetIsJumping(true);
+        s.b.motor->SetIsJumping(true);
+        const int steps = std::max(frames, 1);
+        Random::InitState(11);
+        std::vector<Vector2> draws;
+        for (int i = 0; i < 2 * steps; ++i) draws.push_back(Random::insideUnitCircle());
+        const Random::State after = Random::state();
+
+        Random::InitState(11);
+        s.a.character->StartCoroutine(
+            FsmCharacterRoutines::ModelShake(frames, s.a.character, s.b.character, kAmplitude, kMinimum));
+        float elapsed = 0.0f;
+        for (int step = 0; step < steps; ++step) {
+            Player::Step();
+            elapsed += Time::deltaTime();
+            if (step + 1 == steps) break;
+            for (int i = 0; i < 2; ++i) {
+                const Vector2 point = draws[static_cast<size_t>(2 * step + i)];
+                const Vector3 at = (i == 0 ? s.a.model : s.b.model)->localPosition();
+                EXPECT_NEAR(at.y, offset(point.x, elapsed), 1e-6f) << frames << " step " << step;
+                EXPECT_NEAR(at.z, offset(point.y, elapsed), 1e-6f) << frames << " step " << step;
+            }
+        }
+        EXPECT_EQ(s.a.model->localPosition(), Vector3::zero()) << frames;
+        EXPECT_EQ(s.b.model->localPosition(), Vector3::zero()) << frames;
+        EXPECT_EQ(Random::state(), after) << frames << " frames: two draws on each of " << steps << " steps";
+        Player::Step(2);
+        EXPECT_EQ(Random::state(), after) << "the shake has ended";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include "foundation/core/ColorArraySampleDictionary.h"
+#include "foundation/core/DictionarySampleComponent.h"
+#include "foundation/core/ObjectColorSampleDictionary.h"
+#include "foundation/core/RotationSampleDictionary.h"
 #include "foundation/core/SerializableDictionary.h"
+#include "foundation/core/TextToMaterialDictionary.h"
 #include "foundation/core/TextToPrefabDictionary.h"
 #include "foundation/core/TextToTextDictionary.h"
 
@@ -7,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include <map>
 #include <string>
 #include <vector>
 
 namespace orvane {
 namespace {
-
-struct ColorArrayStorage : SerializableDictionaryStorage<std::vector<float>> {};
-using StoredDictionary = SerializableDictionary<std::string, std::vector<float>, ColorArrayStorage>;
 
 TEST(SerializableDictionaryTest, SerializationCycleKeepsEntriesAndDropsArrays) {
     TextToTextDictionary dict;
@@ -60,14 +65,88 @@ TEST(SerializableDictionaryTest, CopiesAndCopyFrom) {
 }
 
 TEST(SerializableDictionaryTest, StorageVariantGivesEachValueItsOwnRecord) {
-    StoredDictionary dict;
-    dict["sky"] = {0.0f, 0.0f, 1.0f};
+    ColorArraySampleDictionary dict;
+    dict["sky"] = {engine::Color::blue(), engine::Color::white()};
+    dict["sun"] = {engine::Color::yellow()};
     dict.OnBeforeSerialize();
-    ASSERT_EQ(dict.ValueArray->size(), 1u);
-    (*dict.ValueArray)[0].Data[2] = 0.5f;  // changing the record leaves the dictionary alone
-    EXPECT_EQ(dict.at("sky")[2], 1.0f);
+    ASSERT_EQ(dict.ValueArray->size(), 2u);
+    (*dict.ValueArray)[0].Data[0] = engine::Color::red();  // changing the record leaves the dictionary alone
+    EXPECT_EQ(dict.at("sky")[0], engine::Color::blue());
+    EXPECT_EQ((*dict.ValueArray)[1].Data, std::vector<engine::Color>{engine::Color::yellow()});
     dict.OnAfterDeserialize();
-    EXPECT_EQ(dict.at("sky")[2], 0.5f) << "the record is what deserialization reads back";
+    EXPECT_EQ(dict.at("sky")[0], engine::Color::red()) << "the record is what deserialization reads back";
+    EXPECT_EQ(dict.at("sun").size(), 1u);
+}
+
+// Rotations key exactly: the approximate == of two rotations would break the hash map.
+TEST(SerializableDictionaryTest, RotationKeysCompareComponentByComponent) {
+    RotationSampleDictionary dict;
+    const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    engine::Quaternion near = turn;
+    near.w = std::nextafter(near.w, 2.0f);
+    ASSERT_TRUE(near == turn) << "the rotations' own test calls them equal";
+    dict[turn] = SampleRecord{};
+    dict[near] = SampleRecord{};
+    dict[engine::Quaternion(-0.0f, 0.0f, 0.0f, 1.0f)] = SampleRecord{};
+    dict[engine::Quaternion::identity()] = SampleRecord{};
+    EXPECT_EQ(dict.size(), 3u) << "0 and -0 are one component";
+    dict.OnBeforeSerialize();
+    dict.OnAfterDeserialize();
+    EXPECT_EQ(dict.size(), 3u);
+    EXPECT_TRUE(dict.contains(near));
+    EXPECT_FALSE(dict.KeyArray);
+}
+
+TEST(SerializableDictionaryTest, ObjectAndMaterialDictionariesKeepTheirReferences) {
+    auto go = engine::GameObject::Create("Lamp");
+    auto material = std::make_shared<engine::Material>();
+    ObjectColorSampleDictionary colors;
+    colors[engine::Ref<engine::Object>(go.get())] = engine::Color::green();
+    TextToMaterialDictionary materials;
+    materials["glass"] = engine::Ref<engine::Material>(material.get());
+    colors.OnBeforeSerialize();
+    materials.OnBeforeSerialize();
+    colors.OnAfterDeserialize();
+    materials.OnAfterDeserialize();
+    EXPECT_EQ(colors.at(engine::Ref<engine::Object>(go.get())), engine::Color::green());
+    EXPECT_EQ(materials.at("glass").get(), material.get());
+}
+
+TEST(DictionarySampleComponentTest, ResetSetsTheThreeTextsAndANewColourDictionary) {
+    auto go = engine::GameObject::Create("Sample");
+    auto sample = go->AddComponent<DictionarySampleComponent>();
+    const tsl::ordered_map<std::string, std::string> before{{"old", "text"}};
+    sample->SetTexts(&before);
+    auto stray = engine::GameObject::Create("Stray");
+    sample->Colors[engine::Ref<engine::Object>(stray.get())] = engine::Color::green();
+    for (int i = 0; i < 2; ++i) sample->Reset();
+
+    std::vector<std::pair<std::string, std::string>> texts(sample->Texts().begin(), sample->Texts().end());
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const auto& [key, value] : DictionarySampleComponent::ResetTexts) expected.emplace_back(key, value);
+    EXPECT_EQ(texts, expected) << "the setter copies: the earlier text is gone";
+    ASSERT_EQ(sample->Colors.size(), 2u);
+    EXPECT_EQ(sample->Colors.at(engine::Ref<engine::Object>(go.get())), engine::Color::blue());
+    EXPECT_EQ(sample->Colors.at(engine::Ref<engine::Object>(sample.get())), engine::Color::red());
+
+    sample->SetTexts(static_cast<const TextToTextDictionary*>(nullptr));
+    EXPECT_TRUE(sample->Texts().empty());
+}
+
+TEST(DictionarySampleComponentTest, LoadsAndClonesWithItsColourKeysRemapped) {
+    auto loaded = engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "Root",
+        "components": [{"id": 3, "type": "DictionarySampleComponent", "fields": {
+            "Texts": {"keys": ["a"], "values": ["1"]},
+            "Colors": {"keys": [{"ref": 1}, {"ref": 3}], "values": [[0, 0, 1, 1], [1, 0, 0, 1]]}}}]}})",
+                                            "sample.prefab.json");
+    ASSERT_TRUE(loaded.prefab);
+    auto clone = engine::Object::Instantiate(engine::Ref<engine::GameObject>(loaded.prefab.get()));
+    auto sample = clone->GetComponent<DictionarySampleComponent>();
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->Texts().at("a"), "1");
+    ASSERT_EQ(sample->Colors.size(), 2u);
+    EXPECT_EQ(sample->Colors.at(engine::Ref<engine::Object>(clone.get())), engine::Color::blue());
+    EXPECT_EQ(sample->Colors.at(engine::Ref<engine::Object>(sample.get())), engine::Color::red());
 }
 
 // A component with dictionaries among its serialized fields.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvane {
 namespace {
 
@@ -162,6 +164,42 @@ TEST(FlagStoreTest, ImportSkipsBlankNamesAndExportWritesInOrder) {
   FlagStore::ClearSaveLists(save);
   EXPECT_TRUE(save.FlagCounters->empty() && save.SecondaryFlagCounters->empty() && save.FlagStringSetA->empty() &&
               save.FlagStringSetB->empty() && save.FlagIdSet->empty());
+}
+
+// A name of Unicode white space alone is as blank as one of ASCII spaces.
+TEST(FlagStoreTest, ImportSkipsNamesOfUnicodeWhiteSpace) {
+  GameSaveData save(0);
+  save.FlagCounters = std::vector<IntFlagT>{{"\u3000", 1},       {"\u00A0", 2}, {"\u2028 \u205F", 3},
+                                            {"\u200B", 4},       {"x\u3000", 5}, {"\xC2", 6},
+                                            {"\xC2\x85\t", 7}};
+  FlagStore flags;
+  flags.Import(save);
+  EXPECT_EQ(Entries(flags.Counters), (decltype(Entries(flags.Counters)){{"\u200B", 4}, {"x\u3000", 5}, {"\xC2", 6}}))
+      << "a zero-width space and a broken sequence are not white space";
+}
+
+// Counts read from a save may sit at the top of the range: they stay there instead of wrapping.
+TEST(FlagStoreTest, CountersAndTotalsStopAtTheTopOfTheIntRange) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  GameSaveData save(0);
+  save.FlagCounters = std::vector<IntFlagT>{{"a", kMax}, {"p", kMax}};
+  save.SecondaryFlagCounters = std::vector<IntFlagT>{{"a", kMax}, {"b", kMax - 1}, {"p", kMax}, {"t", kMax}};
+  FlagStore flags;
+  flags.Import(save);
+  flags.Increment("a");
+  flags.IncrementTotal("b");
+  flags.IncrementTotal("b");
+  flags.MarkPending("p", false);
+  flags.MarkPending("t", true);
+  flags.CommitPending();
+  for (const char* name : {"a", "p"}) EXPECT_EQ(flags.GetCount(name, false), kMax) << name;
+  for (const char* name : {"a", "b", "p", "t"}) EXPECT_EQ(flags.GetTotal(name), kMax) << name;
+
+  // 2,000,000,000 + 2,000,000,000 is beyond the range, not below 0.
+  flags.SetTotal("n", 2000000000);
+  flags.SetCount("n", 2000000000, false);
+  EXPECT_EQ(flags.GetCount("n", false), 2000000000);
+  EXPECT_EQ(flags.GetTotal("n"), kMax);
 }
 
 TEST(FlagStoreTest, ImportOfAnEmptySaveEmptiesTheStore) {

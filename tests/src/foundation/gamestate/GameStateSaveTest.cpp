@@ -224,7 +224,8 @@ TEST_F(GameStateSaveTest, ASaveHoldingACharacterTwiceKeepsItsFirstStatus) {
 TEST_F(GameStateSaveTest, OldFormatSaveGetsItsBodyListsAndRollbackValuesRebuilt) {
   GameSaveData object(1);
   object.FormatVersion = 3;
-  object.TextTableAEntries = {StringFlagT{GameState::MigrationKey, "1"}, StringFlagT{" ", "dropped"}};
+  object.TextTableAEntries = {StringFlagT{GameState::MigrationKey, "1"}, StringFlagT{" ", "dropped"},
+                              StringFlagT{"\u3000", "dropped"}};
   // Totals 5 with counters 7, 2 and none give rollback values 0, 3 and 5.
   object.SecondaryFlagCounters = {IntFlagT{"a", 5}, IntFlagT{"b", 5}, IntFlagT{"c", 5}, IntFlagT{"BodyGrantB", 1}};
   object.FlagCounters = {IntFlagT{"a", 7}, IntFlagT{"b", 2}, IntFlagT{"", 9}};
@@ -252,6 +253,7 @@ TEST_F(GameStateSaveTest, OldFormatSaveGetsItsBodyListsAndRollbackValuesRebuilt)
   EXPECT_EQ(GameState::Rollback.IntFlags, values);
   EXPECT_EQ(save->Rollback->IntFlags, values);
   EXPECT_EQ(GameState::TextTableA.count(" "), 0u);
+  EXPECT_EQ(GameState::TextTableA.count("\u3000"), 0u) << "a name of Unicode white space is blank too";
   EXPECT_EQ(GameState::Flags.Counters.count(""), 0u);
   ASSERT_TRUE(GameState::Rollback.StringFlags);
   EXPECT_EQ(GameState::Rollback.StringFlags->front().Name, GameState::MigrationKey);

@@ -72,6 +72,15 @@ TEST(GameStateTest, BodiesRevExpAndMilestoneCap) {
   GameState::AddRevExp(-2);
   EXPECT_EQ(GameState::RevExp.Count, 2);
   EXPECT_EQ(GameState::RevExp.Total, 3);
+  // Values read from a save may sit at either end of the range: the record stays inside it.
+  GameState::RevExp.Count = INT32_MAX;
+  GameState::RevExp.Total = INT32_MAX - 1;
+  GameState::AddRevExp(5);
+  EXPECT_EQ(GameState::RevExp.Count, INT32_MAX);
+  EXPECT_EQ(GameState::RevExp.Total, INT32_MAX);
+  GameState::RevExp.Total = INT32_MIN + 1;
+  GameState::AddRevExp(-5);
+  EXPECT_EQ(GameState::RevExp.Total, INT32_MIN);
 
   GameState::MilestoneLevel = 12;
   EXPECT_EQ(GameState::GetMilestoneLevel(), 9);

@@ -139,6 +139,30 @@ TEST_F(BoundRecord, BindWithoutARecordResetsAndFillsTheListsInRowOrder) {
   EXPECT_EQ((*r.SkillCounts)[1].Counts, std::vector<std::int32_t>{0});
 }
 
+// Reset gives every master-data row its own entry, also a row whose key an earlier row has.
+TEST(PlayRecordService, ResetListsOneEntryPerRowDuplicateKeysIncluded) {
+  rectest::Tables tables;
+  tables.foods = {rectest::Food(1), rectest::Food(2), rectest::Food(1)};
+  tables.items = {rectest::Item(10), rectest::Item(10)};
+  tables.bodies = {rectest::Body(100), rectest::Body(200), rectest::Body(100)};
+  tables.skills = {rectest::Skill(5), rectest::Skill(6), rectest::Skill(5)};
+  ASSERT_TRUE(rectest::Host(tables));
+  PlayRecordService service;
+  auto save = std::make_shared<GameSaveData>(1);
+  save->CurrentPlayRecord.reset();
+  service.Bind(save);
+  const PlayRecordT& r = *service.Record();
+  EXPECT_EQ(r.FoodCounts, (std::vector<FoodCountPairT>{{1, 0}, {2, 0}, {1, 0}}));
+  EXPECT_EQ(r.ItemCounts, (std::vector<ItemCountPairT>{{10, 0}, {10, 0}}));
+  EXPECT_EQ(r.BodyCounts, (std::vector<BodyCountPairT>{{100, 0}, {200, 0}, {100, 0}}));
+  ASSERT_TRUE(r.SkillCounts);
+  ASSERT_EQ(r.SkillCounts->size(), 3u);
+  EXPECT_EQ((*r.SkillCounts)[2].SkillId, 5);
+  EXPECT_EQ((*r.SkillCounts)[2].Counts, std::vector<std::int32_t>{0});
+  service.IncrementFoodCount(1);
+  EXPECT_EQ(r.FoodCounts, (std::vector<FoodCountPairT>{{1, 1}, {2, 0}, {1, 0}})) << "the first entry counts";
+}
+
 TEST_F(BoundRecord, BindAdoptsTheSavesRecordItself) {
   auto save = std::make_shared<GameSaveData>(1);
   service.Bind(save);
