@@ -72,7 +72,7 @@ TEST(BattlePhaseTable, LoadsTheBundledTableAndItsRows) {
     // One phase asset reference for two phases: the second entry is empty.
     ASSERT_EQ(table.PhaseAssets().size(), 2u);
     ASSERT_TRUE(table.PhaseAssets()[0]);
-    EXPECT_EQ(table.PhaseAssets()[0]->name(), "PhaseMarker");
+    EXPECT_EQ(table.PhaseAssets()[0]->name(), "bgm_battle_forest");
     EXPECT_FALSE(table.PhaseAssets()[1]);
 
     table.Load(1);  // appends
