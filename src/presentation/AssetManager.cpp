@@ -448,10 +448,9 @@ AssetManager::SoundRef AssetManager::SlotSoundOnDemand(int32_t index) {
 }
 
 AssetManager::SoundRef AssetManager::SlotSoundOrWarn(std::optional<int32_t> index, const std::string& warning) const {
-    if (index) {
-        const addressables::AssetReference* reference = CatalogSlot(*index);
-        if (reference && reference->IsValid()) return AsSound(reference->Asset());
-    }
+    // A slot whose load failed keeps its handle but has no sound: it warns like an empty one.
+    if (index)
+        if (SoundRef sound = SlotSound(*index)) return sound;
     engine::Debug::LogWarning(warning);
     return {};
 }
@@ -459,18 +458,19 @@ AssetManager::SoundRef AssetManager::SlotSoundOrWarn(std::optional<int32_t> inde
 AssetManager::SoundRef AssetManager::GetHitSound(HitAssetCategory category, masterdata::AssetVariantKind variant) const {
     return SlotSoundOrWarn(SoundCatalog::HitSlot(category, variant),
                            "AssetManager: no hit sound for category " + orvane::ToString(category) + " and variant " +
-                               masterdata::EnumNameAssetVariantKind(variant));
+                               orvane::ToString(variant));
 }
 
 AssetManager::SoundRef AssetManager::GetFlaggedSound(SoundFlagKind flag, masterdata::AssetVariantKind variant) const {
     return SlotSoundOrWarn(SoundCatalog::FlaggedSlot(flag, variant),
                            "AssetManager: no flagged sound for flag " + orvane::ToString(flag) + " and variant " +
-                               masterdata::EnumNameAssetVariantKind(variant));
+                               orvane::ToString(variant));
 }
 
 AssetManager::SoundRef AssetManager::GetFoodSound(masterdata::FoodKind kind) const {
     return SlotSoundOrWarn(SoundCatalog::FoodSlot(kind),
-                           std::string("AssetManager: no food sound for ") + masterdata::EnumNameFoodKind(kind));
+                           "AssetManager: no food sound for " +
+                               orvane::ToString(kind));
 }
 
 AssetManager::SoundRef AssetManager::GetSetSoundA(SoundSetKind kind) const {

@@ -41,6 +41,14 @@ std::string ToString(SoundChoiceKind value) {
     return NameOr(v >= 0 && v < 5 ? names[v] : nullptr, v);
 }
 
+std::string ToString(masterdata::AssetVariantKind value) {
+    return NameOr(masterdata::EnumNameAssetVariantKind(value), static_cast<int32_t>(value));
+}
+
+std::string ToString(masterdata::FoodKind value) {
+    return NameOr(masterdata::EnumNameFoodKind(value), static_cast<int32_t>(value));
+}
+
 void SoundCatalog::MusicEntry::DescribeFields(engine::Fields<MusicEntry>& f) {
     f("Name", &MusicEntry::Name)("Reference", &MusicEntry::Reference);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "masterdata/FoodData_generated.h"
+#include "masterdata/KindWeapon_generated.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,5 +24,7 @@ std::string ToString(HitAssetCategory value);
 std::string ToString(SoundFlagKind value);
 std::string ToString(SoundSetKind value);
 std::string ToString(SoundChoiceKind value);
+std::string ToString(masterdata::AssetVariantKind value);
+std::string ToString(masterdata::FoodKind value);
 
 }  // namespace orvane
