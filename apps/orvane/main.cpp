@@ -18,9 +18,13 @@
 #include "foundation/gamestate/GameState.h"
 #include "masterdata/MasterDataCatalogSet.h"
 #include "masterdata/MasterDataHost.h"
+#include "presentation/AssetManager.h"
+#include "presentation/SoundCatalog.h"
+#include "presentation/SoundHelper.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
 #include "task/Task.h"
+#include "task/Waits.h"
 #include "inputsys/InputScriptPlayer.h"
 
 namespace {
@@ -74,6 +78,16 @@ bool ResultOf(const task::Task<T>& task, T& result, std::string& error) {
   }
 }
 
+// How many slots of the asset manager's sound catalog hold a loaded sound.
+int LoadedCatalogSounds() {
+  if (!orvane::AssetManager::HasInstance()) return 0;
+  const auto catalog = orvane::AssetManager::Instance()->Settings().Catalog;
+  int loaded = 0;
+  for (int32_t i = 0; catalog && i < orvane::SoundCatalog::SlotCount; ++i)
+    if (dynamic_cast<sound::SoundEvent*>(catalog->Slot(i).Asset().get())) ++loaded;
+  return loaded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +127,15 @@ int main(int argc, char** argv) {
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
   engine::SceneManager::LoadScene(kStartScene);
+
+  // The audio root: the sound kit and the asset manager, whose start-up preloads the sound catalog.
+  const auto spawned = task::AwaitCoroutine(orvane::SoundHelper::SpawnSoundManager());
+  if (!StepUntilDone(spawned) || !orvane::AssetManager::HasInstance())
+    return Fail("the audio root '" + std::string(orvane::SoundHelper::AudioRootAddress) + "' could not be set up from " +
+                opt.content);
+  const auto sounds = orvane::AssetManager::Instance();
+  if (!StepUntilDone(task::WaitUntil([&] { return !sounds || !sounds->IsLoading; })))
+    return Fail("the sound catalog did not finish preloading");
 
   // The master data and the save service in the data folder.
   auto catalogSet = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
@@ -162,6 +185,7 @@ int main(int argc, char** argv) {
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
+  std::printf("sounds loaded: %d\n", LoadedCatalogSounds());
   if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().presses().size());
   std::printf("game: %s\n", saved ? "continued from slot 0" : "new game");
   std::printf("saved and loaded: slot %d\n", orvane::GameState::CurrentSave->Slot());

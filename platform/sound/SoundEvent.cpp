@@ -96,6 +96,11 @@ void SoundEvent::StopAll(bool allowFadeOut) {
   if (auto m = ManagerFor(*this)) m->StopAll(engine::Ref<SoundEvent>(this), allowFadeOut);
 }
 
+bool SoundEvent::PlayMusic(bool stopAllOtherMusic, bool allowFadeOut, std::span<const SoundParameter> parameters) {
+  auto m = ManagerFor(*this);
+  return m && m->PlayMusic(engine::Ref<SoundEvent>(this), stopAllOtherMusic, allowFadeOut, parameters);
+}
+
 SoundEventState SoundEvent::GetSoundEventState(engine::Transform* owner) const {
   auto m = SoundManager::Instance();
   if (!m) return SoundEventState::NotPlaying;

@@ -49,6 +49,8 @@ class SoundEvent : public engine::ScriptableObject {
   void Stop(engine::Transform* owner, bool allowFadeOut = true);
   void Stop2D(bool allowFadeOut = true);
   void StopAll(bool allowFadeOut = true);
+  // Plays the event as music (SoundManager::PlayMusic); false without a manager.
+  bool PlayMusic(bool stopAllOtherMusic = true, bool allowFadeOut = true, std::span<const SoundParameter> parameters = {});
   SoundEventState GetSoundEventState(engine::Transform* owner) const;
 
   void set_name(std::string name) override;

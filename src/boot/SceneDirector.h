@@ -16,6 +16,10 @@ public:
 
     // Raised first when a scene switch begins.
     SwitchEvent SwitchStarted;
+    // Raised when loading of the target scene begins.
+    SwitchEvent SwitchLoading;
+    // Raised after the target scene has loaded, before the in-transition.
+    SwitchEvent SwitchLoaded;
     // Raised last, after the switching flag is cleared.
     SwitchEvent SwitchCompleted;
 

@@ -1,6 +1,12 @@
 #include "presentation/TimerManager.h"
 
 #include "foundation/core/GlobalGameState.h"
+#include "presentation/AssetManager.h"
+#include "presentation/SoundCatalog.h"
+#include "presentation/SoundHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
@@ -48,6 +54,29 @@ void TimerManager::SetTimeScaleAll(float scale) {
 void TimerManager::Dispose() {
     timers_.clear();
     if (GlobalGameState::Timers().get() == this) GlobalGameState::SetTimers(nullptr);
+}
+
+engine::StartedCoroutine TimerManager::StartSceneMusic(engine::MonoBehaviour& host) {
+    return host.StartCoroutine(SceneMusicRoutine(engine::Ref<engine::MonoBehaviour>(&host)));
+}
+
+engine::Coroutine TimerManager::SceneMusicRoutine(engine::Ref<engine::MonoBehaviour> host) {
+    if (!AssetManager::HasInstance()) {
+        engine::WaitUntil ready([] { return AssetManager::HasInstance(); });
+        co_yield ready;
+    }
+    if (!host) co_return;
+    engine::Ref<AssetManager> manager = AssetManager::Instance();
+    engine::Ref<SoundCatalog> catalog = manager ? manager->Settings().Catalog : engine::Ref<SoundCatalog>();
+    if (!catalog) co_return;
+    addressables::AssetReference* entry = catalog->TryGetMusic(host->gameObject()->scene().name());
+    if (!entry) co_return;
+    engine::Coroutine registered = manager->RegisterAsync(entry, AssetKind::Music).ToCoroutine();
+    co_yield std::move(registered);
+    // The catalog owns the entry: it is read again only while the catalog lives.
+    if (!catalog || !entry->IsValid()) co_return;
+    engine::Ref<sound::SoundEvent> music(dynamic_cast<sound::SoundEvent*>(entry->Asset().get()));
+    if (music) SoundHelper::PlayMusic(music, 0, true, true, std::nullopt);
 }
 
 }  // namespace orvane

@@ -3,6 +3,10 @@
 #include "presentation/GameTimer.h"
 #include "presentation/ITimer.h"
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
 #include <memory>
 #include <vector>
 
@@ -31,6 +35,12 @@ public:
     void Dispose();
 
     const std::vector<std::shared_ptr<ITimer>>& Timers() const { return timers_; }
+
+    // Starts SceneMusicRoutine on the host.
+    static engine::StartedCoroutine StartSceneMusic(engine::MonoBehaviour& host);
+    // Waits for the asset manager, then plays the catalog's music entry named like the host's scene
+    // (mode 0, restarting nothing already current); a scene without an entry plays nothing.
+    static engine::Coroutine SceneMusicRoutine(engine::Ref<engine::MonoBehaviour> host);
 
 private:
     std::vector<std::shared_ptr<ITimer>> timers_;

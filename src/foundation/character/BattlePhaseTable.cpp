@@ -18,8 +18,8 @@ namespace orvane {
 
 namespace {
 
-// The asset kind under which phase assets are registered.
-constexpr int32_t PhaseAssetKind = 1;
+// The asset kind under which phase assets (music tracks) are registered.
+constexpr AssetKind PhaseAssetKind = AssetKind::Music;
 
 template <class V>
 void CheckLength(const std::vector<V>& list, std::size_t count, const char* field, const std::string& address) {
@@ -116,11 +116,11 @@ void BattlePhaseTable::Load(int32_t battleKey) {
         }
         phaseTextsB_.push_back(asset->PhaseTextsB[i]);
 
-        engine::Ref<engine::GameObject> phaseAsset;
+        engine::Ref<sound::SoundEvent> phaseAsset;
         if (i < asset->PhaseAssets.size()) {
             addressables::AssetReference& reference = asset->PhaseAssets[i];
-            if (AssetManager::Instance()->Register(reference, PhaseAssetKind))
-                phaseAsset = engine::Ref<engine::GameObject>(dynamic_cast<engine::GameObject*>(reference.Asset().get()));
+            if (AssetManager::Instance()->Register(&reference, PhaseAssetKind))
+                phaseAsset = engine::Ref<sound::SoundEvent>(dynamic_cast<sound::SoundEvent*>(reference.Asset().get()));
         }
         phaseAssets_.push_back(phaseAsset);
     }

@@ -2,8 +2,8 @@
 
 #include "foundation/character/BattlePhaseRow.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "sound/SoundEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -49,8 +49,8 @@ public:
     const std::vector<std::string>& PhaseTextsD() const { return phaseTextsD_; }
     const std::vector<int32_t>& PhaseValuesE() const { return phaseValuesE_; }
     const std::vector<std::string>& PhaseTextsE() const { return phaseTextsE_; }
-    // Empty entries where a phase has no asset.
-    const std::vector<engine::Ref<engine::GameObject>>& PhaseAssets() const { return phaseAssets_; }
+    // Each phase's music track; empty entries where a phase has none.
+    const std::vector<engine::Ref<sound::SoundEvent>>& PhaseAssets() const { return phaseAssets_; }
 
 private:
     bool option1_ = false;
@@ -77,7 +77,7 @@ private:
     std::vector<std::string> phaseTextsE_;
     std::vector<int32_t> phaseValuesF_;
     std::vector<std::string> phaseTextsF_;
-    std::vector<engine::Ref<engine::GameObject>> phaseAssets_;
+    std::vector<engine::Ref<sound::SoundEvent>> phaseAssets_;
 };
 
 }  // namespace orvane

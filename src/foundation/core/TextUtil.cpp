@@ -1,11 +1,14 @@
 #include "foundation/core/TextUtil.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace orvane {
 
 namespace {
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr char32_t kReplacement = U'\uFFFD';
 
@@ -74,6 +77,21 @@ bool TextUtil::IsNullOrWhiteSpace(Text text) {
     for (std::size_t i = 0; i < text->size();)
         if (!IsWhiteSpace(DecodeAt(*text, i))) return false;
     return true;
+}
+
+bool TextUtil::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+bool TextUtil::EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {
+    return suffix.size() <= text.size() && EqualsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+std::string TextUtil::ToLowerInvariant(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), FoldAscii);
+    return out;
 }
 
 }  // namespace orvane

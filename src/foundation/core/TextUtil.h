@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvane {
@@ -17,6 +18,13 @@ public:
     // True for an absent or empty text and for one of white space only. A malformed UTF-8 sequence
     // reads as a replacement character, so it is no white space.
     static bool IsNullOrWhiteSpace(Text text);
+
+    // Ordinal comparison ignoring the case of ASCII letters (keys, labels and asset names are ASCII).
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+    // Whether text ends with suffix, ignoring the case of ASCII letters (an empty suffix always does).
+    static bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
+    // The text with its ASCII letters lower-cased.
+    static std::string ToLowerInvariant(std::string_view text);
 };
 
 }  // namespace orvane

@@ -62,6 +62,22 @@ TEST(SoundManager, WithoutAManagerAPlayWarnsAndPlaysNothing) {
   EXPECT_TRUE(Debug::Contains(LogType::Warning, "No SoundManager"));
   EXPECT_TRUE(SoundManager::Recorded().empty());
   EXPECT_EQ(ev->GetSoundEventState(nullptr), SoundEventState::NotPlaying);
+  EXPECT_FALSE(ev->PlayMusic());
+  EXPECT_TRUE(SoundManager::Recorded().empty());
+}
+
+TEST(SoundManager, AnEventPlaysAsMusicThroughTheManager) {
+  auto m = MakeManager();
+  auto title = MakeEvent("bgm_title", 100.0f, 0.0f, 0.0f, true);
+  const SoundParameter quiet[] = {SoundParameter(SoundParameterKind::VolumeRatio, 0.5f)};
+  ASSERT_TRUE(title->PlayMusic(true, false, quiet));
+  const SoundVoice* v = m->FindVoice("bgm_title");
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->music);
+  EXPECT_FLOAT_EQ(v->volumeRatio, 0.5f);
+  ASSERT_EQ(SoundManager::Recorded().size(), 1u);
+  EXPECT_EQ(SoundManager::Recorded()[0].operation, "PlayMusic");
+  EXPECT_FALSE(SoundManager::Recorded()[0].flagB);
 }
 
 TEST(SoundManager, MusicStartsFadesInIsReplacedWithAFadeOutAndEveryCallIsRecordedWithItsTime) {

@@ -4,6 +4,7 @@
 #include "foundation/character/BattlePhaseTable.h"
 #include "foundation/character/BattlePhaseTableAsset.h"
 #include "foundation/core/GlobalGameState.h"
+#include "presentation/AssetManager.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
@@ -72,7 +73,10 @@ TEST(BattlePhaseTable, LoadsTheBundledTableAndItsRows) {
     // One phase asset reference for two phases: the second entry is empty.
     ASSERT_EQ(table.PhaseAssets().size(), 2u);
     ASSERT_TRUE(table.PhaseAssets()[0]);
-    EXPECT_EQ(table.PhaseAssets()[0]->name(), "PhaseMarker");
+    EXPECT_EQ(table.PhaseAssets()[0]->name(), "bgm_battle_forest");
+    // Phase assets are music tracks, held by the asset manager under kind 1.
+    EXPECT_EQ(AssetManager::Instance()->GetLoaded("bgm_battle_forest", AssetKind::Music, false).get(),
+              table.PhaseAssets()[0].get());
     EXPECT_FALSE(table.PhaseAssets()[1]);
 
     table.Load(1);  // appends
