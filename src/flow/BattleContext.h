@@ -2,6 +2,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/serialization/Fields.h"
+#include "rx/ReactiveProperty.h"
 
 #include <cstdint>
 
@@ -10,6 +11,9 @@ namespace orvane {
 // The scene's battle context; it registers itself in the global hub when it starts.
 class BattleContext : public engine::MonoBehaviour {
 public:
+    // True while a battle runs.
+    rx::ReactiveProperty<bool> IsBattleActive{false};
+
     // Replaces the first row id of the next phase table that loads; 0 for none.
     int32_t PendingPhaseRowId = 0;
 

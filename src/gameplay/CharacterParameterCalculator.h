@@ -23,6 +23,14 @@ public:
     int32_t BodyTagId() const { return bodyTagId_; }
     void SetBodyTagId(int32_t value) { bodyTagId_ = value; }
 
+    // The id of the body's weapon (its WeaponData row); also the rarity lottery group of a new character.
+    int32_t WeaponId() const { return weaponId_; }
+    void SetWeaponId(int32_t value) { weaponId_ = value; }
+
+    // The rarity the character drew (or kept from its status).
+    int32_t RarityId() const { return rarityId_; }
+    void SetRarityId(int32_t value) { rarityId_ = value; }
+
     // The weapon kind (field 2) of the body's WeaponData row.
     int32_t WeaponKind() const { return weaponKind_; }
     void SetWeaponKind(int32_t value) { weaponKind_ = value; }
@@ -40,6 +48,8 @@ private:
     int64_t characterId_ = 0;
     int32_t catalogueKind_ = 0;
     int32_t bodyTagId_ = 0;
+    int32_t weaponId_ = 0;
+    int32_t rarityId_ = 0;
     int32_t weaponKind_ = 0;
     int32_t weaponSpecialSkillId_ = 0;
 };

@@ -5,6 +5,9 @@
 #include "masterdata/RarityLottery.h"
 #include "masterdata/WeightedLottery.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace orvane {
 
 std::vector<PassiveSkillLottery> PassiveSkillLottery::OfPosition(const MasterDataHost& host, int32_t groupId,
@@ -22,12 +25,17 @@ PassiveSkillLottery PassiveSkillLottery::Draw(const MasterDataHost& host, int32_
     return WeightedLottery::Draw(OfPosition(host, groupId, position), &WeightOf, TableName);
 }
 
+std::array<int32_t, 3> PassiveSkillLottery::DrawSkills(const MasterDataHost& host, int32_t groupId, int32_t count) {
+    std::array<int32_t, 3> skills{};
+    if (count > static_cast<int32_t>(skills.size()))
+        throw std::out_of_range(std::string(TableName) + ": " + std::to_string(count) + " positions asked, at most 3");
+    for (int32_t p = 1; p <= count; ++p) skills[static_cast<size_t>(p - 1)] = Draw(host, groupId, p)->SkillId();
+    return skills;
+}
+
 std::array<int32_t, 3> PassiveSkillLottery::DrawSkills(const MasterDataHost& host,
                                                        const PassiveSkillNumberLottery& numberRow) {
-    std::array<int32_t, 3> skills{};
-    const int32_t n = numberRow.RollCount();
-    for (int32_t p = 1; p <= n; ++p) skills[static_cast<size_t>(p - 1)] = Draw(host, numberRow->SkillGroupId(), p)->SkillId();
-    return skills;
+    return DrawSkills(host, numberRow->SkillGroupId(), numberRow.RollCount());
 }
 
 PassiveSkillLottery::Outcome PassiveSkillLottery::DrawForWeapon(const MasterDataHost& host, int32_t weaponId) {

@@ -30,6 +30,9 @@ public:
     static PassiveSkillLottery Draw(const MasterDataHost& host, int32_t groupId, int32_t position);
     static int32_t WeightOf(const PassiveSkillLottery& row) { return row->Weight(); }
 
+    // Draws positions 1 to count (0..3) from the group; the positions after them stay 0.
+    // std::out_of_range for a count above 3.
+    static std::array<int32_t, 3> DrawSkills(const MasterDataHost& host, int32_t groupId, int32_t count);
     // Rolls the number row's chances and fills positions 1 to n from its group.
     static std::array<int32_t, 3> DrawSkills(const MasterDataHost& host, const PassiveSkillNumberLottery& numberRow);
     // The whole draw of a new character for its body's weapon: rarity, number row, rolls, skills.

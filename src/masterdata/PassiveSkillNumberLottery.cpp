@@ -16,11 +16,15 @@ PassiveSkillNumberLottery PassiveSkillNumberLottery::Draw(const MasterDataHost& 
     return WeightedLottery::Draw(OfRarity(host, rarity), &WeightOf, TableName);
 }
 
-int32_t PassiveSkillNumberLottery::RollCount() const {
+int32_t PassiveSkillNumberLottery::CountSuccesses(int32_t chance1, int32_t chance2, int32_t chance3) {
     int32_t n = 0;
-    for (int32_t chance : {Get()->Chance1(), Get()->Chance2(), Get()->Chance3()})
+    for (int32_t chance : {chance1, chance2, chance3})
         if (Succeeds(chance, engine::Random::Range(1, 101))) ++n;
     return n;
+}
+
+int32_t PassiveSkillNumberLottery::RollCount() const {
+    return CountSuccesses(Get()->Chance1(), Get()->Chance2(), Get()->Chance3());
 }
 
 }  // namespace orvane

@@ -25,7 +25,10 @@ public:
 
     // Whether a percent chance succeeds on a roll of 1 to 100.
     static bool Succeeds(int32_t chance, int32_t roll) { return chance >= roll; }
-    // Rolls Chance1, Chance2 and Chance3 in order (engine::Random, 1 to 100 each) and counts the successes.
+    // Rolls the three chances in order (engine::Random, 1 to 100 each) and counts the successes:
+    // 0 always fails, 100 always succeeds.
+    static int32_t CountSuccesses(int32_t chance1, int32_t chance2, int32_t chance3);
+    // CountSuccesses of Chance1, Chance2 and Chance3.
     int32_t RollCount() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/IFloatRange.h"
 #include "foundation/core/IIntRange.h"
 #include "gameplay/CharacterParameterCalculator.h"
 
@@ -31,8 +32,11 @@ public:
     engine::Ref<CharacterBase> Owner;
     std::shared_ptr<CharacterParameterCalculator> Calculator = std::make_shared<CharacterParameterCalculator>();
     CharacterParameterBlock Parameters;
-    // The character's status value that damage comes off.
+    // The character's status value that damage comes off: its life.
     std::shared_ptr<IIntRange> Status;
+    std::shared_ptr<IFloatRange> Stamina;
+    std::shared_ptr<IIntRange> Strength;
+    std::shared_ptr<IIntRange> Trunk;
     bool Flag1 = false;
     bool LeaveHookEnabled = true;
 

@@ -1,5 +1,7 @@
 #include "foundation/character/CurveMath.h"
 
+#include "foundation/core/FloatTruncation.h"
+
 #include <cmath>
 #include <limits>
 
@@ -15,12 +17,7 @@ constexpr float kHigh = 80.0f / 121.0f;
 // A power with exponent 2 as the engine computes it: in double, rounded once to float.
 float Square(float x) { return static_cast<float>(std::pow(static_cast<double>(x), 2.0)); }
 
-// Truncation toward zero; a value out of the int32 range (or not a number) gives the int32 minimum,
-// as the processor's conversion does, instead of undefined behaviour.
-int32_t Truncate(float x) {
-    if (!(x > -2147483904.0f && x < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(x);
-}
+int32_t Truncate(float x) { return TruncateToInt(x); }
 
 // Two's-complement wrap-around, as unchecked 32-bit arithmetic.
 int32_t WrapAdd(int32_t a, int32_t b) {

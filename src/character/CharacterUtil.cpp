@@ -1,0 +1,67 @@
+#include "character/CharacterUtil.h"
+
+#include "character/AnimStateInfoExt.h"
+#include "masterdata/BodyData.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+float CharacterUtil::SnapAngle(float angle) {
+    float best = std::numeric_limits<float>::max();
+    float result = 0.0f;
+    for (float candidate : {0.0f, 90.0f, 180.0f, 270.0f, 360.0f}) {
+        const float d = std::fabs(candidate - angle);
+        if (d < best) {
+            best = d;
+            result = candidate;
+        }
+    }
+    return result;
+}
+
+bool CharacterUtil::IsFacingPositiveX(float yaw) {
+    const float s = SnapAngle(yaw);
+    return s == 90.0f || s == 0.0f || s == 180.0f || s == 360.0f;
+}
+
+bool CharacterUtil::IsFacingNegativeX(float yaw) {
+    const float s = SnapAngle(yaw);
+    return s == 270.0f || s == 0.0f || s == 180.0f || s == 360.0f;
+}
+
+namespace {
+bool MostlyAlongDepth(float sideways) {
+    return -CharacterUtil::SidewaysTolerance <= sideways && sideways <= CharacterUtil::SidewaysTolerance;
+}
+}  // namespace
+
+bool CharacterUtil::IsUpInput(const engine::Vector2& v) { return MostlyAlongDepth(v.x) && v.y > 0.0f; }
+bool CharacterUtil::IsUpInput(const engine::Vector3& v) { return MostlyAlongDepth(v.x) && v.z > 0.0f; }
+bool CharacterUtil::IsDownInput(const engine::Vector2& v) { return MostlyAlongDepth(v.x) && v.y < 0.0f; }
+bool CharacterUtil::IsDownInput(const engine::Vector3& v) { return MostlyAlongDepth(v.x) && v.z < 0.0f; }
+
+bool CharacterUtil::IsFinishedNamed(const engine::AnimatorStateInfo& info, std::string_view name) {
+    return AnimStateInfoExt::IsFinishedNamed(info, name);
+}
+
+std::string CharacterUtil::GetBodyDisplayName(const BodyData& body) {
+    std::string name(BodyData::Text(body->ModelName()));
+    const int32_t number = body->ModelVariant();
+    if (number == 0) return name;
+    return name + std::string(DisplayNameSeparator) + std::to_string(number);
+}
+
+std::shared_ptr<engine::AnimatorOverrideController> CharacterUtil::CloneOverrideController(
+    const engine::AnimatorOverrideController& source) {
+    auto clone = std::make_shared<engine::AnimatorOverrideController>(source.runtimeAnimatorController());
+    std::vector<std::pair<engine::Ref<engine::AnimationClip>, engine::Ref<engine::AnimationClip>>> pairs;
+    source.GetOverrides(pairs);
+    for (const auto& [original, replacement] : pairs) clone->Set(original, replacement);
+    return clone;
+}
+
+}  // namespace orvane

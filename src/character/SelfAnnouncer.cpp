@@ -1,0 +1,3 @@
+#include "character/SelfAnnouncer.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::SelfAnnouncer, SelfAnnouncer)

@@ -1,0 +1,71 @@
+#include "gameplay/PassiveSkillEffect.h"
+
+#include "flow/BattleContext.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/IRangeFlags.h"
+#include "masterdata/MasterDataHost.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/math/Random.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace orvane {
+
+namespace {
+template <class T>
+T& Required(const std::shared_ptr<T>& stat, const char* what) {
+    if (!stat) throw engine::NullReferenceException(std::string("passive skill: the owner has no ") + what);
+    return *stat;
+}
+}  // namespace
+
+void PassiveSkillEffect::Setup(int32_t kind, const engine::Ref<CharacterBase>& owner) {
+    Row = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<PassiveSkill>(kind) : PassiveSkill();
+    Owner = owner;
+    StatusSet = owner->Components ? owner->Components->Component : engine::Ref<CharacterComponent>();
+}
+
+void PassiveSkillEffect::AddBonusEntry(int32_t key, IRangeFlags& stat) {
+    std::vector<int32_t>& bonuses = stat.Bonuses();
+    if (BonusEntryIndex.contains(key))
+        throw std::invalid_argument("passive skill: bonus key " + std::to_string(key) + " added twice");
+    bonuses.push_back(0);
+    BonusEntryIndex.emplace(key, static_cast<int32_t>(bonuses.size()) - 1);
+}
+
+void PassiveSkillEffect::SetBonusEntry(IRangeFlags& stat, int32_t index, int32_t value) {
+    stat.Bonuses().at(static_cast<size_t>(index)) = value;
+}
+
+int32_t PassiveSkillEffect::GetValue() const { return Field4(); }
+int32_t PassiveSkillEffect::Field4() const { return Row->Param1(); }
+int32_t PassiveSkillEffect::Field5() const { return Row->Param2(); }
+int32_t PassiveSkillEffect::Field6() const { return Row->Param3(); }
+
+IRangeFlags& PassiveSkillEffect::BonusStat(int32_t key) const {
+    CharacterComponent& status = *StatusSet.operator->();
+    IIntRange& stat = key == TrunkKey ? Required(status.Trunk, "trunk") : Required(status.Strength, "strength");
+    auto* flags = dynamic_cast<IRangeFlags*>(&stat);
+    if (!flags) throw engine::NullReferenceException("passive skill: the stat has no bonus list");
+    return *flags;
+}
+
+void PassiveSkillEffect::SetKeyBonus(int32_t key, int32_t value) {
+    SetBonusEntry(BonusStat(key), BonusEntryIndex.at(key), value);
+}
+
+IIntRange& PassiveSkillEffect::Health() const { return Required(StatusSet->Status, "life"); }
+IFloatRange& PassiveSkillEffect::Gauge() const { return Required(StatusSet->Stamina, "stamina"); }
+
+bool PassiveSkillEffect::InBattle() {
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    return battle && battle->IsBattleActive.Value();
+}
+
+int32_t PassiveSkillEffect::RollPercent() { return engine::Random::Range(1, 101); }
+
+}  // namespace orvane

@@ -1,0 +1,96 @@
+#pragma once
+// The passive skill effects, one class per kind (1..32). Each attaches by reading its kind's row and
+// registering its bonus entries; the hooks are what the passive set forwards to for its kind.
+
+#include "gameplay/PassiveSkillEffect.h"
+
+#include <cstdint>
+
+namespace orvane {
+
+// An effect of one kind with its bonus keys.
+template <int32_t Kind, int32_t... Keys>
+class PassiveSkillEffectOf : public PassiveSkillEffect {
+public:
+    static constexpr int32_t KindId = Kind;
+
+    void Init(const engine::Ref<CharacterBase>& owner) override {
+        Setup(Kind, owner);
+        (AddBonusEntry(Keys), ...);
+    }
+};
+
+// An effect switched around one hit: on, the bonus of its key is field 4; off, 0.
+template <int32_t Kind, int32_t Key>
+class PassiveSkillToggleEffectOf : public PassiveSkillEffectOf<Kind, Key> {
+public:
+    void Toggle(bool on) { this->SetKeyBonus(Key, on ? this->Field4() : 0); }
+};
+
+class PassiveSkillEffect1 final : public PassiveSkillEffectOf<1, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect2 final : public PassiveSkillEffectOf<2, PassiveSkillEffect::StrengthKey, PassiveSkillEffect::TrunkKey> {};
+class PassiveSkillEffect3 final : public PassiveSkillEffectOf<3> {
+public:
+    // In battle: adds field 4 percent of the life maximum to the life.
+    void HealOnHit();
+};
+class PassiveSkillEffect4 final : public PassiveSkillEffectOf<4> {};
+class PassiveSkillEffect5 final : public PassiveSkillEffectOf<5> {
+public:
+    // v + trunc(field 4 / 100 x v).
+    int32_t ModifyValue(int32_t v) const;
+};
+class PassiveSkillEffect6 final : public PassiveSkillEffectOf<6, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect7 final : public PassiveSkillEffectOf<7> {};
+class PassiveSkillEffect8 final : public PassiveSkillEffectOf<8> {
+public:
+    // Adds trunc(field 4 / 100 x amount) to the owner's life.
+    void Absorb(int32_t amount);
+};
+class PassiveSkillEffect9 final : public PassiveSkillEffectOf<9, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect10 final : public PassiveSkillEffectOf<10, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect11 final : public PassiveSkillToggleEffectOf<11, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect12 final : public PassiveSkillToggleEffectOf<12, PassiveSkillEffect::TrunkKey> {};
+class PassiveSkillEffect13 final : public PassiveSkillEffectOf<13, PassiveSkillEffect::StrengthKey, PassiveSkillEffect::TrunkKey> {};
+class PassiveSkillEffect14 final : public PassiveSkillEffectOf<14, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect15 final : public PassiveSkillToggleEffectOf<15, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect16 final : public PassiveSkillEffectOf<16, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect17 final : public PassiveSkillToggleEffectOf<17, PassiveSkillEffect::StrengthKey> {};
+class PassiveSkillEffect18 final : public PassiveSkillEffectOf<18> {
+public:
+    // trunc(v - field 4 / 100 x v).
+    int32_t Reduce(int32_t v) const;
+};
+class PassiveSkillEffect19 final : public PassiveSkillEffectOf<19> {};
+class PassiveSkillEffect20 final : public PassiveSkillEffectOf<20, PassiveSkillEffect::StrengthKey> {
+public:
+    // In battle: the strength bonus is field 5 when a roll of 1..100 is at most field 4, else 0.
+    void Roll();
+};
+class PassiveSkillEffect21 final : public PassiveSkillEffectOf<21> {};
+class PassiveSkillEffect22 final : public PassiveSkillEffectOf<22, PassiveSkillEffect::StrengthKey> {
+public:
+    // The strength bonus = field 4 x (the stamina's missing percentage / field 5); std::domain_error
+    // when field 5 is 0.
+    void ApplyGauge();
+};
+class PassiveSkillEffect23 final : public PassiveSkillEffectOf<23> {};
+class PassiveSkillEffect24 final : public PassiveSkillEffectOf<24> {};
+class PassiveSkillEffect25 final : public PassiveSkillEffectOf<25> {
+public:
+    // The percentage of money gained (field 4).
+    int32_t Percent() const { return GetValue(); }
+};
+class PassiveSkillEffect26 final : public PassiveSkillEffectOf<26> {};
+class PassiveSkillEffect27 final : public PassiveSkillEffectOf<27> {};
+class PassiveSkillEffect28 final : public PassiveSkillEffectOf<28> {};
+class PassiveSkillEffect29 final : public PassiveSkillEffectOf<29> {};
+class PassiveSkillEffect30 final : public PassiveSkillEffectOf<30> {
+public:
+    // True when a roll of 1..100 is at most field 4.
+    bool Chance() const { return RollPercent() <= Field4(); }
+};
+class PassiveSkillEffect31 final : public PassiveSkillEffectOf<31> {};
+class PassiveSkillEffect32 final : public PassiveSkillEffectOf<32> {};
+
+}  // namespace orvane
