@@ -207,10 +207,12 @@ void InputHub::UpdateCursorVisibility() {
 void InputHub::DetectInitialDevice() {
   State& s = S();
   s.currentDevice = nullptr;
+  // The device list first: reading it brings the input system up.
+  const std::vector<inputsys::InputDevice*>& devices = inputsys::InputSystem::devices();
   if (inputsys::Keyboard* keyboard = inputsys::Keyboard::current()) {
     s.currentDevice = keyboard;
   } else {
-    for (inputsys::InputDevice* device : inputsys::InputSystem::devices()) {
+    for (inputsys::InputDevice* device : devices) {
       if (IsPadOrStick(device)) {
         s.currentDevice = device;
         break;
