@@ -30,7 +30,10 @@ public:
 
   // The methods in action order.
   static const std::array<Method, ActionCount>& Methods() {
-    static const std::array<Method, ActionCount> methods = {&IGameplayActions::OnAction01, &IGameplayActions::OnAction02, &IGameplayActions::OnAction03, &IGameplayActions::OnAction04, &IGameplayActions::OnAction05, &IGameplayActions::OnAction06, &IGameplayActions::OnAction07, &IGameplayActions::OnAction08, &IGameplayActions::OnAction09, &IGameplayActions::OnAction10, &IGameplayActions::OnAction11, &IGameplayActions::OnAction12};
+    static const std::array<Method, ActionCount> methods = {
+        &IGameplayActions::OnAction01, &IGameplayActions::OnAction02, &IGameplayActions::OnAction03, &IGameplayActions::OnAction04,
+        &IGameplayActions::OnAction05, &IGameplayActions::OnAction06, &IGameplayActions::OnAction07, &IGameplayActions::OnAction08,
+        &IGameplayActions::OnAction09, &IGameplayActions::OnAction10, &IGameplayActions::OnAction11, &IGameplayActions::OnAction12};
     return methods;
   }
 };

@@ -32,7 +32,11 @@ public:
 
   // The methods in action order.
   static const std::array<Method, ActionCount>& Methods() {
-    static const std::array<Method, ActionCount> methods = {&IUIActions::OnAction01, &IUIActions::OnAction02, &IUIActions::OnAction03, &IUIActions::OnAction04, &IUIActions::OnAction05, &IUIActions::OnAction06, &IUIActions::OnAction07, &IUIActions::OnAction08, &IUIActions::OnAction09, &IUIActions::OnAction10, &IUIActions::OnAction11, &IUIActions::OnAction12, &IUIActions::OnAction13, &IUIActions::OnAction14};
+    static const std::array<Method, ActionCount> methods = {
+        &IUIActions::OnAction01, &IUIActions::OnAction02, &IUIActions::OnAction03, &IUIActions::OnAction04,
+        &IUIActions::OnAction05, &IUIActions::OnAction06, &IUIActions::OnAction07, &IUIActions::OnAction08,
+        &IUIActions::OnAction09, &IUIActions::OnAction10, &IUIActions::OnAction11, &IUIActions::OnAction12,
+        &IUIActions::OnAction13, &IUIActions::OnAction14};
     return methods;
   }
 };
