@@ -11,11 +11,15 @@
 #include <CLI/CLI.hpp>
 
 #include "addressables/Addressables.h"
+#include "boot/PlatformServices.h"
+#include "boot/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "input/InputHub.h"
+#include "inputsys/InputDevice.h"
 #include "masterdata/MasterDataCatalogSet.h"
 #include "masterdata/MasterDataHost.h"
 #include "presentation/AssetManager.h"
@@ -23,6 +27,7 @@
 #include "presentation/SoundHelper.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
+#include "save/SystemSaveData.h"
 #include "task/Task.h"
 #include "task/Waits.h"
 #include "inputsys/InputScriptPlayer.h"
@@ -120,6 +125,10 @@ int main(int argc, char** argv) {
   }
   if (inputScript) inputScript->Start();
 
+  // The start-up entry opens the platform services (the store client starts here, or the game runs
+  // without it).
+  orvane::PlatformServices::Initialize();
+
   // The asset catalog (its problems are logged and counted), then the start scene from the content folder.
   engine::SceneFile::Install();
   engine::MediaAssets::RegisterKinds();
@@ -152,6 +161,11 @@ int main(int argc, char** argv) {
     return Fail("the master data in " + opt.content + " could not be read (the errors above name the tables)");
   if (!orvane::SaveManager::Initialize())
     return Fail("cannot use the save folder " + orvane::SaveFileStorage::Directory());
+
+  // The input hub, with the player's key bindings from the system save.
+  std::shared_ptr<orvane::SystemSaveData> system;
+  orvane::SaveManager::TryLoadSystem(system);
+  orvane::InputHub::Initialize(system && system->KeyBindingOverrides ? *system->KeyBindingOverrides : "");
 
   // Continue the play-through of slot 0 when there is one, else start a new game.
   const fs::path slotFile = fs::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(kSaveSlot);
@@ -187,6 +201,10 @@ int main(int argc, char** argv) {
   std::printf("errors logged: %zu\n", errors);
   std::printf("sounds loaded: %d\n", LoadedCatalogSounds());
   if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().presses().size());
+  std::printf("store client: %s\n", orvane::SteamBootstrap::Initialized() ? "connected" : "not running");
+  const auto* device = orvane::InputHub::GetCurrentDevice();
+  std::printf("input: %s, device %s\n", orvane::ToString(orvane::InputHub::Mode()).c_str(),
+              device ? device->name().c_str() : "none");
   std::printf("game: %s\n", saved ? "continued from slot 0" : "new game");
   std::printf("saved and loaded: slot %d\n", orvane::GameState::CurrentSave->Slot());
   std::printf("money: %d\n", orvane::GameState::Money);
@@ -194,6 +212,10 @@ int main(int argc, char** argv) {
   std::printf("day: %d\n", orvane::GameState::DayNumber);
   std::printf("flags: %zu\n", orvane::GameState::Flags.Counters.size());
   std::printf("bodies: %zu\n", orvane::GameState::BodyIdListA.size());
+  // Quit as the engine does: the quit handlers close the platform services, then every object goes
+  // (the store connection shuts the client down).
+  const bool gameQuit = engine::Application::isQuitting();
+  if (!gameQuit) engine::Application::Quit();
   engine::Player::Shutdown();
-  return engine::Application::isQuitting() ? engine::Application::exitCode() : 0;
+  return gameQuit ? engine::Application::exitCode() : 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Cursor.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Exceptions.h"

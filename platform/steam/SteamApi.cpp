@@ -1,6 +1,8 @@
 #include "steam/SteamApi.h"
 
 #include <atomic>
+#include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +25,14 @@ struct ISteamFriends {};
 
 namespace {
 
+constexpr HSteamPipe kPipe = 1;
+constexpr HSteamUser kUser = 1;
+
+struct PendingCallback {
+  int type = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
 struct State {
   std::optional<StoreClientSettings> configured;
   StoreClientSettings settings;
@@ -33,6 +43,12 @@ struct State {
   std::map<std::string, std::int64_t> stats;
   std::vector<StoreClient::Call> calls;
   SteamAPIWarningMessageHook_t warningHook = nullptr;
+  // Callbacks raised since the last RunFrame, those it made ready, and the one taken and not freed.
+  std::deque<PendingCallback> raised;
+  std::deque<PendingCallback> ready;
+  std::optional<PendingCallback> held;
+  std::int64_t runFrames = 0;
+  bool packingMismatch = false;
   ISteamClient client;
   ISteamUser user;
   ISteamUserStats userStats;
@@ -158,11 +174,45 @@ bool SteamAPI_Init() {
 
 void SteamAPI_Shutdown() {
   Record("SteamAPI_Shutdown");
-  S().started = false;
-  S().warningHook = nullptr;
+  State& s = S();
+  s.started = false;
+  s.warningHook = nullptr;
+  s.raised.clear();
+  s.ready.clear();
+  s.held.reset();
 }
 
 void SteamAPI_ManualDispatch_Init() { Record("SteamAPI_ManualDispatch_Init"); }
+
+HSteamPipe SteamAPI_GetHSteamPipe() { return S().started ? kPipe : 0; }
+
+void SteamAPI_ManualDispatch_RunFrame(HSteamPipe pipe) {
+  State& s = S();
+  ++s.runFrames;
+  if (!s.started || pipe != kPipe) return;
+  while (!s.raised.empty()) {
+    s.ready.push_back(std::move(s.raised.front()));
+    s.raised.pop_front();
+  }
+}
+
+bool SteamAPI_ManualDispatch_GetNextCallback(HSteamPipe pipe, CallbackMsg_t* callback) {
+  State& s = S();
+  if (!s.started || pipe != kPipe || !callback || s.ready.empty()) return false;
+  s.held = std::move(s.ready.front());
+  s.ready.pop_front();
+  Record("SteamAPI_ManualDispatch_GetNextCallback", std::to_string(s.held->type));
+  callback->m_hSteamUser = kUser;
+  callback->m_iCallback = s.held->type;
+  callback->m_pubParam = s.held->bytes.data();
+  callback->m_cubParam = static_cast<int>(s.held->bytes.size());
+  return true;
+}
+
+void SteamAPI_ManualDispatch_FreeLastCallback(HSteamPipe pipe) {
+  Record("SteamAPI_ManualDispatch_FreeLastCallback");
+  if (pipe == kPipe) S().held.reset();
+}
 
 ISteamClient* SteamClient() { return When(S().client); }
 ISteamUser* SteamUser() { return When(S().user); }
@@ -175,12 +225,19 @@ void SteamAPI_ISteamClient_SetWarningMessageHook(ISteamClient* self, SteamAPIWar
   if (self) S().warningHook = hook;
 }
 
-std::uint64_t SteamAPI_ISteamUser_GetSteamID(ISteamUser* self) { return self ? S().settings.SteamId : 0; }
-AppId_t SteamAPI_ISteamUtils_GetAppID(ISteamUtils* self) { return self ? S().settings.AppId : 0; }
+std::uint64_t SteamAPI_ISteamUser_GetSteamID(ISteamUser* self) {
+  Record("SteamAPI_ISteamUser_GetSteamID");
+  return self ? S().settings.SteamId : 0;
+}
+AppId_t SteamAPI_ISteamUtils_GetAppID(ISteamUtils* self) {
+  Record("SteamAPI_ISteamUtils_GetAppID");
+  return self ? S().settings.AppId : 0;
+}
 bool SteamAPI_ISteamUtils_IsSteamRunningOnSteamDeck(ISteamUtils* self) {
   return self && S().settings.RunningOnSteamDeck;
 }
 const char* SteamAPI_ISteamFriends_GetPersonaName(ISteamFriends* self) {
+  Record("SteamAPI_ISteamFriends_GetPersonaName");
   return self ? S().settings.PersonaName.c_str() : "";
 }
 
@@ -230,6 +287,11 @@ void StoreClient::ResetForTests() {
   s.stats.clear();
   s.calls.clear();
   s.warningHook = nullptr;
+  s.raised.clear();
+  s.ready.clear();
+  s.held.reset();
+  s.runFrames = 0;
+  s.packingMismatch = false;
 }
 
 bool StoreClient::Started() { return S().started; }
@@ -242,5 +304,31 @@ bool StoreClient::IsAchieved(const std::string& name) {
 const std::map<std::string, std::int64_t>& StoreClient::Stats() { return S().stats; }
 const std::vector<StoreClient::Call>& StoreClient::Calls() { return S().calls; }
 bool StoreClient::CanWrite() { return S().canWrite; }
+std::int64_t StoreClient::RunFrameCount() { return S().runFrames; }
+std::size_t StoreClient::PendingCallbackCount() { return S().raised.size() + S().ready.size(); }
+bool StoreClient::HoldsCallback() { return S().held.has_value(); }
+
+bool StoreClient::RaiseOverlayChange(bool active, bool userInitiated) {
+  State& s = S();
+  if (!s.started) return false;
+  GameOverlayActivated_t notification{};
+  notification.m_bActive = active ? 1 : 0;
+  notification.m_bUserInitiated = userInitiated;
+  notification.m_nAppID = s.settings.AppId;
+  PendingCallback callback{GameOverlayActivated_t::k_iCallback, std::vector<std::uint8_t>(sizeof notification)};
+  std::memcpy(callback.bytes.data(), &notification, sizeof notification);
+  s.raised.push_back(std::move(callback));
+  return true;
+}
+
+bool StoreClient::RaiseWarning(int severity, const std::string& message) {
+  State& s = S();
+  if (!s.started || !s.warningHook) return false;
+  s.warningHook(severity, message.c_str());
+  return true;
+}
+
+void StoreClient::SetPackingMismatch(bool mismatch) { S().packingMismatch = mismatch; }
+bool StoreClient::PackingMismatch() { return S().packingMismatch; }
 
 }  // namespace steam

@@ -1,5 +1,6 @@
 #include "save/AchievementUnlockQueue.h"
 
+#include "boot/SteamBootstrap.h"
 #include "engine/core/Debug.h"
 #include "event/EventScriptPlayer.h"
 #include "rx/ObservableSources.h"
@@ -19,7 +20,7 @@ std::shared_ptr<AchievementUnlockQueue> AchievementUnlockQueue::Create() {
 
 AchievementUnlockQueue::~AchievementUnlockQueue() { frameSubscription_.Dispose(); }
 
-bool AchievementUnlockQueue::ClientReady() { return steam::SteamUserStats() != nullptr; }
+bool AchievementUnlockQueue::ClientReady() { return SteamBootstrap::Initialized(); }
 
 void AchievementUnlockQueue::Enqueue(const std::string& name) { pending_.push_back(name); }
 
@@ -52,7 +53,8 @@ task::Task<void> AchievementUnlockQueue::UnlockAllAsync() {
 }
 
 void AchievementUnlockQueue::ResetAll() {
-  if (auto* stats = steam::SteamUserStats()) {
+  if (ClientReady()) {
+    auto* stats = steam::SteamUserStats();
     steam::SteamAPI_ISteamUserStats_ResetAllStats(stats, true);
     steam::SteamAPI_ISteamUserStats_StoreStats(stats);
   }
@@ -60,7 +62,8 @@ void AchievementUnlockQueue::ResetAll() {
 }
 
 void AchievementUnlockQueue::Clear(const std::string& name) {
-  if (auto* stats = steam::SteamUserStats()) {
+  if (ClientReady()) {
+    auto* stats = steam::SteamUserStats();
     steam::SteamAPI_ISteamUserStats_ClearAchievement(stats, name.c_str());
     steam::SteamAPI_ISteamUserStats_StoreStats(stats);
   }

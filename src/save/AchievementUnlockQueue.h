@@ -11,7 +11,7 @@ namespace orvane {
 
 // Achievement identifiers waiting for the store client. A per-frame pump starts a worker that sends
 // them one at a time, 100 ms of game time apart, while the queue is enabled and no event script has
-// commands running. Identifiers wait while the store client has not started.
+// commands running. Identifiers wait while the store connection has not started the client.
 class AchievementUnlockQueue : public std::enable_shared_from_this<AchievementUnlockQueue> {
 public:
   static constexpr int SpacingMilliseconds = 100;
@@ -39,7 +39,7 @@ public:
   const std::deque<std::string>& Pending() const { return pending_; }
   bool IsDisposed() const { return frameSubscription_.IsDisposed(); }
 
-  // Whether the store client has started.
+  // Whether the store connection started the client (SteamBootstrap::Initialized); tested before every store call.
   static bool ClientReady();
 
 private:

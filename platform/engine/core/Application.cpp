@@ -50,8 +50,31 @@ const std::string& Application::productName() {
   return n;
 }
 
-std::vector<std::function<bool()>>& Application::wantsToQuit() {
-  static auto* handlers = new std::vector<std::function<bool()>>();
+QuitRequestHandlers::HandlerId QuitRequestHandlers::Add(Handler handler) {
+  const HandlerId id = ++nextId_;
+  entries_.push_back(Entry{id, std::make_shared<Handler>(std::move(handler))});
+  return id;
+}
+
+void QuitRequestHandlers::Remove(HandlerId id) {
+  std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+}
+
+bool QuitRequestHandlers::Contains(HandlerId id) const {
+  for (const Entry& e : entries_)
+    if (e.id == id) return true;
+  return false;
+}
+
+bool QuitRequestHandlers::Ask() const {
+  const std::vector<Entry> snapshot = entries_;
+  for (const Entry& e : snapshot)
+    if (*e.handler && !(*e.handler)()) return false;
+  return true;
+}
+
+QuitRequestHandlers& Application::wantsToQuit() {
+  static auto* handlers = new QuitRequestHandlers();
   return *handlers;
 }
 
@@ -61,8 +84,7 @@ Event<>& Application::quitting() {
 }
 
 void Application::Quit(int exitCode) {
-  for (auto& h : std::vector<std::function<bool()>>(wantsToQuit()))
-    if (h && !h()) return;
+  if (!wantsToQuit().Ask()) return;
   quitRequested_ = true;
   exitCode_ = exitCode;
 }

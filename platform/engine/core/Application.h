@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -9,6 +12,33 @@ namespace engine {
 
 enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+// The handlers asked before the application quits, in the order added. Asking calls a snapshot of
+// them, so a handler may remove itself (or another) while it runs; the first that answers false
+// cancels the quit and the later ones are not asked. Removing a handler that is not there does nothing.
+class QuitRequestHandlers {
+ public:
+  using Handler = std::function<bool()>;
+  using HandlerId = uint64_t;
+
+  HandlerId Add(Handler handler);
+  HandlerId operator+=(Handler handler) { return Add(std::move(handler)); }
+  void Remove(HandlerId id);
+  void operator-=(HandlerId id) { Remove(id); }
+  bool Contains(HandlerId id) const;
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  // True when every handler lets the quit go on.
+  bool Ask() const;
+
+ private:
+  struct Entry {
+    HandlerId id;
+    std::shared_ptr<Handler> handler;
+  };
+  std::vector<Entry> entries_;
+  HandlerId nextId_ = 0;
+};
 
 // The application's settings and its quit path.
 class Application {
@@ -35,7 +65,7 @@ class Application {
   static void set_backgroundLoadingPriority(ThreadPriority p) { backgroundLoadingPriority_ = p; }
 
   // Handlers asked before quitting; any that answers false cancels the quit.
-  static std::vector<std::function<bool()>>& wantsToQuit();
+  static QuitRequestHandlers& wantsToQuit();
   static Event<>& quitting();
   // Asks to quit: the player ends the run at the end of the frame unless a handler refuses.
   static void Quit(int exitCode = 0);

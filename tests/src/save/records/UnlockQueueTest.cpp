@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "event/EventScriptPlayer.h"
 #include "save/AchievementService.h"
@@ -99,15 +100,27 @@ TEST_F(UnlockQueue, AStoppedClockHoldsTheWorkerAfterItsFirstIdentifier) {
 }
 
 // Identifiers used to be taken out and dropped while the client had not started.
-TEST_F(UnlockQueue, IdentifiersWaitForAClientThatStartsLate) {
+TEST_F(UnlockQueue, IdentifiersWaitWhileTheStoreConnectionHasNotStartedTheClient) {
+  steam::StoreClientSettings fails;
+  fails.StartFails = true;
+  StoreClient::Configure(fails);
   steam->SetQueueValue(true);
   steam->QueueUnlock("ACH_10");
   steam->FlushNow();
   Player::Step(20);
+  EXPECT_FALSE(SteamBootstrap::Initialized());
   EXPECT_EQ(steam->Queue()->Pending().size(), 1u);
   EXPECT_FALSE(steam->Queue()->Running());
+  // The client started by hand is not the store connection's: still nothing is sent.
+  StoreClient::Configure({});
   ASSERT_TRUE(steam::SteamAPI_Init());
+  Player::Step(5);
+  EXPECT_EQ(steam->Queue()->Pending().size(), 1u);
+  // A store connection that starts (a fresh process's) sends what waited.
+  engine::Object::DestroyImmediate(SteamBootstrap::Instance()->gameObject().get());
+  SteamBootstrap::ResetStatics();
   Player::Step();
+  EXPECT_TRUE(SteamBootstrap::Initialized());
   EXPECT_TRUE(steam->Queue()->Pending().empty());
   EXPECT_TRUE(StoreClient::IsAchieved("ACH_10"));
 }
@@ -122,10 +135,18 @@ TEST_F(UnlockQueue, DisposeEndsThePumpAndKeepsTheQueue) {
   EXPECT_EQ(steam->Queue()->Pending().size(), 1u);
 }
 
-TEST_F(UnlockQueue, MaintenanceCallsReachTheClientOnlyWhenItRuns) {
+TEST_F(UnlockQueue, MaintenanceCallsAreNotMadeWhenTheStoreConnectionCannotStart) {
+  steam::StoreClientSettings fails;
+  fails.StartFails = true;
+  StoreClient::Configure(fails);
   steam->ResetAllAchievements();
   steam->ClearAchievement("ACH_01");
-  EXPECT_EQ(StoreClient::Calls().size(), 0u);
+  ASSERT_EQ(StoreClient::Calls().size(), 1u);
+  EXPECT_EQ(StoreClient::Calls()[0].Entry, "SteamAPI_Init");
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log, AchievementUnlockQueue::ResetLog));
+}
+
+TEST_F(UnlockQueue, MaintenanceCallsReachTheClientWhenItRuns) {
   ASSERT_TRUE(steam::SteamAPI_Init());
   steam->QueueUnlock("ACH_01");
   steam->FlushNow();

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+using support::RunRunner;
+
+bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
+  if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-store";
+  std::filesystem::remove_all(data);
+  const std::string args = "--frames 4 --log-level off --data-dir " + data.string();
+
+  int status = -1;
+  std::string out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "store client: connected")) << out;
+  EXPECT_TRUE(Has(out, "input: None, device Keyboard")) << out;
+  EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
+
+  std::ofstream(data / "store_client.json") << R"({"startFails": true})";
+  out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "store client: not running")) << out;
+  EXPECT_TRUE(Has(out, "errors logged: 1")) << out;  // the failed start, once
+  EXPECT_TRUE(Has(out, "saved and loaded: slot 0")) << out;
+}
+
+}  // namespace
