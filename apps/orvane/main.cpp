@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -12,7 +13,11 @@
 
 #include "addressables/Addressables.h"
 #include "boot/PlatformServices.h"
+#include "boot/SceneDirector.h"
 #include "boot/SteamBootstrap.h"
+#include "character/CaptureFadeInTransition.h"
+#include "character/CaptureFadeOutTransition.h"
+#include "character/ProgressTextLoadingView.h"
 #include "engine/Engine.h"
 #include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
@@ -41,6 +46,7 @@ struct Options {
   std::string input;
   int seed = 0;
   std::string logLevel = "warn";
+  std::string scene;
 };
 
 // The scene the engine opens first: content/scenes/Start.json.
@@ -93,6 +99,58 @@ int LoadedCatalogSounds() {
   return loaded;
 }
 
+// Prints one line per scene switch from the scene director's events: from, to, the frame it began,
+// the frames it took and the loading view shown. A switch that ended without completing is failed.
+class SwitchReport {
+ public:
+  explicit SwitchReport(engine::Ref<orvane::SceneDirector> director) : director_(std::move(director)) {
+    if (!director_) return;
+    director_->SwitchStarted.Add([this](const std::string& from, const std::string& to) {
+      running_ = Switch{from, to, engine::Time::frameCount(), "none"};
+    }, this);
+    director_->LoadingViewShown.Add([this] {
+      const auto view = director_->Progress ? director_->Progress->CurrentView().As<engine::Object>()
+                                            : engine::Ref<engine::Object>();
+      if (running_ && view) running_->view = view->TypeName();
+    }, this);
+    director_->SwitchCompleted.Add([this](const std::string&, const std::string&) {
+      if (running_) Print(*running_, "took " + std::to_string(engine::Time::frameCount() - running_->began) + " frames");
+      running_.reset();
+    }, this);
+  }
+  ~SwitchReport() {
+    if (!director_) return;
+    director_->SwitchStarted.RemoveOwner(this);
+    director_->LoadingViewShown.RemoveOwner(this);
+    director_->SwitchCompleted.RemoveOwner(this);
+  }
+  SwitchReport(const SwitchReport&) = delete;
+  SwitchReport& operator=(const SwitchReport&) = delete;
+
+  // The scene of a switch that ended without completing.
+  std::optional<std::string> Failed() const {
+    if (running_ && director_ && !director_->IsSwitching()) return running_->to;
+    return std::nullopt;
+  }
+  // Prints the switch still running at the end of the run.
+  void PrintUnfinished() const {
+    if (running_) Print(*running_, "unfinished after " + std::to_string(engine::Time::frameCount() - running_->began) + " frames");
+  }
+
+ private:
+  struct Switch {
+    std::string from, to;
+    int began;
+    std::string view;
+  };
+  static void Print(const Switch& s, const std::string& length) {
+    std::printf("switch: %s -> %s, began at frame %d, %s, view %s\n", s.from.c_str(), s.to.c_str(), s.began,
+                length.c_str(), s.view.c_str());
+  }
+  engine::Ref<orvane::SceneDirector> director_;
+  std::optional<Switch> running_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +163,7 @@ int main(int argc, char** argv) {
   app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
+  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director after start-up");
   CLI11_PARSE(app, argc, argv);
 
   namespace fs = std::filesystem;
@@ -176,8 +235,27 @@ int main(int argc, char** argv) {
     orvane::GameState::NewGame(kSaveSlot);
   }
 
+  // Every scene switch of the run is reported; --scene asks for one with the standard view and fades.
+  SwitchReport switches(orvane::SceneDirector::Instance());
+  if (!opt.scene.empty()) {
+    auto director = orvane::SceneDirector::Instance();
+    if (!director) return Fail("the scene director cannot be built from " + opt.content);
+    try {
+      director->SwitchScene({opt.scene, orvane::SceneRoot::CreateParameter(),
+                             orvane::StaticDefault<orvane::ProgressTextLoadingView>::Value(),
+                             orvane::StaticDefault<orvane::CaptureFadeOutTransition>::Value(),
+                             orvane::StaticDefault<orvane::CaptureFadeInTransition>::Value()});
+    } catch (const std::exception& e) {
+      return Fail("cannot switch to scene '" + opt.scene + "': " + e.what());
+    }
+  }
+
   int played = 0;
-  for (; played < opt.frames && !engine::Application::isQuitting(); ++played) engine::Player::Step();
+  for (; played < opt.frames && !engine::Application::isQuitting(); ++played) {
+    engine::Player::Step();
+    if (const auto failed = switches.Failed()) return Fail("the switch to scene '" + *failed + "' failed: the scene could not be loaded");
+  }
+  switches.PrintUnfinished();
   const double playedTime = engine::Time::timeAsDouble();
 
   // Save to slot 0, then load it back into the store.

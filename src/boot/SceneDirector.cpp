@@ -1,9 +1,321 @@
 #include "boot/SceneDirector.h"
 
+#include "addressables/Addressables.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <stdexcept>
 
 namespace orvane {
 
-ENGINE_REGISTER_TYPE(SceneDirector)
+namespace {
+
+constexpr std::string_view kLog = "SceneDirector: ";
+constexpr int kSceneLoadPriority = 100;
+
+void Log(std::string_view text) { engine::Debug::Log(std::string(kLog).append(text)); }
+
+const char* Word(bool value) { return value ? "True" : "False"; }
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+engine::Ref<SceneRoot> FindRoot(engine::Scene scene) {
+    for (const auto& object : scene.GetRootGameObjects())
+        if (auto root = object->GetComponentInChildren<SceneRoot>(false)) return root;
+    return {};
+}
+
+}  // namespace
+
+void SceneDirector::DescribeFields(engine::Fields<SceneDirector>& f) {
+    f("Progress", &SceneDirector::Progress)("Transition", &SceneDirector::Transition);
+}
+
+engine::StartedCoroutine SceneDirector::SwitchScene(const SwitchRequest& request) {
+    Log("switch requested: " + request.SceneName + " | " + request.LoadingViewName + " | " +
+        request.OutTransitionName + " | " + request.InTransitionName);
+    if (IsBusy())
+        throw std::logic_error(std::string("A scene switch cannot start while the director is busy (switching: ") +
+                               Word(IsSwitching()) + ", loading additive: " + Word(IsLoadingAdditive()) +
+                               ", unloading: " + Word(IsUnloading()) + ")");
+    if (IsBlank(request.SceneName)) throw std::invalid_argument("A scene switch needs a scene name");
+    switching_.store(true);
+    return StartCoroutine(SwitchRoutine(request));
+}
+
+engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
+    const engine::ThreadPriority priority = engine::Application::backgroundLoadingPriority();
+    const std::string from = active_.Scene.name();
+    const std::string& to = request.SceneName;
+    const LoadedSceneInfo oldActive = active_;
+
+    switchSource_->SetProgress(0.0f);
+    AddProgressSource(switchSource_);
+    SwitchStarted(from, to);
+    Log("switch started: " + from + " -> " + to);
+
+    co_yield PlayTransition(request.OutTransitionName);
+
+    Log("showing the loading view");
+    ShowLoadingView(request.LoadingViewName);
+    Log("loaded scenes leaving");
+
+    std::vector<std::string> released;
+    for (const auto& record : loaded_) released.push_back(record.Scene.name());
+    co_yield LeaveLoadedRoutine();
+    co_yield LeaveActiveRoutine();
+
+    switchSource_->SetProgress(0.1f);
+    SwitchLoading(from, to);
+    Log("loading " + to);
+    engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::High);
+
+    bool loaded = false;
+    co_yield LoadSceneRoutine(to, loaded);
+    if (!loaded) co_yield LoadSceneFallbackRoutine(to, loaded);
+    if (!loaded) {
+        Log("scene " + to + " could not be loaded; the switch ends");
+        RemoveProgressSource(switchSource_);
+        RemoveProgressSource(active_.Root);
+        RemoveProgressSource(additiveSource_);
+        HideLoadingView();
+        co_yield PlayTransition(request.InTransitionName);
+        switching_.store(false);
+        engine::Application::set_backgroundLoadingPriority(priority);
+        co_return;
+    }
+
+    for (const auto& record : loaded_) ReleaseHandle(record);
+    loaded_.clear();
+    ReleaseHandle(oldActive);
+    AdditiveScenesReleased(released);
+    switchSource_->SetProgress(0.8f);
+    Log("scene " + to + " loaded");
+    AddProgressSource(active_.Root);
+
+    co_yield EnterActiveRoutine(request.Parameter);
+
+    Log("waiting for additive loads");
+    auto loadingAdditive = [this] { return IsLoadingAdditive(); };
+    co_yield engine::WaitWhile(loadingAdditive);
+
+    switchSource_->SetProgress(1.0f);
+    co_yield nullptr;
+
+    Log("hiding the loading view");
+    RemoveProgressSource(switchSource_);
+    RemoveProgressSource(active_.Root);
+    HideLoadingView();
+    Log("switch loaded: " + from + " -> " + to);
+    SwitchLoaded(from, to);
+    if (active_.Root) active_.Root->OnStarted();
+
+    Log("starting pending scenes");
+    std::vector<std::string> started;
+    for (const auto& record : pending_) {
+        loaded_.push_back(record);
+        started.push_back(record.Scene.name());
+        AdditiveSceneStarted(started.back());
+        if (record.Root) record.Root->OnStarted();
+        RemoveProgressSource(record.Root);
+    }
+    AdditiveScenesStarted(started);
+    pending_.clear();
+    RemoveProgressSource(additiveSource_);
+    engine::Application::set_backgroundLoadingPriority(priority);
+    Log("playing the in-transition");
+
+    co_yield PlayTransition(request.InTransitionName);
+
+    switching_.store(false);
+    SwitchCompleted(from, to);
+    Log("switch completed: " + from + " -> " + to);
+}
+
+engine::Coroutine SceneDirector::LeaveLoadedRoutine() {
+    std::reverse(loaded_.begin(), loaded_.end());
+    const std::vector<LoadedSceneInfo> leaving = loaded_;
+    for (const auto& record : leaving) {
+        if (record.Root)
+            co_yield record.Root->BeginLeave();
+        else
+            co_yield nullptr;
+    }
+    for (const auto& record : leaving)
+        if (record.Root) record.Root->OnLeft();
+}
+
+engine::Coroutine SceneDirector::LeaveActiveRoutine() {
+    const engine::Ref<SceneRoot> root = active_.Root;
+    if (!active_.Scene.IsValid() || !root) co_return;
+    co_yield root->BeginLeave();
+    if (root) root->OnLeft();
+}
+
+engine::Coroutine SceneDirector::LoadSceneRoutine(std::string sceneName, bool& succeeded) {
+    succeeded = false;
+    addressables::AsyncOperationHandle<addressables::ResourceLocations> locations;
+    try {
+        locations = addressables::Addressables::LoadResourceLocationsAsync(sceneName);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), this);
+        co_return;
+    }
+    co_yield locations.ToYieldInstruction();
+    const bool located = locations.IsValid() && locations.Status() == addressables::AsyncOperationStatus::Succeeded &&
+                         !locations.Result().empty();
+    if (locations.IsValid()) addressables::Addressables::Release(locations);
+    if (!located) co_return;
+
+    addressables::AsyncOperationHandle<addressables::SceneInstance> load;
+    try {
+        load = addressables::Addressables::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single, true,
+                                                          kSceneLoadPriority);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception(), this);
+        co_return;
+    }
+    while (!load.IsDone()) {
+        switchSource_->SetProgress(0.1f + 0.7f * load.PercentComplete());
+        co_yield nullptr;
+    }
+    // A load that finished without success is a failure, so the engine's own load is tried.
+    if (load.Status() != addressables::AsyncOperationStatus::Succeeded) {
+        if (load.IsValid()) addressables::Addressables::Release(load);
+        co_return;
+    }
+    active_ = CreateInfo(sceneName, load);
+    succeeded = true;
+}
+
+engine::Coroutine SceneDirector::LoadSceneFallbackRoutine(std::string sceneName, bool& succeeded) {
+    succeeded = false;
+    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+    if (!operation) co_return;
+    while (!operation->isDone()) {
+        switchSource_->SetProgress(0.1f + 0.7f * operation->progress());
+        co_yield nullptr;
+    }
+    active_ = CreateInfo(sceneName);
+    succeeded = true;
+}
+
+engine::Coroutine SceneDirector::EnterActiveRoutine(std::shared_ptr<SceneParameter> parameter) {
+    const engine::Ref<SceneRoot> root = active_.Root;
+    if (!root) co_return;
+    AddProgressSource(root);
+    root->SetParameter(parameter);
+    co_yield root->BeginEnter(parameter);
+    switchSource_->SetProgress(1.0f);
+}
+
+void SceneDirector::ReleaseHandle(const LoadedSceneInfo& record) {
+    if (record.Handle.IsValid()) addressables::Addressables::Release(record.Handle);
+}
+
+void SceneDirector::Initialize() {
+    Log("initialising");
+    if (Progress) Progress->Initialize();
+    if (Transition) Transition->Initialize();
+    const engine::Scene activeScene = engine::SceneManager::GetActiveScene();
+    active_ = CreateInfo(activeScene);
+    loaded_.clear();
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        const engine::Scene scene = engine::SceneManager::GetSceneAt(i);
+        if (scene != activeScene) loaded_.push_back(CreateInfo(scene));
+    }
+}
+
+void SceneDirector::ResetAll() {
+    Log("resetting");
+    StopAllCoroutines();
+    switching_.store(false);
+    loadingAdditive_.store(false);
+    unloading_.store(false);
+    ReleaseHandle(active_);
+    for (const auto& record : loaded_) ReleaseHandle(record);
+    active_ = LoadedSceneInfo{};
+    loaded_.clear();
+    pending_.clear();
+}
+
+LoadedSceneInfo SceneDirector::CreateInfo(engine::Scene scene) { return LoadedSceneInfo{scene, scene.name(), FindRoot(scene), {}}; }
+
+LoadedSceneInfo SceneDirector::CreateInfo(engine::Scene scene,
+                                          const addressables::AsyncOperationHandle<addressables::SceneInstance>& handle) {
+    LoadedSceneInfo record = CreateInfo(scene);
+    record.Handle = handle;
+    return record;
+}
+
+LoadedSceneInfo SceneDirector::CreateInfo(const std::string& sceneName) {
+    const engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+    return scene.IsValid() ? CreateInfo(scene) : LoadedSceneInfo{};
+}
+
+LoadedSceneInfo SceneDirector::CreateInfo(const std::string& sceneName,
+                                          const addressables::AsyncOperationHandle<addressables::SceneInstance>& handle) {
+    const engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+    return scene.IsValid() ? CreateInfo(scene, handle) : LoadedSceneInfo{};
+}
+
+void SceneDirector::ShowLoadingView(const std::string& name) {
+    if (!Progress) return;
+    Progress->ShowView(name);
+    if (Progress->IsShowing()) LoadingViewShown();
+}
+
+void SceneDirector::HideLoadingView() {
+    if (!Progress) return;
+    const bool shown = Progress->IsShowing();
+    Progress->HideView();
+    if (shown) LoadingViewHidden();
+}
+
+void SceneDirector::AddProgressSource(const std::shared_ptr<IProgressSource>& source) {
+    if (Progress) Progress->AddSource(source);
+}
+
+void SceneDirector::AddProgressSource(const engine::Ref<IProgressSource>& source) {
+    if (Progress) Progress->AddSource(source);
+}
+
+void SceneDirector::RemoveProgressSource(const std::shared_ptr<IProgressSource>& source) {
+    if (Progress) Progress->RemoveSource(source);
+}
+
+void SceneDirector::RemoveProgressSource(const engine::Ref<IProgressSource>& source) {
+    if (Progress) Progress->RemoveSource(source);
+}
+
+void SceneDirector::ClearProgressSources() {
+    if (Progress) Progress->ClearSources();
+}
+
+engine::Coroutine SceneDirector::PlayTransition(std::string name) {
+    co_yield engine::WaitForEndOfFrame{};
+    if (Transition) Transition->Play(name);
+    TransitionStarted();
+    auto playing = [this] { return IsTransitionPlaying(); };
+    co_yield engine::WaitWhile(playing);
+    TransitionFinished();
+}
+
+void SceneDirector::StopTransition(bool notify) {
+    if (Transition) Transition->Stop();
+    if (notify) TransitionFinished();
+}
+
+bool SceneDirector::IsTransitionPlaying() const { return Transition && Transition->IsPlaying(); }
 
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::SceneDirector, SceneDirector)

@@ -1,31 +1,140 @@
 #pragma once
 
+#include "boot/LoadedSceneInfo.h"
+#include "boot/LoadingProgress.h"
+#include "boot/ScreenTransition.h"
+#include "boot/SimpleProgressSource.h"
+#include "boot/SwitchRequest.h"
 #include "foundation/core/Singleton.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+template <class T>
+class Fields;
+}
 
 namespace orvane {
 
-// The only component that changes the game's scene; a service kept across scene loads.
-// Its switch events carry the names of the scene being left and of the scene being entered.
+// The only component that changes the game's scene; a service kept across scene loads, built from
+// the SceneDirectorPrefabAsset in the resources so that it comes with its loading progress and
+// screen transition. A switch plays the out-transition, shows the loading view, lets the loaded
+// scenes' roots leave, loads the target in single mode through the asset catalog (else through
+// the engine by name), enters the new root, hides the view, starts the root and plays the
+// in-transition, reporting each phase through its events.
 class SceneDirector : public Singleton<SceneDirector> {
 public:
-    using SwitchEvent = engine::Event<const std::string&, const std::string&>;
+    // The resources path of the director's prefab asset.
+    static constexpr std::string_view PrefabAssetPath = "Boot/SceneDirector";
+    static constexpr SingletonSettingsAttribute SingletonSettings{false, PrefabAssetPath};
 
-    // Raised first when a scene switch begins.
+    using SwitchEvent = engine::Event<const std::string&, const std::string&>;
+    using NamesEvent = engine::Event<const std::vector<std::string>&>;
+    using NameEvent = engine::Event<const std::string&>;
+
+    // Set up with the director's object; the director does not create them.
+    engine::Ref<orvane::LoadingProgress> Progress;
+    engine::Ref<orvane::ScreenTransition> Transition;
+
+    static void DescribeFields(engine::Fields<SceneDirector>& f);
+
+    // The switch events carry (from, to): the active scene's name when the switch began and the
+    // requested scene. Raised first when a scene switch begins.
     SwitchEvent SwitchStarted;
-    // Raised when loading of the target scene begins.
+    // Raised once the loaded scenes have left, before the target loads.
     SwitchEvent SwitchLoading;
-    // Raised after the target scene has loaded, before the in-transition.
+    // Raised once the new root has entered and the loading view is hidden.
     SwitchEvent SwitchLoaded;
     // Raised last, after the switching flag is cleared.
     SwitchEvent SwitchCompleted;
+    engine::Event<> AdditiveLoadStarted;
+    NamesEvent AdditiveScenesStarted;
+    // The names of the scenes a switch replaced.
+    NamesEvent AdditiveScenesReleased;
+    NameEvent AdditiveSceneLoading;
+    NameEvent AdditiveSceneLoaded;
+    NameEvent AdditiveSceneStarted;
+    engine::Event<> LoadingViewShown;
+    engine::Event<> LoadingViewHidden;
+    engine::Event<> TransitionStarted;
+    engine::Event<> TransitionFinished;
+
+    // Starts a switch and returns its routine's handle. Throws std::logic_error while busy (the
+    // three busy flags in the message) and std::invalid_argument for a blank scene name.
+    engine::StartedCoroutine SwitchScene(const SwitchRequest& request);
+
+    bool IsSwitching() const { return switching_.load(); }
+    bool IsLoadingAdditive() const { return loadingAdditive_.load(); }
+    bool IsUnloading() const { return unloading_.load(); }
+    bool IsBusy() const { return IsSwitching() || IsLoadingAdditive() || IsUnloading(); }
+
+    engine::Scene ActiveScene() const { return active_.Scene; }
+    const std::string& ActiveSceneName() const { return active_.Name; }
+    const LoadedSceneInfo& ActiveRecord() const { return active_; }
+    // Records of the other loaded scenes, in the order they were registered.
+    const std::vector<LoadedSceneInfo>& LoadedScenes() const { return loaded_; }
+    // Additive scenes loaded while a switch ran, started by that switch.
+    const std::vector<LoadedSceneInfo>& PendingScenes() const { return pending_; }
+
+    // Records the engine's scenes: the active one, and the others in the engine's order.
+    void Initialize();
+    // Stops every routine, clears the busy flags, releases the catalog handles and forgets the
+    // records. Progress sources stay registered and a shown loading view stays shown.
+    void ResetAll();
+
+    static LoadedSceneInfo CreateInfo(engine::Scene scene);
+    static LoadedSceneInfo CreateInfo(engine::Scene scene,
+                                      const addressables::AsyncOperationHandle<addressables::SceneInstance>& handle);
+    // The record of the engine's scene of that name; an empty record when there is none.
+    static LoadedSceneInfo CreateInfo(const std::string& sceneName);
+    static LoadedSceneInfo CreateInfo(const std::string& sceneName,
+                                      const addressables::AsyncOperationHandle<addressables::SceneInstance>& handle);
+
+    void ShowLoadingView(const std::string& name);
+    void HideLoadingView();
+    void AddProgressSource(const std::shared_ptr<IProgressSource>& source);
+    void AddProgressSource(const engine::Ref<IProgressSource>& source);
+    void RemoveProgressSource(const std::shared_ptr<IProgressSource>& source);
+    void RemoveProgressSource(const engine::Ref<IProgressSource>& source);
+    void ClearProgressSources();
+
+    // A routine to wait on: plays the named transition at the end of the frame and ends once no
+    // effect plays, raising TransitionStarted and TransitionFinished.
+    engine::Coroutine PlayTransition(std::string name);
+    void StopTransition(bool notify);
+    bool IsTransitionPlaying() const;
+
+    // The director's own progress source while a switch runs.
+    const std::shared_ptr<SimpleProgressSource>& SwitchSource() const { return switchSource_; }
 
 protected:
-    void OnInitialize() override {}
-    void OnRelease() override {}
+    void OnInitialize() override { Initialize(); }
+    void OnRelease() override { ResetAll(); }
+
+private:
+    engine::Coroutine SwitchRoutine(SwitchRequest request);
+    engine::Coroutine LeaveLoadedRoutine();
+    engine::Coroutine LeaveActiveRoutine();
+    engine::Coroutine LoadSceneRoutine(std::string sceneName, bool& succeeded);
+    engine::Coroutine LoadSceneFallbackRoutine(std::string sceneName, bool& succeeded);
+    engine::Coroutine EnterActiveRoutine(std::shared_ptr<SceneParameter> parameter);
+    void ReleaseHandle(const LoadedSceneInfo& record);
+
+    LoadedSceneInfo active_;
+    std::vector<LoadedSceneInfo> loaded_;
+    std::vector<LoadedSceneInfo> pending_;
+    std::shared_ptr<SimpleProgressSource> switchSource_ = std::make_shared<SimpleProgressSource>();
+    std::shared_ptr<SimpleProgressSource> additiveSource_ = std::make_shared<SimpleProgressSource>();
+    std::atomic<bool> switching_{false};
+    std::atomic<bool> loadingAdditive_{false};
+    std::atomic<bool> unloading_{false};
 };
 
 }  // namespace orvane

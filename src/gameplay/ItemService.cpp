@@ -6,7 +6,7 @@
 namespace orvane {
 
 ItemService::ItemService() {
-    switchHandler_ = SceneDirector::Instance()->SwitchStarted.Add(
+    if (auto director = SceneDirector::Instance()) switchHandler_ = director->SwitchStarted.Add(
         [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); });
     inventory_.Reload();
 }

@@ -210,6 +210,11 @@ Scene SceneManager::DontDestroyOnLoadScene() {
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadNow(name, mode); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  // As the engine refuses a scene that is not in the build, a scene the content lacks gives no operation.
+  if (state().exists && !state().exists(name)) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not in the content.");
+    return nullptr;
+  }
   auto op = std::make_shared<AsyncOperation>();
   state().pending.push_back({op, name, mode, 0, Time::state().frameCount});
   return op;

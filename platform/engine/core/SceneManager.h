@@ -56,7 +56,8 @@ class SceneManager {
   // Loads a scene now (the engine completes it in the next frame; here it is at once). Single
   // unloads every other scene except the kept objects' scene.
   static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-  // Loads a scene through the player loop; the operation completes on a later frame.
+  // Loads a scene through the player loop; the operation completes on a later frame. A scene that
+  // the installed scene source does not know gives no operation (null) and an error.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);

@@ -118,6 +118,7 @@ protected:
 };
 
 TEST(CharacterComponent, SwitchStartedCallsTheLeaveHookOnceUnlessEnteringTheStayScene) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     auto director = SceneDirector::Instance();
     auto go = GameObject::Create("C");
     auto c = go->AddComponent<LeavingComponent>();

@@ -16,6 +16,7 @@ namespace {
 using engine::Player;
 
 TEST(GlobalGameStateTest, FirstAccessCreatesItemServiceTimerManagerAndSceneDirector) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     EXPECT_FALSE(SceneDirector::HasInstance());
     EXPECT_EQ(GlobalGameState::CurrentMapId(), 1);
     EXPECT_FALSE(GlobalGameState::IsChangingMap());
@@ -77,6 +78,7 @@ public:
 };
 
 TEST(GlobalGameStateTest, SceneSlotsEmptyWithTheirSceneAndRefillWhenTheNextStarts) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     engine::SceneManager::SetSceneSource([](const std::string& name, engine::Scene) {
         engine::GameObject::Create(name + "Dialog")->AddComponent<DialogRegistrant>();
         return true;

@@ -149,6 +149,7 @@ TEST(TimedEffectRegistry, ClearAllRunsEveryHandlerAndReleasesEveryTimer) {
 }
 
 TEST(TimedEffectRegistry, SceneSwitchHoldsEveryTimerFromStartToCompletion) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     RegistryScene s;
     auto director = SceneDirector::Instance();
     s.registry->AddExtendable(1, 1, 1.0f, {}, s.RemovesExtendable(1, 1), 0.0f);

@@ -12,6 +12,7 @@ namespace orvane {
 namespace {
 
 TEST(ItemServiceTest, FollowsSceneSwitchesUntilTheFinalScene) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     auto items = GlobalGameState::Items();
     auto director = SceneDirector::Instance();
     ASSERT_TRUE(items->IsSubscribed());
@@ -23,6 +24,7 @@ TEST(ItemServiceTest, FollowsSceneSwitchesUntilTheFinalScene) {
 }
 
 TEST(ItemServiceTest, SurvivesTheLossOfTheSceneDirector) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     auto items = GlobalGameState::Items();
     engine::Object::DestroyImmediate(SceneDirector::Instance()->gameObject());
     EXPECT_FALSE(SceneDirector::HasInstance());

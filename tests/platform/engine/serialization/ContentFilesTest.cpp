@@ -127,6 +127,22 @@ TEST_F(ContentFiles, ScenesLoadSingleAndAdditiveFromTheirFiles) {
   EXPECT_EQ(dump["objects"][0]["name"], "HudRoot");
 }
 
+TEST_F(ContentFiles, AsynchronousLoadsCompleteLaterAndAnUnknownSceneGivesNoOperation) {
+  Write("scenes/Field.json", R"({"objects": [{"name": "Player"}]})");
+  auto load = SceneManager::LoadSceneAsync("Field");
+  ASSERT_TRUE(load);
+  EXPECT_FALSE(load->isDone());
+  Player::Step();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Field");
+
+  Debug::ClearCaptured();
+  EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+  EXPECT_TRUE(Debug::Contains(LogType::Error, "Scene 'Nowhere' couldn't be loaded"));
+  Player::Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Field") << "nothing was unloaded";
+}
+
 TEST_F(ContentFiles, BadFilesAreReportedWithFileAndPositionAndNeverCrash) {
   struct Case {
     const char* text;
