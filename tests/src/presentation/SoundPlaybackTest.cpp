@@ -157,6 +157,8 @@ TEST(SoundHelper, SpawnSoundManagerReportsAnAudioRootThatCannotBeMade) {
 // A fade over a mixer of the nine channels, with settings of 100 (channel 3) and 80 (channel 2).
 struct FadeScene {
     MixerSettings settings;
+    // The director is built from its prefab asset in the bundled content.
+    bool content = (Application::SetDataPath(ORVANE_TEST_CONTENT), true);
     Ref<SceneDirector> director = SceneDirector::Instance();
     std::shared_ptr<VolumeFade> fade;
 
