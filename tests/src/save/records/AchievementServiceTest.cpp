@@ -101,6 +101,16 @@ TEST(AchievementService, QuestTablesUnlockTheFirstAndAllCollected) {
   EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(51), Ach(52)}));
 }
 
+TEST(AchievementService, AMissingQuestTableIsNotAllCollectedButAnEmptyOneIs) {
+  Service()->CheckQuestTableA();  // no master data at all
+  rectest::Tables tables;
+  tables.quests.clear();
+  ASSERT_TRUE(rectest::Host(tables));  // an empty quest table and no residual-thoughts table
+  Service()->CheckQuestTableA();
+  Service()->CheckQuestTableB();
+  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(51), Ach(52), Ach(53)}));
+}
+
 TEST(AchievementService, CollectionNeedsTwoHundredObtainedCollectibleBodies) {
   rectest::Tables tables;
   tables.bodies.clear();
