@@ -1,5 +1,7 @@
 #include "save/AchievementUnlockQueue.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "event/EventScriptPlayer.h"
 #include "rx/ObservableSources.h"
@@ -21,7 +23,11 @@ AchievementUnlockQueue::~AchievementUnlockQueue() { frameSubscription_.Dispose()
 
 bool AchievementUnlockQueue::ClientReady() { return steam::SteamUserStats() != nullptr; }
 
-void AchievementUnlockQueue::Enqueue(const std::string& name) { pending_.push_back(name); }
+void AchievementUnlockQueue::Enqueue(const std::string& name) {
+  // A condition met again and again while nothing is sent queues its identifier once.
+  if (std::find(pending_.begin(), pending_.end(), name) != pending_.end()) return;
+  pending_.push_back(name);
+}
 
 void AchievementUnlockQueue::FlushNow() {
   if (!pending_.empty()) UnlockAllAsync().Forget();

@@ -52,7 +52,8 @@ TEST(AchievementService, TrackerBKindRuleUsesThePlayersBodyKind) {
   s->ReportKindCount(100);
   s->ReportDefeatCount(100);
   s->ReportRecord15(1);
-  EXPECT_EQ(Queued(), (Ids{Ach(40), Ach(40), Ach(36), Ach(32)}));
+  // 40 is reported twice above 99; the queue keeps an identifier that already waits once.
+  EXPECT_EQ(Queued(), (Ids{Ach(40), Ach(36), Ach(32)}));
   AchievementTrackerB::SetPlayerBodyKindQuery(nullptr);
 }
 
@@ -64,7 +65,7 @@ TEST(AchievementService, FlagMapAndDirectUnlocks) {
   EXPECT_FALSE(s->CheckCount(1));
   EXPECT_TRUE(s->CheckCount(2));
   s->Unlock56();
-  EXPECT_EQ(Queued(), (Ids{Ach(9), Ach(9), Ach(50), Ach(56)}));
+  EXPECT_EQ(Queued(), (Ids{Ach(9), Ach(50), Ach(56)}));
 }
 
 TEST(AchievementService, EndingFlagsAreCheckedInTheFlagStore) {
@@ -95,20 +96,22 @@ TEST(AchievementService, QuestTablesUnlockTheFirstAndAllCollected) {
   GameState::Collection.Register(1, false);
   GameState::Collection.MarkCleared(1, false);
   Service()->CheckQuestTableA();
+  EXPECT_EQ(Queued(), Ids{Ach(51)});
   GameState::Collection.Register(2, false);
   GameState::Collection.MarkCleared(2, false);
   Service()->CheckQuestTableA();
-  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(51), Ach(52)}));
+  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(52)}));
 }
 
 TEST(AchievementService, AMissingQuestTableIsNotAllCollectedButAnEmptyOneIs) {
   Service()->CheckQuestTableA();  // no master data at all
+  EXPECT_EQ(Queued(), Ids{Ach(51)});
   rectest::Tables tables;
   tables.quests.clear();
   ASSERT_TRUE(rectest::Host(tables));  // an empty quest table and no residual-thoughts table
   Service()->CheckQuestTableA();
   Service()->CheckQuestTableB();
-  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(51), Ach(52), Ach(53)}));
+  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(52), Ach(53)}));
 }
 
 TEST(AchievementService, CollectionNeedsTwoHundredObtainedCollectibleBodies) {
