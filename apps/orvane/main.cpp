@@ -1,9 +1,12 @@
 // orvane: boots the game headless on its content, starts a new game (or continues the one saved in
 // slot 0), plays it for a number of frames, saves it to slot 0 and loads it back.
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +63,21 @@ constexpr std::chrono::seconds kTaskTimeLimit{30};
 int Fail(const std::string& message) {
   std::cerr << "orvane: " << message << "\n";
   return 2;
+}
+
+// A whole number from min to the int32 maximum; any other value is refused with what the option takes.
+CLI::Validator WholeNumber(std::int64_t min) {
+  const std::string takes = "takes a whole number from " + std::to_string(min) + " to " +
+                            std::to_string(std::numeric_limits<std::int32_t>::max());
+  return CLI::Validator(
+      [takes, min](std::string& value) -> std::string {
+        std::int64_t n = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, n);
+        if (error == std::errc() && stop == end && n >= min && n <= std::numeric_limits<std::int32_t>::max()) return {};
+        return takes + ", not '" + value + "'";
+      },
+      std::string());
 }
 
 // Steps frames until the task has ended; false when it did not end in time.
@@ -156,15 +174,21 @@ class SwitchReport {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
-  app.add_option("--frames", opt.frames, "Frames to play")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", opt.frames, "Frames to play")->check(WholeNumber(0));
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
-  app.add_option("--seed", opt.seed, "Random seed");
+  app.add_option("--seed", opt.seed, "Random seed")->check(WholeNumber(std::numeric_limits<std::int32_t>::min()));
   app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
   app.add_option("--scene", opt.scene, "Scene to switch to through the scene director after start-up");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help ends the run as CLI11 prints it; every other usage error is one line and exit 2.
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+    return Fail(e.what());
+  }
 
   namespace fs = std::filesystem;
   std::error_code ec;

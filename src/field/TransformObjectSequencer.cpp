@@ -35,7 +35,8 @@ void TransformObjectSequencer::ApplyForTrigger(int32_t triggerId) {
     const auto objects = host->GetAll<TransformObject>();
     const auto states = host->GetAll<TransformObjectData>();
     if (!objects || !states) return;
-    const TransformObjectData::FlagTest hasFlag = [](std::string_view name) { return GameState::Flags.HasCount(name); };
+    // A required flag holds when the flag store's yes/no query answers true.
+    const TransformObjectData::FlagTest hasFlag = [](std::string_view name) { return GameState::Flags.IsSet(name); };
     for (const auto& change :
          TransformObject::Changes(*objects, *states, triggerId, GameState::PhaseCount, GameState::DayPhase, hasFlag)) {
         const auto& best = change.State;

@@ -14,7 +14,8 @@ DropItemTableData DropItemTableData::OfTable(const MasterDataHost& host, int32_t
 
 bool DropItemTableData::IsStorable(const MasterDataHost& host) const {
     const auto* r = Get();
-    const auto exists = [&host](int32_t item) { return item == 0 || host.Contains<ItemData>(item); };
+    // Item 0 needs a row too: without an ItemData row of Id 0 such an entry is a missing row.
+    const auto exists = [&host](int32_t item) { return host.Contains<ItemData>(item); };
     if (HasBuffer() && exists(r->Item1()) && exists(r->Item2()) && exists(r->Item3())) return r->Id() != 0;
     engine::Debug::LogError("Drop item table not found: " + std::to_string(r->Id()));
     engine::Debug::LogError("Drop item 1 not found: " + std::to_string(r->Item1()));

@@ -26,9 +26,9 @@ public:
     // Pick with a drawn by engine::Random.
     std::optional<DropOutcome> Draw() const { return DropDraw::Draw(*Get(), TableName); }
 
-    // Whether a breakable object keeps this row: its Id is not 0 and every entry names an item
-    // that exists (an entry with item 0 names nothing and needs no item row). When an item is
-    // missing, four errors are logged: the row's Id and the three items.
+    // Whether a breakable object keeps this row: its Id is not 0 and the ItemData rows of all three
+    // entries exist (item 0 included: it needs a row of Id 0). When a row is missing, four errors
+    // are logged: the row's Id and the three items.
     bool IsStorable(const MasterDataHost& host) const;
 };
 

@@ -50,9 +50,10 @@ ByteBufferPtr MasterDataLoader::LoadFromAsset(const MasterDataEntry& entry) {
 
 std::optional<FileRead> MasterDataLoader::LoadFromFileAsync(const MasterDataCatalog& catalog,
                                                            const MasterDataEntry& entry) {
-    // The path is fixed here, before any worker runs, and stays inside the data folder.
+    // The path is fixed here, before any worker runs, and stays inside the data folder. An empty
+    // folder is the data folder itself.
     std::string relative = catalog.Folder;
-    relative += PathSeparator;
+    if (!relative.empty()) relative += PathSeparator;
     relative += entry.FileName;
     auto path = engine::ContentPath::Resolve(DataPath(), relative);
     if (!path || entry.FileName.empty()) {

@@ -28,10 +28,11 @@ bool AnyCollected() {
   return false;
 }
 
+// An empty table is all collected; a missing one is not.
 template <class Row>
 bool AllCollected() {
   auto rows = Rows<Row>();
-  if (!rows) return true;
+  if (!rows) return false;
   for (const Row& row : *rows) {
     if (!GameState::Collection.IsCleared(row->Id())) return false;
   }

@@ -49,8 +49,9 @@ std::int32_t AchievementTrackerA::CountCollected() {
     }
     const auto status = StatusOf(row.KeyValue());
     if (!status) continue;
+    // Obtained by its flag: the flag store holds a total under the row's obtained-flag key.
     const auto flag = BodyData::Text(row->ObtainedFlagKey());
-    if (status->HasBeenUsed || status->ExtraFlag || (!flag.empty() && GameState::Flags.IsSet(flag))) ++count;
+    if (status->HasBeenUsed || status->ExtraFlag || (!flag.empty() && GameState::Flags.HasTotal(flag))) ++count;
   }
   return count;
 }

@@ -1,5 +1,7 @@
 #include "save/AchievementUnlockQueue.h"
 
+#include <algorithm>
+
 #include "boot/SteamBootstrap.h"
 #include "engine/core/Debug.h"
 #include "event/EventScriptPlayer.h"
@@ -22,7 +24,11 @@ AchievementUnlockQueue::~AchievementUnlockQueue() { frameSubscription_.Dispose()
 
 bool AchievementUnlockQueue::ClientReady() { return SteamBootstrap::Initialized(); }
 
-void AchievementUnlockQueue::Enqueue(const std::string& name) { pending_.push_back(name); }
+void AchievementUnlockQueue::Enqueue(const std::string& name) {
+  // A condition met again and again while nothing is sent queues its identifier once.
+  if (std::find(pending_.begin(), pending_.end(), name) != pending_.end()) return;
+  pending_.push_back(name);
+}
 
 void AchievementUnlockQueue::FlushNow() {
   if (!pending_.empty()) UnlockAllAsync().Forget();

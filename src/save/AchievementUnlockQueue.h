@@ -23,6 +23,7 @@ public:
   static std::shared_ptr<AchievementUnlockQueue> Create();
   ~AchievementUnlockQueue();
 
+  // Appends the identifier unless it is already waiting.
   void Enqueue(const std::string& name);
   // Starts a worker when anything waits, whether enabled or not.
   void FlushNow();

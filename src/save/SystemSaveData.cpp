@@ -16,6 +16,8 @@ bool Handheld() {
   return handheld;
 }
 
+std::int32_t ResolutionIndexFor(bool handheld) { return handheld ? 2 : 5; }
+
 }  // namespace
 
 SystemSaveData::SystemSaveData() { ReconcileFormatVersion(false); }
@@ -34,8 +36,10 @@ std::shared_ptr<SystemSaveData> SystemSaveData::FromBytes(std::span<const std::u
   return std::make_shared<SystemSaveData>(*root, buffer);
 }
 
-std::int32_t SystemSaveData::DefaultResolutionIndex() { return Handheld() ? 2 : 5; }
+std::int32_t SystemSaveData::DefaultResolutionIndex() { return ResolutionIndexFor(Handheld()); }
 bool SystemSaveData::DefaultVSync() { return Handheld(); }
+std::int32_t SystemSaveData::CurrentDefaultResolutionIndex() { return ResolutionIndexFor(SystemSaveDefaults::IsHandheld()); }
+bool SystemSaveData::CurrentDefaultVSync() { return SystemSaveDefaults::IsHandheld(); }
 
 task::Task<std::shared_ptr<SystemSaveData>> SystemSaveData::CreateDefaultAsync() {
   task::TaskCompletionSource<std::shared_ptr<SystemSaveData>> source;

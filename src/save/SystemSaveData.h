@@ -31,6 +31,10 @@ public:
   static std::int32_t DefaultResolutionIndex();
   static bool DefaultVSync();
   static bool DefaultFullScreen() { return true; }
+  // The same defaults, asking the platform again on every call.
+  static std::int32_t CurrentDefaultResolutionIndex();
+  static bool CurrentDefaultVSync();
+  static bool CurrentDefaultFullScreen() { return true; }
 
   // Copies the settings into target (frame rate clamped to 30..240); target's FormatVersion
   // becomes its own DataVersion. Returns target.

@@ -50,9 +50,15 @@ task::Task<void> AsyncParticleController::Collect(engine::Ref<AsyncParticleContr
     tween::TweenPtr drop = tween::DOMove(t.get(), t->position() - engine::Vector3(0.0f, 0.75f, 0.0f), 0.1f);
     co_await tween::ToTask(drop);
     if (!self) co_return;
-    auto arrived = [self] { return !self || self->ApproachStep(); };
+    auto arrived = [self] { return !self || !self->Target || self->ApproachStep(); };
     co_await task::WaitUntil(arrived);
     if (!self) co_return;
+    if (!self->Target) {
+        // The body went away on the way: wait again, for the next body in range.
+        self->Target.reset();
+        self->collecting_ = false;
+        co_return;
+    }
     tween::TweenPtr shrink = tween::DOScale(t.get(), engine::Vector3::zero(), 0.1f);
     co_await tween::ToTask(shrink);
     if (!self) co_return;

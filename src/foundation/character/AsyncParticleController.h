@@ -45,7 +45,8 @@ public:
     // The drop hop: a jump of 0.5 s aside; sets Landed at its end.
     static task::Task<void> DropAsync(engine::Ref<AsyncParticleController> pickup);
     // Flies to Target, shrinks, grants the content and destroys the pickup. A pickup collects once:
-    // a call while a collection runs or after it ran returns at once.
+    // a call while a collection runs or after it ran returns at once. When Target goes away before the
+    // pickup reaches it, the pickup waits again for the next body in range.
     task::Task<void> CollectAsync();
     bool IsCollecting() const { return collecting_; }
 

@@ -60,8 +60,9 @@ void BattlePhaseTable::Load(int32_t battleKey) {
     }
     CheckLists(*asset, address);
 
-    // The asset is shared by every load of the battle: the pending id changes this load's copy only.
-    std::vector<int32_t> rowIds = asset->PhaseRowIds;
+    // The pending id replaces the first row id in the loaded asset itself, so later loads of the
+    // battle's table use it too.
+    std::vector<int32_t>& rowIds = asset->PhaseRowIds;
     const std::size_t phaseCount = asset->PhaseKeys.size();
     for (std::size_t i = 0; i < phaseCount; ++i) {
         engine::Ref<BattleContext> battle = GlobalGameState::Battle();

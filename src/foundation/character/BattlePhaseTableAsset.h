@@ -11,7 +11,8 @@
 namespace orvane {
 
 // One battle's phase data as stored: header values and parallel per-phase lists (the phase count is
-// the length of PhaseKeys). Shared by every load of the battle: never written after it is read.
+// the length of PhaseKeys). Shared by every load of the battle; a load writes a pending first row id
+// into PhaseRowIds.
 class BattlePhaseTableAsset : public engine::ScriptableObject {
 public:
     bool Option1 = false;

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 
+#include <cmath>
+
 namespace orvane {
 
 void CameraDepthScaler::Start() {
@@ -22,6 +24,8 @@ void CameraDepthScaler::Update() {
         hasReference_ = true;
     }
     const float ratio = camera->WorldToViewportPoint(transform()->position()).z / ReferenceDepth;
+    // A reference point at depth 0 gives no ratio: the last scale stays.
+    if (!std::isfinite(ratio)) return;
     if (ratio == LastRatio) return;
     LastRatio = ratio;
     const engine::Vector3 scale = UseUnitScale ? engine::Vector3(1.0f, 1.0f, 1.0f) : BaseScale;

@@ -10,7 +10,8 @@
 namespace orvane {
 
 // Scales its object with its depth in the main camera's view, so that it keeps the apparent size it
-// has at the depth of ReferencePoint. The scale is written only when the depth ratio changed.
+// has at the depth of ReferencePoint. The scale is written only when the depth ratio changed, and
+// kept as it is while the ratio is not a finite number (a reference point at depth 0).
 class CameraDepthScaler : public engine::MonoBehaviour {
 public:
     engine::Vector3 ReferencePoint{0.0f, 0.0f, 0.0f};

@@ -35,10 +35,31 @@ std::shared_ptr<GameTimer> TimedEffectRegistry::NewTimer() {
     return timers->CreateTimer();
 }
 
-void TimedEffectRegistry::StartTimer(GameTimer& timer, float duration, float interval, IntervalCallback onInterval,
-                                     CompletedHandler onCompleted) {
+template <class E>
+void TimedEffectRegistry::StartTimer(const EffectSet<E>& set, const E& entry, float duration, float interval,
+                                     IntervalCallback onInterval, CompletedHandler onCompleted) {
+    GameTimer& timer = *entry.Timer;
     timer.StartWithInterval(duration, interval, std::move(onInterval));
-    if (onCompleted) timer.Completed.Add(std::move(onCompleted));
+    if (!onCompleted) return;
+    // While the handler runs, a removal under the entry's keys takes only the entry this timer was
+    // started for: a timer whose entry was removed early must not end the one added again since.
+    engine::Ref<TimedEffectRegistry> self(this);
+    const Completing completing{&set, entry.Key1, entry.Key2, &timer};
+    timer.Completed.Add([self, completing, handler = std::move(onCompleted)](GameTimer& t, const std::any& argument) {
+        TimedEffectRegistry* registry = self.get();
+        if (!registry) {
+            handler(t, argument);
+            return;
+        }
+        registry->completing_.push_back(completing);
+        struct Pop {
+            engine::Ref<TimedEffectRegistry> registry;
+            ~Pop() {
+                if (registry) registry->completing_.pop_back();
+            }
+        } pop{self};
+        handler(t, argument);
+    });
 }
 
 void TimedEffectRegistry::PauseIfWorldStopped(GameTimer& timer) {
@@ -55,20 +76,23 @@ void TimedEffectRegistry::AddExtendable(int32_t key1, int32_t key2, float durati
         auto inner = outer->second.find(key2);
         if (inner != outer->second.end()) {
             GameTimer& existing = *inner->second->Timer;
+            // A restart clears the pause: a timer held by a scene switch or the world stays held.
+            const bool paused = existing.IsPaused();
             existing.Restart(duration + existing.Duration());
+            if (paused) existing.Pause();
             GlobalGameState::Timers()->Remove(*timer);
             return;
         }
         auto entry = std::make_shared<ExtendableEffectEntry>(key1, timer, key2);
         outer.value().emplace(key2, entry);
         extendableAdded_.OnNext(entry);
-        StartTimer(*timer, duration, interval, std::move(onInterval), std::move(onCompleted));
+        StartTimer(ExtendableEffects, *entry, duration, interval, std::move(onInterval), std::move(onCompleted));
         return;
     }
     auto entry = std::make_shared<ExtendableEffectEntry>(key1, timer, key2);
     ExtendableEffects[key1].emplace(key2, entry);
     extendableAdded_.OnNext(entry);
-    StartTimer(*timer, duration, interval, std::move(onInterval), std::move(onCompleted));
+    StartTimer(ExtendableEffects, *entry, duration, interval, std::move(onInterval), std::move(onCompleted));
     PauseIfWorldStopped(*timer);
 }
 
@@ -81,7 +105,7 @@ void TimedEffectRegistry::AddSingle(int32_t key1, int32_t key2, float duration, 
     const bool newKey1 = outer == SingleEffects.end();
     SingleEffects[key1].emplace(key2, entry);
     if (key1 != 0) singleAdded_.OnNext(entry);
-    StartTimer(*timer, duration, interval, std::move(onInterval), std::move(onCompleted));
+    StartTimer(SingleEffects, *entry, duration, interval, std::move(onInterval), std::move(onCompleted));
     if (newKey1) PauseIfWorldStopped(*timer);
 }
 
@@ -92,13 +116,22 @@ std::shared_ptr<E> TimedEffectRegistry::Take(EffectSet<E>& set, int32_t key1, in
     auto inner = outer->second.find(key2);
     if (inner == outer->second.end()) return nullptr;
     std::shared_ptr<E> entry = inner->second;
+    for (auto it = completing_.rbegin(); it != completing_.rend(); ++it) {
+        if (it->set != &set || it->key1 != key1 || it->key2 != key2) continue;
+        if (it->timer != entry->Timer.get()) return nullptr;  // a stale timer: the entry is not its own
+        break;
+    }
+    // Removed from the manager, neither stopped nor disposed: the timer still completes later.
     if (std::shared_ptr<TimerManager> timers = GlobalGameState::Timers()) timers->Remove(*entry->Timer);
-    // A removed effect's timer ends here: left running, its completion would come later and remove
-    // an entry added again under the same keys in the meantime.
-    entry->Timer->Dispose();
+    KeepRunning(entry->Timer);
     outer.value().erase(inner);
     if (outer->second.empty()) set.erase(outer);
     return entry;
+}
+
+void TimedEffectRegistry::KeepRunning(const std::shared_ptr<GameTimer>& timer) {
+    std::erase_if(removedTimers_, [](const auto& t) { return t->IsFinished(); });
+    if (!timer->IsFinished()) removedTimers_.push_back(timer);
 }
 
 void TimedEffectRegistry::RemoveExtendable(int32_t key1, int32_t key2) {
@@ -120,6 +153,8 @@ void TimedEffectRegistry::ClearSet(EffectSet<E>& set) {
         } else {
             entry->Timer->Dispose();
         }
+        // Released: it runs on no more, also when its handler removed the entry.
+        std::erase(removedTimers_, entry->Timer);
     }
 }
 

@@ -19,7 +19,8 @@ namespace orvane {
 
 // A character's running timed effects, keyed by (key1, key2), each on its own timer of the run's
 // TimerManager. Extendable effects prolong when added again; single effects ignore a second add.
-// Every timer stands still from the start to the end of a scene switch.
+// Every timer stands still from the start to the end of a scene switch. A removed effect's timer
+// runs on and still completes; while it completes, a removal under its keys takes only its own entry.
 class TimedEffectRegistry : public engine::MonoBehaviour {
 public:
     using IntervalCallback = std::function<void()>;
@@ -61,19 +62,32 @@ protected:
     void OnDestroy() override { Unsubscribe(); }
 
 private:
+    // The entry whose timer is raising its completion.
+    struct Completing {
+        const void* set;
+        int32_t key1;
+        int32_t key2;
+        const GameTimer* timer;
+    };
+
     static std::shared_ptr<GameTimer> NewTimer();
-    static void StartTimer(GameTimer& timer, float duration, float interval, IntervalCallback onInterval,
-                           CompletedHandler onCompleted);
+    template <class E>
+    void StartTimer(const EffectSet<E>& set, const E& entry, float duration, float interval,
+                    IntervalCallback onInterval, CompletedHandler onCompleted);
     static void PauseIfWorldStopped(GameTimer& timer);
     template <class E>
-    static std::shared_ptr<E> Take(EffectSet<E>& set, int32_t key1, int32_t key2);
+    std::shared_ptr<E> Take(EffectSet<E>& set, int32_t key1, int32_t key2);
+    void KeepRunning(const std::shared_ptr<GameTimer>& timer);
     template <class E>
-    static void ClearSet(EffectSet<E>& set);
+    void ClearSet(EffectSet<E>& set);
 
     rx::Subject<std::shared_ptr<ExtendableEffectEntry>> extendableAdded_;
     rx::Subject<std::shared_ptr<SingleEffectEntry>> singleAdded_;
     rx::Subject<std::shared_ptr<ExtendableEffectEntry>> extendableRemoved_;
     rx::Subject<std::shared_ptr<SingleEffectEntry>> singleRemoved_;
+    std::vector<Completing> completing_;
+    // Timers of removed entries that have not elapsed yet: they run on and complete.
+    std::vector<std::shared_ptr<GameTimer>> removedTimers_;
     uint64_t switchStartedHandler_ = 0;
     uint64_t switchCompletedHandler_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "foundation/core/GlobalGameState.h"
 
+#include "foundation/gamestate/GameState.h"
 #include "gameplay/ItemService.h"
 #include "presentation/TimerManager.h"
 #include "presentation/WorldPauseController.h"
@@ -184,6 +185,8 @@ void GlobalGameState::TickPlayTime() {
     Slots& s = State();
     if (s.playTimeHook == 0) return;
     s.PlayTimeSeconds += engine::Time::deltaTime();
+    // The store's value is the one a save takes.
+    GameState::PlayTimeSeconds = s.PlayTimeSeconds;
 }
 
 }  // namespace orvane

@@ -160,7 +160,8 @@ public:
     static void AddObject(engine::Ref<engine::GameObject> object);
     // Clears the map-change flag and the spawn point index.
     static void ResetMapChange();
-    // Counts the scaled frame time into PlayTimeSeconds every frame, unless it already does.
+    // Counts the scaled frame time into PlayTimeSeconds every frame, unless it already does; each tick
+    // also sets GameState::PlayTimeSeconds, which a save takes.
     static void StartPlayTimer();
     // Stops the counter and zeroes the play time.
     static void StopPlayTimer();

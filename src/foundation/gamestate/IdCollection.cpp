@@ -91,6 +91,11 @@ void IdCollection::SaveArchiveToRollback(RollbackDataT& snapshot) const {
 }
 
 void IdCollection::LoadArchiveFromRollback(const RollbackDataT& snapshot) {
+  // A snapshot from a save may lack the list: absent reads as empty.
+  if (!snapshot.ExtraIdList) {
+    archivedIds_.clear();
+    return;
+  }
   RollbackDataExtensions::CopyFourthListTo(snapshot, archivedIds_);
 }
 

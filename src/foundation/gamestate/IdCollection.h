@@ -31,6 +31,7 @@ public:
   void LoadFrom(const GameSaveData& save);
   void SaveTo(GameSaveData& save) const;
   void SaveArchiveToRollback(RollbackDataT& snapshot) const;
+  // Empties the archive and refills it from the snapshot's fourth list (absent: stays empty).
   void LoadArchiveFromRollback(const RollbackDataT& snapshot);
   bool IsAccepted(std::int32_t number) const;
 

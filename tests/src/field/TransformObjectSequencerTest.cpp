@@ -38,13 +38,19 @@ masterdata::TransformObjectDataT WithCamera(masterdata::TransformObjectDataT t, 
     return t;
 }
 
+masterdata::TransformObjectDataT Flagged(masterdata::TransformObjectDataT t, const std::string& flag) {
+    t.RequiredFlag = flag;
+    return t;
+}
+
 const char* kController = R"({
   "name": "Door",
   "parameters": [{"name": "Transform", "type": "Bool"}],
   "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "clip": {"length": 1.0, "loop": true}}]}]
 })";
 
-// A small field scene: map 5 holds the gate (object 1) and an object the scene lacks (object 2);
+// A small field scene: map 5 holds the gate (object 1) and an object the scene lacks (object 2); on map 6
+// the gate (object 3) has a row that needs the flag "GateKey";
 // the gate has a closed and an open appearance, each with an animated model; a camera path of two points.
 struct TransformObjectScene : ::testing::Test {
     std::shared_ptr<RuntimeAnimatorController> controller =
@@ -61,7 +67,8 @@ struct TransformObjectScene : ::testing::Test {
                                                             Object(3, "Gate", 6)}),
                           t10::Table<TransformObjectData>(
                               dir, {State(10, 1, 0, 0, true, true), WithCamera(State(12, 1, 1, 2, true, false), 3.5f, -2.0f),
-                                    State(20, 2, 0, 0, true, true), State(30, 3, 0, 0, true, true)})});
+                                    State(20, 2, 0, 0, true, true), State(30, 3, 0, 0, true, true),
+                                    Flagged(State(31, 3, 1, 0, true, true), "GateKey")})});
         ASSERT_TRUE(host);
         gate = GameObject::Create("Gate");
         closed = Appearance("Closed", closedAnimator);
@@ -150,6 +157,30 @@ TEST_F(TransformObjectScene, NoApplicableRowOrNoObjectOfTheMapChangesNothing) {
     EXPECT_FALSE(open->activeSelf());
     EXPECT_FALSE(closedAnimator->GetBool(TransformObjectSequencer::kAnimatorParameter));
     EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
+}
+
+TEST_F(TransformObjectScene, ARequiredFlagIsTestedWithTheYesNoQuery) {
+    struct Case {
+        const char* held;
+        bool rowApplies;
+    };
+    // Only a total (1), a counter at 0, a seen mark, a total at 0.
+    const Case cases[] = {{"total 1", true}, {"counter 0", false}, {"seen", true}, {"total 0", false}};
+    for (const Case& c : cases) {
+        GameState::Flags = FlagStore();
+        const std::string held = c.held;
+        if (held == "total 1") GameState::Flags.SetTotal("GateKey", 1);
+        if (held == "counter 0") GameState::Flags.SetCount("GateKey", 0, true);
+        if (held == "seen") GameState::Flags.AddSeenMark("GateKey");
+        if (held == "total 0") GameState::Flags.SetTotal("GateKey", 0);
+        closed->SetActive(true);
+        open->SetActive(false);
+        TransformObjectSequencer().ApplyForTrigger(6);
+        // Row 31 (state 1) starts from the second appearance, row 30 (state 0) from the first.
+        EXPECT_EQ(open->activeSelf(), c.rowApplies) << c.held;
+        EXPECT_EQ(closed->activeSelf(), !c.rowApplies) << c.held;
+        Player::Step(70);
+    }
 }
 
 TEST_F(TransformObjectScene, UnknownRowsAndObjectsLogAnErrorAndChangeNothing) {

@@ -100,7 +100,7 @@ TEST(BattlePhaseTable, AMissingRowAssetSkipsItsPhaseAndKeepsTheListsParallel) {
     EXPECT_EQ(table.PhaseRows()[1].TextsA(), (std::vector<std::string>{"wolf"}));
 }
 
-TEST(BattlePhaseTable, APendingFirstRowIdChangesOneLoadAndNotTheSharedAsset) {
+TEST(BattlePhaseTable, APendingFirstRowIdIsWrittenIntoTheLoadedAssetSoLaterLoadsUseItToo) {
     BattleScene scene;
     scene.battle->PendingPhaseRowId = 103;
     BattlePhaseTable replaced;
@@ -111,10 +111,11 @@ TEST(BattlePhaseTable, APendingFirstRowIdChangesOneLoadAndNotTheSharedAsset) {
 
     BattlePhaseTable next;
     next.Load(1);
-    EXPECT_EQ(next.PhaseRowIds(), (std::vector<int32_t>{101, 102}));
+    EXPECT_EQ(next.PhaseRowIds(), (std::vector<int32_t>{103, 102}));
+    EXPECT_EQ(next.PhaseRows()[0].TextsA(), (std::vector<std::string>{"wyvern"}));
     auto shared = Addressables::LoadAssetAsync<BattlePhaseTableAsset>("Battle/PhaseTable/1").WaitForCompletion();
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->PhaseRowIds, (std::vector<int32_t>{101, 102}));
+    EXPECT_EQ(shared->PhaseRowIds, (std::vector<int32_t>{103, 102}));
 }
 
 TEST(BattlePhaseTable, MissingTableOrBattleContextIsANullAccessAndBadRowsAreRefused) {

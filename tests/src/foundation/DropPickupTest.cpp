@@ -92,6 +92,32 @@ TEST(DropPickup, ALandedPickupNearThePlayerFliesToItAndIsGone) {
     EXPECT_EQ(PickupScene::Balance(), 20);
 }
 
+TEST(DropPickup, ABodyGoneDuringTheApproachLeavesThePickupForTheNextBodyInRange) {
+    PickupScene scene(Vector3(0, 0, 4));
+    auto pickup = PickupScene::Drop(30, true);
+    pickup->PickupRadiusBase = 5.0f;  // a far body: the approach takes a while
+    Player::Step();
+    ASSERT_TRUE(pickup->IsCollecting());
+    Player::Step(13);  // hopped up and dropped: on the way to the body
+    ASSERT_TRUE(pickup);
+    ASSERT_GT(Vector3::Distance(pickup->transform()->position(), Vector3(0, 1, 3)), 1.0f);
+    Object::Destroy(scene.body->gameObjectPtr());
+    Player::Step(5);
+    ASSERT_TRUE(pickup);
+    EXPECT_FALSE(pickup->IsCollecting()) << "waiting again";
+    EXPECT_FALSE(pickup->Target);
+    EXPECT_EQ(PickupScene::Balance(), 0);
+
+    // The player takes another body, in range of the pickup where it now floats.
+    auto next = GameObject::Create("Next");
+    next->transform()->set_position(pickup->transform()->position() + Vector3(0.5f, 0, 0));
+    auto player = GameObject::Find(PlayerController::ObjectName)->GetComponent<PlayerController>();
+    player->ControlledCharacter = next->AddComponent<TestCharacter>();
+    ASSERT_TRUE(Player::RunUntil([&] { return !pickup; }, 600));
+    EXPECT_EQ(PickupScene::Balance(), 30) << "granted once";
+    EXPECT_EQ(Player::exceptionsCaught(), 0);
+}
+
 TEST(DropPickup, ItemGrantsFillTheInventoryAndTheCollectionOnce) {
     auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);

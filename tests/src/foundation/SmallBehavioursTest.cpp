@@ -253,6 +253,23 @@ TEST(SmallBehavioursTest, CameraHelpersFollowTheBrainOnXAndScaleWithDepth) {
     EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(6, 6, 6));
 }
 
+TEST(SmallBehavioursTest, DepthScalerWithAReferencePointAtDepthZeroKeepsTheLastScale) {
+    auto cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    for (const engine::Vector3 position : {engine::Vector3(0, 0, 10), engine::Vector3(0, 0, 0)}) {
+        auto follower = engine::GameObject::Create("Backdrop");
+        follower->transform()->set_position(position);
+        follower->transform()->set_localScale(engine::Vector3(3, 3, 3));
+        auto scaler = follower->AddComponent<CameraDepthScaler>();
+        scaler->ReferencePoint = engine::Vector3(0, 0, 0);  // the camera's own position: depth 0
+        engine::Player::Step(3);
+        EXPECT_EQ(scaler->ReferenceDepth, 0.0f);
+        EXPECT_EQ(follower->transform()->localScale(), engine::Vector3(3, 3, 3)) << position.z;
+        engine::Object::DestroyImmediate(follower.get());
+    }
+}
+
 TEST(SmallBehavioursTest, SkillListingLogsEveryRowOfItsCatalogThroughItsOwnRegistry) {
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
     addressables::Addressables::InitializeAsync().WaitForCompletion();

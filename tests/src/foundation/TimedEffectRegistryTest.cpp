@@ -175,16 +175,48 @@ TEST(TimedEffectRegistry, SceneSwitchHoldsEveryTimerFromStartToCompletion) {
     EXPECT_NO_THROW(director->SwitchStarted.Invoke("Town", "Field"));
 }
 
-TEST(TimedEffectRegistry, RemovedEffectsTimerNeverRemovesTheEntryAddedAgain) {
+TEST(TimedEffectRegistry, ARemovedEffectsTimerStillCompletesAndRemovesOnlyItsOwnEntry) {
     RegistryScene s;
+    s.registry->AddSingle(4, 1, 1.0f, {}, s.RemovesSingle(4, 1), 0.0f);
     s.registry->AddExtendable(9, 1, 1.0f, {}, s.RemovesExtendable(9, 1), 0.0f);
     Player::Step(30);
-    s.registry->RemoveExtendable(9, 1);  // e.g. the battle flow ends it early
+    s.registry->RemoveSingle(4, 1);      // e.g. the battle flow ends it early
+    s.registry->RemoveExtendable(9, 1);
     s.registry->AddExtendable(9, 1, 5.0f, {}, s.RemovesExtendable(9, 1), 0.0f);
-    Player::Step(60);
-    EXPECT_TRUE(s.completed.empty()) << "the first timer was stopped with its entry";
+    EXPECT_EQ(s.ManagedTimers(), 1u) << "removed timers leave the manager";
+    Player::Step(29);
+    EXPECT_TRUE(s.completed.empty());
+    Player::Step();
+    // Both first timers ran to their end: their clean-up ran, and the entry added again stays.
+    EXPECT_EQ(s.completed, (Keys{{4, 1}, {9, 1}}));
     ASSERT_TRUE(s.registry->ExtendableEffects.contains(9));
     EXPECT_FLOAT_EQ(s.TimerOf(9, 1)->Duration(), 5.0f);
+    EXPECT_EQ(s.removed, (Keys{{4, 1}, {9, 1}}));
+
+    Player::Step(269);
+    EXPECT_EQ(s.completed.size(), 2u);
+    Player::Step();
+    EXPECT_EQ(s.completed, (Keys{{4, 1}, {9, 1}, {9, 1}}));
+    EXPECT_TRUE(s.registry->ExtendableEffects.empty()) << "its own timer removes the second entry";
+    EXPECT_EQ(s.removed, (Keys{{4, 1}, {9, 1}, {9, 1}}));
+}
+
+TEST(TimedEffectRegistry, ExtendingDuringASceneSwitchKeepsTheTimerHeld) {
+    RegistryScene s;
+    auto director = SceneDirector::Instance();
+    s.registry->AddExtendable(1, 2, 1.0f, {}, s.RemovesExtendable(1, 2), 0.0f);
+    director->SwitchStarted.Invoke("Field", "Town");
+    s.registry->AddExtendable(1, 2, 1.0f, {}, s.RemovesExtendable(1, 2), 0.0f);
+    auto timer = s.TimerOf(1, 2);
+    EXPECT_TRUE(timer->IsPaused());
+    EXPECT_FLOAT_EQ(timer->Duration(), 2.0f);
+    Player::Step(180);
+    EXPECT_TRUE(s.completed.empty());
+    director->SwitchCompleted.Invoke("Field", "Town");
+    Player::Step(119);
+    EXPECT_TRUE(s.completed.empty());
+    Player::Step();
+    EXPECT_EQ(s.completed, (Keys{{1, 2}}));
 }
 
 TEST(TimedEffectRegistry, HitEffectCompletionRemovesTheSingleEffectOfTheHitCharacter) {

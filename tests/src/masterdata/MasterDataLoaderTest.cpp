@@ -82,6 +82,22 @@ TEST(MasterDataLoader, TheFileRouteReadsOnAWorkerAndStaysInsideTheDataFolder) {
     EXPECT_EQ(got, bytes);
 }
 
+TEST(MasterDataLoader, ACatalogWithAnEmptyFolderReadsFromTheDataFolderItself) {
+    auto dir = mdtest::DataFolder();
+    const auto bytes = mdtest::BodyBytes({{7, "seven"}});
+    mdtest::WriteFile(dir / "root.bytes", bytes);
+    auto catalog = mdtest::Catalog("", {});
+    MasterDataLoader loader;
+    Debug::ClearCaptured();
+    EXPECT_EQ(BytesOf(loader.Load(*catalog, mdtest::Entry("root.bytes"))), bytes);
+    EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
+    for (const char* bad : {"", "/etc/passwd", "../root.bytes"}) {
+        Debug::ClearCaptured();
+        EXPECT_EQ(loader.Load(*catalog, mdtest::Entry(bad)), nullptr) << bad;
+        EXPECT_EQ(Debug::CountOf(LogType::Exception), 1u) << bad;
+    }
+}
+
 TEST(MasterDataLoader, TheAssetRouteConvertsTextAssetsByFormat) {
     auto dir = mdtest::DataFolder();
     std::string base64, error;

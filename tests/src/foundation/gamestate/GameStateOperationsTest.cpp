@@ -100,13 +100,15 @@ TEST_F(GameStateOperationsTest, NoAdvanceWhileAQuestIsUnderWayOrItsChangeIsPendi
 TEST_F(GameStateOperationsTest, CappedTotalStopsAtOneMillionAndUnlocksEachTimeItIsReached) {
   struct Case {
     std::int32_t add, want;
-    std::size_t unlocks;
+    bool unlocks;
   };
-  for (const Case& c : {Case{999999, 999999, 0}, Case{1, 1000000, 1}, Case{0, 1000000, 2}, Case{5, 1000000, 3},
-                        Case{-3, 999997, 3}}) {
+  for (const Case& c : {Case{999999, 999999, false}, Case{1, 1000000, true}, Case{0, 1000000, true},
+                        Case{5, 1000000, true}, Case{-3, 999997, false}}) {
     GameState::AddCappedTotal(c.add);
     EXPECT_EQ(GameState::CappedTotal, c.want) << c.add;
-    EXPECT_EQ(rectest::Queued(), std::vector<std::string>(c.unlocks, rectest::Ach(56))) << c.add;
+    EXPECT_EQ(rectest::Queued(), std::vector<std::string>(c.unlocks ? 1 : 0, rectest::Ach(56))) << c.add;
+    // A fresh service and queue for the next step: an identifier already waiting is not queued twice.
+    AchievementService::Release();
   }
   GameState::CappedTotal = std::numeric_limits<std::int32_t>::min() + 1;
   GameState::AddCappedTotal(-5);

@@ -206,6 +206,22 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   EXPECT_EQ(CharacterStatusRegistry::Instance()->ExportStatuses().size(), 1u);
 }
 
+TEST_F(GameStateSaveTest, ASaveAfterTenMinutesOfPlayHoldsTenMoreMinutes) {
+  engine::Player::SetFrameStep(0.25);  // 2400 frames are ten minutes
+  const engine::Vector3 position(1.0f, 2.0f, 3.0f);
+  GameState::NewGame(0);
+  GlobalGameState::StartPlayTimer();
+  engine::Player::Step(2400);
+  EXPECT_EQ(ExportedSave(3, position).PlayTimeSeconds, 600.0f) << "a new game";
+  ASSERT_TRUE(Await(GameState::SaveAsync(3, position)));
+
+  ASSERT_TRUE(Await(GameState::LoadAsync(0)));
+  EXPECT_FALSE(GlobalGameState::IsPlayTimerRunning());
+  GlobalGameState::StartPlayTimer();
+  engine::Player::Step(2400);
+  EXPECT_EQ(ExportedSave(3, position).PlayTimeSeconds, 1200.0f) << "a loaded game";
+}
+
 TEST_F(GameStateSaveTest, ASaveHoldingACharacterTwiceKeepsItsFirstStatus) {
   GameSaveData object(0);
   CharaStatusEntityT first;

@@ -72,6 +72,14 @@ TEST(IdCollectionTest, ArchiveSaveLoadAndRollback) {
   EXPECT_TRUE(loaded.AcceptedIds().empty() && loaded.ArchivedIds().empty());
   loaded.LoadArchiveFromRollback(snapshot);
   EXPECT_TRUE(loaded.IsArchived(1));
+
+  // A snapshot read from a save that lacks the fourth list: the archive loads empty.
+  RollbackDataT withoutFourth;
+  withoutFourth.IdList = std::vector<std::int32_t>{7};
+  ASSERT_FALSE(withoutFourth.ExtraIdList);
+  EXPECT_NO_THROW(loaded.LoadArchiveFromRollback(withoutFourth));
+  EXPECT_TRUE(loaded.ArchivedIds().empty());
+  EXPECT_FALSE(withoutFourth.ExtraIdList) << "the snapshot is only read";
 }
 
 }  // namespace

@@ -72,11 +72,14 @@ TEST(BundledTables10, RowsReadBackWithTheirFieldsAndRelations) {
     auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
 
-    // Every rarity group names tables that exist, whose items exist.
+    // Every rarity group names tables that exist, whose items exist (item 0: nothing).
     for (int32_t rarity : {1, 2, 3}) {
         const auto group = DropTableGroupData::OfRarity(*host, rarity);
         ASSERT_TRUE(group) << rarity;
-        EXPECT_TRUE(DropItemTableData::OfTable(*host, (*group)->ItemTableId()).IsStorable(*host)) << rarity;
+        const auto items = DropItemTableData::OfTable(*host, (*group)->ItemTableId());
+        ASSERT_TRUE(items.HasBuffer()) << rarity;
+        for (int32_t item : {items->Item1(), items->Item2(), items->Item3()})
+            EXPECT_TRUE(item == 0 || host->Contains<ItemData>(item)) << item;
         const auto money = DropMoneyTableData::OfTable(*host, (*group)->MoneyTableId());
         ASSERT_TRUE(money) << rarity;
         for (int32_t item : {money->Item1(), money->Item2(), money->Item3()})

@@ -100,18 +100,23 @@ TEST(DropTables, GroupsAndTablesAreFoundByTheirNumbersFirstInTableOrder) {
     EXPECT_FALSE(DropMoneyTableData::OfTable(*host, 7).HasBuffer());
 }
 
-TEST(DropTables, ABreakableObjectKeepsATableWhoseItemsExistAndWhoseEmptyEntriesNameItemZero) {
+TEST(DropTables, ABreakableObjectKeepsATableOnlyWhenTheRowsOfAllThreeItemsExist) {
     auto dir = mdtest::DataFolder();
     auto host = t10::Host({t10::Table<ItemData>(dir, {Item(10), Item(20), Item(30)}),
                            t10::Table<DropItemTableData>(dir, {Drop(1, 1, 1, 10, 1, 1, 20, 1, 1, 30, 1, 1),
                                                                Drop(2, 2, 1, 10, 1, 1),  // entries 2 and 3: item 0
                                                                Drop(3, 3, 1, 10, 1, 1, 99, 1, 1),
-                                                               Drop(0, 4, 1, 10, 1, 1)})});
+                                                               Drop(0, 4, 1, 10, 1, 1, 20, 1, 1, 30, 1, 1)})});
     Debug::ClearCaptured();
     EXPECT_TRUE(DropItemTableData::OfTable(*host, 1).IsStorable(*host));
-    EXPECT_TRUE(DropItemTableData::OfTable(*host, 2).IsStorable(*host));
     EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
 
+    // No item row has Id 0: an entry naming item 0 is a missing row.
+    EXPECT_FALSE(DropItemTableData::OfTable(*host, 2).IsStorable(*host));
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 4u);
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "Drop item 2 not found: 0"));
+
+    Debug::ClearCaptured();
     EXPECT_FALSE(DropItemTableData::OfTable(*host, 3).IsStorable(*host));
     EXPECT_EQ(Debug::CountOf(LogType::Error), 4u);
     EXPECT_TRUE(Debug::Contains(LogType::Error, "99"));
@@ -121,5 +126,13 @@ TEST(DropTables, ABreakableObjectKeepsATableWhoseItemsExistAndWhoseEmptyEntriesN
     EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
     EXPECT_FALSE(DropItemTableData::OfTable(*host, 8).IsStorable(*host));  // no table: the empty row
     EXPECT_EQ(Debug::CountOf(LogType::Error), 4u);
+}
+
+TEST(DropTables, AnItemRowWithIdZeroLetsEntriesNameItemZero) {
+    auto dir = mdtest::DataFolder();
+    auto host = t10::Host({t10::Table<ItemData>(dir, {Item(0), Item(10)}),
+                           t10::Table<DropItemTableData>(dir, {Drop(2, 2, 1, 10, 1, 1)})});
     Debug::ClearCaptured();
+    EXPECT_TRUE(DropItemTableData::OfTable(*host, 2).IsStorable(*host));
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
 }

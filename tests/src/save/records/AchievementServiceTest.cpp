@@ -52,7 +52,8 @@ TEST(AchievementService, TrackerBKindRuleUsesThePlayersBodyKind) {
   s->ReportKindCount(100);
   s->ReportDefeatCount(100);
   s->ReportRecord15(1);
-  EXPECT_EQ(Queued(), (Ids{Ach(40), Ach(40), Ach(36), Ach(32)}));
+  // 40 is reported twice above 99; the queue keeps an identifier that already waits once.
+  EXPECT_EQ(Queued(), (Ids{Ach(40), Ach(36), Ach(32)}));
   AchievementTrackerB::SetPlayerBodyKindQuery(nullptr);
 }
 
@@ -64,7 +65,7 @@ TEST(AchievementService, FlagMapAndDirectUnlocks) {
   EXPECT_FALSE(s->CheckCount(1));
   EXPECT_TRUE(s->CheckCount(2));
   s->Unlock56();
-  EXPECT_EQ(Queued(), (Ids{Ach(9), Ach(9), Ach(50), Ach(56)}));
+  EXPECT_EQ(Queued(), (Ids{Ach(9), Ach(50), Ach(56)}));
 }
 
 TEST(AchievementService, EndingFlagsAreCheckedInTheFlagStore) {
@@ -95,10 +96,22 @@ TEST(AchievementService, QuestTablesUnlockTheFirstAndAllCollected) {
   GameState::Collection.Register(1, false);
   GameState::Collection.MarkCleared(1, false);
   Service()->CheckQuestTableA();
+  EXPECT_EQ(Queued(), Ids{Ach(51)});
   GameState::Collection.Register(2, false);
   GameState::Collection.MarkCleared(2, false);
   Service()->CheckQuestTableA();
-  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(51), Ach(52)}));
+  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(52)}));
+}
+
+TEST(AchievementService, AMissingQuestTableIsNotAllCollectedButAnEmptyOneIs) {
+  Service()->CheckQuestTableA();  // no master data at all
+  EXPECT_EQ(Queued(), Ids{Ach(51)});
+  rectest::Tables tables;
+  tables.quests.clear();
+  ASSERT_TRUE(rectest::Host(tables));  // an empty quest table and no residual-thoughts table
+  Service()->CheckQuestTableA();
+  Service()->CheckQuestTableB();
+  EXPECT_EQ(Queued(), (Ids{Ach(51), Ach(52), Ach(53)}));
 }
 
 TEST(AchievementService, CollectionNeedsTwoHundredObtainedCollectibleBodies) {
@@ -119,12 +132,16 @@ TEST(AchievementService, CollectionNeedsTwoHundredObtainedCollectibleBodies) {
 TEST(AchievementService, CollectionCountsBodiesByStatusFlagsOrObtainedFlag) {
   rectest::Tables tables;
   tables.bodies.clear();
-  for (int i = 1; i <= 6; ++i) tables.bodies.push_back(rectest::Body(i, true, 100 + i));
+  for (int i = 1; i <= 7; ++i) tables.bodies.push_back(rectest::Body(i, true, 100 + i));
   tables.bodies[3].ObtainedFlagKey = "GotFour";
   tables.bodies[4].ObtainedFlagKey = "GotFive";
+  tables.bodies[5].ObtainedFlagKey = "GotSix";
+  tables.bodies[6].ObtainedFlagKey = "GotSeven";
   ASSERT_TRUE(rectest::Host(tables));
-  GameState::Flags.AddSeenMark("GotFour");
-  GameState::Flags.AddSeenMark("GotFive");
+  GameState::Flags.SetTotal("GotFour", 0);  // a total, even at 0, marks the body obtained
+  GameState::Flags.SetTotal("GotFive", 1);
+  GameState::Flags.AddSeenMark("GotSix");   // a seen mark is no total
+  GameState::Flags.SetCount("GotSeven", 2, true);  // nor is a plain counter
   auto registry = CharacterStatusRegistry::Instance();
   auto status = [](bool first, bool second) {
     auto s = std::make_shared<CharacterStatus>();
@@ -136,8 +153,29 @@ TEST(AchievementService, CollectionCountsBodiesByStatusFlagsOrObtainedFlag) {
   registry->RegisterStatus(2, status(false, true));   // counted
   registry->RegisterStatus(3, status(false, false));  // not obtained
   registry->RegisterStatus(4, status(false, false));  // counted by its flag
-  // Body 5 has its flag set but no status; body 6 nothing.
+  registry->RegisterStatus(6, status(false, false));  // not obtained
+  registry->RegisterStatus(7, status(false, false));  // not obtained
+  // Body 5 has its flag's total but no status.
   EXPECT_EQ(AchievementTrackerA::CountCollected(), 3);
+}
+
+TEST(AchievementService, ObtainedFlagsCountByTheirTotalsAtTwoHundredBodies) {
+  rectest::Tables tables;
+  tables.bodies.clear();
+  for (int i = 0; i < 200; ++i) {
+    tables.bodies.push_back(rectest::Body(1000 + i, true, 5000 + i));
+    tables.bodies.back().ObtainedFlagKey = "Got" + std::to_string(i);
+  }
+  ASSERT_TRUE(rectest::Host(tables));
+  auto registry = CharacterStatusRegistry::Instance();
+  for (int i = 0; i < 200; ++i) registry->RegisterStatus(1000 + i, std::make_shared<CharacterStatus>());
+  for (int i = 0; i < 199; ++i) GameState::Flags.SetTotal("Got" + std::to_string(i), 0);
+  GameState::Flags.SetCount("Got199", 3, true);  // a plain counter, no total
+  Service()->CheckCollection();
+  EXPECT_TRUE(Queued().empty()) << "199 bodies";
+  GameState::Flags.SetTotal("Got199", 0);
+  Service()->CheckCollection();
+  EXPECT_EQ(Queued(), Ids{Ach(46)}) << "200 bodies";
 }
 
 TEST(AchievementService, ALoadUnlocksTheCheckedBodyWhenItsStatusWasUsed) {

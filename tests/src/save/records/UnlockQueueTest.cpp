@@ -125,6 +125,23 @@ TEST_F(UnlockQueue, IdentifiersWaitWhileTheStoreConnectionHasNotStartedTheClient
   EXPECT_TRUE(StoreClient::IsAchieved("ACH_10"));
 }
 
+TEST_F(UnlockQueue, AnIdentifierAlreadyWaitingIsNotQueuedAgain) {
+  steam->SetQueueValue(true);
+  for (int i = 0; i < 100; ++i) {
+    steam->QueueUnlock("ACH_46");
+    steam->QueueUnlock("ACH_45");
+  }
+  Player::Step(10);  // the client has not started: they wait
+  EXPECT_EQ(steam->Queue()->Pending(), (std::deque<std::string>{"ACH_46", "ACH_45"}));
+  ASSERT_TRUE(steam::SteamAPI_Init());
+  Player::Step(20);
+  ASSERT_EQ(Sets().size(), 2u);
+  // Once sent, the identifier may be queued again: the service remembers nothing.
+  steam->QueueUnlock("ACH_46");
+  Player::Step();
+  EXPECT_EQ(Sets().size(), 3u);
+}
+
 TEST_F(UnlockQueue, DisposeEndsThePumpAndKeepsTheQueue) {
   ASSERT_TRUE(steam::SteamAPI_Init());
   steam->SetQueueValue(true);

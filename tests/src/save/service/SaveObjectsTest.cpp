@@ -166,6 +166,21 @@ TEST(SystemSaveData, FirstStartDefaultsOnAHandheldAndBrightnessRoundsUp) {
   EXPECT_THROW(failed.GetResult(), std::runtime_error);
 }
 
+TEST(SystemSaveData, TheCurrentDefaultsAskThePlatformOnEveryRead) {
+  bool handheld = false;
+  SystemSaveDefaults::SetHandheldQuery([&handheld] { return handheld; });
+  EXPECT_EQ(SystemSaveData::DefaultResolutionIndex(), 5);
+  EXPECT_EQ(SystemSaveData::CurrentDefaultResolutionIndex(), 5);
+  EXPECT_FALSE(SystemSaveData::CurrentDefaultVSync());
+  handheld = true;
+  EXPECT_EQ(SystemSaveData::DefaultResolutionIndex(), 5) << "asked once";
+  EXPECT_FALSE(SystemSaveData::DefaultVSync());
+  EXPECT_EQ(SystemSaveData::CurrentDefaultResolutionIndex(), 2);
+  EXPECT_TRUE(SystemSaveData::CurrentDefaultVSync());
+  EXPECT_TRUE(SystemSaveData::CurrentDefaultFullScreen());
+  SystemSaveDefaults::SetHandheldQuery(nullptr);
+}
+
 TEST(SystemSaveData, OldVersionLoadsAsItIsUntilTheNextSerialize) {
   SystemSaveDataBufferT form = testing::FullSystemSave();
   form.FormatVersion = 3;
