@@ -18,15 +18,16 @@ TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheS
     int status = -1;
     std::string out = RunRunner("--frames 300 " + args + "Start", status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("switch: Start -> Start, began at frame 0, took "), std::string::npos) << out;
+    EXPECT_NE(out.find("switch: Start -> Start, began at frame "), std::string::npos) << out;
     EXPECT_NE(out.find(" frames, view ProgressTextLoadingView\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(", took "), std::string::npos) << out;
     EXPECT_NE(out.find("errors logged: 0\n"), std::string::npos) << out;
 
     out = RunRunner("--frames 10 " + args + "Start", status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("switch: Start -> Start, began at frame 0, unfinished after 10 frames, view none\n"),
-              std::string::npos)
-        << out;
+    // The frame it began at depends on the start-up frames before it (the audio root's preload).
+    EXPECT_NE(out.find("switch: Start -> Start, began at frame "), std::string::npos) << out;
+    EXPECT_NE(out.find(", unfinished after 10 frames, view none\n"), std::string::npos) << out;
 
     out = RunRunner("--frames 300 " + args + "Nowhere", status);
     EXPECT_NE(status, 0) << out;

@@ -202,6 +202,7 @@ TEST(TimedEffectRegistry, ARemovedEffectsTimerStillCompletesAndRemovesOnlyItsOwn
 }
 
 TEST(TimedEffectRegistry, ExtendingDuringASceneSwitchKeepsTheTimerHeld) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the director is built from its prefab asset
     RegistryScene s;
     auto director = SceneDirector::Instance();
     s.registry->AddExtendable(1, 2, 1.0f, {}, s.RemovesExtendable(1, 2), 0.0f);

@@ -126,6 +126,9 @@ TEST_F(UnlockQueue, IdentifiersWaitWhileTheStoreConnectionHasNotStartedTheClient
 }
 
 TEST_F(UnlockQueue, AnIdentifierAlreadyWaitingIsNotQueuedAgain) {
+  steam::StoreClientSettings fails;
+  fails.StartFails = true;
+  StoreClient::Configure(fails);
   steam->SetQueueValue(true);
   for (int i = 0; i < 100; ++i) {
     steam->QueueUnlock("ACH_46");
@@ -133,7 +136,10 @@ TEST_F(UnlockQueue, AnIdentifierAlreadyWaitingIsNotQueuedAgain) {
   }
   Player::Step(10);  // the client has not started: they wait
   EXPECT_EQ(steam->Queue()->Pending(), (std::deque<std::string>{"ACH_46", "ACH_45"}));
-  ASSERT_TRUE(steam::SteamAPI_Init());
+  // A store connection that starts sends what waited.
+  StoreClient::Configure({});
+  engine::Object::DestroyImmediate(SteamBootstrap::Instance()->gameObject().get());
+  SteamBootstrap::ResetStatics();
   Player::Step(20);
   ASSERT_EQ(Sets().size(), 2u);
   // Once sent, the identifier may be queued again: the service remembers nothing.
