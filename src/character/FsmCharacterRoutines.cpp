@@ -54,7 +54,7 @@ struct Frozen {
         if (!parts) return;
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(false);
         if (parts->Motor) {
-            if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(true, true);
+            if (parts->Motor->Motor()) parts->Motor->Motor()->SetFrozen(true, true);
             if (!wasFrozen) RestoreRootMotion = parts->Motor->UseRootMotion();
             parts->Motor->SetUseRootMotion(false);
         }
@@ -68,7 +68,7 @@ struct Frozen {
         if (!parts) return;
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(true);
         if (parts->Motor) {
-            if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(false, true);
+            if (parts->Motor->Motor()) parts->Motor->Motor()->SetFrozen(false, true);
             // The freeze turned root motion off; without this the character would never move by
             // its animations again.
             if (RestoreRootMotion) parts->Motor->SetUseRootMotion(true);
