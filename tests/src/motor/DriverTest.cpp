@@ -37,6 +37,13 @@ int FramesToLand(const Vector3& from) {
         Player::Step();
         ++frames;
     }
+    // It lands without bouncing: it stays on the ground, at rest.
+    for (int i = 0; i < 20; ++i) {
+        Player::Step();
+        EXPECT_TRUE(scout.driver->IsGrounded()) << "frame " << i << " after landing";
+        EXPECT_NEAR(scout.Velocity().y, 0.0f, 1e-3f);
+    }
+    EXPECT_NEAR(scout.Position().y, 0.0f, 0.01f);
     Object::DestroyImmediate(scout.go.get());
     return frames;
 }
