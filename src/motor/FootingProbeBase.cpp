@@ -43,6 +43,13 @@ void FootingProbeBase::Awake() {
     probeLayer_ = engine::LayerMask::NameToLayer(kProbeLayerName);
 }
 
+void FootingProbeBase::OnValidate() {
+    SetMaxSlopeAngle(maxSlopeAngle_);
+    SetMaxStepHeight(maxStepHeight_);
+    SetLedgeRadius(ledgeRadius_);
+    SetProbeDistance(probeDistance_);
+}
+
 void FootingProbeBase::RebuildCollisionMask() {
     const int layer = gameObjectPtr()->layer();
     int32_t mask = 0;

@@ -29,6 +29,8 @@ public:
 
     // Set-up: the collision mask of the object's layer and the probe layer.
     void Awake() override;
+    // Editor validation: the settings clamped as their setters do.
+    void OnValidate() override;
 
     // One probe at the transform's pose into Current.
     void Probe(bool useSphere);

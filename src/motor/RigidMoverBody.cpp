@@ -96,6 +96,16 @@ void RigidMoverBody::OnDestroy() {
     if (ownMaterial_) engine::Object::Destroy(ownMaterial_.get());
 }
 
+void RigidMoverBody::OnValidate() {
+    SetMaxLateralSpeed(maxLateralSpeed_);
+    SetMaxRiseSpeed(maxRiseSpeed_);
+    SetMaxFallSpeed(maxFallSpeed_);
+    SetSlopeLimit(slopeLimit_);
+    SetSlideGravityMultiplier(slideGravityMultiplier_);
+    SetStickToGroundForce(stickToGroundForce_);
+    UpdateCarrierDriver();
+}
+
 void RigidMoverBody::UpdateCarrierDriver() {
     const bool wanted = enabled() && gameObjectPtr()->activeInHierarchy() && (followCarriers_ || resolveOverlaps_);
     const bool running = carrierDriver_ && !carrierDriver_->finished();

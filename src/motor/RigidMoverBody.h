@@ -42,6 +42,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Editor validation: the tuning values clamped as their setters do, then the carrier loop rule.
+    void OnValidate() override;
 
     // --- Operations of the game -------------------------------------------------------------------
     // Replaces the velocity's part along up (the stored velocity while frozen).
