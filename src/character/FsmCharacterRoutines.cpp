@@ -52,7 +52,7 @@ struct Frozen {
         if (!parts) return;
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(false);
         if (parts->Motor) {
-            if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(true, true);
+            if (parts->Motor->Motor()) parts->Motor->Motor()->SetFrozen(true, true);
             parts->Motor->SetUseRootMotion(false);
         }
     }
@@ -66,7 +66,7 @@ struct Frozen {
         if (parts->ModelAnimator) parts->ModelAnimator->set_enabled(true);
         if (parts->Motor) {
             // Root motion is left off: turning it back on is for the state that wants it.
-            if (parts->Motor->Body()) parts->Motor->Body()->SetFrozen(false, true);
+            if (parts->Motor->Motor()) parts->Motor->Motor()->SetFrozen(false, true);
         }
     }
 };

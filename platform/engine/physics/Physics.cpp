@@ -27,7 +27,11 @@ constexpr float kTouch = 1e-3f;
 bool PrefilterProxy(const PhysicsWorld& pw, const btBroadphaseProxy* proxy, int32_t mask, QueryTriggerInteraction qti) {
   auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (obj->getUserIndex() == kUserCollider) return pw.Accepts(pw.Resolve(obj, -1), mask, qti);
-  return obj->getUserIndex() == kUserBody;
+  if (obj->getUserIndex() != kUserBody) return false;
+  // A body none of whose colliders the query accepts needs no narrow phase.
+  for (const ColliderSlot* child : static_cast<const BodySlot*>(obj->getUserPointer())->children)
+    if (pw.Accepts(child->collider, mask, qti)) return true;
+  return false;
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -51,6 +55,80 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     m_collisionObject = r.m_collisionObject;
     if (closestOnly) m_closestHitFraction = r.m_hitFraction;
     return m_closestHitFraction;
+  }
+};
+
+// The fraction of the segment from..to at which it enters a box (half extents h) given in the box's
+// frame, and the box-frame normal there; false when it misses or starts inside.
+bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& h, btScalar& fraction, btVector3& normal) {
+  const btVector3 d = to - from;
+  btScalar enter = 0, exit = 1;
+  int axis = -1;
+  btScalar side = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < btScalar(1e-12)) {
+      if (from[i] < -h[i] || from[i] > h[i]) return false;
+      continue;
+    }
+    btScalar t1 = (-h[i] - from[i]) / d[i], t2 = (h[i] - from[i]) / d[i];
+    btScalar s = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      s = 1;
+    }
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+      side = s;
+    }
+    if (t2 < exit) exit = t2;
+    if (enter > exit) return false;
+  }
+  if (axis < 0) return false;  // starts inside: a ray finds no collider it starts in
+  fraction = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = side;
+  return true;
+}
+
+// The broadphase walk of a ray, as Bullet's own, with stand-alone boxes (floors, walls, crates)
+// tested exactly in closed form; every other shape goes through Bullet's ray test.
+struct RayWalk : btBroadphaseRayCallback {
+  btVector3 from, to;
+  btTransform fromPose, toPose;
+  RayCollector& cb;
+  RayWalk(const btVector3& f, const btVector3& t, RayCollector& c) : from(f), to(t), cb(c) {
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (cb.m_closestHitFraction == btScalar(0)) return false;
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!cb.needsCollision(obj->getBroadphaseHandle())) return true;
+    const btCollisionShape* shape = obj->getCollisionShape();
+    if (obj->getUserIndex() == kUserCollider && shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btTransform inv = obj->getWorldTransform().inverse();
+      btScalar fraction = 0;
+      btVector3 local;
+      const auto* box = static_cast<const btBoxShape*>(shape);
+      if (EnterBox(inv * from, inv * to, box->getHalfExtentsWithMargin(), fraction, local) &&
+          fraction <= cb.m_closestHitFraction) {
+        btCollisionWorld::LocalRayResult r(obj, nullptr, obj->getWorldTransform().getBasis() * local, fraction);
+        cb.addSingleResult(r, true);
+      }
+      return true;
+    }
+    btCollisionWorld::rayTestSingle(fromPose, toPose, obj, shape, obj->getWorldTransform(), cb);
+    return true;
   }
 };
 
@@ -132,7 +210,8 @@ std::vector<QueryHit> RayQuery(const Vector3& origin, const Vector3& direction, 
   if (!(length > 0)) return {};
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayCollector cb(pw, mask, qti, closestOnly);
-  pw.world()->rayTest(from, to, cb);
+  RayWalk walk(from, to, cb);
+  pw.world()->getBroadphase()->rayTest(from, to, walk);
   for (auto& h : cb.hits) h.point = origin + dir * (length * h.fraction);
   return std::move(cb.hits);
 }
@@ -209,21 +288,27 @@ void FillTriangle(RaycastHit& h, int bulletTriangle) {
     h.textureCoord_ = uv[i0] * h.barycentric_.x + uv[i1] * h.barycentric_.y + uv[i2] * h.barycentric_.z;
 }
 
+RaycastHit MakeHit(const QueryHit& f, float length) {
+  RaycastHit h;
+  h.collider_ = Ref<Collider>(f.collider);
+  h.point_ = f.point;
+  h.normal_ = f.normal;
+  h.distance_ = f.fraction * length;
+  FillTriangle(h, f.triangle);
+  return h;
+}
+
+bool Nearer(const QueryHit& a, const QueryHit& b) { return a.fraction < b.fraction; }
+
 // One hit per collider (its nearest), nearest first.
 std::vector<RaycastHit> ToHits(std::vector<QueryHit> found, float length) {
-  std::stable_sort(found.begin(), found.end(), [](const QueryHit& a, const QueryHit& b) { return a.fraction < b.fraction; });
+  if (found.size() > 1) std::stable_sort(found.begin(), found.end(), Nearer);
   std::vector<RaycastHit> out;
   out.reserve(found.size());
   for (const auto& f : found) {
     if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& h) { return h.collider_.raw() == f.collider; }))
       continue;
-    RaycastHit h;
-    h.collider_ = Ref<Collider>(f.collider);
-    h.point_ = f.point;
-    h.normal_ = f.normal;
-    h.distance_ = f.fraction * length;
-    FillTriangle(h, f.triangle);
-    out.push_back(h);
+    out.push_back(MakeHit(f, length));
   }
   return out;
 }
@@ -244,6 +329,16 @@ int Fill(const std::vector<Ref<Collider>>& found, std::span<Ref<Collider>> resul
   const size_t n = std::min(found.size(), results.size());
   std::copy_n(found.begin(), n, results.begin());
   return static_cast<int>(n);
+}
+
+// The nearest hit of a ray alone, without building the list of every hit.
+bool NearestRayHit(const Vector3& o, const Vector3& d, float maxDistance, int32_t mask, QueryTriggerInteraction qti,
+                   RaycastHit* out) {
+  float length = 0;
+  const auto found = detail::RayQuery(o, d, maxDistance, mask, qti, true, length);
+  if (found.empty()) return false;
+  if (out) *out = MakeHit(*std::min_element(found.begin(), found.end(), Nearer), length);
+  return true;
 }
 
 std::vector<RaycastHit> RayHits(const Vector3& o, const Vector3& d, float maxDistance, int32_t mask,
@@ -350,11 +445,11 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
                       QueryTriggerInteraction qti) {
-  return First(RayHits(origin, direction, maxDistance, layerMask, qti, true), nullptr);
+  return NearestRayHit(origin, direction, maxDistance, layerMask, qti, nullptr);
 }
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
                       int32_t layerMask, QueryTriggerInteraction qti) {
-  return First(RayHits(origin, direction, maxDistance, layerMask, qti, true), &hitInfo);
+  return NearestRayHit(origin, direction, maxDistance, layerMask, qti, &hitInfo);
 }
 bool Physics::Raycast(const engine::Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction qti) {
   return Raycast(ray.origin(), ray.direction(), maxDistance, layerMask, qti);

@@ -4,6 +4,7 @@
 #include "character/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
+#include "motor/FootingProbe.h"
 #include "motor/MoverCore.h"
 #include "motor/RigidMoverBody.h"
 
@@ -74,8 +75,12 @@ struct CharacterRig {
         log = root->AddComponent<HitTargetLog>();
         Ref<TestCharacter> self = character;
         log->OnHit = [self](const std::shared_ptr<AttackSpec>& attack) { self->OnHitReceived(attack); };
+        root->AddComponent<FootingProbe>();
+        root->AddComponent<RigidMoverBody>();
         motor = root->AddComponent<MoverCore>();
-        motor->SetBody(root->AddComponent<RigidMoverBody>());
+        // The rig's tests drive no movement; the game's characters move by root motion.
+        motor->set_enabled(false);
+        motor->SetUseRootMotion(true);
         component = root->AddComponent<CharacterComponent>();
         component->Owner = character;
         auto modelObject = GameObject::Create(name + "Model");

@@ -592,6 +592,8 @@ void PhysicsWorld::WriteBack(float dt) {
       b.hasTargetPos = b.hasTargetRot = false;
       continue;
     }
+    // Frozen rotation holds against the physics, not against MoveRotation.
+    const Quaternion heldRot = b.hasTargetRot ? b.targetRot : b.rot;
     b.hasTargetPos = b.hasTargetRot = false;
     const btTransform& wt = body->getWorldTransform();
     Vector3 p = FromBt(wt.getOrigin());
@@ -605,7 +607,7 @@ void PhysicsWorld::WriteBack(float dt) {
       body->setLinearVelocity(v);
     }
     if ((c & 112) == 112) {
-      q = b.rot;
+      q = heldRot;
       body->setAngularVelocity(btVector3(0, 0, 0));
     }
     if ((c & 14) || (c & 112) == 112) {

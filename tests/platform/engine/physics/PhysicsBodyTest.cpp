@@ -46,6 +46,23 @@ TEST(PhysicsBodies, ConstraintBitsHoldPositionAndRotation) {
   EXPECT_EQ(static_cast<int>(rb->constraints()), 10);
 }
 
+TEST(PhysicsBodies, MoveRotationTurnsABodyWhoseRotationIsFrozen) {
+  OneStepPerFrame();
+  Physics::set_gravity(Vector3::zero());
+  auto ball = MakeSphere("Ball", Vector3::zero(), 0.5f);
+  auto rb = Body(ball);
+  rb->set_freezeRotation(true);
+  rb->AddTorque(Vector3(0, 5, 0), ForceMode::VelocityChange);
+  Player::Step();
+  EXPECT_TRUE(ball->transform()->rotation() == Quaternion::identity()) << "the physics does not turn it";
+  rb->MoveRotation(Quaternion::Euler(0, 30, 0));
+  Player::Step();
+  EXPECT_NEAR(ball->transform()->eulerAngles().y, 30.0f, 1e-3f);
+  EXPECT_NEAR(rb->rotation().eulerAngles().y, 30.0f, 1e-3f);
+  Player::Step();
+  EXPECT_NEAR(ball->transform()->eulerAngles().y, 30.0f, 1e-3f) << "and it stays turned";
+}
+
 TEST(PhysicsBodies, ForceModesChangeVelocityAsTheEngineDoes) {
   OneStepPerFrame();
   Physics::set_gravity(Vector3::zero());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "PhysicsFixture.h"
 #include "engine/rendering/Mesh.h"
@@ -23,6 +24,32 @@ TEST(PhysicsQueries, RaycastReportsHitDataAgainstABox) {
   EXPECT_FALSE(Physics::Raycast(Vector3::zero(), Vector3::zero()));
   EXPECT_TRUE(Physics::Raycast(Ray(Vector3(0, 0, 20), Vector3(0, 0, -3)), hit, 100.0f));
   EXPECT_NEAR(hit.distance(), 14.0f, 1e-3f);
+}
+
+TEST(PhysicsQueries, RaysMeetTurnedAndScaledBoxesExactlyAndNeverTheOneTheyStartIn) {
+  auto ramp = MakeBox("Ramp", Vector3(0, 0, 0), Vector3(4, 1, 4));
+  ramp->transform()->set_rotation(Quaternion::Euler(0, 0, 30));
+  ramp->transform()->set_localScale(Vector3(1, 2, 1));  // 2 thick: the top face lies 1 from the centre
+  Physics::SyncTransforms();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down(), hit, 10.0f));
+  const float top = 1.0f / std::cos(30 * Mathf::Deg2Rad);
+  EXPECT_NEAR(hit.distance(), 5.0f - top, 1e-5f);
+  EXPECT_TRUE(hit.normal() == Quaternion::Euler(0, 0, 30) * Vector3::up()) << hit.normal().ToString();
+  EXPECT_TRUE(hit.point() == Vector3(0, top, 0));
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 0.2f, 0), Vector3::down(), hit, 10.0f)) << "starts inside";
+  // The edges are sharp: just inside the top face's edge the ray still meets the top.
+  auto crate = MakeBox("Crate", Vector3(10, 0, 0), Vector3(2, 2, 2));
+  ASSERT_TRUE(Physics::Raycast(Vector3(10.995f, 3, 0), Vector3::down(), hit, 10.0f));
+  EXPECT_EQ(hit.collider(), crate.get());
+  EXPECT_NEAR(hit.distance(), 2.0f, 1e-5f);
+  EXPECT_FALSE(Physics::Raycast(Vector3(11.005f, 3, 0), Vector3::down(), hit, 10.0f));
+  // A body's colliders that no layer of the mask holds cost the ray nothing and are not hit.
+  auto body = MakeBox("Body", Vector3(20, 0, 0), Vector3::one(), 3);
+  body->gameObject()->AddComponent<Rigidbody>()->set_isKinematic(true);
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast(Vector3(20, 3, 0), Vector3::down(), hit, 10.0f, 1 << 0));
+  EXPECT_TRUE(Physics::Raycast(Vector3(20, 3, 0), Vector3::down(), hit, 10.0f, 1 << 3));
 }
 
 TEST(PhysicsQueries, SphereCastReportsWhereTheSphereTouches) {
