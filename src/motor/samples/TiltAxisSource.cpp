@@ -21,10 +21,13 @@ void TiltAxisSource::Update() {
     float angle = 0.0f;
     const Vector3 acc = engine::Input::acceleration();
     if (acc != Vector3::zero()) {
+        // 0 - y, not -y: a device lying flat (y = 0) reads atan2(0, +0) = 0, no tilt, where -0
+        // would read half a turn.
+        const float down = 0.0f - acc.y;
         if (tiltAroundAxis_ == TiltPlane::Roll)
-            angle = std::atan2(acc.x, -acc.y) * engine::Mathf::Rad2Deg + centreAngleOffset_;
+            angle = std::atan2(acc.x, down) * engine::Mathf::Rad2Deg + centreAngleOffset_;
         else if (tiltAroundAxis_ == TiltPlane::Pitch)
-            angle = std::atan2(acc.z, -acc.y) * engine::Mathf::Rad2Deg + centreAngleOffset_;
+            angle = std::atan2(acc.z, down) * engine::Mathf::Rad2Deg + centreAngleOffset_;
     }
     const float value = engine::Mathf::InverseLerp(-fullTiltAngle_, fullTiltAngle_, angle) * 2.0f - 1.0f;
     const float pointer = value * static_cast<float>(engine::Screen::width());

@@ -3,6 +3,8 @@
 // virtual devices behind the engine's legacy input.
 #include "src/motor/MotorFixture.h"
 
+#include "motor/samples/VirtualInputHub.h"
+
 #include "engine/input/Input.h"
 #include "inputsys/Accelerometer.h"
 #include "inputsys/InputSystem.h"
@@ -38,5 +40,8 @@ struct Devices {
     // The mouse moves by this much in the next frame ("Mouse X" and "Mouse Y" read a tenth of it).
     void MoveMouse(const Vector2& delta) { mouse->delta().QueueValue(delta); }
 };
+
+// The virtual input answers from the touch backend's own axes and buttons.
+inline void UseTouch() { VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(InputMethodKind::Touch)); }
 
 }  // namespace samplestest

@@ -11,12 +11,6 @@
 
 using namespace samplestest;
 
-namespace {
-
-void UseTouch() { VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(InputMethodKind::Touch)); }
-
-}  // namespace
-
 TEST(VirtualInputHub, DesktopBackendIsActiveUntilSwitchedAndAnswersFromTheEngine) {
     Devices devices;
     EXPECT_EQ(&VirtualInputHub::ActiveBackend(), &VirtualInputHub::Desktop());
