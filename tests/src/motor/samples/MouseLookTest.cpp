@@ -119,6 +119,17 @@ TEST(MouseLookRig, SmoothingFasterThanTheFrameReachesBothTargetsInOneUpdate) {
     scene.Look();
     EXPECT_GT(PitchOf(scene.camera->localRotation()), 20.0f);
     EXPECT_LT(PitchOf(scene.rig->CameraTarget()) - PitchOf(scene.camera->localRotation()), 20.0f);
+
+    // On a carrier spinning at half a turn per second the smoothed yaw follows it: 3.6 degrees a step.
+    scene.rig->SetSmoothTime(100);
+    RigidMoverBody& motor = *scene.walker.motor;
+    motor.SetRotateWithCarrier(true);
+    motor.SetIsOnCarrier(true);
+    motor.SetGroundAngularVelocity(Vector3(0, Mathf::PI, 0));
+    Player::Step();
+    scene.Look();
+    Player::Step();
+    EXPECT_NEAR(scene.walker.body->rotation().eulerAngles().y, 23.6f, 1e-3f);
 }
 
 TEST(MouseLookRig, UnlockKeyAndClickReleasedInOneFrameLeaveTheCursorUnlocked) {
