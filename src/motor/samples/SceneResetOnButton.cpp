@@ -5,11 +5,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <string>
+
 namespace orvane {
 
 void SceneResetOnButton::Update() {
     if (!VirtualInputHub::GetButtonDown(kResetButton)) return;
-    engine::SceneManager::LoadScene(engine::SceneManager::GetSceneAt(0).name(), engine::LoadSceneMode::Single);
+    // A copy: the name lives in the scene the load unloads.
+    const std::string name = engine::SceneManager::GetSceneAt(0).name();
+    engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Single);
 }
 
 }  // namespace orvane
