@@ -207,7 +207,11 @@ Scene SceneManager::DontDestroyOnLoadScene() {
   return Scene{w.keptScene};
 }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadNow(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  // A copy: the name may belong to a scene this load unloads.
+  const std::string target = name;
+  LoadNow(target, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   // As the engine refuses a scene that is not in the build, a scene the content lacks gives no operation.
