@@ -58,6 +58,7 @@ void Scene(std::string_view text) {
   if (engine::SceneFile::FromJson(*json.value, "Fuzz.json", scene, report)) (void)engine::SceneFile::Dump(scene);
   else FUZZ_CHECK(!report.errors.empty());
   for (const auto& root : scene.GetRootGameObjects()) engine::Object::DestroyImmediate(root.get());
+  engine::Player::Step();  // what the woken components destroyed goes at the end of the frame
 }
 
 void Asset(std::string_view text, bool any) {

@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/content/JsonText.h"
+#include "engine/core/Player.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/LocalizedDatabase.h"
 
@@ -21,17 +22,25 @@ const fs::path& Folder() {
   return f;
 }
 
-void Settings(std::string_view text) {
-  fuzzing::Write(Folder() / "settings.json", text);
+// The locales of the last settings file are destroyed (a reset only lets go of them), and tables
+// released by the reset go at the end of a frame.
+void Reset() {
+  for (const auto& locale : LocalizationSettings::AvailableLocales().Locales()) engine::Object::DestroyImmediate(locale.get());
   LocalizationSettings::SetContentFolder(Folder().string());
+  engine::Player::Step();
+}
+
+void Settings(std::string_view text) {
+  Reset();
+  fuzzing::Write(Folder() / "settings.json", text);
   (void)LocalizationSettings::AvailableLocales().Locales().size();
   (void)LocalizationSettings::SelectedLocale();
   (void)LocalizationSettings::ProjectLocale();
 }
 
 void Table(std::string_view text, bool strings) {
+  Reset();
   fuzzing::Write(Folder() / "en" / "Table.json", text);
-  LocalizationSettings::SetContentFolder(Folder().string());
   static engine::Ref<localization::Locale> en =
       localization::Locale::CreateLocale(localization::LocaleIdentifier("en"), "English");
   if (!strings) {
