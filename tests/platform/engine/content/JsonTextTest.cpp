@@ -173,7 +173,7 @@ TEST_F(Readers, FilesWithANumberTooLargeForADoubleAreLoggedAndLeftOut) {
   EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "\"smart\" is not true or false"));
 
   // The store client's statistics: kept aside, the client starts empty.
-  for (const std::string bad : {std::string(kOverflow), std::string(R"({"stats": {"kills": 9223372036854775808}})")}) {
+  for (const std::string& bad : {std::string(kOverflow), std::string(R"({"stats": {"kills": 9223372036854775808}})")}) {
     SCOPED_TRACE(bad);
     steam::StoreClient::ResetForTests();
     engine::Debug::ClearCaptured();
