@@ -35,6 +35,11 @@ public:
     int32_t WeaponKind() const { return weaponKind_; }
     void SetWeaponKind(int32_t value) { weaponKind_ = value; }
 
+    // The weapon kind value: the HitVariant of the weapon's KindWeapon row (0 when none), the asset
+    // variant kind that selects the character's hit sounds.
+    int32_t WeaponKindValue() const { return weaponKindValue_; }
+    void SetWeaponKindValue(int32_t value) { weaponKindValue_ = value; }
+
     // The special skill (field 34, SpecialSkillId) of the body's WeaponData row.
     int32_t WeaponSpecialSkillId() const { return weaponSpecialSkillId_; }
     void SetWeaponSpecialSkillId(int32_t value) { weaponSpecialSkillId_ = value; }
@@ -51,6 +56,7 @@ private:
     int32_t weaponId_ = 0;
     int32_t rarityId_ = 0;
     int32_t weaponKind_ = 0;
+    int32_t weaponKindValue_ = 0;
     int32_t weaponSpecialSkillId_ = 0;
 };
 
