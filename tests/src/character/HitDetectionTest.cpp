@@ -132,6 +132,25 @@ TEST(HitDetection, ExitDestroysOpenBoxesStopsProjectileEffectsAndRestoresTheAtta
     EXPECT_FALSE(d.attacker.rig.character->IsAttacking());
 }
 
+TEST(HitDetection, ABoxWithoutDeliveryStillRemembersTheLogsItTouches) {
+    Duel d;
+    auto object = GameObject::Create(HitBox::ObjectName);
+    object->transform()->set_position(Vector3(0, 0, 1.5f));
+    auto box = object->AddComponent<HitBox>();
+    ASSERT_TRUE(box->Collider);
+    EXPECT_TRUE(box->Collider->isTrigger());
+    Player::Step(3);
+    EXPECT_TRUE(box->TouchedLogs->empty()) << "no attack, no contact";
+    box->Activate(std::make_shared<AttackSpec>(std::make_shared<HitDefinition>(), 0, 1, 1.0f, d.attacker.rig.character,
+                                               nullptr),
+                  false, 0.0f);
+    box->SetNoDelivery(true);
+    Player::Step(3);
+    EXPECT_EQ(d.Hits(), 0u);
+    ASSERT_EQ(box->TouchedLogs->size(), 1u);
+    EXPECT_EQ(box->TouchedLogs->front(), d.enemy.rig.log);
+}
+
 TEST(HitDetection, CuesOfOtherStatesAreIgnored) {
     Duel d;
     Json cue = HitCue(1, 0.9f);
