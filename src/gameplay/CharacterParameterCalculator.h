@@ -5,8 +5,8 @@
 namespace orvane {
 
 // Computes a character's parameters from its body, soul and weapon rows. Holds, so far, what the
-// character base and the attack collider read: the body's catalogue kind, its tag group and the
-// weapon kind.
+// character base and the hit code read: the body's catalogue kind, its tag group, the weapon kind
+// and the weapon kind value.
 class CharacterParameterCalculator {
 public:
     CharacterParameterCalculator() = default;
