@@ -107,6 +107,9 @@ public:
     void SetIsFrozen(bool v) { isFrozen_ = v; }
     bool IsTurnLocked() const { return isTurnLocked_; }
     void SetIsTurnLocked(bool v) { isTurnLocked_ = v; }
+    // Set by the attack modules of attack states while they run.
+    bool IsAttacking() const { return isAttacking_; }
+    void SetIsAttacking(bool v) { isAttacking_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
     engine::Ref<engine::Rigidbody> GetCachedComponent();
@@ -181,6 +184,7 @@ private:
     engine::Ref<engine::Rigidbody> cachedBody_;
     bool isFrozen_ = false;
     bool isTurnLocked_ = false;
+    bool isAttacking_ = false;
 };
 
 }  // namespace orvane
