@@ -3,6 +3,9 @@
 #include "foundation/gamestate/GameState.h"
 
 #include "engine/Engine.h"
+#include "engine/content/AssetFiles.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,21 @@ protected:
     Ref<EventScriptPlayer> player;
     std::vector<std::string> journal;
 };
+
+TEST(EventScriptAssetTest, TheBundledSpecialScriptLoadsWithItsLines) {
+    auto loaded = engine::AssetFiles::DataAsset(std::filesystem::path(ORVANE_TEST_CONTENT) /
+                                                "event/scripts/SpecialModeEpilogue.asset");
+    ASSERT_TRUE(loaded.problems.empty() && loaded.warnings.empty());
+    auto script = std::dynamic_pointer_cast<EventScriptAsset>(loaded.asset);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->Name(), "SpecialModeEpilogue");
+    EXPECT_FALSE(script->Repeatable);
+    EXPECT_FALSE(script->AllowSkip);
+    ASSERT_EQ(script->Lines.size(), 1u) << "the file's lines replace the default line";
+    EXPECT_EQ(script->Lines[0].Label, "start");
+    EXPECT_EQ(script->Lines[0].Command, "EmptyCommandA");
+    EXPECT_TRUE(script->Lines[0].Wait);
+}
 
 TEST_F(EventScriptPlayerTest, AScriptStartsAtOnceAndEndsAtTheEndOfItsFirstFrame) {
     const auto intro = Script("Intro");
