@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ struct PlayableCase {
     const char* name;
     bool read, repeatable, force, destroyed, playable;
 };
+
+void PrintTo(const PlayableCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayableQueue : public EventScriptPlayerTest, public ::testing::WithParamInterface<PlayableCase> {};
 
