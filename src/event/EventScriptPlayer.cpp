@@ -34,6 +34,15 @@ bool EventScriptPlayer::IsMilestoneCountOver9(std::int32_t level) const {
 
 const std::vector<std::string>& EventScriptPlayer::LastMilestoneList() const { return RequireTable().LastGroup(); }
 
+void EventScriptPlayer::EnsureInitialized() {
+    if (!initialised_) Initialize();
+}
+
+void EventScriptPlayer::Initialize() {
+    BindContext(EventHandlerSet());
+    initialised_ = true;
+}
+
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {
     if (!milestoneTable_) throw engine::NullReferenceException("EventScriptPlayer: no milestone table.");
     return *milestoneTable_;

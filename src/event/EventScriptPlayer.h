@@ -62,18 +62,25 @@ public:
     // The services bound last, or null before the first BindContext.
     const EventHandlerSet* Context() const { return context_ ? &*context_ : nullptr; }
 
+    // Initialises the player unless it is initialised already.
+    void EnsureInitialized();
+    bool IsInitialized() const { return initialised_; }
+
 protected:
     void OnInitialize() override;
     void OnRelease() override {}
 
 private:
     const MilestoneFlagTable& RequireTable() const;
+    // Binds the player's services and sets the initialised flag.
+    void Initialize();
 
     bool playing_ = false;
     int runningCommands_ = 0;
     std::shared_ptr<const MilestoneFlagTable> milestoneTable_;
     std::mutex lock_;
     std::optional<EventHandlerSet> context_;
+    bool initialised_ = false;
 };
 
 }  // namespace orvane

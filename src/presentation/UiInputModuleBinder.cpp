@@ -1,0 +1,51 @@
+#include "presentation/UiInputModuleBinder.h"
+
+#include "boot/SystemSettingsModel.h"
+#include "input/InputHub.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "inputsys/InputActionReference.h"
+
+namespace orvane {
+
+void UiInputModuleBinder::Start() {
+    BindOnce();
+    engine::Ref<UiInputModuleBinder> self(this);
+    SystemSettingsModel::Instance()
+        ->KeyBindingOverrides->AsObservable()
+        .Skip(1)
+        .Where([](const std::string& text) { return !text.empty(); })
+        .Subscribe([self](const std::string& text) {
+            if (self) self->Rebind(text);
+        })
+        .AddTo(this);
+}
+
+void UiInputModuleBinder::BindOnce() {
+    if (!Module || InputHub::Actions() == nullptr || bound_) return;
+    Assign();
+    bound_ = true;
+}
+
+void UiInputModuleBinder::Rebind(const std::string&) {
+    if (InputHub::Actions() != nullptr) Assign();
+}
+
+void UiInputModuleBinder::Assign() {
+    IGameInputActions* actions = InputHub::Actions();
+    Module->set_actionsAsset(actions->Asset());
+    const UIActions ui = actions->UI();
+    using inputsys::InputActionReference;
+    Module->set_point(InputActionReference::Create(ui.Action04()));
+    Module->set_leftClick(InputActionReference::Create(ui.Action05()));
+    Module->set_middleClick(InputActionReference::Create(ui.Action07()));
+    Module->set_rightClick(InputActionReference::Create(ui.Action08()));
+    Module->set_scrollWheel(InputActionReference::Create(ui.Action06()));
+    Module->set_move(InputActionReference::Create(ui.Action01()));
+    Module->set_submit(InputActionReference::Create(ui.Action02()));
+    Module->set_cancel(InputActionReference::Create(ui.Action03()));
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::UiInputModuleBinder, UiInputModuleBinder)
