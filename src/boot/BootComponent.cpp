@@ -51,6 +51,8 @@ void BootComponent::DestroyIfBooted() {
 }
 
 void BootComponent::StartBoot() {
+    // A component that woke after the boot is on its way out: it starts nothing.
+    if (IsBooted()) return;
     engine::Debug::Log(StartBootLog);
     BootSequence::Run(engine::Ref<BootComponent>(this));
 }
