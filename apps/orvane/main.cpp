@@ -242,14 +242,14 @@ class SwitchReport {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
-  app.add_option("--frames", opt.frames, "Frames to play")->check(WholeNumber(0));
+  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")->check(WholeNumber(0));
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
   app.add_option("--seed", opt.seed, "Random seed")->check(WholeNumber(std::numeric_limits<std::int32_t>::min()));
   app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
-  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director after start-up");
+  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director once the game has booted");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
