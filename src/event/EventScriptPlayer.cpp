@@ -115,6 +115,15 @@ engine::Coroutine EventScriptPlayer::PlayRoutine(engine::Ref<EventScriptAsset> s
     if (!playQueue_.empty()) PlayNextQueued();
 }
 
+void EventScriptPlayer::EnsureInitialized() {
+    if (!initialised_) Initialize();
+}
+
+void EventScriptPlayer::Initialize() {
+    BindContext(EventHandlerSet());
+    initialised_ = true;
+}
+
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {
     if (!milestoneTable_) throw engine::NullReferenceException("EventScriptPlayer: no milestone table.");
     return *milestoneTable_;

@@ -105,6 +105,10 @@ public:
     // The services bound last, or null before the first BindContext.
     const EventHandlerSet* Context() const { return context_ ? &*context_ : nullptr; }
 
+    // Initialises the player unless it is initialised already.
+    void EnsureInitialized();
+    bool IsInitialized() const { return initialised_; }
+
 protected:
     void OnInitialize() override;
     void OnRelease() override {}
@@ -113,6 +117,8 @@ private:
     const MilestoneFlagTable& RequireTable() const;
     engine::Coroutine PlayRoutine(engine::Ref<EventScriptAsset> script, bool chained);
     static std::int32_t ReadCount(const EventScriptAsset& script);
+    // Binds the player's services and sets the initialised flag.
+    void Initialize();
 
     bool playing_ = false;
     engine::Ref<EventScriptAsset> currentScript_;
@@ -122,6 +128,7 @@ private:
     std::shared_ptr<const MilestoneFlagTable> milestoneTable_;
     std::mutex lock_;
     std::optional<EventHandlerSet> context_;
+    bool initialised_ = false;
 };
 
 }  // namespace orvane

@@ -44,7 +44,9 @@ bool EventScriptLauncher::StartByName(const std::string& name) {
     // One sweep per ended script, however many launchers there are.
     EventScriptPlayer::EventFinished().RemoveOwner(&Held());
     EventScriptPlayer::EventFinished().Add(&ReleaseUnused, &Held());
-    const bool result = EventScriptPlayer::Instance()->Play(script, false);
+    const auto player = EventScriptPlayer::Instance();
+    player->EnsureInitialized();
+    const bool result = player->Play(script, false);
     ReleaseUnused();
     return result;
 }

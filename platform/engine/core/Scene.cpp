@@ -55,11 +55,24 @@ SceneState& state() {
   return *s;
 }
 
+// A root whose hide flags hold DontSave belongs to no saved scene: it outlives the scene and is moved
+// to the scene of kept objects.
+bool KeptByHideFlags(const GameObject* go) {
+  const auto dontSave = static_cast<int32_t>(HideFlags::DontSave);
+  return (static_cast<int32_t>(go->hideFlags()) & dontSave) == dontSave;
+}
+
 void DestroySceneObjects(detail::SceneData& d) {
   const auto roots = d.roots;
-  for (GameObject* go : roots)
-    if (go && go->alive()) PlayerLoop::DestroyNow(go);
   d.roots.clear();
+  for (GameObject* go : roots) {
+    if (!go || !go->alive()) continue;
+    if (KeptByHideFlags(go) && d.handle != world().keptScene) {
+      SceneManager::MoveGameObjectToScene(go, SceneManager::DontDestroyOnLoadScene());
+      continue;
+    }
+    PlayerLoop::DestroyNow(go);
+  }
 }
 
 void Unload(int handle) {
