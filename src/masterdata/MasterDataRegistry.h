@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -83,6 +84,22 @@ public:
     bool IsRegistered(const MasterDataEntryPtr& entry) const { return registered_.contains(entry.get()); }
 
 private:
+    // An entry whose load has begun: its catalog, its table's slot and the buffer on its way.
+    struct PendingEntry {
+        engine::Ref<MasterDataCatalog> catalog;
+        MasterDataEntryPtr entry;
+        size_t slot = 0;
+        IMasterDataLoader::PendingBuffer buffer;  // empty: the loader's Load at the entry's turn
+    };
+    template <class Visit>
+    void LoadEntries(Visit visit);
+    // Steps 1 to 3 of registering an entry, then the start of its load; nothing when the entry stops there.
+    std::optional<PendingEntry> BeginEntry(const engine::Ref<MasterDataCatalog>& catalog,
+                                           const MasterDataEntryPtr& entry);
+    // Takes each buffer in order and adds it to its repository; one entry that fails leaves the rest to load.
+    void FinishEntries(std::vector<PendingEntry>& pending);
+    static void LogLoadFailure(const MasterDataEntry& entry, const std::exception& error);
+
     struct Slot {
         std::shared_ptr<ITableRepository> repository;
         mutable void* typed = nullptr;
