@@ -88,7 +88,8 @@ std::optional<MasterDataRegistry::PendingEntry> MasterDataRegistry::BeginEntry(
         const RowType* created = nullptr;
         std::unique_ptr<ITableRepository> repository = factory_->Create(*catalog, *entry, created);
         if (!repository) return std::nullopt;
-        slot = Slot{std::move(repository)};
+        void* typed = repository->RowsOf(*rowType);
+        slot = Slot{std::move(repository), typed};
     }
     PendingEntry pending{catalog, entry, rowType->Index, {}};
     try {
