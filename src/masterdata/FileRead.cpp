@@ -16,15 +16,17 @@ FileRead FileRead::Start(std::filesystem::path path) {
         try {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
-            // A regular file in one read of its size; whatever follows (or what is no regular file) byte by byte.
+            // A regular file in one read of the size it has now; what is no regular file (or reads
+            // short) byte by byte to its end.
             std::error_code error;
             const uintmax_t size = std::filesystem::file_size(path, error);  // an error for what is no regular file
-            if (!error && size > 0) {
+            if (!error) {
                 result.Bytes.resize(size);
                 in.read(reinterpret_cast<char*>(result.Bytes.data()), static_cast<std::streamsize>(size));
                 result.Bytes.resize(static_cast<size_t>(in.gcount()));
             }
-            result.Bytes.insert(result.Bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (error || result.Bytes.size() < size)
+                result.Bytes.insert(result.Bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
         } catch (...) {
             result.Bytes.clear();
