@@ -53,6 +53,10 @@ Pool& pool() {
   return *p;
 }
 
+// Open batches on this thread, and whether work was queued in them.
+thread_local int openBatches = 0;
+thread_local bool batchQueued = false;
+
 }  // namespace
 
 void ThreadPool::Run(std::function<void()> work) {
@@ -61,7 +65,22 @@ void ThreadPool::Run(std::function<void()> work) {
     std::lock_guard lock(p.mutex);
     p.jobs.push_back(std::move(work));
   }
-  p.ready.notify_one();
+  if (openBatches > 0)
+    batchQueued = true;
+  else
+    p.ready.notify_one();
+}
+
+ThreadPool::Batch::Batch() { ++openBatches; }
+
+ThreadPool::Batch::~Batch() {
+  if (--openBatches == 0) WakeQueued();
+}
+
+void ThreadPool::WakeQueued() {
+  if (!batchQueued) return;
+  batchQueued = false;
+  pool().ready.notify_all();
 }
 
 int ThreadPool::WorkerCount() { return pool().workers; }

@@ -20,6 +20,20 @@ class ThreadPool {
   // the finished work handed to the main thread runs at the player loop's next timings. The runner
   // waits so before each frame, so that file work takes the same frames on every machine.
   static bool WaitIdle(std::chrono::milliseconds limit);
+
+
+  // While a batch is open on a thread, the work it runs is queued without waking a worker; closing
+  // the outermost batch wakes them all at once. One wake-up serves many short jobs started in a row.
+  // A thread that waits for such work inside the batch calls WakeQueued first.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+  // Wakes the workers for the work this thread's open batches have queued so far.
+  static void WakeQueued();
 };
 
 // co_await SwitchToMainThread(): continues on the main thread at the timing (at once when already there).

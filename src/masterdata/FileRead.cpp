@@ -16,7 +16,17 @@ FileRead FileRead::Start(std::filesystem::path path) {
         try {
             std::ifstream in(path, std::ios::binary);
             if (!in) throw std::runtime_error("cannot open '" + path.string() + "'");
-            result.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // A regular file in one read of the size it has now; what is no regular file (or reads
+            // short) byte by byte to its end.
+            std::error_code error;
+            const uintmax_t size = std::filesystem::file_size(path, error);  // an error for what is no regular file
+            if (!error) {
+                result.Bytes.resize(size);
+                in.read(reinterpret_cast<char*>(result.Bytes.data()), static_cast<std::streamsize>(size));
+                result.Bytes.resize(static_cast<size_t>(in.gcount()));
+            }
+            if (error || result.Bytes.size() < size)
+                result.Bytes.insert(result.Bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             if (in.bad()) throw std::runtime_error("cannot read '" + path.string() + "'");
         } catch (...) {
             result.Bytes.clear();
@@ -36,6 +46,7 @@ bool FileRead::IsDone() const {
 
 FileRead::Result FileRead::Wait() {
     if (!future_.valid()) return {};
+    task::ThreadPool::WakeQueued();  // a read started in an open batch of this thread
     Result result = future_.get();
     future_ = {};
     return result;

@@ -12,6 +12,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "task/ThreadPool.h"
 
 namespace orvane {
 
@@ -24,7 +25,25 @@ ByteBufferPtr MasterDataLoader::Load(const MasterDataCatalog& catalog, const Mas
     if (entry.HasAsset()) return LoadFromAsset(entry);
     std::optional<FileRead> read = LoadFromFileAsync(catalog, entry);
     if (!read) return nullptr;
-    return FromFileRead(read->Wait(), entry);
+    return FromFileRead(read->Wait(), entry.FileName);
+}
+
+IMasterDataLoader::PendingBuffer MasterDataLoader::BeginLoad(const MasterDataCatalog& catalog,
+                                                             const MasterDataEntry& entry) {
+    if (entry.HasAsset()) return {};
+    std::optional<FileRead> read = LoadFromFileAsync(catalog, entry);
+    if (!read) return [] { return ByteBufferPtr(); };
+    return [read = std::move(*read), fileName = entry.FileName]() mutable {
+        return FromFileRead(read.Wait(), fileName);
+    };
+}
+
+std::shared_ptr<void> MasterDataLoader::OpenBatch() {
+    struct Batch {
+        task::ThreadPool::Batch reads;
+        engine::ContentPath::Batch paths;
+    };
+    return std::make_shared<Batch>();
 }
 
 ByteBufferPtr MasterDataLoader::LoadFromAsset(const MasterDataEntry& entry) {
@@ -64,13 +83,13 @@ std::optional<FileRead> MasterDataLoader::LoadFromFileAsync(const MasterDataCata
     return FileRead::Start(std::move(*path));
 }
 
-ByteBufferPtr MasterDataLoader::FromFileRead(FileRead::Result result, const MasterDataEntry& entry) {
+ByteBufferPtr MasterDataLoader::FromFileRead(FileRead::Result result, std::string_view fileName) {
     if (result.Error) {
         try {
             std::rethrow_exception(result.Error);
         } catch (const std::exception& e) {
             engine::Debug::LogException(
-                std::runtime_error("Master data: reading '" + entry.FileName + "' failed: " + e.what()));
+                std::runtime_error("Master data: reading '" + std::string(fileName) + "' failed: " + e.what()));
         }
         return nullptr;
     }

@@ -18,6 +18,11 @@ public:
     // Synchronous: the asset route for an entry with an asset, otherwise the file route, whose
     // read runs on a worker while the calling (main) thread waits.
     ByteBufferPtr Load(const MasterDataCatalog& catalog, const MasterDataEntry& entry) override;
+    // The file route's read starts on a worker at once; the asset route waits for the entry's turn.
+    PendingBuffer BeginLoad(const MasterDataCatalog& catalog, const MasterDataEntry& entry) override;
+    // The reads begun in it wake the workers once, when it is released, and its paths look up each
+    // folder once.
+    std::shared_ptr<void> OpenBatch() override;
 
     // The asset route: the entry's text asset, turned into bytes by the entry's format.
     static ByteBufferPtr LoadFromAsset(const MasterDataEntry& entry);
@@ -25,7 +30,7 @@ public:
     // The data folder is taken on the calling thread.
     static std::optional<FileRead> LoadFromFileAsync(const MasterDataCatalog& catalog, const MasterDataEntry& entry);
     // The buffer of a finished read, or null with the error logged.
-    static ByteBufferPtr FromFileRead(FileRead::Result result, const MasterDataEntry& entry);
+    static ByteBufferPtr FromFileRead(FileRead::Result result, std::string_view fileName);
 
     static ByteBufferPtr FromTextAssetBytes(std::span<const uint8_t> bytes);
     // Standard Base64 (white space ignored), decoded bytes reversed; null with the error logged

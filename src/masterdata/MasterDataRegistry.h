@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "masterdata/IRowRepository.h"
 #include "masterdata/MasterDataCatalog.h"
 #include "masterdata/RowType.h"
+#include "masterdata/TableRepository.h"
 
 namespace orvane {
 
@@ -35,16 +37,10 @@ public:
     void RegisterEntry(const engine::Ref<MasterDataCatalog>& catalog, const MasterDataEntryPtr& entry);
     void Clear();
 
+    // The repository stored for T, when it serves rows of T (found out once, when it was stored).
     template <class T>
     IRowRepository<T>* GetRepository() const {
-        const size_t index = RowTypeOf<T>().Index;
-        if (index >= slots_.size() || !slots_[index].repository) return nullptr;
-        const Slot& slot = slots_[index];
-        if (!slot.typedChecked) {
-            slot.typed = dynamic_cast<IRowRepository<T>*>(slot.repository.get());
-            slot.typedChecked = true;
-        }
-        return static_cast<IRowRepository<T>*>(slot.typed);
+        return Rows<T>();
     }
 
     // Every row of T's table, or null when no table of T is registered. The view is live (later
@@ -53,17 +49,17 @@ public:
     std::shared_ptr<const std::vector<T>> GetAll() const {
         IRowRepository<T>* repository = GetRepository<T>();
         if (!repository) return nullptr;
-        return std::shared_ptr<const std::vector<T>>(slots_[RowTypeOf<T>().Index].repository, &repository->All());
+        return std::shared_ptr<const std::vector<T>>(slots_[RowTypeIndex<T>()].repository, &repository->All());
     }
     template <class T>
     T Get(int64_t key) const {
-        T row;
-        if (IRowRepository<T>* repository = GetRepository<T>(); repository && repository->TryGet(key, row)) return row;
-        return T();
+        const TableRepository<T>* repository = Rows<T>();
+        const T* row = repository ? repository->RowOf(key) : nullptr;
+        return row ? *row : T();
     }
     template <class T>
     bool Contains(int32_t key) const {
-        IRowRepository<T>* repository = GetRepository<T>();
+        const TableRepository<T>* repository = Rows<T>();
         return repository && repository->ContainsKey(static_cast<int64_t>(key));
     }
     template <class T>
@@ -83,11 +79,32 @@ public:
     bool IsRegistered(const MasterDataEntryPtr& entry) const { return registered_.contains(entry.get()); }
 
 private:
+    // An entry whose load has begun: its catalog, its table's slot and the buffer on its way.
+    struct PendingEntry {
+        engine::Ref<MasterDataCatalog> catalog;
+        MasterDataEntryPtr entry;
+        size_t slot = 0;
+        IMasterDataLoader::PendingBuffer buffer;  // empty: the loader's Load at the entry's turn
+    };
+    template <class Visit>
+    void LoadEntries(Visit visit);
+    // Steps 1 to 3 of registering an entry, then the start of its load; nothing when the entry stops there.
+    std::optional<PendingEntry> BeginEntry(const engine::Ref<MasterDataCatalog>& catalog,
+                                           const MasterDataEntryPtr& entry);
+    // Takes each buffer in order and adds it to its repository; one entry that fails leaves the rest to load.
+    void FinishEntries(std::vector<PendingEntry>& pending);
+    static void LogLoadFailure(const MasterDataEntry& entry, const std::exception& error);
+
     struct Slot {
         std::shared_ptr<ITableRepository> repository;
-        mutable void* typed = nullptr;
-        mutable bool typedChecked = false;
+        void* typed = nullptr;  // the repository as the TableRepository of the slot's row type, or null
     };
+    // Reads go straight to the table repository (final), so its lookups inline.
+    template <class T>
+    TableRepository<T>* Rows() const {
+        const size_t index = RowTypeIndex<T>();
+        return index < slots_.size() ? static_cast<TableRepository<T>*>(slots_[index].typed) : nullptr;
+    }
 
     std::vector<engine::Ref<MasterDataCatalog>> catalogs_;
     std::unordered_set<const MasterDataEntry*> registered_;

@@ -25,4 +25,11 @@ const RowType& RowTypeOf() {
     return type;
 }
 
+// RowTypeOf<T>().Index, kept where each typed read reaches it without a call.
+template <class T>
+size_t RowTypeIndex() {
+    static const size_t index = RowTypeOf<T>().Index;
+    return index;
+}
+
 }  // namespace orvane

@@ -10,6 +10,7 @@
 
 #include "masterdata/IRowRepository.h"
 #include "masterdata/ITableRepository.h"
+#include "masterdata/RowType.h"
 #include "masterdata/TableList.h"
 
 namespace orvane {
@@ -27,9 +28,10 @@ void LogRefusedTable(std::string_view table, std::string_view reason);
 }  // namespace detail
 
 // The repository of one table (row type T): its registered buffers, a key index per buffer and
-// every row in registration order. T is a TableRow with a TableName.
+// every row in registration order. T is a TableRow with a TableName. The typed face is the first
+// base, so lookups through it need no adjustment of the object pointer.
 template <class T>
-class TableRepository final : public ITableRepository, public IRowRepository<T> {
+class TableRepository final : public IRowRepository<T>, public ITableRepository {
 public:
     using List = TableList<T>;
 
@@ -70,7 +72,8 @@ public:
             for (flatbuffers::uoffset_t j = 0; j < data->size(); ++j) {
                 const auto* table = data->Get(j);
                 T row(list.Buffer(), static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(table) - buffer->data()));
-                source.keys.insert_or_assign(row.KeyValue(), row);  // a later duplicate wins the key
+                // A later duplicate wins the key.
+                source.keys.insert_or_assign(row.KeyValue(), static_cast<uint32_t>(rows_.size()));
                 rows_.push_back(std::move(row));
             }
         }
@@ -91,15 +94,19 @@ public:
     }
 
     bool TryGet(int64_t key, T& row) const override {
-        for (const auto& source : sources_) {
-            if (auto it = source.keys.find(key); it != source.keys.end()) {
-                row = it->second;
-                return true;
-            }
-        }
-        row = T();
-        return false;
+        const T* found = RowOf(key);
+        row = found ? *found : T();
+        return found != nullptr;
     }
+
+    const T* RowOf(int64_t key) const override {
+        for (const auto& source : sources_) {
+            if (auto it = source.keys.find(key); it != source.keys.end()) return &rows_[it->second];
+        }
+        return nullptr;
+    }
+
+    void* RowsOf(const RowType& rowType) override { return &rowType == &RowTypeOf<T>() ? this : nullptr; }
 
     bool ContainsKey(int64_t key) const override {
         for (const auto& source : sources_) {
@@ -130,8 +137,9 @@ public:
 private:
     struct Source {
         std::unique_ptr<ListWrapper<T>> wrapper;
-        tsl::ordered_map<int64_t, T, detail::KeyHash, std::equal_to<int64_t>, std::allocator<std::pair<int64_t, T>>,
-                         std::vector<std::pair<int64_t, T>>>
+        // Key -> the row's place in rows_.
+        tsl::ordered_map<int64_t, uint32_t, detail::KeyHash, std::equal_to<int64_t>,
+                         std::allocator<std::pair<int64_t, uint32_t>>, std::vector<std::pair<int64_t, uint32_t>>>
             keys;
     };
 

@@ -11,6 +11,7 @@
 
 #include "engine/ai/NavMeshObstacle.h"
 #include "engine/ai/NavMeshSceneSources.h"
+#include "engine/ai/detail/NavMeshData.h"
 #include "engine/ai/detail/NavWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -144,7 +145,7 @@ bool BuildNow() {
     cleanup();
     return false;
   }
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == kWalkable ? 1 : 0;
+  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == kWalkable ? detail::kWalkablePolyFlags : 0;
 
   dtNavMeshCreateParams params{};
   params.verts = pmesh->verts;
@@ -180,7 +181,7 @@ bool BuildNow() {
   }
   mesh->query = dtAllocNavMeshQuery();
   if (dtStatusFailed(mesh->query->init(mesh->nav, 2048))) return false;
-  mesh->filter.setIncludeFlags(1);
+  mesh->filter.setIncludeFlags(detail::kWalkablePolyFlags);
   st.mesh = std::move(mesh);
   return true;
 }
@@ -202,6 +203,11 @@ bool Nearest(Mesh* m, const Vector3& p, const Vector3& extents, dtPolyRef& ref, 
 }
 
 }  // namespace
+
+const dtNavMesh* detail::BuiltNavMesh() {
+  Mesh* m = Ready();
+  return m ? m->nav : nullptr;
+}
 
 NavMeshBuildSource NavMeshBuildSource::Box(const Vector3& center, const Vector3& size, const Quaternion& rotation) {
   NavMeshBuildSource s;

@@ -17,6 +17,18 @@ class ContentPath {
   static std::filesystem::path Root();
   // Resolve below the content folder.
   static std::optional<std::filesystem::path> InContent(std::string_view relative) { return Resolve(Root(), relative); }
+
+  // While a batch is open on a thread, its Resolve calls look up each root and each folder on the
+  // way once, and a file in one listing of its folder: for a run of names resolved in one go, such
+  // as the tables of a catalog. A change while the batch is open may go unseen, as it may between
+  // a Resolve and the read.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace engine

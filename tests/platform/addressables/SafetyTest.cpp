@@ -46,6 +46,46 @@ TEST_F(Content, PathsThatTryToLeaveTheContentFolderAreRefused) {
   fs::remove_all(outside);
 }
 
+TEST_F(Content, PathsResolveAlikeInABatchAndTheBatchForgetsItsFolders) {
+  using engine::ContentPath;
+  const fs::path outside = root_.parent_path() / ("orvane-outside-batch-" + std::to_string(::getpid()));
+  fs::create_directories(outside);
+  std::ofstream(outside / "secret.txt") << "secret";
+  Write("sub/ok.txt", "fine");
+  fs::create_directory_symlink(root_ / "sub", root_ / "inside");
+  fs::create_directory_symlink(outside, root_ / "out");
+  fs::create_symlink(outside / "secret.txt", root_ / "sub/leak.txt");
+  const fs::path base = fs::canonical(root_);
+  struct Case {
+    const char* relative;
+    std::optional<fs::path> resolved;
+  };
+  const Case cases[] = {
+      {"sub/ok.txt", base / "sub/ok.txt"},       {"inside/ok.txt", base / "sub/ok.txt"},
+      {"./sub//ok.txt", base / "sub/ok.txt"},    {"sub/absent.txt", base / "sub/absent.txt"},
+      {"out/secret.txt", std::nullopt},          {"sub/leak.txt", std::nullopt},
+      {"sub/ok.txt/x", base / "sub/ok.txt/x"},   {".", std::nullopt},
+      {"sub/", base / "sub"},                    {"absent/x.txt", base / "absent/x.txt"},
+  };
+  for (bool batched : {false, true}) {
+    std::optional<ContentPath::Batch> batch;
+    if (batched) batch.emplace();
+    for (int pass = 0; pass < 2; ++pass)  // the second pass meets the folders the batch looked up
+      for (const Case& c : cases)
+        EXPECT_EQ(ContentPath::Resolve(root_, c.relative), c.resolved) << c.relative << " batched " << batched;
+  }
+
+  // A folder that became a link after the batch closed is looked up again.
+  {
+    ContentPath::Batch batch;
+    EXPECT_TRUE(ContentPath::Resolve(root_, "sub/ok.txt"));
+  }
+  fs::remove_all(root_ / "sub");
+  fs::create_directory_symlink(outside, root_ / "sub");
+  EXPECT_FALSE(ContentPath::Resolve(root_, "sub/secret.txt"));
+  fs::remove_all(outside);
+}
+
 TEST_F(Content, ACatalogThatDoesNotParseIsReportedAndTheRestStillLoads) {
   Write("catalog.json", "{\n  \"entries\": [\n    {\"address\": \"A\" \"type\": \"TextAsset\"}\n  ]\n}");
   Write("scenes/Town.json", R"({"objects": [{"name": "Mayor"}]})");

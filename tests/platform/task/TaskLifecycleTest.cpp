@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -198,6 +200,41 @@ TEST(TaskThreads, WorkOnAWorkerContinuesOnTheMainThread) {
   auto failing = task::RunOnThreadPool([]() -> int { throw std::runtime_error("disk gone"); });
   ASSERT_TRUE(Player::RunUntil([&] { return failing.IsCompleted(); }, 10000000));
   EXPECT_THROW(failing.GetResult(), std::runtime_error);
+}
+
+TEST(TaskThreads, WorkQueuedInABatchRunsWhenTheBatchWakesTheWorkers) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int ran = 0;
+  auto job = [&] {
+    std::lock_guard lock(mutex);
+    ++ran;
+    changed.notify_all();
+  };
+  auto waitFor = [&](int n) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return ran >= n; });
+  };
+  task::ThreadPool::Run(job);
+  waitFor(1);  // the workers run, then wait for work
+
+  {
+    task::ThreadPool::Batch batch;
+    for (int i = 0; i < 20; ++i) task::ThreadPool::Run(job);
+    task::ThreadPool::WakeQueued();  // waiting inside the batch for its own work
+    waitFor(21);
+  }
+  {
+    task::ThreadPool::Batch outer;
+    {
+      task::ThreadPool::Batch inner;
+      task::ThreadPool::Run(job);
+    }
+    task::ThreadPool::Run(job);
+  }
+  waitFor(23);  // the outer batch woke the workers for both
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(ran, 23);
 }
 
 engine::Coroutine TwoFrames(int& n) {

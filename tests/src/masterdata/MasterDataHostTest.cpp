@@ -44,6 +44,28 @@ public:
     ByteBufferPtr Load(const MasterDataCatalog&, const MasterDataEntry&) override { return mdtest::KeyBuffer({-1, 3}); }
 };
 
+// The file loader, recording which entries it begins and loads; with early off it begins none
+// (as a loader that cannot start early), so every entry loads at its turn.
+class RecordingLoader final : public IMasterDataLoader {
+public:
+    explicit RecordingLoader(bool early) : early_(early) {}
+    ByteBufferPtr Load(const MasterDataCatalog& catalog, const MasterDataEntry& entry) override {
+        loaded.push_back(entry.FileName);
+        return files_.Load(catalog, entry);
+    }
+    PendingBuffer BeginLoad(const MasterDataCatalog& catalog, const MasterDataEntry& entry) override {
+        if (!early_) return {};
+        begun.push_back(entry.FileName);
+        return files_.BeginLoad(catalog, entry);
+    }
+    std::shared_ptr<void> OpenBatch() override { return files_.OpenBatch(); }
+    std::vector<std::string> begun, loaded;
+
+private:
+    bool early_;
+    MasterDataLoader files_;
+};
+
 }  // namespace
 
 TEST(MasterDataHost, GameCodeReadsTheBundledBodyTableThroughTheCatalogAndFileRoute) {
@@ -109,6 +131,54 @@ TEST(MasterDataHost, ABadTableIsLoggedAndEveryOtherTableStillLoads) {
     EXPECT_EQ(Debug::CountOf(LogType::Exception), 2u);  // the missing file and the path outside the folder
     EXPECT_TRUE(Debug::Contains(LogType::Exception, "missing.bytes"));
     EXPECT_TRUE(Debug::Contains(LogType::Error, "'BodyData'"));  // the buffer the verifier refused
+}
+
+TEST(MasterDataHost, AMissingACorruptAndAGoodFileReportExactlyTheTwoFailures) {
+    auto dir = mdtest::DataFolder();
+    mdtest::WriteFile(dir / "tables" / "corrupt.bytes", {0x10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4});
+    mdtest::WriteFile(dir / "tables" / "good.bytes", mdtest::BodyBytes({{7, "kept"}}));
+    auto host = mdtest::Host(
+        mdtest::Set({Catalog("tables", {Body("missing.bytes"), Body("corrupt.bytes"), Body("good.bytes")})}));
+
+    EXPECT_EQ(Names(*host->GetAll<BodyData>()), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(Debug::CountOf(LogType::Exception), 1u);
+    EXPECT_TRUE(Debug::Contains(LogType::Exception, "missing.bytes"));
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "'BodyData'"));
+}
+
+TEST(MasterDataHost, TablesReadSideBySideRegisterInEntryOrderAndOnce) {
+    auto dir = mdtest::DataFolder();
+    std::vector<MasterDataEntry> entries;
+    std::vector<std::string> files, names;
+    for (int i = 0; i < 24; ++i) {
+        const std::string file = "t" + std::to_string(i) + ".bytes";
+        // Sizes differ widely, so the reads end in no particular order.
+        std::vector<mdtest::Body> rows{{i, "r" + std::to_string(i)}};
+        for (int j = 1; j < (i % 5) * 400; ++j) rows.push_back({100000 * (i + 1) + j, "filler"});
+        mdtest::WriteFile(dir / "tables" / file, mdtest::BodyBytes(rows));
+        entries.push_back(Body(file, true, "tables"));
+        files.push_back(file);
+        names.push_back("r" + std::to_string(i));
+    }
+    for (bool early : {true, false}) {
+        auto loader = std::make_shared<RecordingLoader>(early);
+        MasterDataRegistry registry(loader, std::make_shared<RepositoryFactory>());
+        auto catalog = Catalog("tables", entries);
+        registry.RegisterSource(catalog);
+        registry.RegisterSource(catalog);
+        registry.LoadByName("");
+        registry.RegisterEntry(catalog, catalog->Entries()[3]);
+
+        EXPECT_EQ(loader->begun, early ? files : std::vector<std::string>{}) << early;
+        EXPECT_EQ(loader->loaded, early ? std::vector<std::string>{} : files) << early;
+        std::vector<std::string> firsts;
+        for (const BodyData& row : *registry.GetAll<BodyData>())
+            if (BodyData::Text(row->Name()) != "filler") firsts.emplace_back(BodyData::Text(row->Name()));
+        EXPECT_EQ(firsts, names) << early;
+        EXPECT_EQ(BodyData::Text(registry.Get<BodyData>(23)->Name()), "r23") << early;
+    }
+    EXPECT_EQ(Debug::CountOf(LogType::Error) + Debug::CountOf(LogType::Exception), 0u);
 }
 
 TEST(MasterDataHost, TwoEntriesOfOneTableShareARepositoryInRegistrationOrder) {

@@ -45,7 +45,7 @@ TEST(MasterDataLoader, ReversedBase64DecodesThenReversesAndRefusesBadText) {
 TEST(MasterDataLoader, ABase64TableRegistersAndBadBase64LeavesItEmpty) {
     // The Base64 text (in lines) of a body buffer with one row, bytes reversed.
     std::string text, error;
-    ASSERT_TRUE(engine::JsonFile::ReadBytes(ORVANE_SOURCE_DIR "/tests/src/masterdata/ReversedBody.b64", text, error));
+    ASSERT_TRUE(engine::JsonFile::ReadBytes(std::string(ORVANE_SOURCE_DIR) + "/tests/src/masterdata/ReversedBody.b64", text, error));
     TableRepository<BodyData> repo;
     repo.Register(MasterDataLoader::FromReversedBase64(text));
     repo.Register(MasterDataLoader::FromReversedBase64("@@@@"));
@@ -101,7 +101,7 @@ TEST(MasterDataLoader, ACatalogWithAnEmptyFolderReadsFromTheDataFolderItself) {
 TEST(MasterDataLoader, TheAssetRouteConvertsTextAssetsByFormat) {
     auto dir = mdtest::DataFolder();
     std::string base64, error;
-    ASSERT_TRUE(engine::JsonFile::ReadBytes(ORVANE_SOURCE_DIR "/tests/src/masterdata/ReversedBody.b64", base64, error));
+    ASSERT_TRUE(engine::JsonFile::ReadBytes(std::string(ORVANE_SOURCE_DIR) + "/tests/src/masterdata/ReversedBody.b64", base64, error));
     const auto raw = mdtest::BodyBytes({{1, "raw"}});
     mdtest::WriteFile(dir / "raw.bytes", raw);
     mdtest::WriteFile(dir / "body.txt", std::vector<uint8_t>(base64.begin(), base64.end()));
