@@ -62,8 +62,9 @@ void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
 }
 
 int32_t AnimationCurve::AddKey(const Keyframe& key) {
-  const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, ByTime);
-  return static_cast<int32_t>(keys_.insert(at, key) - keys_.begin());
+  const auto index = std::upper_bound(keys_.begin(), keys_.end(), key, ByTime) - keys_.begin();
+  keys_.insert(keys_.begin() + index, key);
+  return static_cast<int32_t>(index);
 }
 
 void AnimationCurve::RemoveKey(int32_t index) {
