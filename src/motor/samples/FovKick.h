@@ -21,8 +21,8 @@ public:
     float FieldOfViewIncrease = 3.0f;
     float TimeToIncrease = 1.0f;
     float TimeToDecrease = 1.0f;
-    // Read over 0..1 of the kick's time; empty (no curve) fails the set-up.
-    std::optional<engine::AnimationCurve> IncreaseCurve = engine::AnimationCurve();
+    // Read over 0..1 of the kick's time (a straight ramp unless set); no curve fails the set-up.
+    std::optional<engine::AnimationCurve> IncreaseCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     // Throws std::invalid_argument (kNoCameraText) without a camera, std::logic_error (kNoCurveText)
     // without a curve; then keeps the camera and its field of view as the base.
