@@ -1,7 +1,8 @@
 #include "motor/samples/DelayedActionList.h"
 
+#include "motor/samples/SceneResetOnButton.h"
+
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace orvane {
@@ -28,7 +29,7 @@ engine::Coroutine DelayedActionList::SetActiveAfter(engine::Ref<engine::GameObje
 
 engine::Coroutine DelayedActionList::RestartSceneAfter(float delay) {
     co_yield engine::WaitForSeconds(delay);
-    engine::SceneManager::LoadScene(engine::SceneManager::GetSceneAt(0).name(), engine::LoadSceneMode::Single);
+    SceneResetOnButton::ReloadFirstScene();
 }
 
 }  // namespace orvane

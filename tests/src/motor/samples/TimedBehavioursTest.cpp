@@ -68,6 +68,30 @@ TEST(DelayedActionList, RunsEachEntryAfterItsOwnDelay) {
     EXPECT_EQ(order, (std::vector<std::string>{"removed", "second shown", "hidden", "first shown"}));
 }
 
+TEST(DelayedActionList, RestartSceneLoadsTheFirstSceneAgainAlone) {
+    UseFixedSteps();
+    int loads = 0;
+    SceneManager::SetSceneSource([&loads](const std::string& name, Scene) {
+        if (name != "Sandbox") return false;
+        ++loads;
+        GameObject::Create("Crate");
+        return true;
+    });
+    SceneManager::LoadScene("Sandbox");
+    Player::Step();
+    auto holder = Hidden("Holder");
+    auto list = holder->AddComponent<DelayedActionList>();
+    list->Actions.Entries = {{{}, DelayedActionKind::RestartScene, 0.5f}};
+    holder->SetActive(true);
+    Player::Step(24);
+    EXPECT_EQ(loads, 1);
+    Player::Step(3);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetSceneAt(0).name(), "Sandbox");
+    EXPECT_FALSE(list) << "it went with the old scene";
+}
+
 TEST(SelfDestructTimer, DestroysItsObjectAfterTheDelayKeepingDetachedChildren) {
     UseFixedSteps();
     for (const bool detach : {false, true}) {
