@@ -71,12 +71,7 @@ TEST(DelayedActionList, RunsEachEntryAfterItsOwnDelay) {
 TEST(DelayedActionList, RestartSceneLoadsTheFirstSceneAgainAlone) {
     UseFixedSteps();
     int loads = 0;
-    SceneManager::SetSceneSource([&loads](const std::string& name, Scene) {
-        if (name != "Sandbox") return false;
-        ++loads;
-        GameObject::Create("Crate");
-        return true;
-    });
+    UseSandboxScene(loads);
     SceneManager::LoadScene("Sandbox");
     Player::Step();
     auto holder = Hidden("Holder");
