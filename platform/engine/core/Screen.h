@@ -67,6 +67,9 @@ class QualitySettings {
   static void set_antiAliasing(int v) { antiAliasing_ = v; }
   static int asyncUploadBufferSize() { return asyncUploadBufferSize_; }
   static void set_asyncUploadBufferSize(int v) { asyncUploadBufferSize_ = v; }
+  // Distance from the camera up to which shadows are drawn (kept, nothing is drawn).
+  static float shadowDistance() { return shadowDistance_; }
+  static void set_shadowDistance(float v) { shadowDistance_ = v; }
   static int GetQualityLevel() { return level_; }
   static void SetQualityLevel(int level, bool = true) { level_ = level; }
   // The current level's pipeline asset, null when the level has none (rendering/RenderPipelineAsset.cpp).
@@ -80,6 +83,7 @@ class QualitySettings {
   static inline int antiAliasing_ = 0;
   static inline int asyncUploadBufferSize_ = 4;
   static inline int level_ = 0;
+  static inline float shadowDistance_ = 150.0f;
 };
 
 }  // namespace engine

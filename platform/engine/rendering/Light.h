@@ -22,6 +22,8 @@ class Light : public Behaviour {
   void set_shadows(LightShadows s) { shadows_ = s; }
   float shadowStrength() const { return shadowStrength_; }
   void set_shadowStrength(float v) { shadowStrength_ = v; }
+  float shadowBias() const { return shadowBias_; }
+  void set_shadowBias(float v) { shadowBias_ = v; }
   int32_t cullingMask() const { return cullingMask_; }
   void set_cullingMask(int32_t v) { cullingMask_ = v; }
   float bounceIntensity() const { return bounceIntensity_; }
@@ -29,7 +31,7 @@ class Light : public Behaviour {
 
   static void DescribeFields(Fields<Light>& f) {
     f("type", &Light::type_)("color", &Light::color_)("intensity", &Light::intensity_)("range", &Light::range_)(
-        "spotAngle", &Light::spotAngle_)("shadows", &Light::shadows_)("shadowStrength", &Light::shadowStrength_)(
+        "spotAngle", &Light::spotAngle_)("shadows", &Light::shadows_)("shadowStrength", &Light::shadowStrength_)("shadowBias", &Light::shadowBias_)(
         "cullingMask", &Light::cullingMask_)("bounceIntensity", &Light::bounceIntensity_);
   }
 
@@ -41,6 +43,7 @@ class Light : public Behaviour {
   float spotAngle_ = 30.0f;
   LightShadows shadows_ = LightShadows::None;
   float shadowStrength_ = 1.0f;
+  float shadowBias_ = 0.05f;
   int32_t cullingMask_ = -1;
   float bounceIntensity_ = 1.0f;
 };

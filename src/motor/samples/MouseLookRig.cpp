@@ -1,12 +1,11 @@
 #include "motor/samples/MouseLookRig.h"
 
-#include "engine/core/Cursor.h"
+#include "motor/samples/LookControl.h"
+
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-
-#include <cmath>
 
 namespace orvane {
 
@@ -49,38 +48,16 @@ void MouseLookRig::ApplyLook(RigidMoverBody& character, engine::Transform& camer
 
 void MouseLookRig::SetCursorLock(bool value) {
     lockCursor_ = value;
-    if (value) return;
-    engine::Cursor::set_lockState(engine::CursorLockMode::None);
-    engine::Cursor::set_visible(true);
+    if (!value) LookControl::FreeCursor();
 }
 
 void MouseLookRig::RefreshCursor() {
     if (lockCursor_) PollCursorKeys();
 }
 
-void MouseLookRig::PollCursorKeys() {
-    if (engine::Input::GetKeyUp(unlockKey_)) isCursorLocked_ = false;
-    else if (engine::Input::GetMouseButtonUp(0)) isCursorLocked_ = true;
-    engine::Cursor::set_lockState(isCursorLocked_ ? engine::CursorLockMode::Locked : engine::CursorLockMode::None);
-    engine::Cursor::set_visible(!isCursorLocked_);
-}
+void MouseLookRig::PollCursorKeys() { LookControl::PollCursorKeys(isCursorLocked_, unlockKey_); }
 
-// The pitch is read as twice the angle whose tangent is x / w. It is taken with atan2 on the
-// rotation with w >= 0 (q and -q are one rotation) rather than by dividing by w, so a half turn
-// (w = 0) gives a finite pitch; the clamped rotation keeps y, z and w and gets the x that makes
-// x / w the tangent of half the clamped pitch, scaled to a unit rotation.
-Quaternion MouseLookRig::ClampPitch(Quaternion q) const {
-    if (q.w < 0.0f) q = Quaternion(-q.x, -q.y, -q.z, -q.w);
-    const float angle = 2.0f * Mathf::Rad2Deg * std::atan2(q.x, q.w);
-    const float clamped = Mathf::Clamp(angle, minPitch_, maxPitch_);
-    if (clamped == angle) return q.normalized();
-    const float half = clamped * Mathf::Deg2Rad * 0.5f;
-    const float c = std::cos(half);
-    Quaternion r(std::sin(half) * q.w, q.y * c, q.z * c, q.w * c);
-    // A pure half turn about x (w, y and z all 0): the clamped pitch alone.
-    if (Quaternion::Dot(r, r) < 1e-12f) r = Quaternion(std::sin(half), 0.0f, 0.0f, c);
-    return r.normalized();
-}
+Quaternion MouseLookRig::ClampPitch(Quaternion q) const { return LookControl::ClampPitch(q, minPitch_, maxPitch_); }
 
 void MouseLookRig::OnValidate() {
     SetSensitivityX(sensitivityX_);

@@ -10,7 +10,10 @@
 namespace orvane {
 
 void SceneResetOnButton::Update() {
-    if (!VirtualInputHub::GetButtonDown(kResetButton)) return;
+    if (VirtualInputHub::GetButtonDown(kResetButton)) ReloadFirstScene();
+}
+
+void SceneResetOnButton::ReloadFirstScene() {
     // A copy: the name lives in the scene the load unloads.
     const std::string name = engine::SceneManager::GetSceneAt(0).name();
     engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Single);

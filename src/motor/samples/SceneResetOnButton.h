@@ -11,6 +11,8 @@ public:
     static constexpr const char* kResetButton = "Submit";
 
     void Update() override;
+    // Loads the first loaded scene again, alone.
+    static void ReloadFirstScene();
 };
 
 }  // namespace orvane

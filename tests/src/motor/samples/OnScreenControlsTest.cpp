@@ -205,12 +205,7 @@ TEST(ControlRigSwitch, SwitchesItsChildrenOffAndMakesSureOfAnEventSystem) {
 TEST(SceneResetOnButton, TheResetButtonReloadsTheFirstSceneAlone) {
     Devices devices;
     int loads = 0;
-    SceneManager::SetSceneSource([&loads](const std::string& name, Scene) {
-        if (name != "Sandbox") return false;
-        ++loads;
-        GameObject::Create("Crate");
-        return true;
-    });
+    UseSandboxScene(loads);
     SceneManager::LoadScene("Sandbox");
     Make<SceneResetOnButton>("Reset");
     Player::Step(2);

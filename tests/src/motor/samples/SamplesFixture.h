@@ -41,6 +41,16 @@ struct Devices {
     void MoveMouse(const Vector2& delta) { mouse->delta().QueueValue(delta); }
 };
 
+// Scenes come from code: "Sandbox" is the one scene, each load of it counted and making a crate.
+inline void UseSandboxScene(int& loads) {
+    SceneManager::SetSceneSource([&loads](const std::string& name, Scene) {
+        if (name != "Sandbox") return false;
+        ++loads;
+        GameObject::Create("Crate");
+        return true;
+    });
+}
+
 // The virtual input answers from the touch backend's own axes and buttons.
 inline void UseTouch() { VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(InputMethodKind::Touch)); }
 
