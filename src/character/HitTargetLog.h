@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/IHitListener.h"
 #include "character/IHitTarget.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,8 @@ class HitTargetLog : public engine::MonoBehaviour, public IHitTarget {
 public:
     using HitHandler = std::function<void(const std::shared_ptr<AttackSpec>&)>;
 
-    // Passes the attack on to the handler unless the hitting object is in the log; logs it.
+    // Passes the attack on to the handler and then to every listener, in list order, unless the
+    // hitting object is in the log; logs it.
     void ReceiveHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& hitter) override;
     engine::Ref<engine::Component> HitComponent() override;
 
@@ -28,8 +30,14 @@ public:
     // Where accepted hits go (the framework's listeners).
     HitHandler OnHit;
 
+    // Listeners (the character's current action state) of accepted hits: added unless present.
+    void AddListener(IHitListener* listener);
+    void RemoveListener(IHitListener* listener);
+    const std::vector<IHitListener*>& Listeners() const { return listeners_; }
+
 private:
     std::vector<const engine::GameObject*> hitters_;
+    std::vector<IHitListener*> listeners_;
 };
 
 }  // namespace orvane

@@ -1,0 +1,266 @@
+#pragma once
+
+#include "character/CharacterAnimation.h"
+#include "character/CharacterEvent.h"
+#include "character/CharacterStateMachine.h"
+#include "character/CharacterStateSupport.h"
+#include "character/ExtendedCharacterComponent.h"
+#include "character/GroundSurfaceEffects.h"
+#include "character/HitTargetLog.h"
+#include "character/IHitListener.h"
+#include "character/IStateModule.h"
+
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/core/Exceptions.h"
+#include "engine/math/Vector2.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The base of every action state of a character kind (TOwner, an FsmCharacter): a state of the
+// character's machine with a constant id (also the event that leads into it) and a list of state
+// modules. Every hook first runs the matching operation of each module, in array order, then the
+// state's own virtual hook. Derived states override the hooks, never the dispatchers.
+//
+// The relay: list 1 carries the hit definitions of animation events (OnRelayEvent1), 2 the effect
+// cues, 3 the sound cues, 4 the value cues (OnRelayEvent4, which plays the cue as a character sound
+// unless overridden), 5 and 6 the two signals (OnRelayTick1, OnRelayTick2). Hits the character's
+// HitTargetLog accepts reach OnHitReceived (the seventh interface, module operation 14).
+template <class TOwner>
+class CharacterState : public CharacterStateMachine<TOwner, CharacterEvent>::State,
+                       public IHitCueListener,
+                       public IEffectCueListener,
+                       public ISoundCueListener,
+                       public IValueCueListener,
+                       public ISignalAListener,
+                       public ISignalBListener,
+                       public IHitListener {
+public:
+    using MachineType = CharacterStateMachine<TOwner, CharacterEvent>;
+    using Modules = std::vector<std::unique_ptr<IStateModule>>;
+
+    CharacterState() = default;
+
+    // The state's id; each state class returns its constant.
+    virtual int32_t StateId() const = 0;
+
+    // --- The machine's hooks ----------------------------------------------------------------------
+    void Initialize() override {
+        Modules created;
+        CreateModules(created);
+        modules_ = std::move(created);
+    }
+
+    void Enter() override {
+        TOwner& owner = this->Owner();
+        GroundSurfaceEffects& relay = Relay(owner);
+        relay.AddListener(static_cast<IHitCueListener*>(this));
+        relay.AddListener(static_cast<IEffectCueListener*>(this));
+        relay.AddListener(static_cast<ISoundCueListener*>(this));
+        relay.AddListener(static_cast<IValueCueListener*>(this));
+        relay.AddListener(static_cast<ISignalAListener*>(this));
+        relay.AddListener(static_cast<ISignalBListener*>(this));
+        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->AddListener(this);
+        RaiseEnter();
+        RaiseAnimatorState(Animation(owner).GetCurrentStateInfo());
+    }
+
+    void Update() override {
+        TOwner& owner = this->Owner();
+        const int32_t id = owner.CurrentStateId();
+        if (id == owner.LastSeenStateId()) RaiseStateContinued();
+        RaiseUpdate();
+        owner.SetLastSeenStateId(id);
+        RaiseAnimatorState(Animation(owner).GetCurrentStateInfo());
+    }
+
+    void Exit() override {
+        TOwner& owner = this->Owner();
+        GroundSurfaceEffects& relay = Relay(owner);
+        relay.RemoveListener(static_cast<IHitCueListener*>(this));
+        relay.RemoveListener(static_cast<IEffectCueListener*>(this));
+        relay.RemoveListener(static_cast<ISoundCueListener*>(this));
+        relay.RemoveListener(static_cast<IValueCueListener*>(this));
+        relay.RemoveListener(static_cast<ISignalAListener*>(this));
+        relay.RemoveListener(static_cast<ISignalBListener*>(this));
+        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->RemoveListener(this);
+        RaiseExit();
+        owner.SetPreviousStateId(StateId());
+    }
+
+    // --- Entries from the owner's machine ---------------------------------------------------------
+    // RaiseNewCommand when the command is not the owner's current state id; RaiseCommand always.
+    void OnCommand(int32_t command) {
+        if (command != this->Owner().CurrentStateId()) RaiseNewCommand(command);
+        RaiseCommand(command);
+    }
+    void OnMoveInput(const engine::Vector2& input) {
+        for (const auto& module : modules_) module->OnMoveInput(input);
+        HandleMoveInput(input);
+    }
+
+    // --- Dispatchers ------------------------------------------------------------------------------
+    void RaiseNewCommand(int32_t command) {
+        for (const auto& module : modules_) module->OnNewCommand(command);
+        OnNewCommand(command);
+    }
+    void RaiseCommand(int32_t command) {
+        for (const auto& module : modules_) module->OnCommand(command);
+        HandleCommand(command);
+    }
+    void RaiseStateContinued() {
+        for (const auto& module : modules_) module->OnStateContinued();
+        OnStateContinued();
+    }
+    void RaiseAnimatorState(const engine::AnimatorStateInfo& info) {
+        for (const auto& module : modules_) module->OnAnimatorState(info);
+        OnAnimatorState(info);
+    }
+    void RaiseEnter() {
+        for (const auto& module : modules_) module->OnEnter();
+        OnEnter();
+    }
+    void RaiseUpdate() {
+        for (const auto& module : modules_) module->OnUpdate();
+        OnUpdate();
+    }
+    void RaiseExit() {
+        for (const auto& module : modules_) module->OnExit();
+        OnExit();
+    }
+    void RaiseRelayEvent1(const std::shared_ptr<HitDefinition>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent1(payload);
+        OnRelayEvent1(payload);
+    }
+    void RaiseRelayEvent2(const std::shared_ptr<EventRecordB>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent2(payload);
+        OnRelayEvent2(payload);
+    }
+    void RaiseRelayEvent3(const std::shared_ptr<EventRecordC>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent3(payload);
+        OnRelayEvent3(payload);
+    }
+    void RaiseRelayEvent4(const std::shared_ptr<EventRecordD>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent4(payload);
+        OnRelayEvent4(payload);
+    }
+    void RaiseRelayTick1() {
+        for (const auto& module : modules_) module->OnRelayTick1();
+        OnRelayTick1();
+    }
+    void RaiseRelayTick2() {
+        for (const auto& module : modules_) module->OnRelayTick2();
+        OnRelayTick2();
+    }
+    void RaiseRelayEvent5(const std::shared_ptr<AttackSpec>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent5(payload);
+        OnHitReceived(payload);
+    }
+    void RaiseRelayEvent6(const std::shared_ptr<void>& payload) {
+        for (const auto& module : modules_) module->OnRelayEvent6(payload);
+        OnRelayEvent6(payload);
+    }
+
+    // The relay and hit-log interfaces.
+    void OnHitCue(const std::shared_ptr<HitDefinition>& cue) final { RaiseRelayEvent1(cue); }
+    void OnEffectCue(const std::shared_ptr<EventRecordB>& cue) final { RaiseRelayEvent2(cue); }
+    void OnSoundCue(const std::shared_ptr<EventRecordC>& cue) final { RaiseRelayEvent3(cue); }
+    void OnValueCue(const std::shared_ptr<EventRecordD>& cue) final { RaiseRelayEvent4(cue); }
+    void OnSignalA() final { RaiseRelayTick1(); }
+    void OnSignalB() final { RaiseRelayTick2(); }
+    void OnHit(const std::shared_ptr<AttackSpec>& attack) final { RaiseRelayEvent5(attack); }
+
+    // The state's modules (never null after Initialize; empty when it has none).
+    std::span<const std::unique_ptr<IStateModule>> GetModules() const { return modules_; }
+    float FrontThreshold() const { return frontThreshold_; }
+
+    // --- Shared operations ------------------------------------------------------------------------
+    bool IsHitFromFront(const AttackSpec& hit) const {
+        return CharacterStateSupport::IsHitFromFront(this->Owner(), hit);
+    }
+    bool IsPointFromFront(const engine::Transform& other) const {
+        return CharacterStateSupport::IsPointFromFront(this->Owner(), other.position(),
+                                                       CharacterStateSupport::FrontThreshold);
+    }
+    bool IsHitObjectFromFront(IHitTarget* hitObject) const {
+        return CharacterStateSupport::IsHitObjectFromFront(this->Owner(), hitObject, frontThreshold_);
+    }
+    void PlayDirectionalEffect(const engine::Component& source) {
+        CharacterStateSupport::PlayDirectionalEffect(this->Owner(), source);
+    }
+    bool PlayCharacterSound(int64_t bodyId, std::string_view part1, std::string_view part2, int32_t volumePercent,
+                            float ratio) {
+        return CharacterStateSupport::PlayCharacterSound(this->Owner(), bodyId, part1, part2, volumePercent, ratio);
+    }
+    bool PlayCharacterSoundKey(int64_t bodyId, std::string_view key, int32_t volumePercent, float ratio) {
+        return CharacterStateSupport::PlayCharacterSoundKey(this->Owner(), bodyId, key, volumePercent, ratio);
+    }
+    void PlayRandomCharacterSound(int64_t bodyId, std::span<const std::string> keys) {
+        CharacterStateSupport::PlayRandomCharacterSound(this->Owner(), bodyId, keys);
+    }
+    void PlaySoundCue(const EventRecordD& cue) { CharacterStateSupport::PlaySoundCue(this->Owner(), cue); }
+    // Send 47, 49 or 52 to this state's machine for a hit from the front, else 48, 50 or 53.
+    void SendHitReaction47(const AttackSpec& hit) { SendFrontOrBack(hit, 47); }
+    void SendHitReaction49(const AttackSpec& hit) { SendFrontOrBack(hit, 49); }
+    void SendHitReaction52(const AttackSpec& hit) { SendFrontOrBack(hit, 52); }
+    // See CharacterStateSupport::ApplyDamage; the reaction goes to this state's machine. Callers
+    // allow retransition around it so that the reaction replaces a pending transition.
+    bool ApplyDamage(const AttackSpec& hit) {
+        return CharacterStateSupport::ApplyDamage(this->Owner(), hit,
+                                                  [this](int32_t event) { this->Machine().SendEvent(ToEvent(event)); });
+    }
+
+protected:
+    // Fills the state's modules; the default leaves them empty.
+    virtual void CreateModules(Modules& /*modules*/) {}
+
+    // --- Hooks, each after the modules; all do nothing by default ---------------------------------
+    virtual void OnNewCommand(int32_t /*command*/) {}
+    virtual void HandleCommand(int32_t /*command*/) {}
+    virtual void HandleMoveInput(const engine::Vector2& /*input*/) {}
+    virtual void OnStateContinued() {}
+    virtual void OnAnimatorState(const engine::AnimatorStateInfo& /*info*/) {}
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+    virtual void OnRelayEvent1(const std::shared_ptr<HitDefinition>& /*payload*/) {}
+    virtual void OnRelayEvent2(const std::shared_ptr<EventRecordB>& /*payload*/) {}
+    virtual void OnRelayEvent3(const std::shared_ptr<EventRecordC>& /*payload*/) {}
+    // Plays the value cue as a character sound.
+    virtual void OnRelayEvent4(const std::shared_ptr<EventRecordD>& payload) {
+        if (payload) PlaySoundCue(*payload);
+    }
+    virtual void OnRelayTick1() {}
+    virtual void OnRelayTick2() {}
+    // The hit hook (order 24): hit-taking states pass the attack on to the hit resolution.
+    virtual void OnHitReceived(const std::shared_ptr<AttackSpec>& /*attack*/) {}
+    virtual void OnRelayEvent6(const std::shared_ptr<void>& /*payload*/) {}
+
+    // Derived constructors may change it; cos(pi/4) by default.
+    float frontThreshold_ = CharacterStateSupport::FrontThreshold;
+
+private:
+    static GroundSurfaceEffects& Relay(TOwner& owner) {
+        const engine::Ref<GroundSurfaceEffects> relay = owner.EventRelay();
+        if (!relay) throw engine::NullReferenceException("The character has no event relay.");
+        return *relay;
+    }
+    static CharacterAnimation& Animation(TOwner& owner) {
+        const engine::Ref<CharacterAnimation>& animation = CharacterStateSupport::Parameters(owner).Animation;
+        if (!animation) throw engine::NullReferenceException("The character has no animation component.");
+        return *animation;
+    }
+    void SendFrontOrBack(const AttackSpec& hit, int32_t front) {
+        this->Machine().SendEvent(ToEvent(IsHitFromFront(hit) ? front : front + 1));
+    }
+
+    Modules modules_;
+};
+
+}  // namespace orvane
