@@ -117,8 +117,9 @@ public:
 
     // --- Per frame --------------------------------------------------------------------------------
     // Skipped while gated and the linked script player is busy; otherwise the machine's update, then
-    // the fall recovery below y = -10.
+    // the fall recovery below y = -10. Nothing before Setup.
     void Tick() {
+        if (!machine_) return;
         if (TickGated()) {
             const auto* parameters = ParametersOrNull();
             if (parameters && parameters->ScriptPlayer && parameters->ScriptPlayer->Playing()) return;
