@@ -30,11 +30,11 @@ void FieldCameraController::Shake(int32_t frames, float amplitude, float frequen
     std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
     if (!timers) return;
     std::shared_ptr<GameTimer> timer = timers->CreateTimer();
+    timer->Start(static_cast<float>(frames) * 0.016666668f);  // starting clears the handlers
     timer->Completed.Add([self = engine::Ref<FieldCameraController>(this)](GameTimer& done, const std::any&) {
         if (self) self->SetNoiseGains(0.0f, 0.0f);
         if (std::shared_ptr<TimerManager> manager = GlobalGameState::Timers()) manager->Remove(done);
     });
-    timer->Start(static_cast<float>(frames) * 0.016666668f);
 }
 
 void FieldCameraController::SetPathPointX(int32_t index, float x) {
