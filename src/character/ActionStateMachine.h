@@ -19,7 +19,14 @@ public:
     explicit ActionStateMachine(TOwner* owner) : Base(owner) {}
 
     // The current state as a TState, or null (also before the machine runs).
-    TState* CurrentActionState() const { return dynamic_cast<TState*>(this->CurrentState()); }
+    TState* CurrentActionState() const {
+        auto* state = this->CurrentState();
+        if (state != castFrom_) {
+            castFrom_ = state;
+            castTo_ = dynamic_cast<TState*>(state);
+        }
+        return castTo_;
+    }
     // The current state's id, -1 when it is not a TState or there is none.
     int32_t CurrentStateId() const {
         const TState* state = CurrentActionState();
@@ -33,6 +40,11 @@ public:
     }
     bool SendEvent(int32_t event) { return Base::SendEvent(ToEvent(event)); }
     using Base::SendEvent;
+
+private:
+    // The last state cast, and what it cast to (a state keeps its class for the machine's life).
+    mutable typename Base::State* castFrom_ = nullptr;
+    mutable TState* castTo_ = nullptr;
 };
 
 }  // namespace orvane

@@ -247,12 +247,12 @@ protected:
 
 private:
     static GroundSurfaceEffects& Relay(TOwner& owner) {
-        const engine::Ref<GroundSurfaceEffects> relay = owner.EventRelay();
+        GroundSurfaceEffects* relay = owner.EventRelay().get();
         if (!relay) throw engine::NullReferenceException("The character has no event relay.");
         return *relay;
     }
     static CharacterAnimation& Animation(TOwner& owner) {
-        const engine::Ref<CharacterAnimation>& animation = CharacterStateSupport::Parameters(owner).Animation;
+        CharacterAnimation* animation = owner.Parameters().Animation.get();
         if (!animation) throw engine::NullReferenceException("The character has no animation component.");
         return *animation;
     }

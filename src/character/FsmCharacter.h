@@ -237,8 +237,16 @@ public:
     // Objects made for this character, destroyed by Teardown.
     void AddOwnedObject(const engine::Ref<engine::Object>& object) { ownedObjects_.push_back(object); }
     bool SetupDone() const { return setupDone_; }
-    // The parameter component; a null access without it.
-    ExtendedCharacterComponent& Parameters() const { return CharacterStateSupport::Parameters(*this); }
+    // The parameter component (the component of the character's bundle); a null access without it.
+    ExtendedCharacterComponent& Parameters() const {
+        const engine::Ref<CharacterComponent>* component = Components ? &Components->Component : nullptr;
+        if (!component || !component->alive()) return CharacterStateSupport::Parameters(*this);
+        if (component->liveness() != parametersLive_) {
+            parameters_ = &CharacterStateSupport::Parameters(*this);
+            parametersLive_ = component->liveness();
+        }
+        return *parameters_;
+    }
 
 protected:
     // The object the machine is given as its owner: the kind itself.
@@ -285,6 +293,10 @@ private:
     std::vector<engine::Ref<engine::Object>> ownedObjects_;
     WorldPauseController::FrameCallback pauseListener_;
     std::function<int32_t()> useCount_;
+    // The bundle's component last looked up as the parameter component (its liveness record, held
+    // so that it names that component alone).
+    mutable std::shared_ptr<engine::detail::Liveness> parametersLive_;
+    mutable ExtendedCharacterComponent* parameters_ = nullptr;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
 #include "rendering/highlight/HighlightEffect.h"
+#include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -96,7 +97,7 @@ using NoModules = TestState<30>;
 
 // The character kind: commands lead into the state of their id (unless filterCommands), 9 back to
 // idle from anywhere, 73 to the collapse; ChainA -> 22 (Chain22) for the same-id chain.
-class TestKind : public FsmCharacter<TestKind> {
+class TestKind : public testsupport::CharacterStubs<FsmCharacter<TestKind>> {
 public:
     bool filterCommands = false;
     int32_t profileChanges = 0;
@@ -114,24 +115,7 @@ public:
     std::vector<Knockback> knockbacks;
     std::function<void(Machine&)> extraTransitions;
 
-    void ReceiveCommand(int32_t command) override { FsmCharacter::ReceiveCommand(command); }
-    std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
-    bool TryTurn(const Vector3&) override { return false; }
-    void UpdateNow() override {}
-    void SetTarget(const Ref<CharacterBase>&, bool) override {}
-    void RunBehaviour(bool) override {}
-    void SetHighlight(bool) override {}
-    Ref<HitTargetLog> HitLog() override { return GetComponent<HitTargetLog>(); }
-    void OnActionCommand(int32_t) override {}
-    void EnterRest() override {}
-    void StopMoving() override {}
-    void ClearCommands() override {}
-    void ResetState() override {}
-    void DetachPartsOnce() override {}
-    void FinishStateMachine() override {}
-    void RestoreControl() override {}
-    void RefreshStatus() override {}
 
 protected:
     TestKind& GetMachineOwner() override { return *this; }
