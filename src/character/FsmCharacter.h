@@ -75,7 +75,9 @@ public:
         setupDone_ = setupFlag;
         GlobalGameState::GetWorldPause();
         if (!pauseListener_) pauseListener_ = std::make_shared<const std::function<void()>>([this] { OnPauseChanged(); });
-        GlobalGameState::WorldPause()->FrameCallbacks.push_back(pauseListener_);
+        auto& listeners = GlobalGameState::WorldPause()->FrameCallbacks;
+        std::erase(listeners, pauseListener_);
+        listeners.push_back(pauseListener_);
         const float yaw = engine::Quaternion::LookRotation(transform()->forward()).eulerAngles().y;
         if (!CharacterUtil::IsFacingPositiveX(yaw)) {
             engine::BoxCollider& box = parameters->BoxCollider.Checked();
