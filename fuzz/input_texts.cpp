@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "engine/core/Object.h"
 #include "inputsys/InputActionAsset.h"
 #include "inputsys/InputActionRebindingExtensions.h"
@@ -22,6 +23,7 @@ constexpr const char* kAsset = R"({"maps":[{"name":"M","actions":[{"name":"A","t
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzing::Quiet();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     auto asset = inputsys::InputActionAsset::FromJson(text);

@@ -1,5 +1,6 @@
-// orvane: boots the game headless on its content, starts a new game (or continues the one saved in
-// slot 0), plays it for a number of frames, saves it to slot 0 and loads it back.
+// orvane: starts the engine headless on its content, which boots the game; once booted it starts a
+// new game (or continues the one saved in slot 0), plays the rest of its frames, saves to slot 0 and
+// loads it back.
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -15,7 +16,8 @@
 #include <CLI/CLI.hpp>
 
 #include "addressables/Addressables.h"
-#include "boot/PlatformServices.h"
+#include "boot/BootComponent.h"
+#include "boot/BootSequence.h"
 #include "boot/SceneDirector.h"
 #include "boot/SteamBootstrap.h"
 #include "character/CaptureFadeInTransition.h"
@@ -30,15 +32,14 @@
 #include "inputsys/InputDevice.h"
 #include "masterdata/MasterDataCatalogSet.h"
 #include "masterdata/MasterDataHost.h"
+#include "inputsys/InputScriptPlayer.h"
+#include "localization/LocalizationSettings.h"
 #include "presentation/AssetManager.h"
 #include "presentation/SoundCatalog.h"
-#include "presentation/SoundHelper.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
-#include "save/SystemSaveData.h"
 #include "task/Task.h"
-#include "task/Waits.h"
-#include "inputsys/InputScriptPlayer.h"
+#include "task/ThreadPool.h"
 
 namespace {
 
@@ -117,6 +118,73 @@ int LoadedCatalogSounds() {
   return loaded;
 }
 
+// What the run tells of the boot: when it finished and what it found, or where it stopped.
+class BootReport {
+ public:
+  bool done = false;
+
+  // Called in the frame the booted flag was set.
+  void Finish() {
+    done = true;
+    if (const auto slots = orvane::SaveManager::Slots())
+      for (const auto& slot : *slots) savedSlots_ += slot != nullptr;
+  }
+
+  // The error that ended the boot: the routine's, or the start-up entry's when it never started the
+  // routine (its exception is then the last one logged since the start-up began).
+  std::optional<std::string> Failure(size_t exceptionsBefore) const {
+    const auto& state = orvane::BootSequence::State();
+    std::string error;
+    if (state.Started) {
+      if (state.Routine.Status() != task::TaskStatus::Faulted && state.Routine.Status() != task::TaskStatus::Canceled)
+        return std::nullopt;
+      try {
+        state.Routine.GetResult();
+      } catch (const std::exception& e) {
+        error = e.what();
+      } catch (...) {
+        error = "an unknown error";
+      }
+    } else {
+      if (engine::Debug::CountOf(engine::LogType::Exception) <= exceptionsBefore) return std::nullopt;
+      const auto log = engine::Debug::Captured();
+      for (auto it = log.rbegin(); it != log.rend() && error.empty(); ++it)
+        if (it->type == engine::LogType::Exception) error = it->message;
+    }
+    std::string text = "the boot failed; " + LastStep() + ": " + error;
+    if (!orvane::SaveManager::IsInitialized()) text += " (the save folder " + orvane::SaveFileStorage::Directory() + " cannot be used)";
+    return text;
+  }
+
+  // The last line the boot logged.
+  static std::string LastStep() {
+    const auto log = engine::Debug::Captured();
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+      if (it->type == engine::LogType::Log && it->message.starts_with(orvane::BootSequence::LogPrefix))
+        return "the last step logged was '" + it->message + "'";
+    return "it logged no step";
+  }
+
+  void Print() const {
+    const auto& state = orvane::BootSequence::State();
+    std::printf("boot: finished at frame %lld, %lld ms\n", static_cast<long long>(state.BootedFrame),
+                static_cast<long long>(state.BootedMilliseconds));
+    if (state.SystemSaveCreated) std::printf("system save: created\n");
+    else
+      std::printf("system save: version %d%s\n", state.SystemSaveVersion, state.SystemSaveMigrated ? ", migrated" : "");
+    std::printf("save slots at boot: %d of %d\n", savedSlots_, orvane::SaveManager::SlotCount);
+    const auto locale = localization::LocalizationSettings::SelectedLocale();
+    std::printf("locale: %s\n", locale ? locale->Identifier().Code().c_str() : "none");
+    std::printf("frame rate: %d\n", engine::Application::targetFrameRate());
+    std::printf("vertical sync: %s\n", engine::QualitySettings::vSyncCount() > 0 ? "on" : "off");
+    std::printf("resolution: %dx%d, %s\n", engine::Screen::width(), engine::Screen::height(),
+                engine::Screen::fullScreen() ? "full screen" : "windowed");
+  }
+
+ private:
+  int savedSlots_ = 0;
+};
+
 // Prints one line per scene switch from the scene director's events: from, to, the frame it began,
 // the frames it took and the loading view shown. A switch that ended without completing is failed.
 class SwitchReport {
@@ -174,14 +242,14 @@ class SwitchReport {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
-  app.add_option("--frames", opt.frames, "Frames to play")->check(WholeNumber(0));
+  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")->check(WholeNumber(0));
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
   app.add_option("--seed", opt.seed, "Random seed")->check(WholeNumber(std::numeric_limits<std::int32_t>::min()));
   app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
-  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director after start-up");
+  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director once the game has booted");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -208,28 +276,15 @@ int main(int argc, char** argv) {
   }
   if (inputScript) inputScript->Start();
 
-  // The start-up entry opens the platform services (the store client starts here, or the game runs
-  // without it).
-  orvane::PlatformServices::Initialize();
-
-  // The asset catalog (its problems are logged and counted), then the start scene from the content folder.
+  // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
+  // are logged and counted).
   engine::SceneFile::Install();
   engine::MediaAssets::RegisterKinds();
   addressables::Addressables::InitializeAsync().WaitForCompletion();
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
-  engine::SceneManager::LoadScene(kStartScene);
 
-  // The audio root: the sound kit and the asset manager, whose start-up preloads the sound catalog.
-  const auto spawned = task::AwaitCoroutine(orvane::SoundHelper::SpawnSoundManager());
-  if (!StepUntilDone(spawned) || !orvane::AssetManager::HasInstance())
-    return Fail("the audio root '" + std::string(orvane::SoundHelper::AudioRootAddress) + "' could not be set up from " +
-                opt.content);
-  const auto sounds = orvane::AssetManager::Instance();
-  if (!StepUntilDone(task::WaitUntil([&] { return !sounds || !sounds->IsLoading; })))
-    return Fail("the sound catalog did not finish preloading");
-
-  // The master data and the save service in the data folder.
+  // The master data, checked before anything boots.
   auto catalogSet = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
                         orvane::MasterDataHost::CatalogSetAddress)
                         .WaitForCompletion();
@@ -242,44 +297,60 @@ int main(int argc, char** argv) {
   orvane::MasterDataHost::Create(catalogSet)->Initialize();
   if (loggedErrors() > errorsBefore)
     return Fail("the master data in " + opt.content + " could not be read (the errors above name the tables)");
-  if (!orvane::SaveManager::Initialize())
-    return Fail("cannot use the save folder " + orvane::SaveFileStorage::Directory());
 
-  // The input hub, with the player's key bindings from the system save.
-  std::shared_ptr<orvane::SystemSaveData> system;
-  orvane::SaveManager::TryLoadSystem(system);
-  orvane::InputHub::Initialize(system && system->KeyBindingOverrides ? *system->KeyBindingOverrides : "");
+  // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
+  // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
+  const size_t exceptionsBefore = engine::Debug::CountOf(engine::LogType::Exception);
+  engine::RuntimeInitialize::RunBeforeFirstScene();
+  engine::SceneManager::LoadScene(kStartScene);
+  engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);
 
-  // Continue the play-through of slot 0 when there is one, else start a new game.
+  BootReport boot;
+  bool saved = false;
+  std::unique_ptr<SwitchReport> switches;
   const fs::path slotFile = fs::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(kSaveSlot);
-  const bool saved = fs::exists(slotFile, ec) || fs::exists(orvane::SaveFileStorage::GetBackupPath(slotFile.string()), ec);
-  if (saved) {
-    if (!orvane::GameState::Load(kSaveSlot)) return Fail("cannot load the save in slot 0: " + slotFile.string());
-  } else {
-    orvane::GameState::NewGame(kSaveSlot);
-  }
-
-  // Every scene switch of the run is reported; --scene asks for one with the standard view and fades.
-  SwitchReport switches(orvane::SceneDirector::Instance());
-  if (!opt.scene.empty()) {
+  // Once booted: continue the play-through of slot 0 when there is one, else start a new game (the
+  // title does not exist yet); every scene switch from then on is reported, and --scene asks for one.
+  const auto startGame = [&]() -> std::optional<std::string> {
+    saved = fs::exists(slotFile, ec) || fs::exists(orvane::SaveFileStorage::GetBackupPath(slotFile.string()), ec);
+    if (saved) {
+      if (!orvane::GameState::Load(kSaveSlot)) return "cannot load the save in slot 0: " + slotFile.string();
+    } else {
+      orvane::GameState::NewGame(kSaveSlot);
+    }
+    switches = std::make_unique<SwitchReport>(orvane::SceneDirector::Instance());
+    if (opt.scene.empty()) return std::nullopt;
     auto director = orvane::SceneDirector::Instance();
-    if (!director) return Fail("the scene director cannot be built from " + opt.content);
+    if (!director) return "the scene director cannot be built from " + opt.content;
     try {
       director->SwitchScene({opt.scene, orvane::SceneRoot::CreateParameter(),
                              orvane::StaticDefault<orvane::ProgressTextLoadingView>::Value(),
                              orvane::StaticDefault<orvane::CaptureFadeOutTransition>::Value(),
                              orvane::StaticDefault<orvane::CaptureFadeInTransition>::Value()});
     } catch (const std::exception& e) {
-      return Fail("cannot switch to scene '" + opt.scene + "': " + e.what());
+      return "cannot switch to scene '" + opt.scene + "': " + e.what();
     }
-  }
+    return std::nullopt;
+  };
 
   int played = 0;
   for (; played < opt.frames && !engine::Application::isQuitting(); ++played) {
+    // File work started in the last frame finishes first, so a run takes the same frames everywhere.
+    if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) return Fail("file work did not finish in time");
     engine::Player::Step();
-    if (const auto failed = switches.Failed()) return Fail("the switch to scene '" + *failed + "' failed: the scene could not be loaded");
+    if (!boot.done) {
+      if (const auto failure = boot.Failure(exceptionsBefore)) return Fail(*failure);
+      if (!orvane::BootComponent::IsBooted()) continue;
+      boot.Finish();
+      if (const auto failure = startGame()) return Fail(*failure);
+    }
+    if (const auto failed = switches->Failed()) return Fail("the switch to scene '" + *failed + "' failed: the scene could not be loaded");
   }
-  switches.PrintUnfinished();
+  if (!boot.done) {
+    if (const auto failure = boot.Failure(exceptionsBefore)) return Fail(*failure);
+    return Fail("the boot did not finish in " + std::to_string(played) + " frames; " + boot.LastStep());
+  }
+  switches->PrintUnfinished();
   const double playedTime = engine::Time::timeAsDouble();
 
   // Save to slot 0, then load it back into the store.
@@ -301,6 +372,7 @@ int main(int argc, char** argv) {
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
+  boot.Print();
   std::printf("sounds loaded: %d\n", LoadedCatalogSounds());
   if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().presses().size());
   std::printf("store client: %s\n", orvane::SteamBootstrap::Initialized() ? "connected" : "not running");

@@ -612,6 +612,16 @@ AsyncOperationHandle<> Addressables::InitializeAsync() {
   return r.init;
 }
 
+void Addressables::ResetCatalogForTests() {
+  auto& r = rt();
+  if (!r.loaded.empty() || !r.loading.empty())
+    throw std::logic_error("Addressables::ResetCatalogForTests: assets are still loaded");
+  r.entries.clear();
+  r.catalogLatency = 0;
+  r.catalogRead = true;
+  r.catalogError.clear();
+}
+
 AsyncOperationHandle<> Addressables::LoadContentCatalogAsync(const std::string& file) {
   auto op = std::make_shared<detail::Operation<void>>();
   op->debugName = "LoadContentCatalogAsync '" + file + "'";

@@ -172,6 +172,9 @@ class Addressables {
   static void SetFailingKey(const std::string& key, bool fail = true);
   static void SetDefaultLatencyFrames(int frames);
   static void SetLatencyFrames(const std::string& address, int frames);
+  // Forgets every catalog entry read so far (the catalog file is not read again); for tests and fuzz
+  // targets that read many catalogs in one process. std::logic_error while an asset is loaded.
+  static void ResetCatalogForTests();
 
  private:
   template <class T>

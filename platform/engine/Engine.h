@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Player.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"

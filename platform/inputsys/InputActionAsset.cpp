@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonText.h"
 #include "inputsys/InputControl.h"
 #include "inputsys/InputSystem.h"
 #include "inputsys/detail/Guid.h"
@@ -67,12 +68,10 @@ engine::Ref<InputActionAsset> InputActionAsset::Create(std::string name) {
 }
 
 engine::Ref<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    Bad("text", std::string("not valid JSON (") + e.what() + ")");
-  }
+  std::string error;
+  const std::optional<json> parsed = engine::JsonText::Parse(text, error);
+  if (!parsed) Bad("text", "not valid JSON (" + error + ")");
+  const json& doc = *parsed;
   if (!doc.is_object()) Bad("text", "the top level is not an object");
 
   // Built apart first, so that a bad text leaves no half-made asset behind.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonText.h"
 #include "inputsys/InputAction.h"
 #include "inputsys/InputActionMap.h"
 #include "inputsys/InputControl.h"
@@ -36,12 +37,10 @@ struct Entry {
 };
 
 std::vector<Entry> Parse(std::string_view text) {
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    throw std::invalid_argument(std::string("binding overrides: not valid JSON (") + e.what() + ")");
-  }
+  std::string error;
+  const std::optional<json> parsed = engine::JsonText::Parse(text, error);
+  if (!parsed) throw std::invalid_argument("binding overrides: not valid JSON (" + error + ")");
+  const json& doc = *parsed;
   if (!doc.is_object()) throw std::invalid_argument("binding overrides: the top level is not an object");
   std::vector<Entry> out;
   const auto it = doc.find("bindings");

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/content/JsonText.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -43,30 +47,35 @@ void LocalizationSettings::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   const std::filesystem::path path = std::filesystem::path(ContentFolder()) / "settings.json";
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     engine::Debug::LogError("Localization: no settings file at " + path.string());
     return;
   }
-  try {
-    const nlohmann::json doc = nlohmann::json::parse(in);
-    if (!doc.is_object()) throw std::runtime_error("not an object");
-    if (doc.contains("locales") && doc["locales"].is_array())
-      for (const auto& l : doc["locales"]) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text.str(), error);
+  if (!parsed) {
+    engine::Debug::LogError("Localization: settings file " + path.string() + " is not valid: " + error);
+  } else if (!parsed->is_object()) {
+    engine::Debug::LogError("Localization: settings file " + path.string() + " is not valid: not an object");
+  } else {
+    const nlohmann::json& doc = *parsed;
+    if (auto it = doc.find("locales"); it != doc.end() && it->is_array())
+      for (const auto& l : *it) {
         if (!l.is_object() || !l.contains("code") || !l["code"].is_string()) continue;
         const std::string code = l["code"].get<std::string>();
         const std::string name = l.contains("name") && l["name"].is_string() ? l["name"].get<std::string>() : code;
         locales_.AddLocale(Locale::CreateLocale(LocaleIdentifier(code), name));
       }
-    if (doc.contains("projectLocale") && doc["projectLocale"].is_string())
-      project_ = locales_.GetLocale(LocaleIdentifier(doc["projectLocale"].get<std::string>()));
-    if (doc.contains("startupSelectors") && doc["startupSelectors"].is_array()) {
+    if (auto it = doc.find("projectLocale"); it != doc.end() && it->is_string())
+      project_ = locales_.GetLocale(LocaleIdentifier(it->get<std::string>()));
+    if (auto it = doc.find("startupSelectors"); it != doc.end() && it->is_array()) {
       selectors_.clear();
-      for (const auto& s : doc["startupSelectors"])
+      for (const auto& s : *it)
         if (s.is_string()) selectors_.push_back(s.get<std::string>());
     }
-  } catch (const std::exception& e) {
-    engine::Debug::LogError("Localization: settings file " + path.string() + " is not valid: " + e.what());
   }
   if (!project_ && !locales_.Locales().empty()) project_ = locales_.Locales().front();
 }

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/JsonText.h"
 
 #include "engine/core/Debug.h"
 #include "localization/LocalizationSettings.h"
@@ -34,16 +38,16 @@ engine::Ref<TTable> LoadTable(const std::string& localeCode, const std::string& 
     throw std::runtime_error("Localization: invalid table name '" + table + "' or locale '" + localeCode + "'");
   const std::filesystem::path path =
       std::filesystem::path(LocalizationSettings::ContentFolder()) / localeCode / (table + ".json");
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in)
     throw std::runtime_error("Localization: no " + std::string(strings ? "string" : "asset") + " table '" + table +
                              "' for locale '" + localeCode + "'");
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error("Localization: table file " + path.string() + " is not valid JSON: " + e.what());
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text.str(), error);
+  if (!parsed) throw std::runtime_error("Localization: table file " + path.string() + " is not valid JSON: " + error);
+  const nlohmann::json& doc = *parsed;
   const std::string kind = doc.is_object() && doc.contains("type") && doc["type"].is_string()
                                ? doc["type"].get<std::string>()
                                : "string";
@@ -57,8 +61,14 @@ engine::Ref<TTable> LoadTable(const std::string& localeCode, const std::string& 
     if (value.is_string()) {
       t->AddEntry(key, value.template get<std::string>());
     } else if (strings && value.is_object() && value.contains("value") && value["value"].is_string()) {
+      const auto smart = value.find("smart");
+      if (smart != value.end() && !smart->is_boolean()) {
+        engine::Debug::LogWarning("Localization: entry '" + key + "' of " + path.string() +
+                                  ": \"smart\" is not true or false; skipped");
+        continue;
+      }
       auto* e = t->AddEntry(key, value["value"].template get<std::string>());
-      if constexpr (strings) e->set_IsSmart(value.value("smart", false));
+      if constexpr (strings) e->set_IsSmart(smart != value.end() && smart->template get<bool>());
     } else {
       engine::Debug::LogWarning("Localization: entry '" + key + "' of " + path.string() + " is not text; skipped");
     }

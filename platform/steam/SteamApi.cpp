@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -83,7 +84,10 @@ void LoadStats() {
     if (!in.is_open()) throw std::runtime_error("cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str());
+    std::string error;
+    const std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text.str(), error);
+    if (!parsed) throw std::runtime_error(error);
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) throw std::runtime_error("the document is not an object");
     std::map<std::string, bool> achievements;
     std::map<std::string, std::int64_t> stats;
@@ -97,8 +101,15 @@ void LoadStats() {
     if (auto it = doc.find("stats"); it != doc.end()) {
       if (!it->is_object()) throw std::runtime_error("\"stats\" is not an object");
       for (const auto& [name, value] : it->items()) {
-        if (!value.is_number_integer()) throw std::runtime_error(fmt::format("statistic \"{}\" is not an integer", name));
-        stats[name] = value.get<std::int64_t>();
+        std::int64_t number = 0;
+        switch (engine::JsonText::ToNumber(value, number)) {
+          case engine::JsonText::NumberFault::None: break;
+          case engine::JsonText::NumberFault::WrongType:
+            throw std::runtime_error(fmt::format("statistic \"{}\" is not an integer", name));
+          case engine::JsonText::NumberFault::OutOfRange:
+            throw std::runtime_error(fmt::format("statistic \"{}\" is out of range", name));
+        }
+        stats[name] = number;
       }
     }
     s.achievements = std::move(achievements);

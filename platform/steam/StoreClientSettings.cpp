@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonText.h"
 #include "engine/core/Debug.h"
 
 namespace steam {
@@ -25,26 +26,23 @@ void Read(const nlohmann::json& doc, const char* key, T& target) {
   };
   if constexpr (std::is_same_v<T, bool>) {
     if (!it->is_boolean()) throw wrong();
+    target = it->template get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     // Only whole numbers that fit: no sign change, no truncation.
-    const bool fits =
-        it->is_number_unsigned() && it->template get<std::uint64_t>() <= std::numeric_limits<T>::max();
-    if (!fits) throw wrong();
+    if (engine::JsonText::ToNumber(*it, target) != engine::JsonText::NumberFault::None) throw wrong();
   } else {
     if (!it->is_string()) throw wrong();
+    target = it->template get<T>();
   }
-  target = it->template get<T>();
 }
 
 }  // namespace
 
 StoreClientSettings StoreClientSettings::Parse(const std::string& text) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(fmt::format("store client settings: {}", e.what()));
-  }
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text, error);
+  if (!parsed) throw std::runtime_error(fmt::format("store client settings: {}", error));
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object()) throw std::runtime_error("store client settings: the document is not an object");
   StoreClientSettings settings;
   Read(doc, "startFails", settings.StartFails);

@@ -13,8 +13,10 @@ namespace {
 struct Pool {
   std::mutex mutex;
   std::condition_variable ready;
+  std::condition_variable idle;
   std::deque<std::function<void()>> jobs;
   int workers = 0;
+  int running = 0;
 
   void Start() {
     workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
@@ -28,8 +30,15 @@ struct Pool {
         ready.wait(lock, [this] { return !jobs.empty(); });
         job = std::move(jobs.front());
         jobs.pop_front();
+        ++running;
       }
       job();  // jobs catch their own errors
+      job = nullptr;
+      {
+        std::lock_guard lock(mutex);
+        --running;
+      }
+      idle.notify_all();
     }
   }
 };
@@ -56,5 +65,11 @@ void ThreadPool::Run(std::function<void()> work) {
 }
 
 int ThreadPool::WorkerCount() { return pool().workers; }
+
+bool ThreadPool::WaitIdle(std::chrono::milliseconds limit) {
+  auto& p = pool();
+  std::unique_lock lock(p.mutex);
+  return p.idle.wait_for(lock, limit, [&p] { return p.jobs.empty() && p.running == 0; });
+}
 
 }  // namespace task

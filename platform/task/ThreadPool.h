@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -15,6 +16,10 @@ class ThreadPool {
  public:
   static void Run(std::function<void()> work);
   static int WorkerCount();
+  // Blocks until no work is queued or running, or the time limit has passed; true when idle. What
+  // the finished work handed to the main thread runs at the player loop's next timings. The runner
+  // waits so before each frame, so that file work takes the same frames on every machine.
+  static bool WaitIdle(std::chrono::milliseconds limit);
 };
 
 // co_await SwitchToMainThread(): continues on the main thread at the timing (at once when already there).

@@ -9,6 +9,7 @@
 namespace orvane {
 
 class CharacterComponent;
+class CharacterParams;
 
 // The components of one character that its states reach.
 class CharacterComponentBundle {
@@ -19,6 +20,7 @@ public:
     // The transform the hit resolution measures directions from.
     engine::Ref<engine::Transform> ReferenceTransform;
     engine::Ref<CharacterComponent> Component;
+    engine::Ref<CharacterParams> Params;
 };
 
 }  // namespace orvane

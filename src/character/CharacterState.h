@@ -4,6 +4,7 @@
 #include "character/CharacterEvent.h"
 #include "character/CharacterStateMachine.h"
 #include "character/CharacterStateSupport.h"
+#include "character/CueListeners.h"
 #include "character/ExtendedCharacterComponent.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vector2.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,10 +30,13 @@ namespace orvane {
 // modules. Every hook first runs the matching operation of each module, in array order, then the
 // state's own virtual hook. Derived states override the hooks, never the dispatchers.
 //
-// The relay: list 1 carries the hit definitions of animation events (OnRelayEvent1), 2 the effect
-// cues, 3 the sound cues, 4 the value cues (OnRelayEvent4, which plays the cue as a character sound
-// unless overridden), 5 and 6 the two signals (OnRelayTick1, OnRelayTick2). Hits the character's
-// HitTargetLog accepts reach OnHitReceived (the seventh interface, module operation 14).
+// The relay: the dispatchers RaiseRelayEvent1-4 and RaiseRelayTick1-2 are the six listeners of the
+// owner's animation-event hub (GroundSurfaceEffects); the cue records come as a std::shared_ptr in a
+// std::any, passed on as they are. List 1 carries the hit cues (OnRelayEvent1), 2
+// the effect cues, 3 the sound cues, 4 the value cues (OnRelayEvent4, which plays the cue as a
+// character sound unless overridden), 5 and 6 the two signals (OnRelayTick1, OnRelayTick2). Hits the
+// character's HitTargetLog accepts reach the state's hit listener (IHitListener::OnHitReceived, the
+// seventh interface), which runs RaiseRelayEvent5: module operation 14, then the hook OnHitReceived.
 template <class TOwner>
 class CharacterState : public CharacterStateMachine<TOwner, CharacterEvent>::State,
                        public IHitCueListener,
@@ -39,13 +44,14 @@ class CharacterState : public CharacterStateMachine<TOwner, CharacterEvent>::Sta
                        public ISoundCueListener,
                        public IValueCueListener,
                        public ISignalAListener,
-                       public ISignalBListener,
-                       public IHitListener {
+                       public ISignalBListener {
 public:
     using MachineType = CharacterStateMachine<TOwner, CharacterEvent>;
     using Modules = std::vector<std::unique_ptr<IStateModule>>;
 
     CharacterState() = default;
+    CharacterState(const CharacterState&) = delete;
+    CharacterState& operator=(const CharacterState&) = delete;
 
     // The state's id; each state class returns its constant.
     virtual int32_t StateId() const = 0;
@@ -66,7 +72,7 @@ public:
         relay.AddListener(static_cast<IValueCueListener*>(this));
         relay.AddListener(static_cast<ISignalAListener*>(this));
         relay.AddListener(static_cast<ISignalBListener*>(this));
-        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->AddListener(this);
+        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->AddListener(&hitListener_);
         RaiseEnter();
         RaiseAnimatorState(Animation(owner).GetCurrentStateInfo());
     }
@@ -89,7 +95,7 @@ public:
         relay.RemoveListener(static_cast<IValueCueListener*>(this));
         relay.RemoveListener(static_cast<ISignalAListener*>(this));
         relay.RemoveListener(static_cast<ISignalBListener*>(this));
-        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->RemoveListener(this);
+        if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->RemoveListener(&hitListener_);
         RaiseExit();
         owner.SetPreviousStateId(StateId());
     }
@@ -134,47 +140,46 @@ public:
         for (const auto& module : modules_) module->OnExit();
         OnExit();
     }
-    void RaiseRelayEvent1(const std::shared_ptr<HitDefinition>& payload) {
+    void RaiseRelayEvent1(const std::any& payload) final {
         for (const auto& module : modules_) module->OnRelayEvent1(payload);
         OnRelayEvent1(payload);
     }
-    void RaiseRelayEvent2(const std::shared_ptr<EventRecordB>& payload) {
+    void RaiseRelayEvent2(const std::any& payload) final {
         for (const auto& module : modules_) module->OnRelayEvent2(payload);
         OnRelayEvent2(payload);
     }
-    void RaiseRelayEvent3(const std::shared_ptr<EventRecordC>& payload) {
+    void RaiseRelayEvent3(const std::any& payload) final {
         for (const auto& module : modules_) module->OnRelayEvent3(payload);
         OnRelayEvent3(payload);
     }
-    void RaiseRelayEvent4(const std::shared_ptr<EventRecordD>& payload) {
+    void RaiseRelayEvent4(const std::any& payload) final {
         for (const auto& module : modules_) module->OnRelayEvent4(payload);
         OnRelayEvent4(payload);
     }
-    void RaiseRelayTick1() {
+    void RaiseRelayTick1() final {
         for (const auto& module : modules_) module->OnRelayTick1();
         OnRelayTick1();
     }
-    void RaiseRelayTick2() {
+    void RaiseRelayTick2() final {
         for (const auto& module : modules_) module->OnRelayTick2();
         OnRelayTick2();
     }
-    void RaiseRelayEvent5(const std::shared_ptr<AttackSpec>& payload) {
-        for (const auto& module : modules_) module->OnRelayEvent5(payload);
-        OnHitReceived(payload);
+    // The modules get the attack wrapped in a std::any (made only when there are modules), the hook
+    // the attack itself.
+    void RaiseRelayEvent5(const std::shared_ptr<AttackSpec>& attack) {
+        if (!modules_.empty()) {
+            const std::any payload = attack;
+            for (const auto& module : modules_) module->OnRelayEvent5(payload);
+        }
+        OnHitReceived(attack);
     }
-    void RaiseRelayEvent6(const std::shared_ptr<void>& payload) {
+    void RaiseRelayEvent6(const std::any& payload) {
         for (const auto& module : modules_) module->OnRelayEvent6(payload);
         OnRelayEvent6(payload);
     }
 
-    // The relay and hit-log interfaces.
-    void OnHitCue(const std::shared_ptr<HitDefinition>& cue) final { RaiseRelayEvent1(cue); }
-    void OnEffectCue(const std::shared_ptr<EventRecordB>& cue) final { RaiseRelayEvent2(cue); }
-    void OnSoundCue(const std::shared_ptr<EventRecordC>& cue) final { RaiseRelayEvent3(cue); }
-    void OnValueCue(const std::shared_ptr<EventRecordD>& cue) final { RaiseRelayEvent4(cue); }
-    void OnSignalA() final { RaiseRelayTick1(); }
-    void OnSignalB() final { RaiseRelayTick2(); }
-    void OnHit(const std::shared_ptr<AttackSpec>& attack) final { RaiseRelayEvent5(attack); }
+    // The listener the state registers with its owner's HitTargetLog while it is current.
+    IHitListener& HitListener() { return hitListener_; }
 
     // The state's modules (never null after Initialize; empty when it has none).
     std::span<const std::unique_ptr<IStateModule>> GetModules() const { return modules_; }
@@ -229,23 +234,34 @@ protected:
     virtual void OnEnter() {}
     virtual void OnUpdate() {}
     virtual void OnExit() {}
-    virtual void OnRelayEvent1(const std::shared_ptr<HitDefinition>& /*payload*/) {}
-    virtual void OnRelayEvent2(const std::shared_ptr<EventRecordB>& /*payload*/) {}
-    virtual void OnRelayEvent3(const std::shared_ptr<EventRecordC>& /*payload*/) {}
-    // Plays the value cue as a character sound.
-    virtual void OnRelayEvent4(const std::shared_ptr<EventRecordD>& payload) {
-        if (payload) PlaySoundCue(*payload);
+    virtual void OnRelayEvent1(const std::any& /*payload*/) {}
+    virtual void OnRelayEvent2(const std::any& /*payload*/) {}
+    virtual void OnRelayEvent3(const std::any& /*payload*/) {}
+    // Plays the value cue (a std::shared_ptr<EventRecordD>) as a character sound.
+    virtual void OnRelayEvent4(const std::any& payload) {
+        if (const auto* cue = std::any_cast<std::shared_ptr<EventRecordD>>(&payload); cue && *cue) PlaySoundCue(**cue);
     }
     virtual void OnRelayTick1() {}
     virtual void OnRelayTick2() {}
     // The hit hook (order 24): hit-taking states pass the attack on to the hit resolution.
     virtual void OnHitReceived(const std::shared_ptr<AttackSpec>& /*attack*/) {}
-    virtual void OnRelayEvent6(const std::shared_ptr<void>& /*payload*/) {}
+    virtual void OnRelayEvent6(const std::any& /*payload*/) {}
 
     // Derived constructors may change it; cos(pi/4) by default.
     float frontThreshold_ = CharacterStateSupport::FrontThreshold;
 
 private:
+    // Hands the hits the owner's log accepts to RaiseRelayEvent5 (the state's own hit hook keeps the
+    // name OnHitReceived, which the listener's method has too).
+    class HitRelay final : public IHitListener {
+    public:
+        explicit HitRelay(CharacterState& state) : state_(state) {}
+        void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { state_.RaiseRelayEvent5(attack); }
+
+    private:
+        CharacterState& state_;
+    };
+
     static GroundSurfaceEffects& Relay(TOwner& owner) {
         GroundSurfaceEffects* relay = owner.EventRelay().get();
         if (!relay) throw engine::NullReferenceException("The character has no event relay.");
@@ -261,6 +277,7 @@ private:
     }
 
     Modules modules_;
+    HitRelay hitListener_{*this};
 };
 
 }  // namespace orvane

@@ -67,9 +67,9 @@ bool CharacterStateSupport::IsHitFromFront(const CharacterBase& owner, const Att
 
 bool CharacterStateSupport::IsHitObjectFromFront(const CharacterBase& owner, IHitTarget* hitObject, float threshold) {
     if (!hitObject) return false;
-    const engine::Ref<engine::Component> component = hitObject->HitComponent();
-    if (!component || !component->gameObject()) return false;
-    return IsPointFromFront(owner, component->transform()->position(), threshold);
+    const engine::Ref<engine::GameObject> target = hitObject->TargetObject();
+    if (!target) return false;
+    return IsPointFromFront(owner, target->transform()->position(), threshold);
 }
 
 void CharacterStateSupport::PlayDirectionalEffect(CharacterBase& owner, const engine::Component& source) {

@@ -34,7 +34,7 @@ public:
     static bool IsPointFromFront(const CharacterBase& owner, const engine::Vector3& point, float threshold);
     // The attacker's position; a null access without an attacker.
     static bool IsHitFromFront(const CharacterBase& owner, const AttackSpec& hit);
-    // False for a missing hit object, component or game object.
+    // False for a missing hit object or when its game object is gone.
     static bool IsHitObjectFromFront(const CharacterBase& owner, IHitTarget* hitObject, float threshold);
 
     // Starts the owner's directional effect (after 200 ms of game time) turned towards the source.

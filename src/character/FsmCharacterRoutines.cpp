@@ -106,7 +106,7 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
 void FsmCharacterRoutines::DelayedDamage(CharacterBase& owner, const std::shared_ptr<AttackSpec>& attack,
                                          bool& machineSwitch,
                                          const std::function<void(const std::shared_ptr<AttackSpec>&)>& applyDamage) {
-    const int32_t damage = engine::Mathf::RoundToInt(attack ? attack->Amount() : 0.0f);
+    const int32_t damage = engine::Mathf::RoundToInt(attack ? attack->DefinitionFloat1() : 0.0f);
     const auto& parts = owner.Components;
     if (!parts || !parts->Component || !parts->Component->Status)
         throw engine::NullReferenceException("DelayedDamage: the owner has no status value.");

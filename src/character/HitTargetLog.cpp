@@ -1,36 +1,45 @@
 #include "character/HitTargetLog.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 
 namespace orvane {
 
-void HitTargetLog::ReceiveHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& hitter) {
-    const engine::GameObject* key = hitter.get();
-    if (HasHit(key)) return;
-    hitters_.push_back(key);
-    if (OnHit) OnHit(attack);
-    if (listeners_.empty()) return;
-    // A listener may leave the list (its state exits) while it is told.
-    const std::vector<IHitListener*> snapshot = listeners_;
-    for (IHitListener* listener : snapshot)
-        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) listener->OnHit(attack);
+void HitTargetLog::RecordHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source) {
+    const int32_t id = attack ? attack->DefinitionInt1() : 0;
+    auto it = hitIdsBySource_.find(source);
+    if (it != hitIdsBySource_.end()) {
+        std::vector<int32_t>& ids = *it->second;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
+        ids.push_back(id);
+    } else {
+        IdList ids = engine::ListPool<int32_t>::Get();
+        ids->push_back(id);
+        hitIdsBySource_.emplace(source, std::move(ids));
+    }
+    if (attack) attack->SetHitPoint(source->transform()->position());
+    listeners_.Notify([&](IHitListener& listener) { listener.OnHitReceived(attack); });
 }
 
-void HitTargetLog::AddListener(IHitListener* listener) {
-    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+void HitTargetLog::Clear(const engine::Ref<engine::GameObject>& source) {
+    auto it = hitIdsBySource_.find(source);
+    if (it == hitIdsBySource_.end()) return;
+    IdList ids = std::move(it->second);
+    hitIdsBySource_.erase(it);
+    engine::ListPool<int32_t>::Release(std::move(ids));
 }
 
-void HitTargetLog::RemoveListener(IHitListener* listener) { std::erase(listeners_, listener); }
+void HitTargetLog::Release() {
+    listeners_.Clear();
+    for (auto& [source, ids] : hitIdsBySource_) engine::ListPool<int32_t>::Release(std::move(ids));
+    hitIdsBySource_.clear();
+}
 
-engine::Ref<engine::Component> HitTargetLog::HitComponent() { return engine::Ref<engine::Component>(this); }
-
-void HitTargetLog::Clear(const engine::GameObject* attacker) { std::erase(hitters_, attacker); }
-
-bool HitTargetLog::HasHit(const engine::GameObject* attacker) const {
-    return std::find(hitters_.begin(), hitters_.end(), attacker) != hitters_.end();
+const std::vector<int32_t>* HitTargetLog::HitIdsOf(const engine::Ref<engine::GameObject>& source) const {
+    auto it = hitIdsBySource_.find(source);
+    return it == hitIdsBySource_.end() ? nullptr : it->second.get();
 }
 
 }  // namespace orvane

@@ -2,42 +2,63 @@
 
 #include "character/IHitListener.h"
 #include "character/IHitTarget.h"
+#include "character/ListenerList.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
 
-// A target's log of the attacker objects that already hit it: each hits once until it is cleared.
+// The hit target of a character: accepts each hit id once per hit source (the attacker's object,
+// or a detached hitbox's own) and tells its listeners, the character's current states, of each
+// accepted hit. Sources are told apart by identity, also once destroyed.
 class HitTargetLog : public engine::MonoBehaviour, public IHitTarget {
 public:
-    using HitHandler = std::function<void(const std::shared_ptr<AttackSpec>&)>;
+    using IdList = engine::ListPool<int32_t>::Handle;
 
-    // Passes the attack on to the handler and then to every listener, in list order, unless the
-    // hitting object is in the log; logs it.
-    void ReceiveHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& hitter) override;
-    engine::Ref<engine::Component> HitComponent() override;
+    // Adds the listener unless it is there already.
+    void AddListener(IHitListener* listener) { listeners_.Add(listener); }
+    void RemoveListener(IHitListener* listener) { listeners_.Remove(listener); }
 
-    // Forgets the hits of one attacker object, so it can hit again.
-    void Clear(const engine::GameObject* attacker);
-    bool HasHit(const engine::GameObject* attacker) const;
+    // Ignores a hit id the source has hit with before; otherwise records it, writes the source's
+    // position into the attack's hit point and tells every listener, in order.
+    void RecordHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source);
+    void OnHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source) override {
+        RecordHit(attack, source);
+    }
+    engine::Ref<engine::GameObject> TargetObject() override { return gameObject(); }
 
-    // Where accepted hits go (the framework's listeners).
-    HitHandler OnHit;
+    // Forgets the source's hit ids: its entry goes and its list returns to the pool.
+    void Clear(const engine::Ref<engine::GameObject>& source);
+    // End of life: no listeners, every list back to the pool.
+    void Release();
 
-    // Listeners (the character's current action state) of accepted hits: added unless present.
-    void AddListener(IHitListener* listener);
-    void RemoveListener(IHitListener* listener);
-    const std::vector<IHitListener*>& Listeners() const { return listeners_; }
+    const std::vector<IHitListener*>& Listeners() const { return listeners_.Items(); }
+    // The hit ids accepted from the source, or null when it has none recorded.
+    const std::vector<int32_t>* HitIdsOf(const engine::Ref<engine::GameObject>& source) const;
+    std::size_t SourceCount() const { return hitIdsBySource_.size(); }
+
+protected:
+    void OnDestroy() override { Release(); }
 
 private:
-    std::vector<const engine::GameObject*> hitters_;
-    std::vector<IHitListener*> listeners_;
+    struct SameSource {
+        bool operator()(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b) const {
+            return a.liveness() == b.liveness();
+        }
+    };
+
+    ListenerList<IHitListener> listeners_;
+    std::unordered_map<engine::Ref<engine::GameObject>, IdList, std::hash<engine::Ref<engine::GameObject>>, SameSource>
+        hitIdsBySource_;
 };
 
 }  // namespace orvane

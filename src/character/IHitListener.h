@@ -6,12 +6,12 @@
 
 namespace orvane {
 
-// Told of each hit a character's HitTargetLog accepts (the character's current action state).
+// Told by a character's hit-target log of each hit it accepts (the character's current state).
 class IHitListener {
 public:
     virtual ~IHitListener() = default;
 
-    virtual void OnHit(const std::shared_ptr<AttackSpec>& attack) = 0;
+    virtual void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) = 0;
 };
 
 }  // namespace orvane

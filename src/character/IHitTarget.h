@@ -2,7 +2,6 @@
 
 #include "character/AttackSpec.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -10,14 +9,16 @@
 
 namespace orvane {
 
-// An object a hitbox can hit.
+// Anything a hitbox can hit.
 class IHitTarget {
 public:
     virtual ~IHitTarget() = default;
 
-    virtual void ReceiveHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& hitter) = 0;
-    // The component that stands for the target.
-    virtual engine::Ref<engine::Component> HitComponent() = 0;
+    // Receives a hit; source is the object repeats are judged by (the attacker's, or a detached
+    // hitbox's own).
+    virtual void OnHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source) = 0;
+    // The target's game object.
+    virtual engine::Ref<engine::GameObject> TargetObject() = 0;
 };
 
 }  // namespace orvane

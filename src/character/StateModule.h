@@ -14,15 +14,15 @@ public:
     void OnEnter() override {}
     void OnUpdate() override {}
     void OnExit() override {}
-    void OnRelayEvent1(const std::shared_ptr<HitDefinition>&) override {}
-    void OnRelayEvent2(const std::shared_ptr<EventRecordB>&) override {}
-    void OnRelayEvent3(const std::shared_ptr<EventRecordC>&) override {}
-    void OnRelayEvent4(const std::shared_ptr<EventRecordD>&) override {}
+    void OnRelayEvent1(const std::any&) override {}
+    void OnRelayEvent2(const std::any&) override {}
+    void OnRelayEvent3(const std::any&) override {}
+    void OnRelayEvent4(const std::any&) override {}
     void OnRelayTick1() override {}
     void OnRelayTick2() override {}
     void OnAnimatorState(const engine::AnimatorStateInfo&) override {}
-    void OnRelayEvent5(const std::shared_ptr<AttackSpec>&) override {}
-    void OnRelayEvent6(const std::shared_ptr<void>&) override {}
+    void OnRelayEvent5(const std::any&) override {}
+    void OnRelayEvent6(const std::any&) override {}
 };
 
 }  // namespace orvane

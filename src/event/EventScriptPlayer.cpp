@@ -1,9 +1,13 @@
 #include "event/EventScriptPlayer.h"
 
+#include "event/EventScriptAsset.h"
 #include "event/MilestoneFlagTable.h"
+#include "foundation/gamestate/GameState.h"
 #include "foundation/gamestate/IFlagStore.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
@@ -33,6 +37,92 @@ bool EventScriptPlayer::IsMilestoneCountOver9(std::int32_t level) const {
 }
 
 const std::vector<std::string>& EventScriptPlayer::LastMilestoneList() const { return RequireTable().LastGroup(); }
+
+bool EventScriptPlayer::PlayOrQueue(const engine::Ref<EventScriptAsset>& script, bool force, bool chained) {
+    if (playing_) {
+        if (!script) return false;
+        engine::Debug::LogWarning(std::string(QueuedLog) + script->Name());
+        Enqueue(script, false);
+        return true;
+    }
+    if (!script) {
+        engine::Debug::LogError(std::string(NoScriptLog));
+        return false;
+    }
+    if (force || script->Repeatable || ReadCount(*script) < 1) {
+        playing_ = true;
+        currentScript_ = script;
+        gameObject()->SetActive(true);
+        if (StartCoroutine(PlayRoutine(script, chained))) return true;
+        playing_ = false;
+        currentScript_.reset();
+        return false;
+    }
+    engine::Debug::LogWarning(std::string(AlreadyReadLog) + script->Name());
+    while (!playQueue_.empty() && !playing_) {
+        const QueuedScript next = playQueue_.front();
+        playQueue_.pop_front();
+        PlayOrQueue(next.Script, next.Force, true);
+    }
+    return false;
+}
+
+void EventScriptPlayer::Enqueue(const engine::Ref<EventScriptAsset>& script, bool force) {
+    if (!script) return;
+    const bool queued = std::any_of(playQueue_.begin(), playQueue_.end(), [&](const QueuedScript& entry) {
+        return entry.Script.raw() == script.raw() && entry.Force == force;
+    });
+    if (!queued) playQueue_.push_back(QueuedScript{script, force});
+}
+
+bool EventScriptPlayer::PlayNextQueued() {
+    if (playing_ || playQueue_.empty()) return false;
+    const QueuedScript next = playQueue_.front();
+    playQueue_.pop_front();
+    PlayOrQueue(next.Script, next.Force, true);
+    return true;
+}
+
+bool EventScriptPlayer::HasPlayableQueued() const {
+    return std::any_of(playQueue_.begin(), playQueue_.end(), [](const QueuedScript& entry) {
+        return entry.Script && (entry.Force || entry.Script->Repeatable || ReadCount(*entry.Script) == 0);
+    });
+}
+
+bool EventScriptPlayer::Holds(const EventScriptAsset* script) const {
+    if (script == nullptr) return false;
+    if (currentScript_.raw() == script) return true;
+    return std::any_of(playQueue_.begin(), playQueue_.end(),
+                       [script](const QueuedScript& entry) { return entry.Script.raw() == script; });
+}
+
+std::int32_t EventScriptPlayer::ReadCount(const EventScriptAsset& script) {
+    return GameState::Flags.GetCount(script.Name(), false);
+}
+
+// The lines become commands once the command registry exists; until then a script runs no command,
+// so its run loop ends at the end of its first frame.
+engine::Coroutine EventScriptPlayer::PlayRoutine(engine::Ref<EventScriptAsset> script, bool chained) {
+    static_cast<void>(chained);
+    const std::string name = script->Name();
+    engine::Debug::Log(std::string(StartLog) + name);
+    EventStarted().Invoke();
+    co_yield engine::WaitForEndOfFrame();
+    engine::Debug::Log(std::string(EndLog) + name);
+    currentScript_.reset();
+    playing_ = false;
+    EventFinished().Invoke();
+    if (!playQueue_.empty()) PlayNextQueued();
+}
+
+void EventScriptPlayer::EnsureInitialized() {
+    if (!initialised_) Initialize();
+}
+
+void EventScriptPlayer::Initialize() {
+    BindContext(EventHandlerSet());
+    initialised_ = true;
+}
 
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {
     if (!milestoneTable_) throw engine::NullReferenceException("EventScriptPlayer: no milestone table.");

@@ -1,28 +1,71 @@
 #pragma once
 
+#include "event/Backlog.h"
 #include "event/EventHandlerSet.h"
 #include "foundation/core/Singleton.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <mutex>
 #include <optional>
 
 namespace orvane {
 
+class EventScriptAsset;
 class IFlagStore;
 class MilestoneFlagTable;
 
-// Plays event scripts; a service kept across scene loads.
+// Plays event scripts, one at a time; a service kept across scene loads. A script asked for while
+// another plays waits in the play queue and starts, chained, when the one before it ends. A script
+// that was read already plays again only when it is repeatable or forced. The player holds the
+// backlog of shown lines.
 class EventScriptPlayer : public Singleton<EventScriptPlayer> {
 public:
     using StartedEvent = engine::Event<>;
 
     using FinishedEvent = engine::Event<>;
+
+    // A request that waits in the play queue.
+    struct QueuedScript {
+        engine::Ref<EventScriptAsset> Script;
+        bool Force = false;
+    };
+
+    static constexpr std::string_view NoScriptLog = "EventScriptPlayer: no script to play.";
+    static constexpr std::string_view QueuedLog = "EventScriptPlayer: a script is playing; queued ";
+    static constexpr std::string_view AlreadyReadLog = "EventScriptPlayer: already read, not played: ";
+    static constexpr std::string_view StartLog = "EventScriptPlayer: start of ";
+    static constexpr std::string_view EndLog = "EventScriptPlayer: end of ";
+
+    // PlayOrQueue, not chained.
+    bool Play(const engine::Ref<EventScriptAsset>& script, bool force) { return PlayOrQueue(script, force, false); }
+    // While a script plays, a live script is queued (its force flag is not kept) and the answer is
+    // true; a missing one is ignored. Idle, a missing script is logged as an error; a live one starts
+    // when forced, repeatable or not read yet; else it is logged and the queue is played down to its
+    // first playable entry. True when this script started or was queued.
+    bool PlayOrQueue(const engine::Ref<EventScriptAsset>& script, bool force, bool chained);
+    // Appends the pair unless the script is missing or the queue holds the same pair.
+    void Enqueue(const engine::Ref<EventScriptAsset>& script, bool force);
+    // Idle with a queued entry: takes the first and plays it chained; true then.
+    bool PlayNextQueued();
+    // Some queued script still exists and is forced, repeatable or not read yet.
+    bool HasPlayableQueued() const;
+    const std::deque<QueuedScript>& PlayQueue() const { return playQueue_; }
+    // The script of the running play, from its start until it has finished; null between plays.
+    const engine::Ref<EventScriptAsset>& CurrentScript() const { return currentScript_; }
+    // Whether the script is playing or waits in the queue.
+    bool Holds(const EventScriptAsset* script) const;
+
+    // The shown lines of the scripts played since the scene flow last cleared it.
+    class Backlog& GetBacklog() { return backlog_; }
 
     // False when no player exists, else whether a script runs.
     static bool IsPlaying() { return HasInstance() && Instance()->playing_; }
@@ -64,18 +107,30 @@ public:
     // The services bound last, or null before the first BindContext.
     const EventHandlerSet* Context() const { return context_ ? &*context_ : nullptr; }
 
+    // Initialises the player unless it is initialised already.
+    void EnsureInitialized();
+    bool IsInitialized() const { return initialised_; }
+
 protected:
     void OnInitialize() override;
     void OnRelease() override {}
 
 private:
     const MilestoneFlagTable& RequireTable() const;
+    engine::Coroutine PlayRoutine(engine::Ref<EventScriptAsset> script, bool chained);
+    static std::int32_t ReadCount(const EventScriptAsset& script);
+    // Binds the player's services and sets the initialised flag.
+    void Initialize();
 
     bool playing_ = false;
+    engine::Ref<EventScriptAsset> currentScript_;
+    std::deque<QueuedScript> playQueue_;
+    class Backlog backlog_;
     int runningCommands_ = 0;
     std::shared_ptr<const MilestoneFlagTable> milestoneTable_;
     std::mutex lock_;
     std::optional<EventHandlerSet> context_;
+    bool initialised_ = false;
 };
 
 }  // namespace orvane

@@ -1,39 +1,50 @@
 #include "field/FieldCameraController.h"
 
 #include "foundation/core/GlobalGameState.h"
-#include "presentation/GameTimer.h"
 #include "presentation/TimerManager.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
-
 namespace orvane {
+
+namespace {
+
+constexpr float kFrameSeconds = 0.016666668f;
+
+}  // namespace
 
 void FieldCameraController::Awake() {
     GlobalGameState::SetCameraService(engine::Ref<FieldCameraController>(this));
     if (!VirtualCamera) VirtualCamera = GetComponent<cine::CinemachineVirtualCamera>();
-    noise_ = VirtualCamera ? VirtualCamera->GetCinemachineComponent<cine::CinemachineBasicMultiChannelPerlin>() : nullptr;
     SetNoiseGains(0.0f, 0.0f);
 }
 
+cine::CinemachineBasicMultiChannelPerlin* FieldCameraController::Noise() const {
+    return VirtualCamera ? VirtualCamera->GetCinemachineComponent<cine::CinemachineBasicMultiChannelPerlin>() : nullptr;
+}
+
 void FieldCameraController::SetNoiseGains(float amplitude, float frequency) const {
-    if (auto* noise = Noise()) {
+    if (cine::CinemachineBasicMultiChannelPerlin* noise = Noise()) {
         noise->m_AmplitudeGain = amplitude;
         noise->m_FrequencyGain = frequency;
     }
 }
 
 void FieldCameraController::Shake(int32_t frames, float amplitude, float frequency) {
+    // A negative count would never end: it shakes no more than 0 does.
     if (frames <= 0) return;
     SetNoiseGains(std::max(amplitude, 1.0f), std::max(frequency, 1.0f));
     std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
-    if (!timers) return;
+    if (!timers) throw engine::NullReferenceException("FieldCameraController: the run has no TimerManager.");
     std::shared_ptr<GameTimer> timer = timers->CreateTimer();
-    timer->Start(static_cast<float>(frames) * 0.016666668f);  // starting clears the handlers
-    timer->Completed.Add([self = engine::Ref<FieldCameraController>(this)](GameTimer& done, const std::any&) {
+    engine::Ref<FieldCameraController> self(this);
+    timer->Start(static_cast<float>(frames) * kFrameSeconds);
+    timer->Completed.Add([self](GameTimer& ended, const std::any&) {
         if (self) self->SetNoiseGains(0.0f, 0.0f);
-        if (std::shared_ptr<TimerManager> manager = GlobalGameState::Timers()) manager->Remove(done);
+        if (std::shared_ptr<TimerManager> manager = GlobalGameState::Timers()) manager->Remove(ended);
     });
 }
 

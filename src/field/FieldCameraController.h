@@ -18,15 +18,15 @@ class FieldCameraController : public engine::MonoBehaviour, public ICameraServic
 public:
     // The scene's virtual camera (the one on this object when not set).
     engine::Ref<cine::CinemachineVirtualCamera> VirtualCamera;
-    // The camera's noise stage found on wake, or null; a stage of VirtualCamera, valid while it lives.
-    cine::CinemachineBasicMultiChannelPerlin* Noise() const { return VirtualCamera ? noise_ : nullptr; }
     // The dolly track whose waypoints can be moved.
     engine::Ref<cine::CinemachineSmoothPath> Path;
 
-    void SetPathPointX(int32_t index, float x) override;
-    // A timer of the run's timer manager ends the shake; a later shake does not cancel an earlier
-    // timer, so the first to complete stops the noise.
+    // Each shake runs its own timer; the first to end stills the noise.
     void Shake(int32_t frames, float amplitude, float frequency) override;
+    void SetPathPointX(int32_t index, float x) override;
+
+    // The virtual camera's noise stage, or null when it has none.
+    cine::CinemachineBasicMultiChannelPerlin* Noise() const;
 
     static void DescribeFields(engine::Fields<FieldCameraController>& f) {
         f("VirtualCamera", &FieldCameraController::VirtualCamera)("Path", &FieldCameraController::Path);
@@ -37,8 +37,6 @@ protected:
 
 private:
     void SetNoiseGains(float amplitude, float frequency) const;
-
-    cine::CinemachineBasicMultiChannelPerlin* noise_ = nullptr;
 };
 
 }  // namespace orvane

@@ -9,10 +9,9 @@ namespace orvane {
 class ICameraService {
 public:
     virtual ~ICameraService() = default;
-    // Shakes the camera for frames x 1/60 s with noise gains max(amplitude, 1) and max(frequency, 1);
-    // 0 frames does nothing.
-    virtual void Shake(int32_t frames, float amplitude, float frequency) = 0;
 
+    // Shakes the camera for frames x 1/60 s with noise gains of at least 1; 0 frames does nothing.
+    virtual void Shake(int32_t frames, float amplitude, float frequency) = 0;
     // Moves the x coordinate of a point of the camera's dolly path; an index outside the path does nothing.
     virtual void SetPathPointX(int32_t index, float x) = 0;
 };

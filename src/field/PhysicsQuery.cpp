@@ -1,6 +1,7 @@
 #include "field/PhysicsQuery.h"
 
-#include "engine/core/LayerMask.h"
+#include "character/GameLayers.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -14,12 +15,10 @@ engine::Vector3 PhysicsQuery::SnapToGround(const engine::Vector3& position) {
 
 bool PhysicsQuery::TrySnapToGround(const engine::Vector3& position, engine::Vector3& result) {
     result = position;
-    const int layer = engine::LayerMask::NameToLayer(GroundLayerName);
-    if (layer < 0) return false;
     const engine::Vector3 origin = position + engine::Vector3(0.0f, 1.0f, 0.0f) * 10.0f;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, engine::Vector3(0.0f, -1.0f, 0.0f), hit, 15.0f, 1 << layer,
-                                  engine::QueryTriggerInteraction::Ignore))
+    if (!engine::Physics::Raycast(origin, engine::Vector3(0.0f, -1.0f, 0.0f), hit, 15.0f,
+                                  GameLayers::Mask(GameLayers::Ground()), engine::QueryTriggerInteraction::Ignore))
         return false;
     result = hit.point();
     return true;

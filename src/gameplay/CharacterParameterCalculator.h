@@ -5,8 +5,8 @@
 namespace orvane {
 
 // Computes a character's parameters from its body, soul and weapon rows. Holds, so far, what the
-// character base and the attack collider read: the body's catalogue kind, its tag group and the
-// weapon kind.
+// character base and the hit code read: the body's catalogue kind, its tag group, the weapon kind
+// and the weapon kind value.
 class CharacterParameterCalculator {
 public:
     CharacterParameterCalculator() = default;
@@ -35,6 +35,11 @@ public:
     int32_t WeaponKind() const { return weaponKind_; }
     void SetWeaponKind(int32_t value) { weaponKind_ = value; }
 
+    // The weapon kind value: the HitVariant of the weapon's KindWeapon row (0 when none), the asset
+    // variant kind that selects the character's hit sounds.
+    int32_t WeaponKindValue() const { return weaponKindValue_; }
+    void SetWeaponKindValue(int32_t value) { weaponKindValue_ = value; }
+
     // The special skill (field 34, SpecialSkillId) of the body's WeaponData row.
     int32_t WeaponSpecialSkillId() const { return weaponSpecialSkillId_; }
     void SetWeaponSpecialSkillId(int32_t value) { weaponSpecialSkillId_ = value; }
@@ -51,6 +56,7 @@ private:
     int32_t weaponId_ = 0;
     int32_t rarityId_ = 0;
     int32_t weaponKind_ = 0;
+    int32_t weaponKindValue_ = 0;
     int32_t weaponSpecialSkillId_ = 0;
 };
 

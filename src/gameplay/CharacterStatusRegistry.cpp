@@ -4,7 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/character/CharacterComponent.h"
 #include "foundation/gamestate/GameState.h"
+#include "masterdata/Combination.h"
+#include "masterdata/MasterDataHost.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -43,12 +46,8 @@ void CharacterStatusRegistry::RegisterStatus(std::int64_t id, std::shared_ptr<Ch
 void CharacterStatusRegistry::ClearFoodData(bool keepCurrent) {
     if (GameState::IsQuestActive) return;
     std::optional<CharacterFoodDataT> current;
-    if (keepCurrent && ActiveBody) {
-        const std::int64_t id = ActiveCharacterId();
-        auto it = std::find_if(FoodEntries.begin(), FoodEntries.end(),
-                               [id](const CharacterFoodDataT& entry) { return entry.CharaId == id; });
-        if (it != FoodEntries.end()) current = *it;
-    }
+    if (keepCurrent)
+        if (const CharacterFoodDataT* entry = FindCurrentFoodData()) current = *entry;
     FoodEntries.clear();
     if (current) FoodEntries.push_back(std::move(*current));
 }
@@ -90,7 +89,43 @@ void CharacterStatusRegistry::DetachActiveBody(bool clearActiveId) {
     engine::SceneManager::MoveGameObjectToScene(ActiveBody.get(), engine::SceneManager::GetActiveScene());
     if (clearActiveId && !GameState::IsQuestActive) GameState::ActiveBodyId = -1;
     ActiveBody.reset();
-    activeCharacterId_ = -1;
+}
+
+std::int64_t CharacterStatusRegistry::ActiveCharacterId() const {
+    if (!ActiveBody) return -1;
+    engine::Ref<CharacterComponent> component = ActiveBody->GetComponentInChildren<CharacterComponent>(true);
+    return component ? component->Calculator->CharacterId() : -1;
+}
+
+std::array<MealModifierSlot, CharacterStatusRegistry::LastMealKind - CharacterStatusRegistry::FirstMealKind + 1>
+CharacterStatusRegistry::NeutralMealModifiers(int32_t dishId) {
+    std::array<MealModifierSlot, LastMealKind - FirstMealKind + 1> slots;
+    for (int32_t kind = FirstMealKind; kind <= LastMealKind; ++kind)
+        slots[static_cast<size_t>(kind - FirstMealKind)] = {kind == 8 ? -1 : dishId, NeutralMealRate(kind)};
+    return slots;
+}
+
+MealModifierSlot& CharacterStatusRegistry::MealModifier(int32_t kind) {
+    if (kind < FirstMealKind || kind > LastMealKind)
+        throw std::out_of_range("CharacterStatusRegistry: no meal modifier of kind " + std::to_string(kind));
+    return MealModifiers[static_cast<size_t>(kind - FirstMealKind)];
+}
+
+const CharacterFoodDataT* CharacterStatusRegistry::FindCurrentFoodData() const {
+    if (!ActiveBody) return nullptr;
+    const std::int64_t id = ActiveCharacterId();
+    auto it = std::find_if(FoodEntries.begin(), FoodEntries.end(),
+                           [id](const CharacterFoodDataT& entry) { return entry.CharaId == id; });
+    return it == FoodEntries.end() ? nullptr : &*it;
+}
+
+float CharacterStatusRegistry::GetMealEffectRate(int32_t kind) const {
+    const CharacterFoodDataT* entry = FindCurrentFoodData();
+    if (!entry || entry->DishId == Combination::NoDish) return 0.0f;
+    if (kind < FirstMealKind || kind > LastMealKind) return 0.0f;
+    if (MealModifiers[static_cast<size_t>(kind - FirstMealKind)].Rate == NeutralMealRate(kind)) return 0.0f;
+    if (!MasterDataHost::HasInstance()) return 0.0f;
+    return MasterDataHost::Instance()->Get<Combination>(entry->DishId).MealEffectRate();
 }
 
 }  // namespace orvane

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "foundation/core/Singleton.h"
 #include "gameplay/CharacterStatusDictionary.h"
+#include "gameplay/MealModifierSlot.h"
 #include "save/format/CharaStatusEntityT.h"
 #include "save/format/CharacterFoodDataT.h"
 
@@ -18,11 +20,17 @@ namespace orvane {
 // the player currently plays. A service kept across scene loads.
 class CharacterStatusRegistry : public Singleton<CharacterStatusRegistry> {
 public:
+    // The parameter kinds that have a meal modifier.
+    static constexpr int32_t FirstMealKind = 4;
+    static constexpr int32_t LastMealKind = 14;
+
     CharacterStatusDictionary Statuses;
     // At most one entry per character id; saved with the game.
     std::vector<CharacterFoodDataT> FoodEntries;
     // The active body, under the registry while it is played.
     engine::Ref<engine::GameObject> ActiveBody;
+    // One slot per kind 4..14; a slot holding its kind's neutral rate (1 for kind 8, else 0) is unset.
+    std::array<MealModifierSlot, LastMealKind - FirstMealKind + 1> MealModifiers = NeutralMealModifiers(0);
 
     // The record under the id (nullptr and false when there is none).
     bool TryGetStatus(std::int64_t id, std::shared_ptr<CharacterStatus>& status) const;
@@ -44,15 +52,23 @@ public:
 
     // Releases the active body into the active scene (it is not destroyed).
     void DetachActiveBody(bool clearActiveId);
-    // The character id of the active body, -1 without one.
-    std::int64_t ActiveCharacterId() const { return ActiveBody ? activeCharacterId_ : -1; }
+    // The character id of the active body (its first character component's), -1 without one.
+    std::int64_t ActiveCharacterId() const;
+
+    // The slot of a kind 4..14; std::out_of_range for another kind.
+    MealModifierSlot& MealModifier(int32_t kind);
+    // The current meal's rate (its Combination row's percentage x 0.01) for a kind whose slot is
+    // set; 0 without an active body, food entry, current meal or master data, and for other kinds.
+    float GetMealEffectRate(int32_t kind) const;
+    static float NeutralMealRate(int32_t kind) { return kind == 8 ? 1.0f : 0.0f; }
 
 protected:
     void OnInitialize() override {}
     void OnRelease() override {}
 
 private:
-    std::int64_t activeCharacterId_ = -1;
+    static std::array<MealModifierSlot, LastMealKind - FirstMealKind + 1> NeutralMealModifiers(int32_t dishId);
+    const CharacterFoodDataT* FindCurrentFoodData() const;
 };
 
 }  // namespace orvane

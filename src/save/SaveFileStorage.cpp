@@ -39,10 +39,44 @@ std::runtime_error IoError(const std::string& what, const std::string& path) {
   return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
 }
 
+constexpr const char* kNotAFileFormat = "Save file {} is not a file; treated as missing";
+constexpr const char* kTooLargeFormat = "Save file {} holds {} bytes, more than any save ({}); not read";
+
+// What stands at a save file's path. Anything but a regular file (a folder, a socket) counts as
+// missing; a file above the size limit is refused before it is read.
+enum class FileState { Missing, TooLarge, Present };
+
+FileState StateOf(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return FileState::Missing;
+  if (!fs::is_regular_file(status)) {
+    engine::Debug::LogWarningFormat(kNotAFileFormat, path);
+    return FileState::Missing;
+  }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > SaveFileStorage::MaxFileSize) {
+    engine::Debug::LogErrorFormat(kTooLargeFormat, path, size, SaveFileStorage::MaxFileSize);
+    return FileState::TooLarge;
+  }
+  return FileState::Present;
+}
+
+// The whole file, never more than the size limit (a file that grew past it since it was looked at
+// is refused too).
 SaveBytes ReadAll(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw std::runtime_error("Could not read " + path + ": not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IoError("Could not open", path);
-  SaveBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SaveBytes bytes;
+  char chunk[65536];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    if (bytes.size() > SaveFileStorage::MaxFileSize)
+      throw std::runtime_error(fmt::format(kTooLargeFormat, path, bytes.size(), SaveFileStorage::MaxFileSize));
+  }
   if (in.bad()) throw IoError("Could not read", path);
   return bytes;
 }
@@ -157,33 +191,28 @@ std::shared_ptr<GameSaveData> SaveFileStorage::ReadGameSave(std::int32_t slot) {
   try {
     const std::string path = Combine(GetSlotFileName(slot));
     const std::string backupPath = GetBackupPath(path);
-    bool fromBackup = false;
-    SaveBytes bytes;
-    if (!fs::exists(path)) {
-      if (!fs::exists(backupPath)) return nullptr;
-      fromBackup = true;
-      engine::Debug::LogWarningFormat(kSlotMissingFormat, slot);
-      bytes = ReadAll(backupPath);
-    } else {
-      bytes = ReadAll(path);
-    }
     // The backup is a copy of the slot file, so both decipher with the slot file's key.
     const std::string password = PasswordOf(path);
     const std::string salt = SaltOf(path);
-    SaveBytes payload;
-    bool deciphered = Decrypt(bytes, password, salt, payload);
-    std::shared_ptr<GameSaveData> save = deciphered ? GameSaveData::FromBytes(slot, payload) : nullptr;
-    if (!save && !fromBackup) {
-      fromBackup = true;
-      bytes = ReadAll(backupPath);
-      deciphered = Decrypt(bytes, password, salt, payload);
-      save = deciphered ? GameSaveData::FromBytes(slot, payload) : nullptr;
+    auto read = [&](const std::string& file) -> std::shared_ptr<GameSaveData> {
+      SaveBytes payload;
+      if (!Decrypt(ReadAll(file), password, salt, payload)) return nullptr;
+      auto save = GameSaveData::FromBytes(slot, payload);
+      if (!save) engine::Debug::LogErrorFormat(kUnreadableSlotFormat, slot);
+      return save;
+    };
+    const FileState slotState = StateOf(path);
+    if (slotState == FileState::Present)
+      if (auto save = read(path)) return save;
+    // The slot file is missing or unreadable: its backup holds the previous save.
+    const FileState backupState = StateOf(backupPath);
+    if (slotState == FileState::Missing) {
+      if (backupState == FileState::Missing) return nullptr;
+      engine::Debug::LogWarningFormat(kSlotMissingFormat, slot);
     }
-    if (!save) {
-      if (deciphered) engine::Debug::LogErrorFormat(kUnreadableSlotFormat, slot);
-      return nullptr;
-    }
-    if (fromBackup) engine::Debug::LogWarningFormat(kLoadedFromBackupFormat, slot);
+    if (backupState == FileState::TooLarge) return nullptr;
+    auto save = read(backupPath);
+    if (save) engine::Debug::LogWarningFormat(kLoadedFromBackupFormat, slot);
     return save;
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
@@ -194,7 +223,7 @@ std::shared_ptr<GameSaveData> SaveFileStorage::ReadGameSave(std::int32_t slot) {
 std::shared_ptr<SystemSaveData> SaveFileStorage::ReadSystemSave() {
   try {
     const std::string path = Combine(GetFileName(nullptr));
-    if (!fs::exists(path)) return nullptr;
+    if (StateOf(path) != FileState::Present) return nullptr;
     SaveBytes payload;
     if (!Decrypt(ReadAll(path), PasswordOf(path), SaltOf(path), payload)) return nullptr;
     auto system = SystemSaveData::FromBytes(payload);
@@ -208,7 +237,7 @@ std::shared_ptr<SystemSaveData> SaveFileStorage::ReadSystemSave() {
 
 void SaveFileStorage::BackupFile(const std::string& fileName) {
   const std::string path = Combine(fileName);
-  if (!fs::exists(path)) return;
+  if (!fs::is_regular_file(path)) return;
   const std::string backupPath = GetBackupPath(path);
   // Files are only ever replaced, never rewritten, so a second link to the current file is a
   // copy of its content that no later save changes. Where links are not possible, a byte copy.

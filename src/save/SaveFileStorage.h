@@ -17,13 +17,17 @@ namespace orvane {
 // The save files in the user data folder: one enciphered file per slot with a backup copy of its
 // previous content, and one system save file. Key and IV come from each file's own name.
 // Files are replaced through a temporary file in the same folder, flushed and renamed over the
-// old one, so an interrupted write leaves the previous file whole.
+// old one, so an interrupted write leaves the previous file whole. A slot file that is missing,
+// is no file (a folder in its place), is larger than MaxFileSize or does not read is replaced
+// by its backup.
 class SaveFileStorage : public ISaveStorage {
 public:
   static constexpr std::int32_t Iterations = 1000;
   static constexpr const char* BackupSuffix = ".bak";
   static constexpr const char* TemporarySuffix = ".tmp";
   static constexpr const char* SystemFileName = "system.dat";
+  // No save reaches this size: a larger file is refused unread, as a damaged one is.
+  static constexpr std::uintmax_t MaxFileSize = 16u * 1024u * 1024u;
 
   explicit SaveFileStorage(const SaveStorageOptions& options);
 
@@ -53,7 +57,7 @@ public:
   // Serialises data, then enciphers and writes its file on a worker.
   task::Task<bool> WriteFileAsync(const std::shared_ptr<ISaveBuffer>& data, bool makeBackup);
   // Copies the named file to its backup path, replacing the old backup; nothing when the file
-  // does not exist. std::runtime_error on failure.
+  // does not exist or is no file. std::runtime_error on failure.
   void BackupFile(const std::string& fileName);
 
   bool Encrypt(std::span<const std::uint8_t> payload, const std::string& password, const std::string& salt,

@@ -11,6 +11,8 @@
 
 namespace orvane {
 
+class SystemSettingsModel;
+
 // The system (settings) save in memory. Its fields are those of SystemSaveDataBufferT
 // (Reserved0 is always -1 and never read).
 class SystemSaveData : public SystemSaveDataBufferT, public ISaveBuffer {
@@ -35,6 +37,10 @@ public:
   static std::int32_t CurrentDefaultResolutionIndex();
   static bool CurrentDefaultVSync();
   static bool CurrentDefaultFullScreen() { return true; }
+
+  // A new save (versions 8) holding the model's current settings and its SaveVersion as FormatVersion.
+  // The model's texts are never null; an empty one is stored as absent, as a first start stores it.
+  static std::shared_ptr<SystemSaveData> FromSettingsModel(const SystemSettingsModel& model);
 
   // Copies the settings into target (frame rate clamped to 30..240); target's FormatVersion
   // becomes its own DataVersion. Returns target.

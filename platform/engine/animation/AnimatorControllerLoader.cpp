@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/content/JsonFile.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Serialization.h"
 
@@ -45,10 +47,13 @@ std::string String(const Context& cx, const json& obj, const char* key, const st
 float Number(const Context& cx, const json& obj, const char* key, const std::string& where, float fallback) {
   const json* v = Member(obj, key);
   if (!v) return fallback;
-  if (!v->is_number()) cx.Fail(where + ": \"" + key + "\" must be a number");
-  const double d = v->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > 3.4e38) cx.Fail(where + ": \"" + key + "\" is out of range");
-  return static_cast<float>(d);
+  float out = 0;
+  switch (JsonText::ToNumber(*v, out)) {
+    case JsonText::NumberFault::None: break;
+    case JsonText::NumberFault::WrongType: cx.Fail(where + ": \"" + key + "\" must be a number");
+    case JsonText::NumberFault::OutOfRange: cx.Fail(where + ": \"" + key + "\" is out of range");
+  }
+  return out;
 }
 
 bool Bool(const Context& cx, const json& obj, const char* key, const std::string& where, bool fallback) {
@@ -73,8 +78,8 @@ std::vector<RootMotionKey> Curve(const Context& cx, const json& keys, const std:
     if (!k.is_array() || k.size() != 4) cx.Fail(where + ": each key is [time, x, y, z]");
     float v[4];
     for (int i = 0; i < 4; ++i) {
-      if (!k[i].is_number() || !std::isfinite(k[i].get<double>())) cx.Fail(where + ": key values must be numbers");
-      v[i] = k[i].get<float>();
+      if (JsonText::ToNumber(k[i], v[i]) != JsonText::NumberFault::None)
+        cx.Fail(where + ": key values must be numbers within the range of a float");
     }
     if (v[0] < 0 || v[0] > 1) cx.Fail(where + ": key times are normalized (0 to 1)");
     out.push_back({v[0], Vector3(v[1], v[2], v[3])});
@@ -112,11 +117,12 @@ std::shared_ptr<AnimationClip> Clip(const Context& cx, const json& j, const std:
       ++kinds;
     }
     if (const json* i = Member(e, "int")) {
-      if (!i->is_number_integer()) cx.Fail(ew + ": \"int\" must be an integer");
-      const auto v = i->get<int64_t>();
-      if (v < INT32_MIN || v > INT32_MAX) cx.Fail(ew + ": \"int\" is out of range");
+      switch (JsonText::ToNumber(*i, ev.intParameter)) {
+        case JsonText::NumberFault::None: break;
+        case JsonText::NumberFault::WrongType: cx.Fail(ew + ": \"int\" must be an integer");
+        case JsonText::NumberFault::OutOfRange: cx.Fail(ew + ": \"int\" is out of range");
+      }
       ev.parameter = AnimationEventParameter::Int;
-      ev.intParameter = static_cast<int32_t>(v);
       ++kinds;
     }
     if (Member(e, "object")) {
@@ -304,11 +310,11 @@ std::shared_ptr<RuntimeAnimatorController> AnimatorControllerLoader::Load(const 
 
 std::shared_ptr<RuntimeAnimatorController> AnimatorControllerLoader::LoadFile(const std::filesystem::path& path,
                                                                             const Options& options) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("animator controller: cannot read " + path.string());
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) throw std::runtime_error("animator controller: " + path.string() + " is not valid JSON");
-  return Load(j, options);
+  std::string text, error;
+  if (!JsonFile::ReadBytes(path, text, error)) throw std::runtime_error("animator controller: " + error);
+  const std::optional<nlohmann::json> j = JsonText::Parse(text, error);
+  if (!j) throw std::runtime_error("animator controller: " + path.string() + " is not valid JSON: " + error);
+  return Load(*j, options);
 }
 
 }  // namespace engine

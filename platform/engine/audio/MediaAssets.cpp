@@ -8,10 +8,53 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Debug.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/serialization/FieldValue.h"
+#include "engine/serialization/Fields.h"
 #include "engine/serialization/Serialization.h"
 #include "engine/video/VideoClip.h"
 
 namespace engine {
+
+namespace {
+
+// The description of a picture: its rectangle, pivot and scale; no pixels.
+struct SpriteFile {
+  Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+
+  static void DescribeFields(Fields<SpriteFile>& f) {
+    f("rect", &SpriteFile::rect)("pivot", &SpriteFile::pivot)("pixelsPerUnit", &SpriteFile::pixelsPerUnit);
+  }
+};
+
+std::shared_ptr<Object> LoadSprite(const std::filesystem::path& file) {
+  const std::string where = file.string();
+  JsonFile::Result json = JsonFile::Read(file);
+  if (!json) throw addressables::OperationException(json.error);
+  const Json& doc = *json.value;
+  if (!doc.is_object()) throw addressables::OperationException(where + ": a Sprite file is an object");
+  SpriteFile values;
+  if (auto it = doc.find("fields"); it != doc.end()) {
+    ReadContext ctx(where);
+    ReadScope scope(ctx, "fields");
+    FieldValue<SpriteFile>::Read(*it, values, ctx);
+    for (const auto& w : ctx.warnings) Debug::LogWarning(w);
+    for (const auto& e : ctx.errors) Debug::LogError(e);
+  }
+  std::shared_ptr<Sprite> made;
+  try {
+    made = Sprite::CreateOwned(nullptr, values.rect, values.pivot, values.pixelsPerUnit);
+  } catch (const std::invalid_argument& e) {
+    throw addressables::OperationException(where + ": " + e.what());
+  }
+  made->set_name(file.stem().string());
+  if (auto it = doc.find("name"); it != doc.end() && it->is_string()) made->set_name(it->get<std::string>());
+  return made;
+}
+
+}  // namespace
 
 std::shared_ptr<Object> MediaAssets::Load(const std::filesystem::path& file, const std::string& typeName) {
   const std::string where = file.string();
@@ -48,6 +91,7 @@ void MediaAssets::RegisterKinds() {
   kind("AudioClip", typeid(AudioClip));
   kind("AudioMixer", typeid(AudioMixer));
   kind("VideoClip", typeid(VideoClip));
+  addressables::Addressables::RegisterKind("Sprite", typeid(Sprite), LoadSprite);
 }
 
 }  // namespace engine

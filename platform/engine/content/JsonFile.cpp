@@ -1,5 +1,7 @@
 #include "engine/content/JsonFile.h"
 
+#include "engine/content/JsonText.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -37,15 +39,9 @@ JsonFile::Result JsonFile::Parse(std::string_view text, std::string_view fileNam
   Result r;
   // A UTF-8 byte-order mark is allowed before the JSON text.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  try {
-    r.value = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> without the id.
-    if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-      what = what.substr(close + 2);
-    r.error = std::string(fileName) + ": " + what;
-  }
+  std::string error;
+  r.value = JsonText::Parse<Json>(text, error);
+  if (!r.value) r.error = std::string(fileName) + ": " + error;
   return r;
 }
 

@@ -55,6 +55,9 @@ class MonoBehaviour : public Behaviour {
   virtual void OnBecameInvisible() {}
   virtual void OnParticleSystemStopped() {}
   virtual void OnParticleCollision(GameObject* /*other*/) {}
+  // Gizmo messages: raised only by a gizmo pass (Gizmos::DrawScene).
+  virtual void OnDrawGizmos() {}
+  virtual void OnDrawGizmosSelected() {}
 
   // Coroutines. A coroutine stops when its behaviour is destroyed or its game object deactivated.
   StartedCoroutine StartCoroutine(Coroutine routine);

@@ -55,11 +55,24 @@ SceneState& state() {
   return *s;
 }
 
+// A root whose hide flags hold DontSave belongs to no saved scene: it outlives the scene and is moved
+// to the scene of kept objects.
+bool KeptByHideFlags(const GameObject* go) {
+  const auto dontSave = static_cast<int32_t>(HideFlags::DontSave);
+  return (static_cast<int32_t>(go->hideFlags()) & dontSave) == dontSave;
+}
+
 void DestroySceneObjects(detail::SceneData& d) {
   const auto roots = d.roots;
-  for (GameObject* go : roots)
-    if (go && go->alive()) PlayerLoop::DestroyNow(go);
   d.roots.clear();
+  for (GameObject* go : roots) {
+    if (!go || !go->alive()) continue;
+    if (KeptByHideFlags(go) && d.handle != world().keptScene) {
+      SceneManager::MoveGameObjectToScene(go, SceneManager::DontDestroyOnLoadScene());
+      continue;
+    }
+    PlayerLoop::DestroyNow(go);
+  }
 }
 
 void Unload(int handle) {
@@ -207,7 +220,11 @@ Scene SceneManager::DontDestroyOnLoadScene() {
   return Scene{w.keptScene};
 }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { LoadNow(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  // A copy: the name may belong to a scene this load unloads.
+  const std::string target = name;
+  LoadNow(target, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   // As the engine refuses a scene that is not in the build, a scene the content lacks gives no operation.

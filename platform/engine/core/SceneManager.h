@@ -22,6 +22,20 @@ class AsyncOperation {
   bool allowSceneActivation() const { return allowSceneActivation_; }
   void set_allowSceneActivation(bool v) { allowSceneActivation_ = v; }
   Event<AsyncOperation*> completed;
+  // What the task kit awaits: fn runs once when the operation completes (at once when it has).
+  bool IsDone() const { return isDone_; }
+  void OnCompleted(std::function<void()> fn) {
+    if (!fn) return;
+    if (isDone_) {
+      fn();
+      return;
+    }
+    auto once = std::make_shared<Event<AsyncOperation*>::HandlerId>(0);
+    *once = completed.Add([this, once, fn = std::move(fn)](AsyncOperation*) {
+      completed.Remove(*once);
+      fn();
+    });
+  }
 
   // Engine side.
   void SetProgress(float p) { progress_ = p; }

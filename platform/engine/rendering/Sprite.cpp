@@ -7,11 +7,18 @@
 namespace engine {
 
 Ref<Sprite> Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+  std::shared_ptr<Sprite> s = CreateOwned(texture, rect, pivot, pixelsPerUnit);
+  Ref<Sprite> ref(s.get());
+  Keep(std::move(s));
+  return ref;
+}
+
+std::shared_ptr<Sprite> Sprite::CreateOwned(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
   if (!(pixelsPerUnit > 0.0f)) throw std::invalid_argument("Sprite.Create: pixelsPerUnit must be positive");
   if (texture && (rect.x() < 0.0f || rect.y() < 0.0f || rect.xMax() > static_cast<float>(texture->width()) ||
                   rect.yMax() > static_cast<float>(texture->height())))
     throw std::invalid_argument("Sprite.Create: the rectangle lies outside the texture");
-  Ref<Sprite> s = Object::New<Sprite>();
+  auto s = std::make_shared<Sprite>();
   s->texture_ = Ref<Texture2D>(texture);
   if (texture) s->set_name(texture->name());
   s->rect_ = rect;

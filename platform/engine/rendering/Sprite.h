@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,6 +15,8 @@ class Sprite : public Object {
   // pivot is normalised within rect ((0.5, 0.5) is the centre). Throws std::invalid_argument when
   // pixelsPerUnit is not positive or the rectangle lies outside the texture.
   static Ref<Sprite> Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f);
+  // The same, owned by the caller (an asset loader) instead of kept by the engine.
+  static std::shared_ptr<Sprite> CreateOwned(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f);
 
   Texture2D* texture() const { return texture_.get(); }
   Rect rect() const { return rect_; }

@@ -12,6 +12,7 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/content/JsonFile.h"
+#include "engine/content/JsonText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
@@ -60,6 +61,21 @@ inline void TypeError(ReadContext& c, const char* expected, const Json& j) {
   c.Error(std::string("expected ") + expected + ", found " + JsonKind(j));
 }
 
+template <class N>
+void NumberOutOfRange(ReadContext& c) {
+  c.Error(std::is_floating_point_v<N> ? "number out of range for a float" : "integer out of range");
+}
+
+// Reads a number field, reporting a wrong type or a number the field cannot hold.
+template <class N>
+void ReadNumber(const Json& j, N& v, ReadContext& c, const char* expected) {
+  switch (JsonText::ToNumber(j, v)) {
+    case JsonText::NumberFault::None: return;
+    case JsonText::NumberFault::WrongType: return TypeError(c, expected, j);
+    case JsonText::NumberFault::OutOfRange: return NumberOutOfRange<N>(c);
+  }
+}
+
 struct ValueCopy {
   template <class V>
   static void Copy(const V& s, V& d, const CloneRemap&) {
@@ -71,19 +87,15 @@ struct ValueCopy {
 template <class N>
 bool ReadNumbers(const Json& j, std::initializer_list<const char*> names, N* out, ReadContext& c,
                  size_t required) {
-  auto one = [&](const Json& v, N& dst) {
-    if constexpr (std::is_floating_point_v<N>) {
-      if (!v.is_number()) return false;
-      dst = static_cast<N>(v.get<double>());
-    } else {
-      if (!v.is_number_integer()) return false;
-      const int64_t i = v.get<int64_t>();
-      if (i < std::numeric_limits<N>::min() || i > std::numeric_limits<N>::max()) return false;
-      dst = static_cast<N>(i);
-    }
-    return true;
-  };
   const char* kind = std::is_floating_point_v<N> ? "numbers" : "integers";
+  auto one = [&](const Json& v, N& dst) {
+    switch (JsonText::ToNumber(v, dst)) {
+      case JsonText::NumberFault::None: return true;
+      case JsonText::NumberFault::WrongType: TypeError(c, kind, v); return false;
+      case JsonText::NumberFault::OutOfRange: NumberOutOfRange<N>(c); return false;
+    }
+    return false;
+  };
   if (j.is_array()) {
     if (j.size() < required || j.size() > names.size()) {
       c.Error("expected an array of " + std::to_string(names.size()) + " " + kind + ", found " +
@@ -91,7 +103,7 @@ bool ReadNumbers(const Json& j, std::initializer_list<const char*> names, N* out
       return false;
     }
     for (size_t i = 0; i < j.size(); ++i)
-      if (!one(j[i], out[i])) return TypeError(c, kind, j[i]), false;
+      if (!one(j[i], out[i])) return false;
     return true;
   }
   if (j.is_object()) {
@@ -101,7 +113,7 @@ bool ReadNumbers(const Json& j, std::initializer_list<const char*> names, N* out
       if (it == j.end()) {
         if (i < required) return c.Error(std::string("missing member ") + n), false;
       } else if (!one(*it, out[i])) {
-        return TypeError(c, kind, *it), false;
+        return false;
       }
       ++i;
     }
@@ -166,38 +178,18 @@ struct FieldValue<bool> : detail::ValueCopy {
 
 template <class V>
 struct FieldValue<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : detail::ValueCopy {
-  static void Read(const Json& j, V& v, ReadContext& c) {
-    if (j.is_number_unsigned()) {
-      const uint64_t u = j.get<uint64_t>();
-      if (u > static_cast<uint64_t>(std::numeric_limits<V>::max())) return c.Error("integer out of range");
-      v = static_cast<V>(u);
-    } else if (j.is_number_integer()) {
-      const int64_t i = j.get<int64_t>();
-      if constexpr (std::is_unsigned_v<V>) {
-        if (i < 0) return c.Error("integer out of range");
-        v = static_cast<V>(i);
-      } else {
-        if (i < std::numeric_limits<V>::min() || i > std::numeric_limits<V>::max())
-          return c.Error("integer out of range");
-        v = static_cast<V>(i);
-      }
-    } else {
-      detail::TypeError(c, "an integer", j);
-    }
-  }
+  static void Read(const Json& j, V& v, ReadContext& c) { detail::ReadNumber(j, v, c, "an integer"); }
   static Json Write(const V& v, WriteContext&) { return v; }
 };
 
 template <class V>
 struct FieldValue<V, std::enable_if_t<std::is_floating_point_v<V>>> : detail::ValueCopy {
   static void Read(const Json& j, V& v, ReadContext& c) {
-    if (j.is_number()) {
-      v = static_cast<V>(j.get<double>());
-    } else if (j.is_string() && (j == "Infinity" || j == "-Infinity" || j == "NaN")) {
+    if (j.is_string() && (j == "Infinity" || j == "-Infinity" || j == "NaN")) {
       v = j == "NaN" ? std::numeric_limits<V>::quiet_NaN()
                      : (j == "Infinity" ? std::numeric_limits<V>::infinity() : -std::numeric_limits<V>::infinity());
     } else {
-      detail::TypeError(c, "a number", j);
+      detail::ReadNumber(j, v, c, "a number");
     }
   }
   static Json Write(const V& v, WriteContext&) { return detail::WriteNumbers<V>({v})[0]; }

@@ -150,8 +150,10 @@ class TreeReader {
     auto it = j.find("id");
     if (it == j.end()) return;
     ReadScope scope(ctx_, "id");
-    if (!it->is_number_integer()) return detail::TypeError(ctx_, "an integer local id", *it);
-    const int64_t id = it->get<int64_t>();
+    const size_t before = ctx_.errors.size();
+    int64_t id = 0;
+    detail::ReadNumber(*it, id, ctx_, "an integer local id");
+    if (ctx_.errors.size() != before) return;
     if (!ids_.emplace(id, o).second) ctx_.Error("local id " + std::to_string(id) + " used twice");
   }
 

@@ -26,7 +26,8 @@ public:
     std::function<void(const engine::Vector3&)> OnEnded;
     std::function<void(const engine::Vector3&, const std::shared_ptr<AttackSpec>&)> OnTagContact;
 
-    // Stores the attack; with a definition duration above 0, forgets the touched targets after it.
+    // Stores the attack; with a re-hit delay above 0 (the attack's DefinitionFloat4), forgets the
+    // touched targets after it.
     void Activate(std::shared_ptr<AttackSpec> attack);
     void SetDestroyOnHit(bool value) { DestroyOnHit = value; }
     void SetDestroyOnPlayerSide(bool value) { DestroyOnPlayerSide = value; }
@@ -54,7 +55,6 @@ protected:
 
 private:
     void ApplyHit(const engine::Ref<IHitTarget>& target);
-    bool FriendlyFire(const CharacterBase& attacker, const CharacterBase& target) const;
 };
 
 }  // namespace orvane

@@ -110,6 +110,9 @@ public:
     // While set, the character's per-frame update waits while its linked script player is busy.
     bool TickGated() const { return tickGated_; }
     void SetTickGated(bool v) { tickGated_ = v; }
+    // Set by the attack modules of attack states while they run.
+    bool IsAttacking() const { return isAttacking_; }
+    void SetIsAttacking(bool v) { isAttacking_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
     engine::Ref<engine::Rigidbody> GetCachedComponent();
@@ -185,6 +188,7 @@ private:
     bool isFrozen_ = false;
     bool isTurnLocked_ = false;
     bool tickGated_ = false;
+    bool isAttacking_ = false;
 };
 
 }  // namespace orvane

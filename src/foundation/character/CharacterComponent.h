@@ -15,6 +15,7 @@
 namespace orvane {
 
 class CharacterBase;
+class EffectKindSet;
 
 // The two values of a character's parameter block that the component's own handlers use.
 struct CharacterParameterBlock {
@@ -37,6 +38,8 @@ public:
     std::shared_ptr<IFloatRange> Stamina;
     std::shared_ptr<IIntRange> Strength;
     std::shared_ptr<IIntRange> Trunk;
+    // The character's passive-skill effects (set with the character).
+    std::shared_ptr<EffectKindSet> PassiveSet;
     bool Flag1 = false;
     bool LeaveHookEnabled = true;
 

@@ -2,19 +2,19 @@
 
 #include "foundation/character/CopyableRecord.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvane {
 
+// The effect cue of an animation event: an effect to spawn near the character.
 class EventRecordB : public CopyableRecord<EventRecordB> {
 public:
     EventRecordB() = default;
     EventRecordB(const engine::Vector3& vectorA, const engine::Vector3& vectorB, const engine::Vector3& vectorC,
-                 engine::Ref<engine::Object> reference4, engine::Ref<engine::Object> reference5, int32_t int6)
+                 std::string reference4, std::string reference5, int32_t int6)
         : VectorA(vectorA), VectorB(vectorB), VectorC(vectorC), Reference4(std::move(reference4)),
           Reference5(std::move(reference5)), Int6(int6) {}
     EventRecordB(const EventRecordB& other) : CopyableRecord() { CopyFrom(other); }
@@ -32,11 +32,15 @@ public:
         Int6 = other.Int6;
     }
 
+    // Offset, rotation (degrees) and scale of the effect.
     engine::Vector3 VectorA;
     engine::Vector3 VectorB;
     engine::Vector3 VectorC;
-    engine::Ref<engine::Object> Reference4;
-    engine::Ref<engine::Object> Reference5;
+    // The effect's name in the effect pool.
+    std::string Reference4;
+    // The animator state the cue belongs to.
+    std::string Reference5;
+    // Not 0: the effect is parented to the character, the offset is a local position.
     int32_t Int6 = 0;
 };
 

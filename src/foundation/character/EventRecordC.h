@@ -2,19 +2,19 @@
 
 #include "foundation/character/CopyableRecord.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvane {
 
+// The sound cue of an animation event: a sound to play near the character.
 class EventRecordC : public CopyableRecord<EventRecordC> {
 public:
     EventRecordC() = default;
-    EventRecordC(const engine::Vector3& vectorA, int32_t percent, float scale, engine::Ref<engine::Object> reference4,
-                 int32_t int5, engine::Ref<engine::Object> reference6, int32_t int7) {
+    EventRecordC(const engine::Vector3& vectorA, int32_t percent, float scale, std::string reference4, int32_t int5,
+                 std::string reference6, int32_t int7) {
         Set(vectorA, percent, scale, std::move(reference4), int5, std::move(reference6), int7);
     }
     EventRecordC(const EventRecordC& other) : CopyableRecord() { CopyFrom(other); }
@@ -23,8 +23,8 @@ public:
         return *this;
     }
 
-    void Set(const engine::Vector3& vectorA, int32_t percent, float scale, engine::Ref<engine::Object> reference4,
-             int32_t int5, engine::Ref<engine::Object> reference6, int32_t int7) {
+    void Set(const engine::Vector3& vectorA, int32_t percent, float scale, std::string reference4, int32_t int5,
+             std::string reference6, int32_t int7) {
         VectorA = vectorA;
         Percent = percent;
         Scale = scale;
@@ -38,12 +38,19 @@ public:
         Set(other.VectorA, other.Percent, other.Scale, other.Reference4, other.Int5, other.Reference6, other.Int7);
     }
 
+    // Offset of the sound from the character's position.
     engine::Vector3 VectorA;
+    // Volume in percent.
     int32_t Percent = 100;
+    // Pitch ratio.
     float Scale = 1.0f;
-    engine::Ref<engine::Object> Reference4;
+    // The animator state the cue belongs to.
+    std::string Reference4;
+    // The hit asset category (HitAssetCategory) of the sound played without a name.
     int32_t Int5 = 0;
-    engine::Ref<engine::Object> Reference6;
+    // The sound's name; empty: the hit sound of Int5.
+    std::string Reference6;
+    // The asset kind of the named sound; 0 counts as 2.
     int32_t Int7 = 0;
 };
 

@@ -6,6 +6,7 @@
 
 namespace orvane {
 
+// The value cue of an animation event: three values the listening states read.
 class EventRecordD : public CopyableRecord<EventRecordD> {
 public:
     EventRecordD() = default;

@@ -4,7 +4,7 @@ namespace orvane {
 
 HitDefinition::HitDefinition(const engine::Vector3& vectorA, const engine::Vector3& vectorC,
                              const engine::Vector3& vectorB, float amount, float value4, int32_t int5, int32_t int6,
-                             int32_t int7, bool flag8, engine::Ref<engine::Object> reference9, float value10,
+                             int32_t int7, bool flag8, std::string reference9, float value10,
                              float duration, bool windowFlag, int32_t int14, int32_t int15, int32_t int16,
                              int32_t int17, bool flag18, bool flag19, float value20, float value21, bool flag22,
                              bool kindOverride, bool flag24, bool flag25, bool flag26)

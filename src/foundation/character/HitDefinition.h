@@ -2,21 +2,21 @@
 
 #include "foundation/character/CopyableRecord.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvane {
 
-// One hit window of an animation event, referenced by every attack.
+// One hit window of an animation event (a hit cue), referenced by every attack made from it. What
+// each field means to the hit detection is listed in docs/characters.md.
 class HitDefinition : public CopyableRecord<HitDefinition> {
 public:
     HitDefinition() = default;
     HitDefinition(const engine::Vector3& vectorA, const engine::Vector3& vectorC, const engine::Vector3& vectorB,
                   float amount, float value4, int32_t int5, int32_t int6, int32_t int7, bool flag8,
-                  engine::Ref<engine::Object> reference9, float value10, float duration, bool windowFlag,
+                  std::string reference9, float value10, float duration, bool windowFlag,
                   int32_t int14, int32_t int15, int32_t int16, int32_t int17, bool flag18, bool flag19,
                   float value20, float value21, bool flag22, bool kindOverride, bool flag24, bool flag25,
                   bool flag26);
@@ -36,10 +36,12 @@ public:
     int32_t Int6 = 0;
     int32_t Int7 = 0;
     bool Flag8 = false;
-    engine::Ref<engine::Object> Reference9;
+    // The animator state the cue belongs to.
+    std::string Reference9;
     float Value10 = 0.0f;
     engine::Vector3 VectorC;
-    // Seconds after which an activated attack collider forgets the targets it hit; 0 or less: never.
+    // Seconds after which an activated attack collider (or a hitbox) forgets the targets it hit; 0 or
+    // less: never.
     float Duration = 0.0f;
     bool WindowFlag = false;
     int32_t Int14 = 0;

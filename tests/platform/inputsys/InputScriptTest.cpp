@@ -123,7 +123,7 @@ TEST(InputScriptRunnerTest, RunnerPlaysAnInputScriptAndRefusesABadOne) {
   const std::string data = (dir / "orvane-input-data").string();
 
   int status = -1;
-  const std::string out = RunRunner("--frames 8 --data-dir " + data + " --input " + good.string(), status);
+  const std::string out = RunRunner("--frames 60 --data-dir " + data + " --input " + good.string(), status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("input presses applied: 3 of 3"), std::string::npos) << out;
   // The bundled content loads cleanly: every asset type of the catalog is known to the runner.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "support/RunnerProcess.h"
@@ -23,18 +24,19 @@ TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheS
     EXPECT_NE(out.find(", took "), std::string::npos) << out;
     EXPECT_NE(out.find("errors logged: 0\n"), std::string::npos) << out;
 
-    out = RunRunner("--frames 10 " + args + "Start", status);
+    // The switch begins once the game has booted (its frame depends on the boot), so a short run ends
+    // before the out-fade has shown the loading view.
+    out = RunRunner("--frames 40 " + args + "Start", status);
     EXPECT_EQ(status, 0) << out;
-    // The frame it began at depends on the start-up frames before it (the audio root's preload).
     EXPECT_NE(out.find("switch: Start -> Start, began at frame "), std::string::npos) << out;
-    EXPECT_NE(out.find(", unfinished after 10 frames, view none\n"), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex(", unfinished after [0-9]+ frames, view none\n"))) << out;
 
     out = RunRunner("--frames 300 " + args + "Nowhere", status);
     EXPECT_NE(status, 0) << out;
     EXPECT_NE(out.find("the switch to scene 'Nowhere' failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << "nothing is saved after a failed switch";
 
-    out = RunRunner("--frames 2 " + args + "' '", status);
+    out = RunRunner("--frames 60 " + args + "' '", status);
     EXPECT_NE(status, 0) << out;
     EXPECT_NE(out.find("cannot switch to scene ' '"), std::string::npos) << out;
     std::filesystem::remove_all(data);

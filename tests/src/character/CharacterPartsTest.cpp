@@ -1,5 +1,3 @@
-#include "character/GroundSurfaceEffects.h"
-#include "character/HitTargetLog.h"
 #include "character/StateFlagTimer.h"
 #include "character/StatusSetup.h"
 #include "character/StatusSetup2.h"
@@ -18,61 +16,6 @@ namespace {
 
 using namespace engine;
 using namespace orvane;
-
-struct Listener : IHitCueListener, ISignalAListener, IHitListener {
-    GroundSurfaceEffects* relay = nullptr;
-    int cues = 0, signals = 0, hits = 0;
-    bool leaveOnSignal = false;
-    void OnHitCue(const std::shared_ptr<HitDefinition>&) override { ++cues; }
-    void OnSignalA() override {
-        ++signals;
-        if (leaveOnSignal) relay->RemoveListener(static_cast<ISignalAListener*>(this));
-    }
-    void OnHit(const std::shared_ptr<AttackSpec>&) override { ++hits; }
-};
-
-TEST(GroundSurfaceEffects, ListenersJoinOnceLeaveDuringARelayAndHearNothingWhileDisabled) {
-    auto relay = GameObject::Create("Model")->AddComponent<GroundSurfaceEffects>();
-    Listener first, second;
-    first.relay = second.relay = relay.get();
-    for (Listener* l : {&first, &first, &second}) {
-        relay->AddListener(static_cast<IHitCueListener*>(l));
-        relay->AddListener(static_cast<ISignalAListener*>(l));
-    }
-    relay->NotifyHitCue(std::make_shared<HitDefinition>());
-    EXPECT_EQ(first.cues, 1) << "registered twice, told once";
-    first.leaveOnSignal = true;
-    relay->RaiseSignalA();
-    relay->RaiseSignalA();
-    EXPECT_EQ(first.signals, 1);
-    EXPECT_EQ(second.signals, 2);
-    relay->set_enabled(false);
-    relay->NotifyHitCue(std::make_shared<HitDefinition>());
-    EXPECT_EQ(second.cues, 1);
-    relay->ClearListeners();
-    relay->set_enabled(true);
-    relay->RaiseSignalA();
-    EXPECT_EQ(second.signals, 2);
-}
-
-TEST(HitTargetLog, AcceptedHitsReachEveryListenerOnce) {
-    auto object = GameObject::Create("Target");
-    auto log = object->AddComponent<HitTargetLog>();
-    auto attacker = GameObject::Create("Attacker");
-    Listener a, b;
-    log->AddListener(&a);
-    log->AddListener(&a);
-    log->AddListener(&b);
-    log->ReceiveHit(std::make_shared<AttackSpec>(), attacker);
-    log->ReceiveHit(std::make_shared<AttackSpec>(), attacker);
-    EXPECT_EQ(a.hits, 1);
-    EXPECT_EQ(b.hits, 1);
-    log->RemoveListener(&a);
-    log->Clear(attacker.get());
-    log->ReceiveHit(std::make_shared<AttackSpec>(), attacker);
-    EXPECT_EQ(a.hits, 1);
-    EXPECT_EQ(b.hits, 2);
-}
 
 TEST(StatusSetup2, RegistersAtStartWithTheGaugeOfTheGameState) {
     Application::SetDataPath(ORVANE_TEST_CONTENT);

@@ -19,6 +19,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// An attack without a cue from the attacker.
+std::shared_ptr<AttackSpec> AttackFrom(Ref<CharacterBase> attacker) {
+    return AttackSpec::FromValues(0, 0, 0.0f, 0, 0, std::move(attacker));
+}
+
 Lines Take() {
     Lines lines = Journal();
     Journal().clear();
@@ -37,7 +42,7 @@ TEST_F(CharacterStateTest, ModulesRunBeforeEveryHookInArrayOrder) {
     Rig rig("Hero");
     rig.Machine().Update();
     EXPECT_EQ(Take(), (Lines{"m0.Enter", "m1.Enter", "9.Enter", "m0.Animator", "m1.Animator", "9.Animator"}));
-    EXPECT_EQ(rig.relay->HitCueListeners.size(), 1u);
+    EXPECT_EQ(rig.relay->HitCueListeners().Items().size(), 1u);
     EXPECT_EQ(rig.log->Listeners().size(), 1u);
 
     rig.Machine().Update();
@@ -58,7 +63,7 @@ TEST_F(CharacterStateTest, ModulesRunBeforeEveryHookInArrayOrder) {
     rig.relay->NotifyHitCue(std::make_shared<HitDefinition>());
     rig.relay->RaiseSignalB();
     EXPECT_EQ(Take(), (Lines{"m0.Relay1", "m1.Relay1", "9.Relay1", "m0.Tick2", "m1.Tick2", "9.Tick2"}));
-    rig.log->ReceiveHit(std::make_shared<AttackSpec>(), rig.root);
+    rig.log->OnHit(AttackSpec::FromValues(0, 0, 0.0f, 0, 0, {}), rig.root);
     EXPECT_EQ(Take(), (Lines{"m0.Relay5", "m1.Relay5", "9.Hit"}));
 
     rig.character->filterCommands = false;
@@ -69,7 +74,7 @@ TEST_F(CharacterStateTest, ModulesRunBeforeEveryHookInArrayOrder) {
         << "a state without modules runs only its hooks";
     EXPECT_EQ(rig.character->PreviousStateId(), 9);
     EXPECT_TRUE(rig.character->GetMachine()->CurrentActionState()->GetModules().empty());
-    EXPECT_EQ(rig.relay->HitCueListeners.size(), 1u) << "the old state left, the new one joined";
+    EXPECT_EQ(rig.relay->HitCueListeners().Items().size(), 1u) << "the old state left, the new one joined";
     rig.relay->NotifyHitCue(std::make_shared<HitDefinition>());
     EXPECT_EQ(Take(), (Lines{"30.Relay1"}));
 }
@@ -122,7 +127,7 @@ TEST_F(CharacterStateTest, FrontTestsCompareWithTheOwnersBackOverTheGround) {
     EXPECT_FALSE(state->IsHitObjectFromFront(nullptr));
     rig.root->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
     Rig attacker("Attacker", Vector3(-2, 0, 0));
-    EXPECT_FALSE(state->IsHitFromFront(AttackSpec(attacker.character, nullptr)));
+    EXPECT_FALSE(state->IsHitFromFront(*AttackFrom(attacker.character)));
     EXPECT_TRUE(state->IsHitObjectFromFront(attacker.log.get()) == false);
     attacker.root->transform()->set_position(Vector3(2, 0, 0));
     EXPECT_TRUE(state->IsHitObjectFromFront(attacker.log.get()));
@@ -143,12 +148,12 @@ TEST_F(CharacterStateTest, HitReactionsGoToTheStatesOwnMachineByDirection) {
     Rig rig("Hero", Vector3::zero(), false, ReactionTransitions);
     rig.Machine().Update();
     Rig other("Other", Vector3(-2, 0, 0));
-    const AttackSpec fromBehind(other.character, nullptr);
-    rig.character->GetMachine()->CurrentActionState()->SendHitReaction47(fromBehind);
+    const auto fromBehind = AttackFrom(other.character);
+    rig.character->GetMachine()->CurrentActionState()->SendHitReaction47(*fromBehind);
     rig.Machine().Update();
     EXPECT_EQ(rig.character->CurrentStateId(), 23);
     other.root->transform()->set_position(Vector3(2, 0, 0));
-    rig.character->GetMachine()->CurrentActionState()->SendHitReaction52(fromBehind);
+    rig.character->GetMachine()->CurrentActionState()->SendHitReaction52(*fromBehind);
     rig.Machine().Update();
     EXPECT_EQ(rig.character->CurrentStateId(), 25);
 }
@@ -169,7 +174,7 @@ protected:
     }
     bool Apply() {
         auto* state = victim.character->GetMachine()->CurrentActionState();
-        return state->ApplyDamage(AttackSpec(attacker.character, nullptr));
+        return state->ApplyDamage(*AttackFrom(attacker.character));
     }
 
     Ref<StatusSetup2> soul;

@@ -1,9 +1,9 @@
 #include "FsmFixture.h"
 
+#include "character/GameLayers.h"
 #include "event/EventScriptPlayer.h"
 #include "field/AreaBounds.h"
 #include "field/ICameraService.h"
-#include "field/PhysicsQuery.h"
 #include "field/StartMarker.h"
 #include "flow/BattleContext.h"
 #include "foundation/core/GlobalGameState.h"
@@ -12,8 +12,6 @@
 #include "save/GameSaveData.h"
 #include "save/PlayRecords.h"
 #include "src/save/records/RecordsFixture.h"
-
-#include "engine/core/LayerMask.h"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +117,8 @@ TEST_F(FsmCharacterTest, HighlightModesPickTheProfilesAndAQuestKeepsTheFirstOff)
 
 // A ground box on the ground layer: top at y = top, over x in [-5, 5] and z in [zMin, zMax].
 Ref<GameObject> GroundSlab(float top = 0.0f, float zMin = -5.0f, float zMax = 5.0f) {
-    LayerMask::SetLayerName(8, std::string(PhysicsQuery::GroundLayerName));
     auto ground = GameObject::Create("Ground");
-    ground->set_layer(8);
+    ground->set_layer(GameLayers::Ground());
     ground->transform()->set_position(Vector3(0, top - 0.5f, (zMin + zMax) / 2));
     ground->AddComponent<BoxCollider>()->set_size(Vector3(10, 1, zMax - zMin));
     return ground;
@@ -191,7 +188,7 @@ TEST_F(FsmCharacterTest, HitFeedbackHalvesEveryWholeAmount) {
     definition->Flag18 = true;
     definition->Value20 = 1.5f;
     definition->Value21 = -2.0f;
-    const auto hit = std::make_shared<AttackSpec>(attacker.character, definition);
+    const auto hit = std::make_shared<AttackSpec>(definition, 0, 0, 0.0f, attacker.character, nullptr);
 
     rig.character->PlayHitFeedback(hit, true);
     EXPECT_EQ(camera->shakes, (std::vector<int32_t>{1}));

@@ -48,11 +48,11 @@ public:
     void OnEnter() override { Log("Enter"); }
     void OnUpdate() override { Log("Update"); }
     void OnExit() override { Log("Exit"); }
-    void OnRelayEvent1(const std::shared_ptr<HitDefinition>&) override { Log("Relay1"); }
-    void OnRelayEvent4(const std::shared_ptr<EventRecordD>&) override { Log("Relay4"); }
+    void OnRelayEvent1(const std::any&) override { Log("Relay1"); }
+    void OnRelayEvent4(const std::any&) override { Log("Relay4"); }
     void OnRelayTick2() override { Log("Tick2"); }
     void OnAnimatorState(const AnimatorStateInfo&) override { Log("Animator"); }
-    void OnRelayEvent5(const std::shared_ptr<AttackSpec>&) override { Log("Relay5"); }
+    void OnRelayEvent5(const std::any&) override { Log("Relay5"); }
 
 private:
     void Log(const std::string& hook) { Journal().push_back(name_ + "." + hook); }
@@ -80,7 +80,7 @@ protected:
     void OnEnter() override { Log("Enter"); }
     void OnUpdate() override { Log("Update"); }
     void OnExit() override { Log("Exit"); }
-    void OnRelayEvent1(const std::shared_ptr<HitDefinition>&) override { Log("Relay1"); }
+    void OnRelayEvent1(const std::any&) override { Log("Relay1"); }
     void OnRelayTick2() override { Log("Tick2"); }
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override { Log("Hit"); }
     void Log(const std::string& hook) { Journal().push_back(Label() + "." + hook); }

@@ -3,6 +3,7 @@
 #include "field/FieldCameraController.h"
 #include "field/TransformObjectSequencer.h"
 #include "foundation/core/GlobalGameState.h"
+#include "presentation/TimerManager.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/SceneBootstrap.h"
 #include "masterdata/TransformObject.h"
@@ -10,6 +11,7 @@
 #include "src/masterdata/tables10/Fixture.h"
 
 #include "cine/CinemachineSmoothPath.h"
+#include "cine/CinemachineVirtualCamera.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
@@ -243,6 +245,49 @@ TEST(FieldCameraController, PathPointsOutsideThePathAreIgnored) {
     EXPECT_EQ(camera->Path->pathVersion(), 0);
     camera->SetPathPointX(1, 9.0f);
     EXPECT_EQ(camera->Path->m_Waypoints[1].position, Vector3(9, 5, 6));
+}
+
+TEST(FieldCameraController, AShakeRaisesTheNoiseGainsForItsFramesThenStillsThem) {
+    Player::SetFrameRate(60);
+    auto object = GameObject::Create("Camera");
+    object->SetActive(false);
+    auto vcam = object->AddComponent<cine::CinemachineVirtualCamera>();
+    auto* noise = vcam->AddCinemachineComponent<cine::CinemachineBasicMultiChannelPerlin>();
+    auto camera = object->AddComponent<FieldCameraController>();
+    object->SetActive(true);
+    ASSERT_EQ(camera->Noise(), noise);
+    EXPECT_EQ(noise->m_AmplitudeGain, 0.0f) << "stilled on wake";
+    EXPECT_EQ(GlobalGameState::CameraService().get(), static_cast<ICameraService*>(camera.get()));
+
+    for (int32_t frames : {0, -5}) {
+        camera->Shake(frames, 3.0f, 3.0f);
+        EXPECT_EQ(noise->m_AmplitudeGain, 0.0f) << frames;
+    }
+    camera->Shake(12, 0.5f, 2.0f);
+    EXPECT_EQ(noise->m_AmplitudeGain, 1.0f) << "at least 1";
+    EXPECT_EQ(noise->m_FrequencyGain, 2.0f);
+    Player::Step(11);
+    EXPECT_EQ(noise->m_AmplitudeGain, 1.0f);
+    Player::Step();
+    EXPECT_EQ(noise->m_AmplitudeGain, 0.0f) << "12/60 s later";
+    EXPECT_EQ(noise->m_FrequencyGain, 0.0f);
+    EXPECT_TRUE(GlobalGameState::Timers()->Timers().empty());
+}
+
+TEST(FieldCameraController, ALaterShakeDoesNotCancelAnEarlierTimerWhichStillsTheNoiseFirst) {
+    Player::SetFrameRate(60);
+    auto object = GameObject::Create("Camera");
+    auto vcam = object->AddComponent<cine::CinemachineVirtualCamera>();
+    auto* noise = vcam->AddCinemachineComponent<cine::CinemachineBasicMultiChannelPerlin>();
+    auto camera = object->AddComponent<FieldCameraController>();
+    camera->Shake(30, 0.5f, 0.5f);
+    Player::Step(10);
+    camera->Shake(60, 4.0f, 3.0f);
+    EXPECT_EQ(noise->m_AmplitudeGain, 4.0f);
+    EXPECT_EQ(noise->m_FrequencyGain, 3.0f);
+    Player::Step(25);
+    EXPECT_EQ(noise->m_AmplitudeGain, 0.0f) << "the first shake's timer ended the noise";
+    EXPECT_EQ(noise->m_FrequencyGain, 0.0f);
 }
 
 }  // namespace

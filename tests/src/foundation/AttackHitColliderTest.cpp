@@ -33,7 +33,7 @@ struct AttackScene {
     }
     void Activate(float duration = 0.0f) {
         definition->Duration = duration;
-        attack->Activate(std::make_shared<AttackSpec>(a.character, definition));
+        attack->Activate(std::make_shared<AttackSpec>(definition, 0, 0, 0.0f, a.character, nullptr));
     }
 };
 
@@ -98,12 +98,13 @@ TEST(AttackHitCollider, DestroyOnHitEndsTheHitboxAtTheContactTagAndReportsTheEnd
     s.attack->OnEnded = [&](const Vector3& at) { ended.push_back(at); };
     s.attack->SetDestroyOnHit(true);
     s.Activate();
-    const GameObject* hitbox = s.attack->gameObjectPtr();
+    const Ref<GameObject> hitbox = s.attack->gameObject();
     Player::Step(2);
     EXPECT_FALSE(s.attack) << "destroyed";
     EXPECT_EQ(ended, (std::vector<Vector3>{Vector3(1, 0, 0)}));
     EXPECT_EQ(s.b.character->hits.size(), 1u) << "the hit in the contact frame still lands";
-    EXPECT_FALSE(s.b.log->HasHit(hitbox)) << "a destroyed hitbox leaves the target's log";
+    EXPECT_EQ(s.b.log->HitIdsOf(hitbox), nullptr) << "a destroyed hitbox leaves the target's log";
+    EXPECT_EQ(s.b.log->SourceCount(), 0u);
 }
 
 TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
@@ -156,8 +157,7 @@ TEST(AttackHitCollider, FriendlyFireFilterInStanceMode) {
 }
 
 TEST(HitRecords, CopyConstructorAndCopyFromKeepEveryField) {
-    auto ref = GameObject::Create("Ref");
-    HitDefinition source(Vector3(1, 2, 3), Vector3(4, 5, 6), Vector3(7, 8, 9), 12.5f, 0.5f, 5, 6, 7, true, ref, 10.0f,
+    HitDefinition source(Vector3(1, 2, 3), Vector3(4, 5, 6), Vector3(7, 8, 9), 12.5f, 0.5f, 5, 6, 7, true, "Swing", 10.0f,
                          0.5f, true, 14, 15, 16, 17, true, false, 20.0f, 21.0f, true, true, false, true, true);
     HitDefinition copy(source);
     HitDefinition other;
@@ -167,7 +167,7 @@ TEST(HitRecords, CopyConstructorAndCopyFromKeepEveryField) {
         EXPECT_EQ(d->VectorB, Vector3(7, 8, 9));
         EXPECT_EQ(d->VectorC, Vector3(4, 5, 6));
         EXPECT_EQ(d->Amount, 12.5f);
-        EXPECT_EQ(d->Reference9.get(), ref.get());
+        EXPECT_EQ(d->Reference9, "Swing");
         EXPECT_EQ(d->Duration, 0.5f);
         EXPECT_EQ(d->Int17, 17);
         EXPECT_EQ(d->Value21, 21.0f);
@@ -184,17 +184,18 @@ TEST(HitRecords, CopyConstructorAndCopyFromKeepEveryField) {
     EXPECT_EQ(dc.Percent, 50);
     EXPECT_EQ(dc.Int3, 3);
 
-    EventRecordC c(Vector3(1, 1, 1), 70, 0.5f, ref, 4, nullptr, 6);
+    EventRecordC c(Vector3(1, 1, 1), 70, 0.5f, "Swing", 4, "", 6);
     EventRecordC cc(c);
     EXPECT_EQ(cc.Percent, 70);
-    EXPECT_EQ(cc.Reference4.get(), ref.get());
+    EXPECT_EQ(cc.Reference4, "Swing");
     EXPECT_EQ(cc.Int7, 6);
     EXPECT_EQ(EventRecordC().Percent, 100);
 
-    EventRecordB b(Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), ref, ref, 9);
+    EventRecordB b(Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1), "Spark", "Swing", 9);
     EventRecordB bc(b);
     EXPECT_EQ(bc.VectorC, Vector3(0, 0, 1));
     EXPECT_EQ(bc.Int6, 9);
+    EXPECT_EQ(bc.Reference4, "Spark");
 }
 
 }  // namespace

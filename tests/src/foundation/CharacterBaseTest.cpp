@@ -203,8 +203,8 @@ TEST(DelayedDamage, TakesTheRoundedAmountOffTheStatusAndSetsTheSwitchAroundApply
     for (const Case& k : {Case{2.5f, 98}, Case{3.5f, 94}, Case{0.4f, 94}, Case{-1.5f, 96}}) {
         auto def = std::make_shared<HitDefinition>();
         def->Amount = k.amount;
-        FsmCharacterRoutines::DelayedDamage(*a.character, std::make_shared<AttackSpec>(a.character, def), machineSwitch,
-                                            apply);
+        auto attack = std::make_shared<AttackSpec>(def, 0, 0, 0.0f, a.character, nullptr);
+        FsmCharacterRoutines::DelayedDamage(*a.character, attack, machineSwitch, apply);
         EXPECT_EQ(status->value, k.left) << k.amount;
     }
     EXPECT_EQ(seen, (std::vector<bool>{true, true, true, true}));

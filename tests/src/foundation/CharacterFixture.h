@@ -39,6 +39,14 @@ public:
 };
 using TestCharacter = TestCharacterOf<CharacterBase>;
 
+// Hands the hits a character's log accepts to the character (the role of its current state).
+struct HitForwarder : IHitListener {
+    Ref<TestCharacter> character;
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override {
+        if (character) character->OnHitReceived(attack);
+    }
+};
+
 // A character object: root with the character, its hit log, a motor on a rigid body and a model
 // child with an animator; its body collider on a child object.
 struct CharacterRig {
@@ -50,6 +58,7 @@ struct CharacterRig {
     Ref<Transform> model;
     Ref<BoxCollider> body;
     Ref<CharacterComponent> component;
+    std::shared_ptr<HitForwarder> forwarder = std::make_shared<HitForwarder>();
 
     CharacterRig(const std::string& name, const Vector3& position) {
         root = GameObject::Create(name);
@@ -58,8 +67,8 @@ struct CharacterRig {
         rb->set_useGravity(false);
         character = root->AddComponent<TestCharacter>();
         log = root->AddComponent<HitTargetLog>();
-        Ref<TestCharacter> self = character;
-        log->OnHit = [self](const std::shared_ptr<AttackSpec>& attack) { self->OnHitReceived(attack); };
+        forwarder->character = character;
+        log->AddListener(forwarder.get());
         root->AddComponent<FootingProbe>();
         root->AddComponent<RigidMoverBody>();
         motor = root->AddComponent<MoverCore>();

@@ -1,7 +1,9 @@
 #include "foundation/gamestate/GameState.h"
+#include "foundation/character/CharacterComponent.h"
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/AffectionData.h"
+#include "masterdata/Combination.h"
 #include "src/masterdata/tables8/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,66 @@ TEST(CharacterStatusRegistryTest, RegisteringKeepsTheOldRecordAndOneFoodEntry) {
   GameState::IsQuestActive = false;
   registry->ClearFoodData(true);
   EXPECT_TRUE(registry->FoodEntries.empty()) << "no active body to keep";
+}
+
+// A body of character 7 made active, with a food entry whose current dish is dish 2 (rate 5 %).
+struct MealScene {
+  engine::Ref<CharacterStatusRegistry> registry = CharacterStatusRegistry::Instance();
+
+  MealScene() {
+    std::vector<t8::Native<Combination>> rows(2);
+    rows[0].Id = 1, rows[0].Rate = 40;
+    rows[1].Id = 2, rows[1].Rate = 5;
+    host = mdtest::Host(mdtest::Set({mdtest::Catalog("tables", {t8::Table<Combination>(mdtest::DataFolder(), rows)})}));
+    auto body = engine::GameObject::Create("Body");
+    auto model = engine::GameObject::Create("Model");
+    model->transform()->SetParent(body->transform().get(), false);
+    model->AddComponent<CharacterComponent>()->Calculator->SetCharacterId(7);
+    registry->RegisterStatus(7, std::make_shared<CharacterStatus>());
+    registry->FoodEntries.back().DishId = 2;
+    registry->ActiveBody = body;
+  }
+  engine::Ref<MasterDataHost> host;
+};
+
+TEST(CharacterStatusRegistryTest, MealModifiersStartNeutralWithKindEightAtOne) {
+  auto registry = CharacterStatusRegistry::Instance();
+  for (int32_t kind = 4; kind <= 14; ++kind) {
+    const MealModifierSlot& slot = registry->MealModifier(kind);
+    EXPECT_EQ(slot.DishId, kind == 8 ? -1 : 0) << kind;
+    EXPECT_EQ(slot.Rate, kind == 8 ? 1.0f : 0.0f) << kind;
+  }
+  EXPECT_THROW(registry->MealModifier(3), std::out_of_range);
+  EXPECT_THROW(registry->MealModifier(15), std::out_of_range);
+}
+
+TEST(CharacterStatusRegistryTest, MealRateIsTheCurrentDishsRateForASetKind) {
+  MealScene s;
+  EXPECT_EQ(s.registry->ActiveCharacterId(), 7);
+  EXPECT_EQ(s.registry->GetMealEffectRate(10), 0.0f) << "slot not set";
+  s.registry->MealModifier(10).Rate = 0.1f;
+  EXPECT_FLOAT_EQ(s.registry->GetMealEffectRate(10), 0.05f);
+  s.registry->MealModifier(8).Rate = 1.0f;
+  EXPECT_EQ(s.registry->GetMealEffectRate(8), 0.0f) << "kind 8 at its neutral rate";
+  s.registry->MealModifier(8).Rate = 1.2f;
+  EXPECT_FLOAT_EQ(s.registry->GetMealEffectRate(8), 0.05f);
+  EXPECT_EQ(s.registry->GetMealEffectRate(3), 0.0f);
+  EXPECT_EQ(s.registry->GetMealEffectRate(15), 0.0f);
+
+  s.registry->FoodEntries.back().DishId = -1;
+  EXPECT_EQ(s.registry->GetMealEffectRate(10), 0.0f) << "no current dish";
+  s.registry->FoodEntries.back().DishId = 2;
+  s.registry->ActiveBody = {};
+  EXPECT_EQ(s.registry->ActiveCharacterId(), -1);
+  EXPECT_EQ(s.registry->GetMealEffectRate(10), 0.0f) << "no active body";
+}
+
+TEST(CharacterStatusRegistryTest, KeepingTheCurrentFoodDataKeepsTheActiveCharactersEntry) {
+  MealScene s;
+  s.registry->RegisterStatus(9, std::make_shared<CharacterStatus>());
+  s.registry->ClearFoodData(true);
+  ASSERT_EQ(s.registry->FoodEntries.size(), 1u);
+  EXPECT_EQ(s.registry->FoodEntries[0].CharaId, 7);
 }
 
 TEST(AffectionStoreTest, LoadingPutsSavedValuesOverTheMasterEntries) {

@@ -17,7 +17,7 @@ TEST(RunnerSaveTest, SecondRunContinuesFromTheSavedSlotAndAnUnreadableSlotFails)
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
   const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-save";
   std::filesystem::remove_all(data);
-  const std::string args = "--frames 4 --data-dir " + data.string();
+  const std::string args = "--frames 60 --data-dir " + data.string();
 
   int status = -1;
   std::string out = RunRunner(args, status);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/Debug.h"
@@ -117,6 +118,69 @@ TEST_F(SaveServiceTest, DamagedOrMissingSlotFileIsReadFromItsBackup) {
     fs::remove(SlotPath(5));
     fs::remove(BackupPath(5));
   }
+}
+
+// A file larger than any save is refused unread like a damaged one; a folder in a save file's
+// place counts as a missing file. Either way the slot's backup is read.
+TEST_F(SaveServiceTest, OversizedOrFolderSlotFileIsReadFromItsBackup) {
+  const auto oversize = [](const std::string& p) {
+    fs::remove(p);
+    std::ofstream(p, std::ios::binary).flush();
+    fs::resize_file(p, SaveFileStorage::MaxFileSize + 1);
+  };
+  const auto folder = [](const std::string& p) {
+    fs::remove(p);
+    fs::create_directories(fs::path(p) / "inner");
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+    const char* logged;
+    LogType type;
+  };
+  for (const Case& c : std::vector<Case>{{"oversized", oversize, "more than any save", LogType::Error},
+                                         {"a folder", folder, "is not a file; treated as missing", LogType::Warning}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SaveManager::Save(MakeSave(5, 50)));
+    ASSERT_TRUE(SaveManager::Save(MakeSave(5, 51)));
+    c.damage(SlotPath(5));
+    Debug::ClearCaptured();
+    EXPECT_EQ(MarkOf(LoadSlot(5)), 50);
+    EXPECT_TRUE(Debug::Contains(c.type, c.logged));
+    EXPECT_TRUE(Debug::Contains(LogType::Warning, "Save slot 5: loaded from its backup"));
+    EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
+
+    // Without a backup there is no save; an oversized backup is refused as well.
+    fs::remove(BackupPath(5));
+    EXPECT_EQ(LoadSlot(5), nullptr);
+    oversize(BackupPath(5));
+    Debug::ClearCaptured();
+    EXPECT_EQ(LoadSlot(5), nullptr);
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "more than any save"));
+    fs::remove_all(SlotPath(5));
+    fs::remove(BackupPath(5));
+  }
+
+  // A folder in the slot file's place with no backup is a missing slot, and a save leaves the folder.
+  fs::create_directories(SlotPath(4));
+  EXPECT_EQ(LoadSlot(4), nullptr);
+  EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
+  EXPECT_FALSE(SaveManager::Save(MakeSave(4, 40)));
+  EXPECT_TRUE(fs::is_directory(SlotPath(4)));
+  EXPECT_FALSE(fs::exists(BackupPath(4)));
+}
+
+TEST_F(SaveServiceTest, OversizedOrFolderSystemSaveGivesNull) {
+  ASSERT_TRUE(SaveManager::SaveSystem(Await(SystemSaveData::CreateDefaultAsync())));
+  fs::resize_file(PathOf("system.dat"), SaveFileStorage::MaxFileSize + 1);
+  EXPECT_EQ(Await(SaveManager::LoadSystemAsync()), nullptr);
+  EXPECT_TRUE(Debug::Contains(LogType::Error, "more than any save"));
+  fs::remove(PathOf("system.dat"));
+  fs::create_directories(PathOf("system.dat"));
+  Debug::ClearCaptured();
+  EXPECT_EQ(Await(SaveManager::LoadSystemAsync()), nullptr);
+  EXPECT_TRUE(Debug::Contains(LogType::Warning, "is not a file; treated as missing"));
+  EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
 }
 
 TEST_F(SaveServiceTest, UnreadableSlotAndBackupGiveNull) {

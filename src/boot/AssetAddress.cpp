@@ -1,0 +1,33 @@
+#include "boot/AssetAddress.h"
+
+#include "event/EventIdNameTable.h"
+#include "flow/GameFlowState.h"
+#include "foundation/core/TextUtil.h"
+#include "presentation/AssetKeys.h"
+
+#include <fmt/format.h>
+
+namespace orvane {
+
+std::string AssetAddress::NumberedVariant(std::string_view name, int32_t number) {
+    if (number < 1) return Join(NumberedVariantPrefix, name);
+    return fmt::format(fmt::runtime(NumberedVariantFormat), name, number);
+}
+
+std::string AssetAddress::LocalizedImage(std::string_view name, int32_t variantId) {
+    std::string address = Join(LocalizedImagePrefix, name);
+    const std::string& suffix = EventIdNameTable::GetName(variantId);
+    if (!suffix.empty()) address.append(Separator).append(suffix);
+    return address;
+}
+
+std::string AssetAddress::AreaDefinitionVariant(std::string_view text, int32_t number, int32_t stateIndex) {
+    const std::string_view state = GameFlowStateNames::NameAt(stateIndex);
+    return fmt::format("{}{}{}{}{}{}", AreaDefinitionPrefix, text, Separator, number, Separator, state);
+}
+
+std::string AssetAddress::Combine(std::string_view first, std::string_view second) {
+    return AssetKeys::Join(TextUtil::ToLowerInvariant(first), TextUtil::ToLowerInvariant(second));
+}
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "event/ScriptLine.h"
+
+#include "engine/core/ScriptableObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace orvane {
+
+// An event script: its lines in execution order (a line's index is its line index) and how the
+// player may play it. Authored as content and loaded by address (AssetAddress::EventScript).
+class EventScriptAsset : public engine::ScriptableObject {
+public:
+    // The keyword and argument of the one line a new script holds.
+    static constexpr std::string_view DefaultCommand = "EmptyCommandA";
+    static constexpr std::string_view DefaultArgument = "New event script";
+
+    // The script may be played again once it has been read.
+    bool Repeatable = false;
+    // The player offers the skip mode while this script plays.
+    bool AllowSkip = true;
+    std::vector<ScriptLine> Lines;
+    // The area definitions treat the script as if its name matched the event-name pattern.
+    bool PatternOverride = false;
+
+    EventScriptAsset();
+
+    // The object's name, cached on the first read.
+    const std::string& Name() const;
+    // Caches the name and renames the object.
+    void SetName(std::string name);
+
+    static void DescribeFields(engine::Fields<EventScriptAsset>& f);
+
+private:
+    mutable std::string cachedName_;
+};
+
+}  // namespace orvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+template <class T>
+class Fields;
+}
+
+namespace orvane {
+
+// One alternative condition of an area's event point: counter-key lists that must or must not be
+// set, and the character filters.
+struct AreaEventCondition {
+    // What the area answers for the pending target script; 0 for none.
+    std::int64_t ResultId = 0;
+    // When not 0, only the character carrying this id may fire.
+    std::int64_t CharacterId = 0;
+    // Allowed body names; empty allows any.
+    std::vector<std::string> Names;
+    std::vector<std::string> AnySecondary;
+    std::vector<std::string> NoSecondaryA;
+    std::vector<std::string> AllCounters;
+    std::vector<std::string> AllSecondary;
+    std::vector<std::string> NoCounters;
+    std::vector<std::string> NoSecondaryB;
+
+    static void DescribeFields(engine::Fields<AreaEventCondition>& f);
+};
+
+}  // namespace orvane

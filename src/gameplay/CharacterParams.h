@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/serialization/Fields.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace orvane {
+
+// The numbers a character's action states read every frame: tuning values with fixed defaults
+// (the scene data may replace them). Holds, so far, the thirty-four float tuning values, of which
+// the attack module reads the projectile speed.
+class CharacterParams : public engine::MonoBehaviour {
+public:
+    static constexpr std::size_t TuningCount = 34;
+    // The 32nd tuning value: how far a projectile moves per step of its timer.
+    static constexpr std::size_t ProjectileSpeedIndex = 31;
+
+    std::vector<float> TuningValues{3.0f, 1.0f, 0.6f, 1.0f, 0.2f, 1.0f, 5.0f,  5.0f, 5.0f, 5.0f, 1.0f, 1.0f,
+                                    10.0f, 0.5f, 1.0f, 3.0f, 2.0f, 1.5f, 1.0f, 1.0f, 500.0f, 5.0f, 5.0f, 20.0f,
+                                    10.0f, 1.0f, 0.25f, 0.5f, 3.0f, 0.5f, 1.0f, 2.0f, 1.0f, 5.0f};
+
+    // The tuning value of the index; 0 for one the scene data left out.
+    float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
+    float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
+
+    static void DescribeFields(engine::Fields<CharacterParams>& f) { f("TuningValues", &CharacterParams::TuningValues); }
+};
+
+}  // namespace orvane

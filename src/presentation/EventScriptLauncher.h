@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+
+#include <string>
+
+namespace orvane {
+
+// Starts an event script known only by its name (the map controller starts an area's script so):
+// loads it from AssetAddress::EventScript(name) at once and hands it to the event-script player,
+// not forced, so that a script playing already makes the player queue it. A loaded script stays
+// loaded while the player plays or queues it and is released once the player is done with it.
+class EventScriptLauncher : public engine::MonoBehaviour {
+public:
+    // The player's answer: true when the script started or was queued. A name that loads no script
+    // hands the player none (an error log, false).
+    bool StartByName(const std::string& name);
+    bool PlayByName(const std::string& name) { return StartByName(name); }
+
+    // How many launched scripts are still held loaded for the player.
+    static int HeldCount();
+};
+
+}  // namespace orvane

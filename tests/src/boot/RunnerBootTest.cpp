@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::RunRunner;
+
+bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) {
+  if (!fs::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  const fs::path data = fs::path(testing::TempDir()) / "orvane-runner-boot";
+  fs::remove_all(data);
+  const std::string args = "--frames 60 --log-level off --data-dir " + data.string();
+
+  int status = -1;
+  std::string out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("boot: finished at frame "), std::string::npos) << out;
+  EXPECT_TRUE(Has(out, "system save: created")) << out;
+  EXPECT_TRUE(Has(out, "save slots at boot: 0 of 8")) << out;
+  EXPECT_TRUE(Has(out, "locale: en")) << out;
+  EXPECT_TRUE(Has(out, "frame rate: 60")) << out;
+  EXPECT_TRUE(Has(out, "vertical sync: off")) << out;
+  // The desktop default is preset 5 (3840x2160); the 1920x1080 display shows its fallback.
+  EXPECT_TRUE(Has(out, "resolution: 1920x1080, full screen")) << out;
+  EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
+
+  out = RunRunner(args, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "system save: version 8")) << out;
+  EXPECT_TRUE(Has(out, "save slots at boot: 1 of 8")) << out;
+  EXPECT_TRUE(Has(out, "game: continued from slot 0")) << out;
+  fs::remove_all(data);
+}
+
+TEST(RunnerBootTest, ABootThatFailsOrDoesNotFinishEndsTheRunNamingTheLastStep) {
+  if (!fs::exists("apps/orvane/orvane") || !fs::is_directory("content"))
+    GTEST_SKIP() << "the runner or its content is not built";
+  const fs::path root = fs::path(testing::TempDir()) / "orvane-runner-boot-fails";
+  fs::remove_all(root);
+
+  // Out of frames: the boot is still running.
+  int status = -1;
+  std::string out = RunRunner("--frames 5 --data-dir " + (root / "short").string(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("orvane: the boot did not finish in 5 frames; the last step logged was 'Boot: "), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+
+  struct Case {
+    const char* removed;  // from the content
+    const char* message;
+  };
+  const Case cases[] = {
+      // The start-up entry throws before the boot object exists.
+      {"resources/Boot/BootPrefab.json",
+       "orvane: the boot failed; the last step logged was 'Boot: preparing the save service': "},
+      // A glyph database does not load: the input step fails the sequence.
+      {"input/glyphs/XInput.asset", "XInput.asset: file not found"},
+  };
+  for (const Case& c : cases) {
+    const fs::path content = root / "content";
+    fs::remove_all(content);
+    fs::copy("content", content, fs::copy_options::recursive);
+    fs::remove(content / c.removed);
+    out = RunRunner("--frames 60 --log-level off --content " + content.string() + " --data-dir " + (root / "data").string(),
+                    status);
+    EXPECT_NE(status, 0) << c.removed << "\n" << out;
+    EXPECT_NE(out.find("orvane: the boot failed; the last step logged was 'Boot: "), std::string::npos) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.removed << "\n" << out;
+  }
+  fs::remove_all(root);
+}
+
+}  // namespace
