@@ -3,7 +3,7 @@
 #include "character/AttackSpec.h"
 #include "character/HitBox.h"
 #include "character/HitTargetLog.h"
-#include "character/IStateModule.h"
+#include "character/StateModule.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -25,7 +25,7 @@ class EventRecordC;
 // (or box casts, or projectiles), closes each window when the animation reaches its end time,
 // spawns the effect cues and plays the sound cues, and on exit clears every trace of its hits.
 // Cues of animator states it does not serve are ignored.
-class AttackHitModule : public IStateModule {
+class AttackHitModule : public StateModule {
 public:
     struct SpawnedBox {
         engine::Ref<HitBox> Box;
@@ -65,23 +65,13 @@ public:
     static engine::Color CueColor(int32_t type);
 
     // --- state module hooks ---
-    void OnNewCommand(int32_t) override {}
-    void OnCommand(int32_t) override {}
-    void OnMoveInput(const engine::Vector2&) override {}
-    void OnStateContinued() override {}
     void OnEnter() override;
-    void OnUpdate() override {}
     void OnExit() override;
     // Hit, effect and sound cues of the animation-event hub.
     void OnRelayEvent1(const std::any& payload) override;
     void OnRelayEvent2(const std::any& payload) override;
     void OnRelayEvent3(const std::any& payload) override;
-    void OnRelayEvent4(const std::any&) override {}
-    void OnRelayTick1() override {}
-    void OnRelayTick2() override {}
     void OnAnimatorState(const engine::AnimatorStateInfo& info) override;
-    void OnRelayEvent5(const std::any&) override {}
-    void OnRelayEvent6(const std::any&) override {}
 
 private:
     bool Serves(const std::string& stateName) const;

@@ -7,6 +7,7 @@ namespace orvane {
 // The six listener kinds of a character's animation-event hub (GroundSurfaceEffects). The cue
 // listeners receive a new record each event, as std::shared_ptr in the std::any: HitDefinition
 // (hit cues), EventRecordB (effect cues), EventRecordC (sound cues), EventRecordD (value cues).
+// The action-state base (CharacterState) implements all six as its relay dispatchers.
 
 class IHitCueListener {
 public:

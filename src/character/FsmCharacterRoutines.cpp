@@ -4,7 +4,12 @@
 #include "character/ExtendedCharacterComponent.h"
 #include "motor/MoverCore.h"
 
+#include "event/EventScriptPlayer.h"
+#include "field/AreaBounds.h"
+#include "field/PhysicsQuery.h"
+#include "field/StartMarker.h"
 #include "foundation/character/CharacterComponent.h"
+#include "foundation/core/GlobalGameState.h"
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/special_skill.h"
 #include "presentation/EffectPool.h"
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
@@ -34,10 +40,6 @@ engine::Ref<engine::Transform> ModelTransform(const engine::Ref<CharacterBase>& 
     return character->Components->ModelAnimator->transform();
 }
 
-float ClampKeepingSign(float value, float minimum, float maximum) {
-    const float magnitude = std::clamp(std::fabs(value), minimum, maximum);
-    return value > 0.0f ? magnitude : -magnitude;
-}
 
 // One character held by a hit stop.
 struct Frozen {
@@ -86,8 +88,8 @@ engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<C
         for (size_t i = 0; i < models.size(); ++i) {
             if (!models[i]) continue;
             const engine::Vector2 point = engine::Random::insideUnitCircle();
-            float up = ClampKeepingSign(point.x * amplitude / elapsed, minimumAmplitude, amplitude);
-            const float side = ClampKeepingSign(point.y * amplitude / elapsed, minimumAmplitude, amplitude);
+            float up = ClampMagnitude(point.x * amplitude / elapsed, minimumAmplitude, amplitude);
+            const float side = ClampMagnitude(point.y * amplitude / elapsed, minimumAmplitude, amplitude);
             const auto& parts = characters[i] ? characters[i]->Components : nullptr;
             const bool jumping = parts && parts->Motor && parts->Motor->IsJumping();
             if (!jumping) up = 0.0f;
@@ -157,6 +159,53 @@ std::function<int32_t()> FsmCharacterRoutines::SpecialSkillRecord(engine::Ref<Ch
         }
         return state;
     };
+}
+
+float FsmCharacterRoutines::ClampMagnitude(float value, float minimum, float maximum) {
+    const float magnitude = std::fabs(value);
+    const float limited = magnitude > maximum ? maximum : magnitude < minimum ? minimum : magnitude;
+    return value > 0.0f ? limited : -limited;
+}
+
+engine::Coroutine FsmCharacterRoutines::TransformShake(engine::Ref<engine::Transform> a, engine::Ref<engine::Transform> b,
+                                                       float amplitude, float minimum, int32_t frames) {
+    const float duration = static_cast<float>(frames) * kFrameSeconds;
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += engine::Time::deltaTime();
+        const engine::Vector2 first = engine::Random::insideUnitCircle() * amplitude / elapsed;
+        const engine::Vector2 second = engine::Random::insideUnitCircle() * amplitude / elapsed;
+        if (a)
+            a->set_localPosition(engine::Vector3(ClampMagnitude(first.x, minimum, amplitude),
+                                                 ClampMagnitude(first.y, minimum, amplitude), 0.0f));
+        if (b)
+            b->set_localPosition(engine::Vector3(ClampMagnitude(second.x, minimum, amplitude),
+                                                 ClampMagnitude(second.y, minimum, amplitude), 0.0f));
+        if (elapsed >= duration) break;
+        co_yield nullptr;
+    }
+    if (a) a->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    if (b) b->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+engine::Vector3 FsmCharacterRoutines::FallRecoveryTarget(const engine::Vector3& position) {
+    engine::Vector3 p(position.x, 0.0f, position.z);
+    if (EventScriptPlayer::IsPlaying()) return PhysicsQuery::SnapToGround(p);
+    engine::Vector3 ground;
+    if (PhysicsQuery::TrySnapToGround(p, ground)) return PhysicsQuery::SnapToGround(ground);
+    std::optional<float> depth;
+    if (const auto marker = engine::Object::FindObjectOfType<StartMarker>()) {
+        depth = marker->transform()->position().z;
+    } else if (const auto bounds = GlobalGameState::AreaBounds()) {
+        for (const auto& point : bounds->Points) {
+            if (!point) continue;
+            const float z = point->transform()->position().z;
+            if (!depth || z < *depth) depth = z;
+        }
+    }
+    if (!depth) return p;
+    p.z = *depth;
+    return PhysicsQuery::TrySnapToGround(p, ground) ? ground : p;
 }
 
 int32_t FsmCharacterRoutines::HitStopMilliseconds(int32_t frames) {

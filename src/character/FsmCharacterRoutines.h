@@ -5,6 +5,8 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "task/Task.h"
 
 #include <cstdint>
@@ -53,6 +55,20 @@ public:
 
     // The freeze time of a hit stop in whole milliseconds (16 for one frame, 50 for three).
     static int32_t HitStopMilliseconds(int32_t frames);
+
+    // The value with its magnitude limited to [minimum, maximum], keeping its sign; 0 gives -minimum.
+    static float ClampMagnitude(float value, float minimum, float maximum);
+    // The shake of two transforms: each step draws two points of the unit circle, scales them by the
+    // amplitude over the elapsed time, limits each component with ClampMagnitude and writes them
+    // into the transforms' local x and y while they exist. After `frames` x 1/60 s (the step that
+    // reaches it included) both are put back at local zero.
+    static engine::Coroutine TransformShake(engine::Ref<engine::Transform> a, engine::Ref<engine::Transform> b,
+                                            float amplitude, float minimum, int32_t frames);
+    // Where the fall recovery puts a character that fell below y = -10 from the position: the ground
+    // under (x, 0, z) (also while a script plays), else the ground at the depth of the scene's start
+    // marker (or of the area's spawn point with the smallest z), else (x, 0, z) at that depth; with
+    // neither marker nor spawn points, (x, 0, z).
+    static engine::Vector3 FallRecoveryTarget(const engine::Vector3& position);
 };
 
 }  // namespace orvane

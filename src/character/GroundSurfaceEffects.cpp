@@ -48,19 +48,35 @@ void GroundSurfaceEffects::ClearListeners() {
 // --- cue events and signals ----------------------------------------------------------------------
 
 void GroundSurfaceEffects::OnHitCueEvent(const std::string& text) {
-    Relay<HitDefinition>(text, hitCueListeners_, [](IHitCueListener& l, const std::any& c) { l.RaiseRelayEvent1(c); });
+    if (enabled()) NotifyHitCue(TryParseCue<HitDefinition>(text));
 }
 
 void GroundSurfaceEffects::OnEffectCueEvent(const std::string& text) {
-    Relay<EventRecordB>(text, effectCueListeners_, [](IEffectCueListener& l, const std::any& c) { l.RaiseRelayEvent2(c); });
+    if (enabled()) NotifyEffectCue(TryParseCue<EventRecordB>(text));
 }
 
 void GroundSurfaceEffects::OnSoundCueEvent(const std::string& text) {
-    Relay<EventRecordC>(text, soundCueListeners_, [](ISoundCueListener& l, const std::any& c) { l.RaiseRelayEvent3(c); });
+    if (enabled()) NotifySoundCue(TryParseCue<EventRecordC>(text));
 }
 
 void GroundSurfaceEffects::OnValueCueEvent(const std::string& text) {
-    Relay<EventRecordD>(text, valueCueListeners_, [](IValueCueListener& l, const std::any& c) { l.RaiseRelayEvent4(c); });
+    if (enabled()) NotifyValueCue(TryParseCue<EventRecordD>(text));
+}
+
+void GroundSurfaceEffects::NotifyHitCue(const std::shared_ptr<HitDefinition>& cue) const {
+    Relay(cue, hitCueListeners_, [](IHitCueListener& l, const std::any& c) { l.RaiseRelayEvent1(c); });
+}
+
+void GroundSurfaceEffects::NotifyEffectCue(const std::shared_ptr<EventRecordB>& cue) const {
+    Relay(cue, effectCueListeners_, [](IEffectCueListener& l, const std::any& c) { l.RaiseRelayEvent2(c); });
+}
+
+void GroundSurfaceEffects::NotifySoundCue(const std::shared_ptr<EventRecordC>& cue) const {
+    Relay(cue, soundCueListeners_, [](ISoundCueListener& l, const std::any& c) { l.RaiseRelayEvent3(c); });
+}
+
+void GroundSurfaceEffects::NotifyValueCue(const std::shared_ptr<EventRecordD>& cue) const {
+    Relay(cue, valueCueListeners_, [](IValueCueListener& l, const std::any& c) { l.RaiseRelayEvent4(c); });
 }
 
 void GroundSurfaceEffects::RaiseSignalA() {

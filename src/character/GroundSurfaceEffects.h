@@ -27,6 +27,11 @@ class Renderer;
 
 namespace orvane {
 
+class EventRecordB;
+class EventRecordC;
+class EventRecordD;
+class HitDefinition;
+
 // The receiver of the animation events on a character's model (the object with the Animator):
 // turns cue events into new cue records for its listeners (the character's current state),
 // relays two signals, shows, hides, detaches or copies one attached object, and plays the
@@ -77,6 +82,12 @@ public:
     void OnValueCueEvent(const std::string& text);
     void RaiseSignalA();
     void RaiseSignalB();
+    // Hand a ready record to every listener of its list, in order (what the cue events do after
+    // parsing). Nothing while disabled or for a null record.
+    void NotifyHitCue(const std::shared_ptr<HitDefinition>& cue) const;
+    void NotifyEffectCue(const std::shared_ptr<EventRecordB>& cue) const;
+    void NotifySoundCue(const std::shared_ptr<EventRecordC>& cue) const;
+    void NotifyValueCue(const std::shared_ptr<EventRecordD>& cue) const;
     // Nothing without an attached object.
     void ShowObject();
     void HideObject();
@@ -120,12 +131,10 @@ public:
     static void RegisterMessages(engine::MessageTable<GroundSurfaceEffects>& m);
 
 private:
-    // Parses the text into a new cue and hands it, wrapped, to each listener (nothing while disabled).
+    // Hands the cue, wrapped, to each listener (nothing while disabled or without a cue).
     template <class Cue, class Listener, class Call>
-    void Relay(const std::string& text, const ListenerList<Listener>& listeners, Call call) const {
-        if (!enabled()) return;
-        std::shared_ptr<Cue> cue = TryParseCue<Cue>(text);
-        if (!cue) return;
+    void Relay(const std::shared_ptr<Cue>& cue, const ListenerList<Listener>& listeners, Call call) const {
+        if (!enabled() || !cue) return;
         const std::any payload = cue;
         listeners.Notify([&](Listener& listener) { call(listener, payload); });
     }

@@ -70,6 +70,8 @@ public:
     // False when no player exists, else whether a script runs.
     static bool IsPlaying() { return HasInstance() && Instance()->playing_; }
     void SetPlaying(bool value) { playing_ = value; }
+    // This player's busy flag (what IsPlaying reads on the instance).
+    bool Playing() const { return playing_; }
     // False when no player exists, else whether commands of a script are running.
     static bool HasRunningCommands() { return HasInstance() && Instance()->runningCommands_ > 0; }
     void SetRunningCommandCount(int count) { runningCommands_ = count; }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 #include "rx/ReactiveProperty.h"
 
 #include <cstdint>
 
 namespace orvane {
+
+class CharacterBase;
 
 // The scene's battle context; it registers itself in the global hub when it starts.
 class BattleContext : public engine::MonoBehaviour {
@@ -17,11 +20,18 @@ public:
     // Replaces the first row id of the next phase table that loads; 0 for none.
     int32_t PendingPhaseRowId = 0;
 
+    // The character the player controls in this battle; null until one is bound.
+    const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }
+    void SetPlayerCharacter(engine::Ref<CharacterBase> character) { playerUnit_ = std::move(character); }
+
     void Start() override;
 
     static void DescribeFields(engine::Fields<BattleContext>& f) {
         f("PendingPhaseRowId", &BattleContext::PendingPhaseRowId);
     }
+
+private:
+    engine::Ref<CharacterBase> playerUnit_;
 };
 
 }  // namespace orvane

@@ -74,6 +74,8 @@ public:
     float Acceleration() const;
     void SetAcceleration(float value) { acceleration_ = AtLeastZero(value); }
     float Deceleration() const;
+    // The deceleration as set, without the air-control scaling.
+    float DecelerationSetting() const { return deceleration_; }
     void SetDeceleration(float value) { deceleration_ = AtLeastZero(value); }
     float GroundFriction() const { return groundFriction_; }
     void SetGroundFriction(float value) { groundFriction_ = AtLeastZero(value); }

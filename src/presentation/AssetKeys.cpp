@@ -127,6 +127,25 @@ std::string AssetKeys::Join3WithSuffix(std::string_view first, std::string_view 
     return fmt::format("{0}{1}{2}{3}{4}{5}", first, Separator, second, Separator, third, Suffix());
 }
 
+const std::vector<std::string>& AssetKeys::SoundCueKeys(int32_t kind) {
+    static const std::vector<std::vector<std::string>> table = [] {
+        const auto voice = [](std::initializer_list<std::string_view> names) {
+            std::vector<std::string> keys;
+            for (std::string_view name : names) keys.push_back(JoinUnchecked(VoicePrefix, name));
+            return keys;
+        };
+        return std::vector<std::vector<std::string>>{
+            {"attack"},  {"damage"}, {"down"},    voice({"attack1", "attack2", "attack3"}),
+            voice({"damage1", "damage2"}),         {"jump"},   {"dodge"},   voice({"cry1", "cry2"}),
+            {"win"},     {"lose"},   {"charge"},  voice({"howl1", "howl2", "howl3"}),
+            {"guard"},   {"parry"},  {"release"}, {"burst"},  {"summon"},  {"shield"},
+            {"break"},   {"finish"}, {"retreat"}, {"roar"},   {"stomp"},   {"slam"},
+            {"strike"},  {"rest"}};
+    }();
+    static const std::vector<std::string> none;
+    return kind >= 0 && kind < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(kind)] : none;
+}
+
 std::vector<std::string> AssetKeys::BuildAllKeys() {
     std::vector<std::string> keys;
     for (const std::string& category : Categories()) {

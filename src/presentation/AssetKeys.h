@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,14 @@ public:
     static std::string Join3WithSuffix(std::string_view first, std::string_view second, std::string_view third);
     // The no-key text, then every category's keys over its names, in category order.
     static std::vector<std::string> BuildAllKeys();
+
+    // The prefix of the voice keys of the sound cues.
+    static constexpr std::string_view VoicePrefix = Category1;
+    // The sound-cue kinds (0 to 25) that play one key of a set, chosen at random.
+    static bool IsSoundCueSet(int32_t kind) { return kind == 3 || kind == 4 || kind == 7 || kind == 11; }
+    // A set kind's full keys, or the one name (without the voice prefix) of another kind; empty for a
+    // kind outside 0 to 25.
+    static const std::vector<std::string>& SoundCueKeys(int32_t kind);
 };
 
 }  // namespace orvane

@@ -107,6 +107,9 @@ public:
     void SetIsFrozen(bool v) { isFrozen_ = v; }
     bool IsTurnLocked() const { return isTurnLocked_; }
     void SetIsTurnLocked(bool v) { isTurnLocked_ = v; }
+    // While set, the character's per-frame update waits while its linked script player is busy.
+    bool TickGated() const { return tickGated_; }
+    void SetTickGated(bool v) { tickGated_ = v; }
     // Set by the attack modules of attack states while they run.
     bool IsAttacking() const { return isAttacking_; }
     void SetIsAttacking(bool v) { isAttacking_ = v; }
@@ -184,6 +187,7 @@ private:
     engine::Ref<engine::Rigidbody> cachedBody_;
     bool isFrozen_ = false;
     bool isTurnLocked_ = false;
+    bool tickGated_ = false;
     bool isAttacking_ = false;
 };
 

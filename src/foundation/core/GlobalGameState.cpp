@@ -35,13 +35,13 @@ struct GlobalGameState::Slots {
     std::optional<bool> ArrivalCheck;
     std::shared_ptr<ItemService> Items;
     engine::Ref<FoodEffectRegistry> FoodEffects;
-    engine::Ref<BuffEffectRegistry> Buffs;
+    engine::Ref<IBuffService> Buffs;
     engine::Ref<ICounterSource> Counter;
     engine::Ref<ICameraService> CameraService;
     engine::Ref<DecalSpawner> Decals;
     std::shared_ptr<WorldPauseController> WorldPause;
     std::shared_ptr<TimerManager> Timers;
-    engine::Ref<orvane::StatusSetup> StatusSetup;
+    engine::Ref<StatusSetup2> StatusSetup;
     engine::Ref<HudRoot> Hud;
     engine::Ref<AreaDefinitionAsset> CurrentArea;
     std::shared_ptr<BattleOverrideFlags> BattleOverrides;
@@ -117,8 +117,8 @@ std::shared_ptr<ItemService> GlobalGameState::Items() { return State().Items; }
 void GlobalGameState::SetItems(std::shared_ptr<ItemService> value) { State().Items = std::move(value); }
 engine::Ref<FoodEffectRegistry> GlobalGameState::FoodEffects() { return State().FoodEffects; }
 void GlobalGameState::SetFoodEffects(engine::Ref<FoodEffectRegistry> value) { State().FoodEffects = std::move(value); }
-engine::Ref<BuffEffectRegistry> GlobalGameState::Buffs() { return State().Buffs; }
-void GlobalGameState::SetBuffs(engine::Ref<BuffEffectRegistry> value) { State().Buffs = std::move(value); }
+engine::Ref<IBuffService> GlobalGameState::Buffs() { return State().Buffs; }
+void GlobalGameState::SetBuffs(engine::Ref<IBuffService> value) { State().Buffs = std::move(value); }
 engine::Ref<ICounterSource> GlobalGameState::Counter() { return State().Counter; }
 void GlobalGameState::SetCounter(engine::Ref<ICounterSource> value) { State().Counter = std::move(value); }
 engine::Ref<ICameraService> GlobalGameState::CameraService() { return State().CameraService; }
@@ -129,8 +129,8 @@ std::shared_ptr<WorldPauseController> GlobalGameState::WorldPause() { return Sta
 void GlobalGameState::SetWorldPause(std::shared_ptr<WorldPauseController> value) { State().WorldPause = std::move(value); }
 std::shared_ptr<TimerManager> GlobalGameState::Timers() { return State().Timers; }
 void GlobalGameState::SetTimers(std::shared_ptr<TimerManager> value) { State().Timers = std::move(value); }
-engine::Ref<orvane::StatusSetup> GlobalGameState::StatusSetup() { return State().StatusSetup; }
-void GlobalGameState::SetStatusSetup(engine::Ref<orvane::StatusSetup> value) { State().StatusSetup = std::move(value); }
+engine::Ref<StatusSetup2> GlobalGameState::StatusSetup() { return State().StatusSetup; }
+void GlobalGameState::SetStatusSetup(engine::Ref<StatusSetup2> value) { State().StatusSetup = std::move(value); }
 engine::Ref<HudRoot> GlobalGameState::Hud() { return State().Hud; }
 void GlobalGameState::SetHud(engine::Ref<HudRoot> value) { State().Hud = std::move(value); }
 engine::Ref<AreaDefinitionAsset> GlobalGameState::CurrentArea() { return State().CurrentArea; }

@@ -24,13 +24,13 @@ class SharedNamedPrefabTable;
 class IMapGraphProvider;
 class ItemService;
 class FoodEffectRegistry;
-class BuffEffectRegistry;
+class IBuffService;
 class ICounterSource;
 class ICameraService;
 class DecalSpawner;
 class WorldPauseController;
 class TimerManager;
-class StatusSetup;
+class StatusSetup2;
 class HudRoot;
 class AreaDefinitionAsset;
 class BattleOverrideFlags;
@@ -105,9 +105,9 @@ public:
     // the scene's food-effect registry
     static engine::Ref<FoodEffectRegistry> FoodEffects();
     static void SetFoodEffects(engine::Ref<FoodEffectRegistry> value);
-    // the scene's buff-effect registry
-    static engine::Ref<BuffEffectRegistry> Buffs();
-    static void SetBuffs(engine::Ref<BuffEffectRegistry> value);
+    // the scene's buff registry
+    static engine::Ref<IBuffService> Buffs();
+    static void SetBuffs(engine::Ref<IBuffService> value);
     // the scene's counter source
     static engine::Ref<ICounterSource> Counter();
     static void SetCounter(engine::Ref<ICounterSource> value);
@@ -123,9 +123,9 @@ public:
     // the run's timer manager
     static std::shared_ptr<TimerManager> Timers();
     static void SetTimers(std::shared_ptr<TimerManager> value);
-    // the status set-up object
-    static engine::Ref<orvane::StatusSetup> StatusSetup();
-    static void SetStatusSetup(engine::Ref<orvane::StatusSetup> value);
+    // the soul's status component (the player's shared gauge)
+    static engine::Ref<StatusSetup2> StatusSetup();
+    static void SetStatusSetup(engine::Ref<StatusSetup2> value);
     // the HUD root; cleared when the HUD is destroyed
     static engine::Ref<HudRoot> Hud();
     static void SetHud(engine::Ref<HudRoot> value);

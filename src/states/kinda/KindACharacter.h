@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "foundation/character/CharacterBase.h"
+#include "character/FsmCharacter.h"
 
 namespace orvane {
 
 // The character class of kind A, the main kind.
-class KindACharacter : public CharacterBase {
+class KindACharacter : public FsmCharacter<KindACharacter> {
 public:
     static constexpr int32_t SpecialKindA = 18;
     static constexpr int32_t SpecialKindB = 19;

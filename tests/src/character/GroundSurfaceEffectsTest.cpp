@@ -80,6 +80,40 @@ TEST(GroundSurfaceEffects, ListenersJoinOnceEachEventMakesItsOwnCueAndADisabledH
     EXPECT_EQ(counter.signalsB, 1);
 }
 
+// Leaves the hub's signal-A list when it hears the signal, as a state that exits in its hook.
+struct Leaver : ISignalAListener {
+    GroundSurfaceEffects* hub = nullptr;
+    int signals = 0;
+    void RaiseRelayTick1() override {
+        ++signals;
+        hub->RemoveListener(static_cast<ISignalAListener*>(this));
+    }
+};
+
+TEST(GroundSurfaceEffects, AReadyRecordReachesItsListAndAListenerLeavingDuringARelayIsNotToldAgain) {
+    auto hub = GameObject::Create("Model")->AddComponent<GroundSurfaceEffects>();
+    Counter counter;
+    hub->AddListener(static_cast<IHitCueListener*>(&counter));
+    auto cue = std::make_shared<HitDefinition>();
+    hub->NotifyHitCue(cue);
+    hub->NotifyHitCue(nullptr);
+    ASSERT_EQ(counter.hitCues.size(), 1u) << "a null record reaches nobody";
+    EXPECT_EQ(counter.hitCues[0], cue) << "the record itself, not a copy";
+    hub->set_enabled(false);
+    hub->NotifyHitCue(cue);
+    EXPECT_EQ(counter.hitCues.size(), 1u);
+    hub->set_enabled(true);
+
+    Leaver leaver;
+    leaver.hub = hub.get();
+    hub->AddListener(static_cast<ISignalAListener*>(&leaver));
+    hub->AddListener(static_cast<ISignalAListener*>(&counter));
+    hub->RaiseSignalA();
+    hub->RaiseSignalA();
+    EXPECT_EQ(leaver.signals, 1);
+    EXPECT_EQ(counter.signalsA, 2) << "the others are still told";
+}
+
 TEST(GroundSurfaceEffects, CueTextThatIsNoValidJsonIsAnErrorAndReachesNoListener) {
     auto model = GameObject::Create("Model");
     auto hub = model->AddComponent<GroundSurfaceEffects>();

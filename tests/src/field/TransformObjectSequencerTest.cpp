@@ -274,4 +274,20 @@ TEST(FieldCameraController, AShakeRaisesTheNoiseGainsForItsFramesThenStillsThem)
     EXPECT_TRUE(GlobalGameState::Timers()->Timers().empty());
 }
 
+TEST(FieldCameraController, ALaterShakeDoesNotCancelAnEarlierTimerWhichStillsTheNoiseFirst) {
+    Player::SetFrameRate(60);
+    auto object = GameObject::Create("Camera");
+    auto vcam = object->AddComponent<cine::CinemachineVirtualCamera>();
+    auto* noise = vcam->AddCinemachineComponent<cine::CinemachineBasicMultiChannelPerlin>();
+    auto camera = object->AddComponent<FieldCameraController>();
+    camera->Shake(30, 0.5f, 0.5f);
+    Player::Step(10);
+    camera->Shake(60, 4.0f, 3.0f);
+    EXPECT_EQ(noise->m_AmplitudeGain, 4.0f);
+    EXPECT_EQ(noise->m_FrequencyGain, 3.0f);
+    Player::Step(25);
+    EXPECT_EQ(noise->m_AmplitudeGain, 0.0f) << "the first shake's timer ended the noise";
+    EXPECT_EQ(noise->m_FrequencyGain, 0.0f);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A minimal character kind and small scene builders for the character tests.
 #include "character/CharacterComponentBundle.h"
+#include "support/CharacterStubs.h"
 #include "character/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
@@ -24,7 +25,7 @@ using namespace orvane;
 
 // A character of a kind (CharacterBase or one of its kind classes) with the framework's operations stubbed.
 template <class Kind>
-class TestCharacterOf : public Kind {
+class TestCharacterOf : public testsupport::CharacterStubs<Kind> {
 public:
     std::vector<int32_t> commands;
     std::vector<std::shared_ptr<AttackSpec>> hits;
@@ -32,25 +33,9 @@ public:
 
     void ReceiveCommand(int32_t command) override { commands.push_back(command); }
     void ReceiveMoveInput(const Vector2&) override {}
-    std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
     int32_t CurrentStateId() const override { return state; }
     bool IsMachineRunning() const override { return false; }
     void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { hits.push_back(attack); }
-    bool TryTurn(const Vector3&) override { return !this->IsTurnLocked(); }
-    void UpdateNow() override {}
-    void SetTarget(const Ref<CharacterBase>&, bool) override {}
-    void RunBehaviour(bool) override {}
-    void SetHighlight(bool) override {}
-    Ref<HitTargetLog> HitLog() override { return this->template GetComponent<HitTargetLog>(); }
-    void OnActionCommand(int32_t) override {}
-    void EnterRest() override {}
-    void StopMoving() override {}
-    void ClearCommands() override {}
-    void ResetState() override {}
-    void DetachPartsOnce() override {}
-    void FinishStateMachine() override {}
-    void RestoreControl() override {}
-    void RefreshStatus() override {}
 };
 using TestCharacter = TestCharacterOf<CharacterBase>;
 

@@ -13,6 +13,17 @@ namespace {
 
 using QuestSpecialCharacterTest = gstest::FreshGameState;
 
+// A kind-A character with the machine hooks of its kind stubbed.
+class TestKindA : public chartest::TestCharacterOf<KindACharacter> {
+protected:
+  KindACharacter& GetMachineOwner() override { return *this; }
+  void BuildStateMachine(Machine&, bool) override {}
+  void OnHighlightProfileChanging() override {}
+  void OnPauseChanged() override {}
+  void ApplyHitImpulse(KindACharacter&, const engine::Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
+  void ApplyHitKnockback(KindACharacter&, const engine::Ref<CharacterBase>&, float, float, int32_t) override {}
+};
+
 
 // A character of the given type whose parameter calculator carries the id.
 template <class T>
@@ -35,7 +46,7 @@ TEST_F(QuestSpecialCharacterTest, OnlyMainKindSpecialCharactersCountAndOnlyDurin
   };
   for (const Case& c : {Case{18, 1, true}, Case{19, 1, true}, Case{3, 100901, true}, Case{3, 106901, true},
                         Case{3, 100902, false}, Case{17, 5, false}}) {
-    auto character = Character<chartest::TestCharacterOf<KindACharacter>>(c.kind, c.id);
+    auto character = Character<TestKindA>(c.kind, c.id);
     GameState::IsQuestActive = false;
     EXPECT_FALSE(quest->IsQuestSpecialCharacter(*character));
     GameState::IsQuestActive = true;
@@ -44,7 +55,7 @@ TEST_F(QuestSpecialCharacterTest, OnlyMainKindSpecialCharactersCountAndOnlyDurin
   auto other = Character<chartest::TestCharacterOf<CharacterBase>>(18, 100901);
   EXPECT_FALSE(quest->IsQuestSpecialCharacter(*other)) << "not the main kind";
 
-  auto bare = Character<chartest::TestCharacterOf<KindACharacter>>(3, 100901);
+  auto bare = Character<TestKindA>(3, 100901);
   bare->Components.reset();
   EXPECT_THROW(quest->IsQuestSpecialCharacter(*bare), engine::NullReferenceException);
   bare->KindCode = 18;

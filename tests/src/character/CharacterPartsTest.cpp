@@ -1,0 +1,69 @@
+#include "character/StateFlagTimer.h"
+#include "character/StatusSetup.h"
+#include "character/StatusSetup2.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/gamestate/GameState.h"
+#include "gameplay/CharacterStats.h"
+#include "rendering/highlight/HighlightEffect.h"
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using namespace orvane;
+
+TEST(StatusSetup2, RegistersAtStartWithTheGaugeOfTheGameState) {
+    Application::SetDataPath(ORVANE_TEST_CONTENT);
+    GameState::SoulPercent = 120;
+    auto soul = GameObject::Create("Soul")->AddComponent<StatusSetup2>();
+    EXPECT_FALSE(GlobalGameState::StatusSetup());
+    Player::Step();
+    EXPECT_EQ(GlobalGameState::StatusSetup(), soul);
+    ASSERT_TRUE(soul->Gauge);
+    EXPECT_EQ(soul->Gauge->CurrentValue(), 100) << "0 to 100";
+    EXPECT_EQ(soul->Gauge->StatName(), "SoulGaugeStat");
+}
+
+TEST(StateFlagTimer, StartTakesTheSlowModeFromTheStaminaAndTheDepletionArmsOnce) {
+    auto object = GameObject::Create("Body");
+    auto status = object->AddComponent<StatusSetup>();
+    auto stamina = std::make_shared<StaminaStat>(0.0f, 10.0f, 0.0f);
+    status->Stamina = stamina;
+    auto timer = object->AddComponent<StateFlagTimer>();
+    timer->OwnerStatus = status;
+    stamina->SetDepleted(true);
+    timer->Start(0.5f);
+    EXPECT_TRUE(timer->IsRegenerating());
+    EXPECT_TRUE(timer->SlowMode);
+    EXPECT_FLOAT_EQ(timer->RegenFactor, 0.5f);
+    timer->Stop();
+    EXPECT_FALSE(timer->IsRegenerating());
+    timer->Trigger();
+    timer->StartDepletion();
+    EXPECT_TRUE(timer->IsDepleting());
+    timer->StopDepletion();
+    EXPECT_FALSE(timer->IsDepleting());
+    timer->OwnerStatus = {};
+    EXPECT_THROW(timer->Start(1.0f), NullReferenceException);
+}
+
+TEST(HighlightEffect, ProfilesLoadWhenGivenAndRefreshAppliesOnlyWhileEnabled) {
+    auto effect = GameObject::Create("Model")->AddComponent<HighlightEffect>();
+    auto profile = ScriptableObject::CreateInstance<HighlightProfile>();
+    effect->LoadProfile({});
+    EXPECT_FALSE(effect->Profile());
+    effect->LoadProfile(profile);
+    EXPECT_EQ(effect->Profile(), profile);
+    effect->Refresh(true);
+    effect->set_enabled(false);
+    effect->Refresh(false);
+    EXPECT_EQ(effect->MeshDiscardCount(), 1);
+    EXPECT_EQ(effect->MaterialSetupCount(), 1);
+}
+
+}  // namespace

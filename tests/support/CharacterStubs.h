@@ -1,0 +1,34 @@
+#pragma once
+// The character framework's operations that the character tests and benchmarks do not drive, as
+// stubs over a character kind (CharacterBase, one of its kind classes or an FsmCharacter).
+#include "character/HitTargetLog.h"
+#include "foundation/character/CharacterBase.h"
+
+#include <memory>
+
+namespace testsupport {
+
+template <class Kind>
+class CharacterStubs : public Kind {
+public:
+    std::shared_ptr<orvane::AttackSpec> AdjustAttackRecord(const std::shared_ptr<orvane::AttackSpec>& attack) override {
+        return attack;
+    }
+    bool TryTurn(const engine::Vector3&) override { return !this->IsTurnLocked(); }
+    void UpdateNow() override {}
+    void SetTarget(const engine::Ref<orvane::CharacterBase>&, bool) override {}
+    void RunBehaviour(bool) override {}
+    void SetHighlight(bool) override {}
+    engine::Ref<orvane::HitTargetLog> HitLog() override { return this->template GetComponent<orvane::HitTargetLog>(); }
+    void OnActionCommand(int32_t) override {}
+    void EnterRest() override {}
+    void StopMoving() override {}
+    void ClearCommands() override {}
+    void ResetState() override {}
+    void DetachPartsOnce() override {}
+    void FinishStateMachine() override {}
+    void RestoreControl() override {}
+    void RefreshStatus() override {}
+};
+
+}  // namespace testsupport
