@@ -161,9 +161,10 @@ inline size_t Registrations(const KindACharacter::Machine& machine) {
 template <class From>
 std::string TargetOf(const KindACharacter::Machine& machine, int32_t event) {
     for (const auto& state : machine.States()) {
-        if (typeid(*state) != typeid(From)) continue;
-        const auto found = state->Transitions().find(ToEvent(event));
-        return found == state->Transitions().end() ? std::string() : found->second->Name();
+        const auto& candidate = *state;
+        if (typeid(candidate) != typeid(From)) continue;
+        const auto found = candidate.Transitions().find(ToEvent(event));
+        return found == candidate.Transitions().end() ? std::string() : found->second->Name();
     }
     return {};
 }
