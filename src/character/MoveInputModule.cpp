@@ -15,11 +15,9 @@ MoveInputModule::MoveInputModule(engine::Ref<MoverCore> mover)
 void MoveInputModule::OnEnter() {
     character_->SetIsMoving(true);
     const engine::Vector3 moving = mover_->MoveInput();
-    if (moving != engine::Vector3::zero() && !character_->IsTurnLocked()) {
-        if (moving.x > 0.0f)
-            TransformUtil::SetRotation(character_->transform(), engine::Quaternion::Euler(0.0f, FacingPositiveXYaw, 0.0f), true);
-        else if (moving.x < 0.0f)
-            TransformUtil::SetRotation(character_->transform(), engine::Quaternion::Euler(0.0f, FacingNegativeXYaw, 0.0f), true);
+    if (moving != engine::Vector3::zero() && !character_->IsTurnLocked() && moving.x != 0.0f) {
+        const float yaw = moving.x > 0.0f ? FacingPositiveXYaw : FacingNegativeXYaw;
+        TransformUtil::SetRotation(character_->transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), true);
     }
     stored_ = engine::Vector2::zero();
     mover_->SetMoveInput(engine::Vector3::zero());
