@@ -45,7 +45,7 @@ TEST_F(BootTest, AFullBootOnTheBundledContentBringsUpEveryService) {
     EXPECT_TRUE(orvane::EventScriptPlayer::Instance()->IsInitialized());
     const auto binder = Object::FindObjectOfType<orvane::UiInputModuleBinder>();
     ASSERT_TRUE(binder);
-    EXPECT_TRUE(binder->IsBound());
+    EXPECT_TRUE(binder->Bound());
     EXPECT_TRUE(orvane::ServiceSingleton<orvane::AchievementService>::HasInstance());
     EXPECT_TRUE(orvane::SceneDirector::HasInstance());
     EXPECT_FALSE(orvane::GameState::SaveExists);

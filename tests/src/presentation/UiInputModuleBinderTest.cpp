@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "inputsys/InputActionReference.h"
+#include "inputsys/InputSystemUIInputModule.h"
 
 #include <gtest/gtest.h>
 
