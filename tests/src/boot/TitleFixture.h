@@ -7,6 +7,8 @@
 #include "boot/SceneDirector.h"
 #include "boot/TitleMenu.h"
 #include "foundation/gamestate/GameState.h"
+#include "masterdata/MasterDataCatalogSet.h"
+#include "masterdata/MasterDataHost.h"
 #include "presentation/AssetManager.h"
 #include "presentation/SelectableNavigation.h"
 #include "ui/menu/ModalMessageDialog.h"
@@ -26,6 +28,17 @@ namespace titletest {
 
 class TitleTest : public boottest::BootTest {
 protected:
+    // The master data, as the runner reads it before the start-up: maps for the continue route,
+    // the start map and bodies for a new game.
+    void SetUp() override {
+        BootTest::SetUp();
+        const auto set = addressables::Addressables::LoadAssetAsync<orvane::MasterDataCatalogSet>(
+                             orvane::MasterDataHost::CatalogSetAddress)
+                             .WaitForCompletion();
+        ASSERT_TRUE(set);
+        orvane::MasterDataHost::Create(set)->Initialize();
+    }
+
     // The engine's start-up on the scene; then frames until the boot has ended.
     static void BootOn(const std::string& scene) {
         engine::RuntimeInitialize::RunBeforeFirstScene();
@@ -34,14 +47,17 @@ protected:
         ASSERT_TRUE(StepUntilBootEnds());
         ASSERT_TRUE(orvane::BootComponent::IsBooted());
     }
-    // A booted game on the title scene, its menu started.
+    // A booted game on the title scene once the asset preload is done (as the intro leaves it), its
+    // menu started.
     static engine::Ref<orvane::TitleMenu> OpenTitle() {
         Boot();
+        EXPECT_TRUE(StepUntil([] { return !orvane::AssetManager::Instance()->IsLoading; }));
         engine::SceneManager::LoadScene(std::string(orvane::IntroSequence::TitleSceneName));
         Step();
         return Title();
     }
-    static engine::Ref<orvane::TitleMenu> Title() { return engine::Object::FindObjectOfType<orvane::TitleMenu>(); }
+    // Also while the menu is disabled.
+    static engine::Ref<orvane::TitleMenu> Title() { return engine::Object::FindObjectOfType<orvane::TitleMenu>(true); }
 
     static inputsys::Keyboard* Keys() {
         if (!inputsys::Keyboard::current()) inputsys::InputSystem::AddDevice<inputsys::Keyboard>();
