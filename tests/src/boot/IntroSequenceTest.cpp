@@ -2,6 +2,8 @@
 // the wait for the preload before the switch to the title, and the stop at a save of a newer format.
 #include "src/boot/TitleFixture.h"
 
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/video/VideoPlayer.h"
 #include "input/InputHub.h"
 #include "localization/LocalizationSettings.h"
@@ -44,6 +46,11 @@ TEST_F(IntroTest, CoveredUntilBootedThenTheStillTakesItsThreePhasesAndTheVideoPl
     ASSERT_TRUE(StepUntilActive(Still(), true, 5));
     EXPECT_FALSE(intro->Cover->activeSelf());
     EXPECT_TRUE(orvane::InputHub::HasLock(orvane::InputLock::Ui));
+    // The video's audio goes through the mixer's music group.
+    const auto source = Movie()->GetComponent<AudioSource>();
+    ASSERT_TRUE(source->outputAudioMixerGroup());
+    EXPECT_EQ(source->outputAudioMixerGroup()->name(), IntroSequence::AudioGroupName);
+    EXPECT_EQ(Movie()->GetComponent<VideoPlayer>()->GetTargetAudioSource(0), source);
     const int shown = Time::frameCount();
     ASSERT_TRUE(StepUntil([&] { return intro->FadeOverlay->color().a == 0.0f; }));
     EXPECT_NEAR(Time::frameCount() - shown, Frames(0.5), kTolerance) << "the fade-in";
