@@ -245,7 +245,9 @@ class SwitchReport {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
-  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")->check(WholeNumber(0));
+  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")
+      ->check(WholeNumber(0))
+      ->capture_default_str();
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
   app.add_option("--seed", opt.seed, "Random seed")->check(WholeNumber(std::numeric_limits<std::int32_t>::min()));
