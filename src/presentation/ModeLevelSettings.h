@@ -1,34 +1,50 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 #include <array>
 #include <cstdint>
-
-#include "engine/math/Vector3.h"
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace orvane {
 
-// The mode level's preset of three multipliers. The four presets come from the game settings
-// (A, B, C, D in their order); levels 0, 1, 2, 3 use B, A, C, D.
+// The four mode levels the player chooses from (saved with the game as GameState::LocaleIndex).
+enum class ModeLevel : std::int32_t { Normal = 0, Easy = 1, Hard = 2, Expert = 3 };
+
+// The mode level's preset of three multipliers, read by the character code as factors for the
+// characters without the player tag, and the levels' labels. The presets come from the game
+// settings asset (difficulty sets A, B, C, D in its order); levels 0, 1, 2, 3 use B, A, C, D. Until
+// the asset is registered the sets a new asset holds stand in for it.
 class ModeLevelSettings {
 public:
-  using Presets = std::array<engine::Vector3, 4>;
+    static constexpr std::string_view LabelTable = "ModeLevel";
+    static constexpr std::array<std::string_view, 4> LabelKeys{"Level0", "Level1", "Level2", "Level3"};
+    static constexpr std::string_view SetLevelLogStart = "ModeLevelSettings: mode level ";
+    static constexpr std::string_view SetLevelLogEnd = " selected";
+    static constexpr std::string_view NoLabelLog = "ModeLevelSettings: no label for mode level ";
 
-  // The settings' four presets; the current preset becomes the level-0 one (B).
-  static void SetPresets(const Presets& presets);
-  static const Presets& GetPresets() { return State().presets; }
-  static engine::Vector3 GetPreset() { return State().current; }
+    // The localized label of a level, from the label table of the selected locale. A level outside
+    // 0..3 (a damaged save) gives an empty text and a warning; a missing table or entry an empty text.
+    static std::string GetLabel(std::int32_t index);
+    static bool IsAtLeastTwo(std::int32_t level) { return level >= 2; }
 
-  // The current preset from GameState::LocaleIndex (the saved mode level); a level outside 0..3
-  // leaves it unchanged.
-  static void ApplyPreset();
+    // The current preset: the last one set or applied, else the level-0 preset.
+    static engine::Vector3 GetPreset();
+    // Current preset = preset; GameState::LocaleIndex = level; logged with the level's name.
+    static void SetLevel(const engine::Vector3& preset, std::int32_t level);
+    // The current preset from GameState::LocaleIndex (after a save is loaded); a level outside 0..3
+    // leaves it unchanged.
+    static void ApplyPreset();
+
+    // The preset of a level, none outside 0..3.
+    static std::optional<engine::Vector3> PresetOfLevel(std::int32_t level);
+    // The name of a level for the log (its number outside 0..3).
+    static std::string LevelName(std::int32_t level);
 
 private:
-  struct Data {
-    Presets presets{engine::Vector3(1.0f, 1.0f, 1.0f), engine::Vector3(1.0f, 1.0f, 1.0f),
-                    engine::Vector3(1.0f, 1.0f, 1.0f), engine::Vector3(1.0f, 1.0f, 1.0f)};
-    engine::Vector3 current{1.0f, 1.0f, 1.0f};
-  };
-  static Data& State();
+    static std::optional<engine::Vector3>& Current();
 };
 
 }  // namespace orvane
