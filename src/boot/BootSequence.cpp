@@ -5,7 +5,7 @@
 #include "boot/SceneDirector.h"
 #include "event/EventScriptPlayer.h"
 #include "field/RenderScaleFitter.h"
-#include "flow/GameDataSettings.h"
+#include "flow/GameSettingsAsset.h"
 #include "foundation/gamestate/GameState.h"
 #include "input/GlyphDatabase.h"
 #include "input/GlyphProviderRegistry.h"
@@ -251,9 +251,9 @@ bool BootSequence::IsPlaceholder(const localization::Locale& locale) {
 
 task::Task<void> BootSequence::LoadDataAsset(engine::Ref<BootComponent> /*owner*/) {
     Log(WithMilliseconds(DataAssetStartLog));
-    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<GameDataSettings>(DataAssetPath);
+    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<GameSettingsAsset>(DataAssetPath);
     co_await request;
-    GameDataSettings::Register(request->asset().As<GameDataSettings>());
+    GameSettingsAsset::Register(request->asset().As<GameSettingsAsset>());
     Log(WithMilliseconds(DataAssetDoneLog));
 }
 

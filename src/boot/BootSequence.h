@@ -68,7 +68,7 @@ public:
     // takes over.
     static constexpr std::string_view PlaceholderLocaleCode = "zxx";
     // The game settings asset in the resources, and the event system's UI prefab name.
-    static constexpr std::string_view DataAssetPath = "Boot/GameDataSettings";
+    static constexpr std::string_view DataAssetPath = "Boot/GameSettings";
     static constexpr std::string_view EventSystemPrefabName = "EventSystem";
     static constexpr engine::ThreadPriority BootLoadingPriority = engine::ThreadPriority::High;
     static constexpr uint32_t AssetBundleBudgetKB = 16777216;

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::Transform> ReferenceTransform;
     engine::Ref<CharacterComponent> Component;
     engine::Ref<CharacterParams> Params;
+    // The point above the character that HUD markers and popups are anchored to.
+    engine::Ref<engine::Transform> OverheadAnchor;
 };
 
 }  // namespace orvane

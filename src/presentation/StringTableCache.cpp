@@ -1,5 +1,7 @@
 #include "presentation/StringTableCache.h"
 
+#include "presentation/LocalizedTableRequest.h"
+
 #include "engine/core/Debug.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/StringTable.h"
@@ -24,6 +26,25 @@ engine::Ref<localization::StringTable> StringTableCache::GetTable(const std::str
         engine::Debug::LogException(e);
         return {};
     }
+}
+
+task::Task<engine::Ref<localization::StringTable>> StringTableCache::GetTableAsync(std::string name) {
+    if (name.empty()) co_return engine::Ref<localization::StringTable>();
+    if (auto it = Cache().find(name); it != Cache().end()) co_return it->second;
+    const std::optional<engine::Ref<localization::StringTable>> table =
+        co_await RequestLocalizedTable(localization::LocalizationSettings::StringDatabase(), name);
+    if (!table) co_return engine::Ref<localization::StringTable>();
+    Cache()[name] = *table;
+    co_return *table;
+}
+
+void StringTableCache::ReleaseTable(const std::string& name) {
+    if (name.empty()) return;
+    auto& cache = Cache();
+    auto it = cache.find(name);
+    if (it == cache.end()) return;
+    localization::LocalizationSettings::StringDatabase().ReleaseTable(localization::TableReference(name));
+    cache.erase(it);
 }
 
 void StringTableCache::ReleaseAll() {

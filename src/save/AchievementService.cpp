@@ -5,6 +5,7 @@
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/QuestData.h"
 #include "masterdata/ResidualThoughtsQuestData.h"
+#include "presentation/ModeLevelSettings.h"
 #include "save/AchievementId.h"
 #include "save/SaveManager.h"
 
@@ -39,8 +40,6 @@ bool AllCollected() {
   return true;
 }
 
-bool AtLeastTwo(std::int32_t level) { return level >= 2; }
-
 }  // namespace
 
 void AchievementService::OnInitialize() {
@@ -70,7 +69,7 @@ void AchievementService::CheckFlagAchievements() {
 }
 
 bool AchievementService::CheckCount(std::int32_t level) {
-  const bool reached = AtLeastTwo(level);
+  const bool reached = ModeLevelSettings::IsAtLeastTwo(level);
   if (reached) Unlock(50);
   return reached;
 }

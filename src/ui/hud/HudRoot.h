@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/hud/EffectPopupQueue.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/rendering/Camera.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -11,9 +15,17 @@ class HudChartHolder;
 class HudRoot : public engine::MonoBehaviour {
 public:
     engine::Ref<HudChartHolder> ChartHolder;
+    // The camera that renders the HUD canvases (none: the canvases are screen-space overlays).
+    engine::Ref<engine::Camera> uiCamera;
+    // The queue that shows floating popups one after another; it registers itself when it starts.
+    engine::Ref<EffectPopupQueue> effectPopupQueue;
 
     void Start() override;
     void OnDestroy() override;
+
+    static void DescribeFields(engine::Fields<HudRoot>& f) {
+        f("uiCamera", &HudRoot::uiCamera)("effectPopupQueue", &HudRoot::effectPopupQueue);
+    }
 };
 
 }  // namespace orvane

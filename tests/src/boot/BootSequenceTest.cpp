@@ -6,7 +6,7 @@
 #include "boot/SystemSettingsModel.h"
 #include "event/EventScriptPlayer.h"
 #include "field/RenderScaleFitter.h"
-#include "flow/GameDataSettings.h"
+#include "flow/GameSettingsAsset.h"
 #include "foundation/gamestate/GameState.h"
 #include "input/GlyphProviderRegistry.h"
 #include "input/InputHub.h"
@@ -38,7 +38,7 @@ TEST_F(BootTest, AFullBootOnTheBundledContentBringsUpEveryService) {
     EXPECT_TRUE(orvane::ServiceSingleton<orvane::SelectableNavigation>::Instance()->IsActive());
     EXPECT_NE(orvane::InputHub::Actions(), nullptr);
     EXPECT_EQ(orvane::GlyphProviderRegistry::Providers().size(), 4u);
-    EXPECT_TRUE(orvane::GameDataSettings::Instance());
+    EXPECT_TRUE(orvane::GameSettingsAsset::Instance());
     EXPECT_TRUE(orvane::AssetManager::HasInstance());
     EXPECT_TRUE(orvane::SystemSettingsModel::HasInstance());
     ASSERT_TRUE(orvane::EventScriptPlayer::HasInstance());

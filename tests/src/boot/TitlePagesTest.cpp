@@ -9,6 +9,7 @@
 #include "boot/PanelToggle.h"
 #include "boot/SceneDirector.h"
 #include "boot/TitleOpeningPanel.h"
+#include "flow/GameSettingsAsset.h"
 #include "foundation/gamestate/GameState.h"
 #include "input/InputHub.h"
 #include "presentation/MaterialFlash.h"
@@ -21,6 +22,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/serialization/SceneFile.h"
+#include "engine/serialization/Serialization.h"
 #include "inputsys/InputSystem.h"
 #include "inputsys/Keyboard.h"
 #include "ui/EventSystem.h"
@@ -259,7 +261,13 @@ TEST(TitleOpeningPanelTest, ItMovesAndFadesInOnlyWhileItsGateIsActiveAndStopComp
 
 TEST(ModeLevelButtonsTest, ALevelSetsItsPresetAndAsksTheOwnerToConfirm) {
     const Vector3 a(1, 1, 1), b(2, 2, 2), c(3, 3, 3), d(4, 4, 4);
-    orvane::ModeLevelSettings::SetPresets({a, b, c, d});
+    auto settings = engine::ScriptableObject::CreateInstance<orvane::GameSettingsAsset>();
+    engine::ReadContext context;
+    engine::Serialization::ReadFields(*settings, engine::Json::parse(R"({"DifficultyValues0": [1, 1, 1],
+        "DifficultyValues1": [2, 2, 2], "DifficultyValues2": [3, 3, 3], "DifficultyValues3": [4, 4, 4]})"),
+                                      context);
+    ASSERT_TRUE(context.errors.empty());
+    orvane::GameSettingsAsset::Register(settings);
     auto levels = GameObject::Create("Levels")->AddComponent<orvane::ModeLevelSettings>();
     levels->SelectLevel2();
     EXPECT_EQ(orvane::GameState::LocaleIndex, 2);

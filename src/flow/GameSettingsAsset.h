@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/serialization/Fields.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orvane {
+
+// The game's tuning values, a data asset the boot loads from the resources and registers once for
+// the whole run. A field left out of the asset keeps the value given here.
+class GameSettingsAsset : public engine::ScriptableObject {
+public:
+    static constexpr std::string_view AlreadyRegisteredLog =
+        "GameSettingsAsset: an instance is registered already; the first one is kept";
+    static constexpr std::string_view MissingAssetMessage = "GameSettingsAsset.Register: the settings asset is missing";
+
+    // The four difficulty parameter sets a new asset holds, by position.
+    static constexpr std::array<std::array<float, 3>, 4> DefaultDifficultyValues{
+        {{1.0f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.5f, 1.5f}, {1.0f, 2.0f, 2.0f}}};
+
+    // Registers the asset as the instance. std::invalid_argument for none (or a destroyed one); a
+    // second registration logs a warning and keeps the first.
+    static void Register(const engine::Ref<GameSettingsAsset>& settings);
+    // The registered asset; empty before Register.
+    static engine::Ref<GameSettingsAsset> Instance() { return instance_; }
+    static void SetInstance(engine::Ref<GameSettingsAsset> settings) { instance_ = std::move(settings); }
+
+    // The difficulty parameter sets by position (0..3).
+    const engine::Vector3& DifficultyValues0() const { return difficultyValues0_; }
+    const engine::Vector3& DifficultyValues1() const { return difficultyValues1_; }
+    const engine::Vector3& DifficultyValues2() const { return difficultyValues2_; }
+    const engine::Vector3& DifficultyValues3() const { return difficultyValues3_; }
+    // The set at a position; std::out_of_range outside 0..3.
+    const engine::Vector3& DifficultyValues(std::int32_t position) const;
+    // The set a new asset holds at a position; std::out_of_range outside 0..3.
+    static engine::Vector3 DefaultDifficulty(std::int32_t position);
+
+    static void DescribeFields(engine::Fields<GameSettingsAsset>& f);
+
+private:
+    static inline engine::Ref<GameSettingsAsset> instance_;
+    engine::Vector3 difficultyValues0_ = DefaultDifficulty(0);
+    engine::Vector3 difficultyValues1_ = DefaultDifficulty(1);
+    engine::Vector3 difficultyValues2_ = DefaultDifficulty(2);
+    engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
+};
+
+}  // namespace orvane

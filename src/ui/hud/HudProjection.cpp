@@ -1,0 +1,30 @@
+#include "ui/hud/HudProjection.h"
+
+#include "foundation/core/GlobalGameState.h"
+#include "ui/hud/HudRoot.h"
+
+#include "engine/rendering/Camera.h"
+#include "ui/RectTransformUtility.h"
+
+namespace orvane {
+
+std::optional<engine::Vector2> HudProjection::ToLocalPoint(const engine::Vector3& world,
+                                                           const ui::RectTransform* area) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    if (!camera || !hud || !area) return std::nullopt;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    engine::Vector2 local;
+    ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, engine::Vector2(screen.x, screen.y),
+                                                                 hud->uiCamera, local);
+    return local;
+}
+
+bool HudProjection::Place(engine::Transform& element, const engine::Vector3& world, const ui::RectTransform* area) {
+    const std::optional<engine::Vector2> local = ToLocalPoint(world, area);
+    if (!local) return false;
+    element.set_localPosition(engine::Vector3(local->x, local->y, 0.0f));
+    return true;
+}
+
+}  // namespace orvane
