@@ -1,5 +1,7 @@
-// orvane: starts the engine headless on its content, which boots the game; once booted it starts a
-// new game (or continues the one saved in slot 0), plays the rest of its frames, saves to slot 0 and
+// orvane: starts the engine headless on its content, which boots the game and opens the intro; an
+// input script (the bundled new-game script unless told otherwise) plays the intro, the title and
+// its menus as a player would. The runner prints the road as it goes (intro entries, scene
+// switches, the title, buttons pressed, the outcome) and, when a game runs at the end, saves it and
 // loads it back.
 #include <charconv>
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "RoadReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
@@ -44,7 +47,7 @@
 namespace {
 
 struct Options {
-  int frames = 600;
+  int frames = 1200;
   std::string content = ORVANE_DEFAULT_CONTENT;
   std::string dataDir;
   std::string input;
@@ -53,11 +56,11 @@ struct Options {
   std::string scene;
 };
 
-// The scene the engine opens first: content/scenes/Start.json.
-constexpr const char* kStartScene = "Start";
-
-// The running play-through always goes to this slot.
-constexpr int kSaveSlot = 0;
+// The scene the engine opens first: content/scenes/Intro.json.
+constexpr const char* kStartScene = "Intro";
+// The input script played without --input, in the content folder, and the value that plays none.
+constexpr const char* kDefaultInput = "input/new-game.txt";
+constexpr const char* kNoInput = "none";
 // How long a save or load may take (its file work runs on a worker) before the runner gives up.
 constexpr std::chrono::seconds kTaskTimeLimit{30};
 
@@ -242,14 +245,18 @@ class SwitchReport {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
-  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")->check(WholeNumber(0));
+  app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")
+      ->check(WholeNumber(0))
+      ->capture_default_str();
   app.add_option("--content", opt.content, "Content folder")->capture_default_str();
   app.add_option("--data-dir", opt.dataDir, "User data folder (saves, settings)");
   app.add_option("--seed", opt.seed, "Random seed")->check(WholeNumber(std::numeric_limits<std::int32_t>::min()));
-  app.add_option("--input", opt.input, "Input script: control values per frame (docs/input-scripts.md)");
+  app.add_option("--input", opt.input,
+                 "Input script: control values per frame (docs/input-scripts.md); the content's input/new-game.txt "
+                 "unless given, none to play no script and stop at the title");
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
-  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director once the game has booted");
+  app.add_option("--scene", opt.scene, "Scene to switch to through the scene director once a game runs");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -268,9 +275,11 @@ int main(int argc, char** argv) {
   fs::create_directories(engine::Application::persistentDataPath(), ec);
   if (ec) return Fail("cannot create the data folder " + engine::Application::persistentDataPath() + ": " + ec.message());
   engine::Random::InitState(opt.seed);
+  const bool noInput = opt.input == kNoInput;
+  if (opt.input.empty()) opt.input = (fs::path(opt.content) / kDefaultInput).string();
   std::unique_ptr<inputsys::InputScriptPlayer> inputScript;
   try {
-    if (!opt.input.empty()) inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
+    if (!noInput) inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
@@ -306,20 +315,12 @@ int main(int argc, char** argv) {
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);
 
   BootReport boot;
-  bool saved = false;
   std::unique_ptr<SwitchReport> switches;
-  const fs::path slotFile = fs::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(kSaveSlot);
-  // Once booted: continue the play-through of slot 0 when there is one, else start a new game (the
-  // title does not exist yet); every scene switch from then on is reported, and --scene asks for one.
-  const auto startGame = [&]() -> std::optional<std::string> {
-    saved = fs::exists(slotFile, ec) || fs::exists(orvane::SaveFileStorage::GetBackupPath(slotFile.string()), ec);
-    if (saved) {
-      if (!orvane::GameState::Load(kSaveSlot)) return "cannot load the save in slot 0: " + slotFile.string();
-    } else {
-      orvane::GameState::NewGame(kSaveSlot);
-    }
-    switches = std::make_unique<SwitchReport>(orvane::SceneDirector::Instance());
-    if (opt.scene.empty()) return std::nullopt;
+  std::unique_ptr<runner::RoadReport> road;
+  bool sceneAsked = false;
+  // Once a game runs and the director is idle: the --scene switch.
+  const auto askScene = [&]() -> std::optional<std::string> {
+    sceneAsked = true;
     auto director = orvane::SceneDirector::Instance();
     if (!director) return "the scene director cannot be built from " + opt.content;
     try {
@@ -342,26 +343,49 @@ int main(int argc, char** argv) {
       if (const auto failure = boot.Failure(exceptionsBefore)) return Fail(*failure);
       if (!orvane::BootComponent::IsBooted()) continue;
       boot.Finish();
-      if (const auto failure = startGame()) return Fail(*failure);
+      // Every scene switch and the road from here on are reported.
+      switches = std::make_unique<SwitchReport>(orvane::SceneDirector::Instance());
+      road = std::make_unique<runner::RoadReport>(orvane::SceneDirector::Instance());
     }
+    road->AfterFrame();
+    if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failed = switches->Failed()) return Fail("the switch to scene '" + *failed + "' failed: the scene could not be loaded");
+    if (noInput && road->TitleReached()) {
+      ++played;
+      std::printf("title: no input script, the run stops at the title\n");
+      break;
+    }
+    const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
+    if (!opt.scene.empty() && !sceneAsked && road->outcome() != runner::RoadReport::Outcome::None && director &&
+        !director->IsBusy())
+      if (const auto failure = askScene()) return Fail(*failure);
   }
   if (!boot.done) {
     if (const auto failure = boot.Failure(exceptionsBefore)) return Fail(*failure);
     return Fail("the boot did not finish in " + std::to_string(played) + " frames; " + boot.LastStep());
   }
   switches->PrintUnfinished();
+  road->PrintOutcome();
+  if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
   const double playedTime = engine::Time::timeAsDouble();
+  const bool gameQuit = engine::Application::isQuitting();
+  if (gameQuit) std::printf("quit: the game quit at frame %d\n", engine::Time::frameCount());
 
-  // Save to slot 0, then load it back into the store.
-  bool written = false;
-  std::string error;
-  if (!ResultOf(orvane::GameState::SaveAsync(orvane::GlobalGameState::CurrentMapId(), engine::Vector3()), written, error))
-    return Fail("saving to slot 0 failed: " + error);
-  if (!written) return Fail("saving to slot 0 failed: the slot file was not written (" + slotFile.string() + ")");
-  bool loaded = false;
-  if (!ResultOf(orvane::GameState::LoadAsync(kSaveSlot), loaded, error)) return Fail("loading slot 0 failed: " + error);
-  if (!loaded) return Fail("loading slot 0 failed: the saved slot cannot be read back (" + slotFile.string() + ")");
+  // A game that runs is saved to its slot and loaded back into the store (nothing is saved at quit).
+  int savedSlot = -1;
+  if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit) {
+    savedSlot = orvane::GameState::CurrentSave->Slot();
+    const fs::path slotFile = fs::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(savedSlot);
+    const std::string slotName = "slot " + std::to_string(savedSlot);
+    bool written = false;
+    std::string error;
+    if (!ResultOf(orvane::GameState::SaveAsync(orvane::GlobalGameState::CurrentMapId(), engine::Vector3()), written, error))
+      return Fail("saving to " + slotName + " failed: " + error);
+    if (!written) return Fail("saving to " + slotName + " failed: the slot file was not written (" + slotFile.string() + ")");
+    bool loaded = false;
+    if (!ResultOf(orvane::GameState::LoadAsync(savedSlot), loaded, error)) return Fail("loading " + slotName + " failed: " + error);
+    if (!loaded) return Fail("loading " + slotName + " failed: the saved slot cannot be read back (" + slotFile.string() + ")");
+  }
 
   const size_t errors = engine::Debug::CountOf(engine::LogType::Error) +
                         engine::Debug::CountOf(engine::LogType::Exception) +
@@ -379,8 +403,8 @@ int main(int argc, char** argv) {
   const auto* device = orvane::InputHub::GetCurrentDevice();
   std::printf("input: %s, device %s\n", orvane::ToString(orvane::InputHub::Mode()).c_str(),
               device ? device->name().c_str() : "none");
-  std::printf("game: %s\n", saved ? "continued from slot 0" : "new game");
-  std::printf("saved and loaded: slot %d\n", orvane::GameState::CurrentSave->Slot());
+  std::printf("game: %s\n", road->GameLine().c_str());
+  if (savedSlot >= 0) std::printf("saved and loaded: slot %d\n", savedSlot);
   std::printf("money: %d\n", orvane::GameState::Money);
   std::printf("soul level: %d\n", orvane::GameState::SoulLevel);
   std::printf("day: %d\n", orvane::GameState::DayNumber);
@@ -388,7 +412,6 @@ int main(int argc, char** argv) {
   std::printf("bodies: %zu\n", orvane::GameState::BodyIdListA.size());
   // Quit as the engine does: the quit handlers close the platform services, then every object goes
   // (the store connection shuts the client down).
-  const bool gameQuit = engine::Application::isQuitting();
   if (!gameQuit) engine::Application::Quit();
   engine::Player::Shutdown();
   return gameQuit ? engine::Application::exitCode() : 0;

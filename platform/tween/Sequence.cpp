@@ -91,7 +91,7 @@ void Sequence::Apply(float lp, int loopIndex, bool backwards) {
     if (i.callback) {
       // Fires once per pass over its time.
       const bool passed = newLoop ? pos >= i.start : (prev < i.start && pos >= i.start);
-      if (passed) Invoke(i.callback);
+      if (passed && !skipInternalCallbacks_) Invoke(i.callback);
       continue;
     }
     Tween& t = *i.tween;
@@ -109,7 +109,10 @@ void Sequence::Apply(float lp, int loopIndex, bool backwards) {
     if (!t.complete_) {
       const bool autoKill = t.autoKill_;
       t.autoKill_ = false;  // the sequence owns it
+      const bool skip = t.skipInternalCallbacks_;
+      t.skipInternalCallbacks_ = skip || skipInternalCallbacks_;
       t.Goto(std::clamp(local, 0.0f, len));
+      t.skipInternalCallbacks_ = skip;
       t.autoKill_ = autoKill;
       t.playing_ = false;
     }

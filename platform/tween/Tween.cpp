@@ -80,9 +80,13 @@ void Tween::Play() {
 }
 void Tween::Pause() { playing_ = false; }
 
-void Tween::Complete() {
+void Tween::Complete(bool withCallbacks) {
   if (!active_ || complete_ || loops_ < 0) return;
+  auto keep = Self();
+  const bool before = skipInternalCallbacks_;
+  skipInternalCallbacks_ = before || !withCallbacks;
   Goto(Duration(true), true);
+  skipInternalCallbacks_ = before;
 }
 
 void Tween::Kill(bool complete) {
@@ -209,7 +213,7 @@ void Tween::Goto(float pos, bool andPlay) {
   const int completedNow = done ? loops_ : loopIndex;
   while (lastLoop_ < completedNow && active_) {
     ++lastLoop_;
-    Invoke(onStepComplete_);
+    if (!skipInternalCallbacks_) Invoke(onStepComplete_);
   }
   if (done && active_ && !complete_) Finish();
 }

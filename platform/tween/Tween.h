@@ -55,7 +55,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Play();
   void Pause();
   // Goes to the end (running OnComplete) unless it loops forever; then kills it when it auto-kills.
-  void Complete();
+  void Complete() { Complete(true); }
+  // The same; without callbacks the jump fires no step-complete callback and, in a sequence, none
+  // of its inserted callbacks nor the step-complete callbacks of its nested tweens. OnUpdate and
+  // OnComplete still run (of the tween and of the nested ones), as in the kit.
+  void Complete(bool withCallbacks);
   // Ends the tween where it is; with complete, goes to the end first.
   void Kill(bool complete = false);
   void Restart();
@@ -133,6 +137,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool started_ = false;
   bool complete_ = false;
   bool nested_ = false;  // inside a sequence, which drives it
+  // While completing without callbacks (the tween or a sequence it is nested in).
+  bool skipInternalCallbacks_ = false;
   int lastLoop_ = 0;
   const void* target_ = nullptr;
   std::shared_ptr<engine::detail::Liveness> targetLive_;

@@ -1,11 +1,30 @@
 #include "ui/Button.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(ui::Button, Button)
 
 namespace ui {
+
+void PersistentCall::DescribeFields(engine::Fields<PersistentCall>& f) {
+  f("target", &PersistentCall::target)("method", &PersistentCall::method);
+}
+
+void Button::DescribeFields(engine::Fields<Button>& f) { f.Base<Selectable>()("onClick", &Button::calls_); }
+
+void Button::Awake() {
+  Selectable::Awake();
+  for (const PersistentCall& call : calls_) {
+    onClick_.AddPersistentListener(
+        [target = call.target, method = call.method] {
+          if (target && !target->ReceiveMessage(method, {}))
+            engine::Debug::LogError("Button: " + target->name() + " has no message " + method, target.get());
+        },
+        call.method);
+  }
+}
 
 void Button::Press() {
   if (!IsActive() || !IsInteractable()) return;

@@ -219,19 +219,28 @@ bool SystemSettingsModel::DiffersFrom(const SystemSaveData& basis) const {
 }
 
 bool SystemSettingsModel::Commit(bool force) {
+    const std::shared_ptr<SystemSaveData> save = PrepareCommit(force);
+    if (!save) return true;
+    const bool written = SaveManager::SaveSystem(save);
+    CompleteCommit(save, written);
+    return written;
+}
+
+std::shared_ptr<SystemSaveData> SystemSettingsModel::PrepareCommit(bool force) {
     std::shared_ptr<SystemSaveData> basis = StoredSave;
     if (!basis) {
         SaveManager::Initialize();
         std::shared_ptr<SystemSaveData> loaded;
         if (SaveManager::TryLoadSystem(loaded) && loaded) basis = std::move(loaded);
     }
-    if (basis && !force && !DiffersFrom(*basis)) return true;
+    if (basis && !force && !DiffersFrom(*basis)) return nullptr;
     SaveManager::Initialize();
-    std::shared_ptr<SystemSaveData> save = SystemSaveData::FromSettingsModel(*this);
-    const bool written = SaveManager::SaveSystem(save);
+    return SystemSaveData::FromSettingsModel(*this);
+}
+
+void SystemSettingsModel::CompleteCommit(const std::shared_ptr<SystemSaveData>& save, bool written) {
     // Only a written save becomes the basis: after a failed write the next commit tries again.
-    if (written) StoredSave = std::move(save);
-    return written;
+    if (written && save) StoredSave = save;
 }
 
 void SystemSettingsModel::ApplyLocale(const std::string& code) {

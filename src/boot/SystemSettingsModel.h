@@ -96,6 +96,11 @@ public:
     // nothing needed writing or the write succeeded. A failed write keeps the old basis, so the next
     // commit tries again.
     bool Commit(bool force);
+    // Commit in two halves, for a caller that writes the file on a worker: the first (main thread)
+    // reads the model and gives the save to write, or none when nothing needs writing; the second
+    // (main thread again) makes a written save the basis.
+    std::shared_ptr<SystemSaveData> PrepareCommit(bool force);
+    void CompleteCommit(const std::shared_ptr<SystemSaveData>& save, bool written);
 
     // The locale applier: selects the available locale of the code unless the code is blank, names
     // no available locale, or names the selected one.

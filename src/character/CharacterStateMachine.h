@@ -117,6 +117,8 @@ public:
         TOwner& Owner() const { return machine_->Owner(); }
         // The class name, for messages and the debug display.
         std::string Name() const { return StateMachineMessages::ClassName(typeid(*this)); }
+        // The transitions registered from this state: event -> target.
+        const std::unordered_map<TEvent, State*>& Transitions() const { return transitions_; }
 
     private:
         friend class CharacterStateMachine;

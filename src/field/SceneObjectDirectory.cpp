@@ -12,6 +12,8 @@ void SceneObjectDirectory::Awake() {
     Registry = std::make_shared<SceneObjectRegistry>();
 }
 
+void SceneObjectDirectory::Start() { Registry->ResetSpawners(); }
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::SceneObjectDirectory, SceneObjectDirectory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field/SceneObjectRegistry.h"
 #include "presentation/NamedObjectRegistry.h"
 
 #include "engine/core/MonoBehaviour.h"
@@ -9,17 +10,15 @@
 
 namespace orvane {
 
-class CharacterBase;
-
-using SceneObjectRegistry = NamedObjectRegistry<CharacterBase, engine::Object>;
-
 // The scene's directory of named objects: creates the registry and publishes itself in the global
-// hub when it wakes.
+// hub when it wakes, and binds the registry's spawners when it starts (after every wake of the
+// scene, so the scene's prefab registry is there by then).
 class SceneObjectDirectory : public engine::MonoBehaviour {
 public:
     std::shared_ptr<SceneObjectRegistry> Registry;
 
     void Awake() override;
+    void Start() override;
 };
 
 }  // namespace orvane

@@ -1,18 +1,11 @@
 #include "presentation/SoundButton.h"
 
 #include "presentation/AssetManager.h"
+#include "presentation/SoundHelper.h"
 
 #include "engine/core/TypeRegistry.h"
 
 namespace orvane {
-
-namespace {
-
-void PlayInterfaceSound(const AssetManager::SoundRef& sound) {
-    if (sound) sound->Play2D();
-}
-
-}  // namespace
 
 void SoundButton::Awake() {
     ui::Button::Awake();
@@ -25,11 +18,11 @@ void SoundButton::Awake() {
 }
 
 void SoundButton::OnClicked() {
-    if (soundEnabled_) PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot04());
+    if (soundEnabled_) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot04());
 }
 
 void SoundButton::OnSelectSound() {
-    if (soundEnabled_) PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot06());
+    if (soundEnabled_) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot06());
 }
 
 void SoundButton::DoStateTransition(SelectionState state, bool instant) {

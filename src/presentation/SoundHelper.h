@@ -30,6 +30,10 @@ public:
     // Plays the sound with the parameters (nothing without parameters). A sound whose container
     // attenuates with distance is played with an infinite distance scale before the parameters.
     static void PlayWithParameters(const engine::Ref<sound::SoundEvent>& soundEvent, const Parameters& parameters);
+    // Plays an interface sound (an asset slot's sound) without a position; nothing for none.
+    static void PlayInterfaceSound(const engine::Ref<sound::SoundEvent>& soundEvent) {
+        if (soundEvent) soundEvent->Play2D();
+    }
     // Starts a music track unless it is the current one (mode 1 restarts it). True when the kit
     // started it, and when the track asked for is already the current one.
     static bool PlayMusic(const engine::Ref<sound::SoundEvent>& soundEvent, int32_t mode, bool stopAllOtherMusic,

@@ -14,7 +14,7 @@ public:
     std::shared_ptr<orvane::AttackSpec> AdjustAttackRecord(const std::shared_ptr<orvane::AttackSpec>& attack) override {
         return attack;
     }
-    bool TryTurn(const engine::Vector3&) override { return !this->IsTurnLocked(); }
+    bool TryTurn(const engine::Vector2&) override { return !this->IsTurnLocked(); }
     void UpdateNow() override {}
     void SetTarget(const engine::Ref<orvane::CharacterBase>&, bool) override {}
     void RunBehaviour(bool) override {}

@@ -50,6 +50,17 @@ const std::string& Application::productName() {
   return n;
 }
 
+namespace {
+std::vector<std::string>& openedUrls() {
+  static auto* urls = new std::vector<std::string>();
+  return *urls;
+}
+}  // namespace
+
+void Application::OpenURL(const std::string& url) { openedUrls().push_back(url); }
+
+const std::vector<std::string>& Application::OpenedURLs() { return openedUrls(); }
+
 QuitRequestHandlers::HandlerId QuitRequestHandlers::Add(Handler handler) {
   const HandlerId id = ++nextId_;
   entries_.push_back(Entry{id, std::make_shared<Handler>(std::move(handler))});

@@ -64,6 +64,10 @@ class Application {
   static ThreadPriority backgroundLoadingPriority() { return backgroundLoadingPriority_; }
   static void set_backgroundLoadingPriority(ThreadPriority p) { backgroundLoadingPriority_ = p; }
 
+  // Opens a web page: recorded only (the headless player has no browser), in order of the calls.
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& OpenedURLs();
+
   // Handlers asked before quitting; any that answers false cancels the quit.
   static QuitRequestHandlers& wantsToQuit();
   static Event<>& quitting();

@@ -123,28 +123,38 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::RefreshActivation() {
   if (!alive() || isAsset_) return;
+  std::vector<Ref<GameObject>> changed;
+  UpdateActiveFlags(changed);
+  // Each object's calls follow its state as it is then: a call may have changed it again.
+  for (const auto& go : changed)
+    if (go) go->NotifyActivation();
+}
+
+void GameObject::UpdateActiveFlags(std::vector<Ref<GameObject>>& changed) {
   GameObject* parent = Parent();
   const bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
-  const bool was = activeInHierarchy_;
-  activeInHierarchy_ = now;
-  if (now != was) {
-    const auto comps = components_;  // callbacks may add components
-    for (const auto& c : comps) {
-      if (!c->alive() || c.get() == transform_) continue;
-      if (now) {
-        if (!activeInHierarchy_) break;  // a wake call deactivated the object again
-        PlayerLoop::Activate(c.get());
-      } else {
-        PlayerLoop::Deactivate(c.get());
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) mb->StopAllCoroutines();
-      }
-    }
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    changed.emplace_back(this);
   }
-  const auto children = transform_->children();
-  for (Transform* child : children) {
+  for (Transform* child : transform_->children()) {
     GameObject* go = child->gameObjectPtr();
-    if (go && go->alive() && (go->activeInHierarchy_ != (go->activeSelf_ && activeInHierarchy_)))
-      go->RefreshActivation();
+    if (go && go->alive() && !go->isAsset_ && (go->activeInHierarchy_ != (go->activeSelf_ && activeInHierarchy_)))
+      go->UpdateActiveFlags(changed);
+  }
+}
+
+void GameObject::NotifyActivation() {
+  const auto comps = components_;  // callbacks may add components
+  for (const auto& c : comps) {
+    if (!c->alive() || c.get() == transform_) continue;
+    if (activeInHierarchy_) {
+      PlayerLoop::Activate(c.get());
+      if (!activeInHierarchy_) break;  // a wake call deactivated the object again
+    } else {
+      PlayerLoop::Deactivate(c.get());
+      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) mb->StopAllCoroutines();
+    }
   }
 }
 

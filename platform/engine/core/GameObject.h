@@ -141,13 +141,17 @@ class GameObject final : public Object {
   GameObject* Parent() const;
   void SetSceneHandle(int handle) { sceneHandle_ = handle; }
   int sceneHandle() const { return sceneHandle_; }
-  // Recomputes activeInHierarchy below this object and runs the wake, enable and disable calls.
+  // Recomputes activeInHierarchy below this object, then runs the wake, enable and disable calls of
+  // the objects that changed, parent first: as in the engine, a component's calls already see the
+  // whole hierarchy's new state.
   void RefreshActivation();
   // Runs the destroy calls of every component and marks the hierarchy destroyed.
   void DestroyHierarchy();
   void RemoveComponent(Component* c);
 
  private:
+  void UpdateActiveFlags(std::vector<Ref<GameObject>>& changed);
+  void NotifyActivation();
   friend class Object;
   friend class PlayerLoop;
   template <class T>

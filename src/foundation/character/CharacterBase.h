@@ -113,6 +113,12 @@ public:
     // Set by the attack modules of attack states while they run.
     bool IsAttacking() const { return isAttacking_; }
     void SetIsAttacking(bool v) { isAttacking_ = v; }
+    // Set by a kind-A set-up that starts the character lying down; gates command 29 in the forwarder.
+    bool Selectable() const { return selectable_; }
+    void SetSelectable(bool v) { selectable_ = v; }
+    // Set while a state's guard-flag module runs.
+    bool GuardFlag() const { return guardFlag_; }
+    void SetGuardFlag(bool v) { guardFlag_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
     engine::Ref<engine::Rigidbody> GetCachedComponent();
@@ -134,7 +140,8 @@ public:
     bool AbsorbCountedHit();
 
     // The framework's remaining operations (the kind classes implement them).
-    virtual bool TryTurn(const engine::Vector3& direction) = 0;
+    // Turns the character round when the move input points against its facing; true when it turned.
+    virtual bool TryTurn(const engine::Vector2& input) = 0;
     virtual void UpdateNow() = 0;
     virtual void SetTarget(const engine::Ref<CharacterBase>& target, bool keep) = 0;
     virtual void RunBehaviour(bool run) = 0;
@@ -189,6 +196,8 @@ private:
     bool isTurnLocked_ = false;
     bool tickGated_ = false;
     bool isAttacking_ = false;
+    bool selectable_ = false;
+    bool guardFlag_ = false;
 };
 
 }  // namespace orvane

@@ -1,17 +1,91 @@
 #include "states/kinda/KindACharacter.h"
 
+#include "character/AttackSpec.h"
 #include "character/CharacterComponentBundle.h"
+#include "character/CharacterUtil.h"
+#include "character/GroundSurfaceEffects.h"
+#include "field/ICameraService.h"
 #include "foundation/character/CharacterComponent.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/IRangeFlags.h"
+#include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+#include <optional>
 
 namespace orvane {
 
+int64_t KindACharacter::CharacterId() const {
+    if (!Components || !Components->Component->Calculator)
+        throw engine::NullReferenceException("The character has no parameter calculator.");
+    return Components->Component->Calculator->CharacterId();
+}
+
 bool KindACharacter::IsSpecialKind() const {
     if (KindCode == SpecialKindA || KindCode == SpecialKindB) return true;
-    if (!Components || !Components->Component->Calculator) throw engine::NullReferenceException();
-    const int64_t id = Components->Component->Calculator->CharacterId();
+    const int64_t id = CharacterId();
     return id == SpecialCharacterIdA || id == SpecialCharacterIdB;
+}
+
+bool KindACharacter::HasEnough(int32_t value, int32_t required) const {
+    if (value < required) return false;
+    return !Link->GateStatus().IsDepleted();
+}
+
+float KindACharacter::GetGroundDistance() const {
+    // The engine gives the hits of an all-hits ray in no fixed order: the nearest ground counts.
+    std::optional<float> nearest;
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(transform()->position(), engine::Vector3::down(), GroundRayLength)) {
+        engine::Collider* collider = hit.collider();
+        if (!collider) throw engine::NullReferenceException("A ray hit without a collider.");
+        if (!collider->gameObject()->CompareTag(GroundSurfaceEffects::GroundTag)) continue;
+        if (!nearest || hit.distance() < *nearest) nearest = hit.distance();
+    }
+    return nearest.value_or(0.0f);
+}
+
+bool KindACharacter::TryTurn(const engine::Vector2& input) {
+    if (IsTurnLocked()) return false;
+    RootMotionBridge& mover = Link->Mover();
+    if (mover.AllowRotation) return false;
+    const float yaw = transform()->rotation().eulerAngles().y;
+    const bool turns = (CharacterUtil::IsFacingPositiveX(yaw) && input.x < 0.0f) ||
+                       (CharacterUtil::IsFacingNegativeX(yaw) && input.x > 0.0f);
+    if (!turns) return false;
+    ReceiveCommand(TurnCommand);
+    mover.SetMoveInput(engine::Vector3(input.x, input.y, 0.0f));
+    return true;
+}
+
+engine::Ref<HitTargetLog> KindACharacter::HitLog() { return Link->HitLog; }
+
+std::shared_ptr<AttackSpec> KindACharacter::AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) {
+    GlobalGameState::CameraService()->Shake(AdjustShakeFrames, 1.0f, 1.0f);
+    if (!attack) throw engine::NullReferenceException("There is no attack record to adjust.");
+    attack->ParamA = AdjustedParamA;
+    attack->SetParamC(attack->ParamC() * 2);
+    return attack;
+}
+
+void KindACharacter::MakeSharedModules(Machine& machine) {
+    Machine* target = &machine;
+    ReturnModule = std::make_shared<ReturnOnFinishModule>([target] { return target->SendEvent(0); });
+    HitLogHolder = std::make_shared<orvane::HitLogHolder>(Link->HitLog);
+}
+
+void KindACharacter::BindMachineHooks(Machine& machine) { MakeSharedModules(machine); }
+
+void KindACharacter::BuildStateMachine(Machine& machine, bool option) {
+    if (!Link) Link = GetComponent<KindACharacterLink>();
+    MakeSharedModules(machine);
+    CommonTransitions(machine);
+    BuildTransitions(machine);
+    FinishStateMachine(machine, option);
 }
 
 }  // namespace orvane

@@ -52,5 +52,7 @@ TEST_F(PlayerInputTest, SerializedFieldsAreDeclared) {
     return set && *set ? (*set)->names : std::vector<std::string>{};
   };
   EXPECT_EQ(names("PlayerInput"), (std::vector<std::string>{"actions", "defaultActionMap"}));
-  EXPECT_EQ(names("InputSystemUIInputModule").size(), 9u);
+  EXPECT_EQ(names("InputSystemUIInputModule"),
+            (std::vector<std::string>{"actionsAsset", "move", "submit", "cancel", "point", "leftClick", "scrollWheel",
+                                      "middleClick", "rightClick", "moveRepeatDelay", "moveRepeatRate"}));
 }

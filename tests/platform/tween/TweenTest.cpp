@@ -1,6 +1,7 @@
 // Tweens under the frame loop: values, loops, delays, time, callbacks, control, sequences and awaiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -203,6 +204,40 @@ TEST_F(TweenTest, SequenceAppendJoinInsertAndInterval) {
   Player::Step(2);
   s2->Kill();
   EXPECT_FALSE(inner->IsActive());
+}
+
+// Completing without callbacks skips step completes and a sequence's inserted callbacks (also those
+// of nested tweens); updates and completes still run, and the values reach their ends.
+TEST_F(TweenTest, CompleteWithoutCallbacks) {
+  for (const bool withCallbacks : {true, false}) {
+    SCOPED_TRACE(withCallbacks);
+    std::vector<std::string> log;
+    float a = 0, b = 0;
+    auto inner = DOTween::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f)
+                     ->SetLoops(2)
+                     ->OnStepComplete([&] { log.push_back("inner step"); })
+                     ->OnUpdate([&] { log.push_back("inner update"); })
+                     ->OnComplete([&] { log.push_back("inner done"); });
+    auto seq = DOTween::Sequence()
+                   ->Append(DOTween::To([&] { return a; }, [&](float v) { a = v; }, 5.0f, 1.0f))
+                   ->AppendCallback([&] { log.push_back("callback"); })
+                   ->Append(inner);
+    seq->OnStepComplete([&] { log.push_back("step"); });
+    seq->OnComplete([&] { log.push_back("done"); });
+    Player::Step();
+    log.clear();
+    seq->Complete(withCallbacks);
+    EXPECT_FLOAT_EQ(a, 5.0f);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_FALSE(seq->IsActive());
+    const auto count = [&](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };
+    EXPECT_EQ(count("callback"), withCallbacks ? 1 : 0);
+    EXPECT_EQ(count("inner step"), withCallbacks ? 2 : 0);
+    EXPECT_EQ(count("step"), withCallbacks ? 1 : 0);
+    EXPECT_GE(count("inner update"), 1);
+    EXPECT_EQ(count("inner done"), 1);
+    EXPECT_EQ(count("done"), 1);
+  }
 }
 
 struct Host : engine::MonoBehaviour {};

@@ -9,6 +9,9 @@
 #include "ui/ScrollRect.h"
 #include "ui/Slider.h"
 #include "ui/Toggle.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/PrefabFile.h"
 
 using namespace engine;
 using namespace ui;
@@ -252,4 +255,39 @@ TEST(Image, NativeSizeFromTheSpriteAndTheCanvasPixelsPerUnit) {
   raw->set_texture(tex);
   raw->SetNativeSize();
   EXPECT_EQ(raw->rectTransform()->sizeDelta(), Vector2(64, 32));
+}
+
+namespace {
+
+struct ClickLog : MonoBehaviour {
+  std::vector<std::string> calls;
+  void Opened() { calls.push_back("Opened"); }
+  static void DescribeFields(Fields<ClickLog>&) {}
+  static void RegisterMessages(MessageTable<ClickLog>& t) { t.Add("Opened", &ClickLog::Opened); }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE(ClickLog)
+
+// The calls a prefab wires to a button's click run as its persistent listeners, in their order, in
+// the copies made of it; a message the target lacks is logged, a call without a target does nothing.
+TEST(Button, ClickCallsFromContentRunAsPersistentListeners) {
+  Ui u;
+  const auto r = engine::PrefabFile::Parse(R"({"root": {
+      "id": 1, "name": "Menu", "components": [{"type": "ClickLog", "id": 2}],
+      "children": [{"id": 3, "name": "Open", "components": [
+        {"type": "Button", "id": 4, "fields": {"onClick": [
+          {"target": {"ref": 2}, "method": "Opened"}, {"target": {"ref": 2}, "method": "Missing"}, {"method": "Opened"}]}}]}]}})",
+                                           "Menu.json");
+  ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  auto menu = Object::Instantiate(Ref<GameObject>(r.prefab.get()), u.canvas->transformPtr());
+  auto button = menu->GetComponentInChildren<Button>();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->onClick().GetPersistentEventCount(), 3);
+  EXPECT_EQ(button->onClick().GetPersistentMethodName(0), "Opened");
+  const size_t errorsBefore = Debug::CountOf(LogType::Error);
+  button->onClick().Invoke();
+  EXPECT_EQ(menu->GetComponent<ClickLog>()->calls, (std::vector<std::string>{"Opened"}));
+  EXPECT_EQ(Debug::CountOf(LogType::Error), errorsBefore + 1);
 }

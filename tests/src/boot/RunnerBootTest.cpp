@@ -16,7 +16,8 @@ TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) 
   if (!fs::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
   const fs::path data = fs::path(testing::TempDir()) / "orvane-runner-boot";
   fs::remove_all(data);
-  const std::string args = "--frames 60 --log-level off --data-dir " + data.string();
+  // The bundled new-game road: the first run writes slot 0.
+  const std::string args = "--log-level off --data-dir " + data.string();
 
   int status = -1;
   std::string out = RunRunner(args, status);
@@ -30,12 +31,12 @@ TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) 
   // The desktop default is preset 5 (3840x2160); the 1920x1080 display shows its fallback.
   EXPECT_TRUE(Has(out, "resolution: 1920x1080, full screen")) << out;
   EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
+  EXPECT_TRUE(Has(out, "saved and loaded: slot 0")) << out;
 
   out = RunRunner(args, status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_TRUE(Has(out, "system save: version 8")) << out;
   EXPECT_TRUE(Has(out, "save slots at boot: 1 of 8")) << out;
-  EXPECT_TRUE(Has(out, "game: continued from slot 0")) << out;
   fs::remove_all(data);
 }
 

@@ -16,29 +16,37 @@ TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheS
     std::filesystem::remove_all(data);
     const std::string args = "--data-dir " + data.string() + " --scene ";
 
+    // The --scene switch follows the new-game road's outcome.
     int status = -1;
-    std::string out = RunRunner("--frames 300 " + args + "Start", status);
+    std::string out = RunRunner(args + "Start", status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("switch: Start -> Start, began at frame "), std::string::npos) << out;
+    EXPECT_NE(out.find("switch: Intro -> Title, began at frame "), std::string::npos) << out;
+    EXPECT_NE(out.find("switch: Title -> Start, began at frame "), std::string::npos) << out;
     EXPECT_NE(out.find(" frames, view ProgressTextLoadingView\n"), std::string::npos) << out;
-    EXPECT_NE(out.find(", took "), std::string::npos) << out;
     EXPECT_NE(out.find("errors logged: 0\n"), std::string::npos) << out;
 
-    // The switch begins once the game has booted (its frame depends on the boot), so a short run ends
-    // before the out-fade has shown the loading view.
-    out = RunRunner("--frames 40 " + args + "Start", status);
+    // A run that ends a few frames after the outcome ends before the out-fade has shown the view.
+    std::smatch outcome;
+    ASSERT_TRUE(std::regex_search(out, outcome, std::regex("handed over at frame ([0-9]+)\n"))) << out;
+    const int frames = std::stoi(outcome[1]) + 5;
+    out = RunRunner("--frames " + std::to_string(frames) + " " + args + "Start", status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("switch: Start -> Start, began at frame "), std::string::npos) << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex(", unfinished after [0-9]+ frames, view none\n"))) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("switch: Title -> Start, began at frame [0-9]+, unfinished after [0-9]+ "
+                                                  "frames, view none\n")))
+        << out;
 
-    out = RunRunner("--frames 300 " + args + "Nowhere", status);
+    out = RunRunner(args + "Nowhere", status);
     EXPECT_NE(status, 0) << out;
     EXPECT_NE(out.find("the switch to scene 'Nowhere' failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << "nothing is saved after a failed switch";
 
-    out = RunRunner("--frames 60 " + args + "' '", status);
+    out = RunRunner(args + "' '", status);
     EXPECT_NE(status, 0) << out;
     EXPECT_NE(out.find("cannot switch to scene ' '"), std::string::npos) << out;
+
+    out = RunRunner("--input none " + args + "Start", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("scene: --scene Start not asked for: no game ran\n"), std::string::npos) << out;
     std::filesystem::remove_all(data);
 }
 

@@ -16,13 +16,14 @@ TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
   const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-store";
   std::filesystem::remove_all(data);
-  const std::string args = "--frames 60 --log-level off --data-dir " + data.string();
+  // The bundled new-game road, which ends with the UI map on.
+  const std::string args = "--log-level off --data-dir " + data.string();
 
   int status = -1;
   std::string out = RunRunner(args, status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_TRUE(Has(out, "store client: connected")) << out;
-  EXPECT_TRUE(Has(out, "input: None, device Keyboard")) << out;
+  EXPECT_TRUE(Has(out, "input: Ui, device Keyboard")) << out;
   EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
 
   std::ofstream(data / "store_client.json") << R"({"startFails": true})";

@@ -59,6 +59,15 @@ private:
     std::string name_;
 };
 
+// Runs a module's per-frame hook in every frame update.
+class ModuleDriver : public MonoBehaviour {
+public:
+    IStateModule* module = nullptr;
+    void Update() override {
+        if (module) module->OnUpdate();
+    }
+};
+
 class TestKind;
 
 // A state of TestKind: its id, optional recording modules, and its hooks in the journal as "<Id>.<hook>".

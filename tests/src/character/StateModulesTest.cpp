@@ -32,15 +32,6 @@ public:
     void SetReductionActive(bool value) override { active = value; }
 };
 
-// Runs a module's per-frame hook in every frame update.
-class ModuleDriver : public MonoBehaviour {
-public:
-    IStateModule* module = nullptr;
-    void Update() override {
-        if (module) module->OnUpdate();
-    }
-};
-
 class StateModulesTest : public ::testing::Test {
 protected:
     void SetUp() override {

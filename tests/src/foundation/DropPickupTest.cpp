@@ -39,7 +39,7 @@ struct PickupScene {
         body = bodyObject->AddComponent<TestCharacter>();
         auto player = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
         player->ControlledCharacter = body;
-        directory->Registry->RegisterObject(PlayerController::ObjectName, player);
+        directory->Registry->RegisterObject(player, PlayerController::ObjectName);
     }
 
     static Ref<AsyncParticleController> Drop(int32_t contentId, bool isMoney, bool landed = true) {

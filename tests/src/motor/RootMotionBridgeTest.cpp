@@ -68,6 +68,32 @@ TEST(RootMotionBridge, AKinematicBodyGetsNoPhysicsStepFromTheDriver) {
     EXPECT_GT(bridge->transform()->position().x, 0.1f) << "the step drives the body again";
 }
 
+TEST(RootMotionBridge, AKinematicBodyStillTurnsWhileTurningIsAllowed) {
+    auto bridge = Walker();
+    bridge->GetComponent<Rigidbody>()->set_isKinematic(true);
+    bridge->AllowRotation = true;
+    Player::Step(30);
+    EXPECT_FLOAT_EQ(bridge->transform()->position().x, 0.0f) << "no physics step";
+    EXPECT_NEAR(bridge->transform()->eulerAngles().y, 90.0f, 1.0f);
+}
+
+TEST(RootMotionBridge, WithoutABodyLocksOnlyChangeTheFlagAndTheFirstLockAfterWakeWritesAgain) {
+    auto bare = GameObject::Create("Bare")->AddComponent<RootMotionBridge>();
+    bare->LockHorizontalPosition();
+    EXPECT_TRUE(bare->IsHorizontalLocked());
+    bare->UnlockHorizontalPositionAndYaw();
+    EXPECT_FALSE(bare->IsHorizontalLocked());
+    EXPECT_FALSE(bare->Body());
+
+    auto object = GameObject::Create("Body");
+    auto body = object->AddComponent<Rigidbody>();
+    auto bridge = object->AddComponent<RootMotionBridge>();
+    body->set_constraints(RigidbodyConstraints::None);
+    bridge->LockHorizontalPosition();
+    EXPECT_TRUE(bridge->IsHorizontalLocked()) << "wake locked the body but not the flag";
+    EXPECT_EQ(body->constraints(), RootMotionBridge::LockedConstraints);
+}
+
 TEST(RootMotionBridge, TurningFollowsTheInputOnlyWhileAllowed) {
     auto bridge = Walker();
     Player::Step(10);

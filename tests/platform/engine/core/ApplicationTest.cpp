@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,13 @@ TEST(CursorState, VisibleAtStartAndAsLastSet) {
   EXPECT_TRUE(engine::Cursor::visible());
   engine::Cursor::set_visible(false);
   EXPECT_FALSE(engine::Cursor::visible());
+}
+
+TEST(OpenURL, PagesAreRecordedInTheOrderAsked) {
+  EXPECT_TRUE(Application::OpenedURLs().empty());
+  Application::OpenURL("https://example.org/a");
+  Application::OpenURL("https://example.org/b");
+  EXPECT_EQ(Application::OpenedURLs(), (std::vector<std::string>{"https://example.org/a", "https://example.org/b"}));
 }
 
 }  // namespace

@@ -61,6 +61,36 @@ TEST(Lifecycle, ParentDeactivationReachesChildren) {
   EXPECT_EQ(Take(), (Lines{"C.OnEnable"}));
 }
 
+namespace {
+// Notes, in its enable and disable calls, whether the child object is active in the hierarchy.
+struct ChildWatcher : MonoBehaviour {
+  Ref<GameObject> child;
+  std::vector<bool> seen;
+  void OnEnable() override { seen.push_back(child && child->activeInHierarchy()); }
+  void OnDisable() override { seen.push_back(child && child->activeInHierarchy()); }
+};
+}  // namespace
+
+// The hierarchy's new state comes first: a parent's calls see its children as they are becoming,
+// and the calls then run parent first.
+TEST(Lifecycle, ActivationSetsTheWholeHierarchyBeforeItsCalls) {
+  auto parent = GameObject::Create("P");
+  auto child = GameObject::Create("C");
+  child->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  auto watcher = parent->AddComponent<ChildWatcher>();
+  watcher->child = child;
+  child->AddComponent<Recorder>()->id = "C";
+  parent->AddComponent<Recorder>()->id = "P";
+  Take();
+  parent->SetActive(true);
+  EXPECT_EQ(watcher->seen, (std::vector<bool>{true}));
+  EXPECT_EQ(Take(), (Lines{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Take(), (Lines{"P.OnDisable", "C.OnDisable"}));
+}
+
 TEST(Lifecycle, DisabledBehaviourSkipsUpdateAndStartsWhenEnabled) {
   auto go = GameObject::Create("A");
   auto r = go->AddComponent<Recorder>();

@@ -13,16 +13,17 @@ using support::RunRunner;
 
 bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 
-TEST(RunnerSaveTest, SecondRunContinuesFromTheSavedSlotAndAnUnreadableSlotFails) {
+TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeavesNoSave) {
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
   const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-save";
   std::filesystem::remove_all(data);
-  const std::string args = "--frames 60 --data-dir " + data.string();
+  const std::string args = "--data-dir " + data.string();
+  const std::string continueRoad = args + " --input content/input/continue.txt";
 
   int status = -1;
   std::string out = RunRunner(args, status);
   EXPECT_EQ(status, 0) << out;
-  EXPECT_TRUE(Has(out, "game: new game")) << out;
+  EXPECT_TRUE(Has(out, "game: new game in slot 0")) << out;
   EXPECT_TRUE(Has(out, "saved and loaded: slot 0")) << out;
   EXPECT_TRUE(Has(out, "soul level: 1")) << out;
   EXPECT_TRUE(Has(out, "day: 1")) << out;
@@ -31,22 +32,27 @@ TEST(RunnerSaveTest, SecondRunContinuesFromTheSavedSlotAndAnUnreadableSlotFails)
   const auto slot = data / orvane::SaveFileStorage::GetSlotFileName(0);
   ASSERT_TRUE(std::filesystem::exists(slot));
 
-  out = RunRunner(args, status);
+  out = RunRunner(continueRoad, status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_TRUE(Has(out, "game: continued from slot 0")) << out;
+  EXPECT_TRUE(Has(out, "saved and loaded: slot 0")) << out;
   EXPECT_TRUE(Has(out, "money: 0")) << out;
   EXPECT_TRUE(Has(out, "bodies: 1")) << out;
 
-  // Slot file and backup both unreadable: a clear message and a non-zero exit.
+  // Slot file and backup both unreadable: the slot reads as empty, the title offers no Continue,
+  // and nothing is written over the files.
   for (const auto& file : {slot.string(), orvane::SaveFileStorage::GetBackupPath(slot.string())}) {
     std::FILE* f = std::fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("not a save", f);
     std::fclose(f);
   }
-  out = RunRunner(args, status);
-  EXPECT_NE(status, 0) << out;
-  EXPECT_NE(out.find("cannot load the save in slot 0"), std::string::npos) << out;
+  out = RunRunner(continueRoad, status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(Has(out, "save slots at boot: 0 of 8")) << out;
+  EXPECT_TRUE(Has(out, "outcome: no save (no game was started)")) << out;
+  EXPECT_FALSE(Has(out, "saved and loaded: slot 0")) << out;
+  EXPECT_EQ(std::filesystem::file_size(slot), std::string("not a save").size());
   std::filesystem::remove_all(data);
 }
 

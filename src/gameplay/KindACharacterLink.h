@@ -1,0 +1,42 @@
+#pragma once
+
+#include "character/CharacterAnimation.h"
+#include "character/HitTargetLog.h"
+#include "foundation/character/CharacterComponent.h"
+#include "gameplay/CharacterParams.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+
+#include <memory>
+
+namespace orvane {
+
+class CharacterComponentBundle;
+class IRangeFlags;
+class RootMotionBridge;
+
+// The parts of a kind-A character that its kind class reaches, on the character's object.
+class KindACharacterLink : public engine::MonoBehaviour {
+public:
+    engine::Ref<CharacterAnimation> Animation;
+    engine::Ref<CharacterParams> Parameters;
+    // The holder of the gate status: the character component whose stamina gates the costs.
+    engine::Ref<CharacterComponent> GateHolder;
+    engine::Ref<HitTargetLog> HitLog;
+    // The holder of the mover: the character's component bundle, whose motor is its RootMotionBridge.
+    std::shared_ptr<CharacterComponentBundle> MoverHolder;
+
+    // The gate status (its depleted flag blocks); a null access without the holder or its stamina.
+    IRangeFlags& GateStatus() const;
+    // The mover; a null access without the holder or when its motor is no RootMotionBridge.
+    RootMotionBridge& Mover() const;
+
+    static void DescribeFields(engine::Fields<KindACharacterLink>& f) {
+        f("Animation", &KindACharacterLink::Animation)("Parameters", &KindACharacterLink::Parameters)(
+            "GateHolder", &KindACharacterLink::GateHolder)("HitLog", &KindACharacterLink::HitLog);
+    }
+};
+
+}  // namespace orvane

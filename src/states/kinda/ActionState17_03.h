@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 17.
+class ActionState17_03 : public KindAStateOf<17> {};
+
+}  // namespace orvane

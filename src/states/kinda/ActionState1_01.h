@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 1.
+class ActionState1_01 : public KindAStateOf<1> {};
+
+}  // namespace orvane

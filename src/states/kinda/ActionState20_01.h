@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 20.
+class ActionState20_01 : public KindAStateOf<20> {};
+
+}  // namespace orvane

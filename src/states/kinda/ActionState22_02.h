@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 22.
+class ActionState22_02 : public KindAStateOf<22> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 23.
+class ActionState23_05 : public KindAStateOf<23> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 24.
+class ActionState24_14 : public KindAStateOf<24> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 26.
+class ActionState26_08 : public KindAStateOf<26> {};
+
+}  // namespace orvane

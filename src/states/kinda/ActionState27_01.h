@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 27.
+class ActionState27_01 : public KindAStateOf<27> {};
+
+}  // namespace orvane

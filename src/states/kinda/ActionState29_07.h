@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 29.
+class ActionState29_07 : public KindAStateOf<29> {};
+
+}  // namespace orvane

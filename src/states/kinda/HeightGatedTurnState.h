@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 15.
+class HeightGatedTurnState : public KindAStateOf<15> {};
+
+}  // namespace orvane

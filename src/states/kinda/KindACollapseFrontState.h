@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 72.
+class KindACollapseFrontState : public KindAStateOf<72> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 5.
+class KindAEventActionState : public KindAStateOf<5> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 51.
+class KindAGetUpBackState : public KindAStateOf<51> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 64.
+class KindAGuardHitState : public KindAStateOf<64> {};
+
+}  // namespace orvane

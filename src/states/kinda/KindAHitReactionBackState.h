@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 43.
+class KindAHitReactionBackState : public KindAStateOf<43> {};
+
+}  // namespace orvane

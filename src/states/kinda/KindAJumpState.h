@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 12.
+class KindAJumpState : public KindAStateOf<12> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 78.
+class KindAReviveBackState : public KindAStateOf<78> {};
+
+}  // namespace orvane

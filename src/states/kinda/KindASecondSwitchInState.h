@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindASwitchInBase.h"
+
+namespace orvane {
+
+// Kind-A action state of id 60.
+class KindASecondSwitchInState : public KindASwitchInBase {};
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "character/CharacterState.h"
+#include "states/kinda/KindACharacter.h"
+
+#include <cstdint>
+
+namespace orvane {
+
+// A state of the kind-A machine whose id is Id (also the event that leads into it).
+template <int32_t Id>
+class KindAStateOf : public CharacterState<KindACharacter> {
+public:
+    int32_t StateId() const override { return Id; }
+};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/KindAStateOf.h"
+
+namespace orvane {
+
+// Kind-A action state of id 12.
+class KindAState_a8 : public KindAStateOf<12> {};
+
+}  // namespace orvane

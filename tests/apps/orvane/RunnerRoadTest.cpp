@@ -1,0 +1,94 @@
+// The road the runner walks from boot to a game: the bundled new-game script, the continue script,
+// no script, and an opening script that cannot be loaded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::RunRunner;
+
+// Whether the patterns match lines of the output in this order.
+::testing::AssertionResult InOrder(const std::string& out, const std::vector<std::string>& patterns) {
+  std::string::const_iterator from = out.begin();
+  for (const std::string& pattern : patterns) {
+    std::smatch match;
+    if (!std::regex_search(from, out.end(), match, std::regex(pattern)))
+      return ::testing::AssertionFailure() << "no line '" << pattern << "' in order in\n" << out;
+    from = match.suffix().first;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class RunnerRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists("apps/orvane/orvane") || !fs::is_directory("content"))
+      GTEST_SKIP() << "the runner or its content is not built";
+    fs::remove_all(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string Data() const { return " --data-dir " + (root_ / "data").string(); }
+  // One folder per test: ctest runs them side by side.
+  const fs::path root_ = fs::path(testing::TempDir()) /
+                         ("orvane-runner-road-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumesIt) {
+  int status = -1;
+  std::string out = RunRunner("--log-level off" + Data(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(InOrder(out, {"intro: entry 0 StudioLogo \\(still\\) skipped after [0-9.]+ s of 6.00 s",
+                            "intro: entry 1 OpeningMovie \\(video\\) skipped after [0-9.]+ s of 3.00 s",
+                            "switch: Intro -> Title, began at frame [0-9]+, took [0-9]+ frames, view none\n",
+                            "title: reached at frame [0-9]+, default selection NewGame \"New Game\"\n",
+                            "button: NewGame \"New Game\" pressed at frame [0-9]+\n",
+                            "button: FirstButton \"Start\" pressed at frame [0-9]+\n",
+                            "outcome: new game in slot 0, opening script Opening handed over at frame [0-9]+\n",
+                            "errors logged: 0\n", "game: new game in slot 0\n", "saved and loaded: slot 0\n"}));
+
+  out = RunRunner("--log-level off --input content/input/continue.txt" + Data(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(InOrder(out, {"intro: entry 0 StudioLogo \\(still\\) shown for 6.00 s of 6.00 s",
+                            "intro: entry 1 OpeningMovie \\(video\\) shown for",
+                            "title: reached at frame [0-9]+, default selection Continue \"Continue\"\n",
+                            "button: Continue \"Continue\" pressed at frame [0-9]+\n",
+                            "switch: Title -> Village_Night, began at frame [0-9]+, took [0-9]+ frames, view "
+                            "ProgressTextLoadingView\n",
+                            "outcome: continued from slot 0 into scene Village_Night at frame [0-9]+\n",
+                            "scene: Village_Night\n", "errors logged: 0\n", "game: continued from slot 0\n",
+                            "saved and loaded: slot 0\n"}));
+}
+
+TEST_F(RunnerRoadTest, WithoutAScriptTheRunStopsAtTheTitleAndSavesNothing) {
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --input none" + Data(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(InOrder(out, {"intro: entry 0 StudioLogo \\(still\\) shown for 6.00 s",
+                            "title: reached at frame [0-9]+, default selection NewGame",
+                            "title: no input script, the run stops at the title\n",
+                            "outcome: no save \\(no game was started\\)\n", "game: none\n"}));
+  EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+  EXPECT_EQ(out.find("input presses applied"), std::string::npos) << out;
+}
+
+TEST_F(RunnerRoadTest, AnOpeningScriptThatCannotBeLoadedEndsTheRunNonZero) {
+  const fs::path content = root_ / "content";
+  fs::create_directories(root_);
+  fs::copy("content", content, fs::copy_options::recursive);
+  fs::remove(content / "event" / "scripts" / "Opening.asset");
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --content " + content.string() + Data(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("orvane: the opening script 'Event/Script/Opening' could not be loaded\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#pragma once
+// A kind-A character with the framework operations its kind leaves open stubbed, and a character
+// object with every part its set-up and its states reach.
+#include "addressables/Addressables.h"
+#include "character/CharacterAnimation.h"
+#include "character/CharacterComponentBundle.h"
+#include "character/ExtendedCharacterComponent.h"
+#include "character/GroundSurfaceEffects.h"
+#include "character/HitTargetLog.h"
+#include "gameplay/CharacterStats.h"
+#include "gameplay/CharacterStatus.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/KindACharacterLink.h"
+#include "motor/FootingProbe.h"
+#include "motor/RigidMoverBody.h"
+#include "motor/RootMotionBridge.h"
+#include "states/kinda/KindACharacter.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kindatest {
+
+using namespace engine;
+using namespace orvane;
+
+class TestKindA : public KindACharacter {
+public:
+    // Every command the character received, in order.
+    std::vector<int32_t> commands;
+
+    void ReceiveCommand(int32_t command) override {
+        commands.push_back(command);
+        KindACharacter::ReceiveCommand(command);
+    }
+    using KindACharacter::BuildStateMachine;
+
+    void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
+    void UpdateNow() override {}
+    void SetTarget(const Ref<CharacterBase>&, bool) override {}
+    void RunBehaviour(bool) override {}
+    void SetHighlight(bool) override {}
+    void OnActionCommand(int32_t) override {}
+    void EnterRest() override {}
+    void StopMoving() override {}
+    void ClearCommands() override {}
+    void ResetState() override {}
+    void DetachPartsOnce() override {}
+    void FinishStateMachine() override {}
+    void RestoreControl() override {}
+    void RefreshStatus() override {}
+
+protected:
+    void OnHighlightProfileChanging() override {}
+    void OnPauseChanged() override {}
+    void ApplyHitImpulse(KindACharacter&, const Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
+    void ApplyHitKnockback(KindACharacter&, const Ref<CharacterBase>&, float, float, int32_t) override {}
+};
+
+// Loads the bundled character controller once per process.
+inline Ref<RuntimeAnimatorController> CharacterController() {
+    static Ref<RuntimeAnimatorController> controller = [] {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        addressables::Addressables::InitializeAsync().WaitForCompletion();
+        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/Character")
+            .WaitForCompletion();
+    }();
+    return controller;
+}
+
+// Puts a status under the id into the registry.
+inline std::shared_ptr<CharacterStatus> RegisterStatus(int64_t id) {
+    auto status = std::make_shared<CharacterStatus>();
+    status->CharaId = id;
+    CharacterStatusRegistry::Instance()->RegisterStatus(id, status);
+    return status;
+}
+
+// A character object facing +x: rigid body, the kind-A character, hit log, motor on a
+// RootMotionBridge (disabled: nothing moves by itself), parameter component with stamina, event
+// relay, animation and box collider, the kind-A link over them, and a model child with the
+// animator. Set up with the kind, variant and restored flag; the machine has not run yet.
+struct KindARig {
+    static constexpr int64_t DefaultId = 7001;
+
+    Ref<GameObject> root;
+    Ref<TestKindA> character;
+    Ref<HitTargetLog> log;
+    Ref<RootMotionBridge> motor;
+    Ref<Animator> animator;
+    Ref<ExtendedCharacterComponent> parameters;
+    Ref<KindACharacterLink> link;
+    std::shared_ptr<StaminaStat> stamina;
+
+    KindARig(int32_t kind, int32_t variant, bool restored = false,
+             const std::function<void(KindARig&)>& beforeSetup = nullptr) {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        root = GameObject::Create("KindA");
+        root->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        root->AddComponent<Rigidbody>()->set_useGravity(false);
+        character = root->AddComponent<TestKindA>();
+        log = root->AddComponent<HitTargetLog>();
+        root->AddComponent<FootingProbe>();
+        root->AddComponent<RigidMoverBody>();
+        motor = root->AddComponent<RootMotionBridge>();
+        motor->set_enabled(false);
+        auto model = GameObject::Create("KindAModel");
+        model->transform()->SetParent(root->transform().get(), false);
+        animator = model->AddComponent<Animator>();
+        animator->set_runtimeAnimatorController(CharacterController());
+        parameters = root->AddComponent<ExtendedCharacterComponent>();
+        parameters->Owner = character;
+        parameters->Calculator->SetCharacterId(DefaultId);
+        stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);
+        parameters->Stamina = stamina;
+        parameters->EventRelay = model->AddComponent<GroundSurfaceEffects>();
+        parameters->Animation = root->AddComponent<CharacterAnimation>();
+        auto box = GameObject::Create("KindABox");
+        box->transform()->SetParent(root->transform().get(), false);
+        parameters->BoxCollider = box->AddComponent<BoxCollider>();
+        auto bundle = std::make_shared<CharacterComponentBundle>();
+        bundle->Motor = motor;
+        bundle->ModelAnimator = animator;
+        bundle->Component = parameters;
+        character->Components = bundle;
+        link = root->AddComponent<KindACharacterLink>();
+        link->Animation = parameters->Animation;
+        link->GateHolder = parameters;
+        link->HitLog = log;
+        link->MoverHolder = bundle;
+        if (beforeSetup) beforeSetup(*this);
+        character->Setup(kind, variant, false, restored);
+        animator->Update(0.0f);
+    }
+
+    KindACharacter::Machine& Machine() const { return *character->GetMachine(); }
+    // Sends the event and runs one machine update; the event's answer.
+    bool Step(int32_t event) const {
+        const bool accepted = Machine().SendEvent(event);
+        Machine().Update();
+        return accepted;
+    }
+    std::string Current() const { return *character->CurrentStateName(); }
+};
+
+// Every transition of the machine, the any-state's included.
+inline size_t Registrations(const KindACharacter::Machine& machine) {
+    size_t count = 0;
+    for (const auto& state : machine.States()) count += state->Transitions().size();
+    return count;
+}
+
+// The target of the event from the state of class From, "" without one.
+template <class From>
+std::string TargetOf(const KindACharacter::Machine& machine, int32_t event) {
+    for (const auto& state : machine.States()) {
+        const auto& candidate = *state;
+        if (typeid(candidate) != typeid(From)) continue;
+        const auto found = candidate.Transitions().find(ToEvent(event));
+        return found == candidate.Transitions().end() ? std::string() : found->second->Name();
+    }
+    return {};
+}
+
+}  // namespace kindatest
