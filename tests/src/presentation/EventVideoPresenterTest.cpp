@@ -9,6 +9,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "ui/Image.h"
 
+#include "support/EventSteps.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -30,15 +32,6 @@ struct PresenterScene {
         panel->UseTemporaryTexture = true;
         panel->set_enabled(false);
         presenter->Panel = panel;
-    }
-    // Polls the step once a frame until it finishes; the frames it took, or -1.
-    static int Run(const std::shared_ptr<IEventStep>& step, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            step->Tick();
-            if (step->IsFinished()) return frame;
-            Player::Step();
-        }
-        return -1;
     }
 };
 
@@ -62,7 +55,7 @@ TEST(EventVideoPresenter, AWaitingStepEndsOnlyAfterThePanelHasPlayed) {
     ASSERT_NE(step.get(), EmptyEventStep::Instance().get());
     step->Tick();
     EXPECT_FALSE(step->IsFinished()) << "the first poll only sees the play begin";
-    const int frames = PresenterScene::Run(step, 200);
+    const int frames = testsupport::RunStep(step, 200);
     EXPECT_GT(frames, 55) << "about a second of clip";
     EXPECT_FALSE(step->IsSkipped());
     EXPECT_FALSE(s.panel->enabled()) << "the clean-up disables the panel";
@@ -72,7 +65,7 @@ TEST(EventVideoPresenter, APanelThatNeverLeftIdleKeepsTheStepWaiting) {
     PresenterScene s;
     auto step = s.presenter->Play(s.clip, false, true, 1.0f, Vector3::zero(), Vector2(320, 180));
     s.panel->Stop();  // back to idle before the first poll: the play has not been seen
-    EXPECT_EQ(PresenterScene::Run(step, 30), -1);
+    EXPECT_EQ(testsupport::RunStep(step, 30), -1);
 }
 
 TEST(EventVideoPresenter, SkippingAWaitingStepStopsTheVideo) {

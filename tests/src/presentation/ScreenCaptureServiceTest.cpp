@@ -16,6 +16,8 @@
 #include "render/VolumeProfile.h"
 #include "ui/Image.h"
 
+#include "support/EventSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -142,11 +144,7 @@ TEST(ScreenCaptureService, ABlackStepWaitsForTheSceneSwitch) {
     black->Tick();
     EXPECT_FALSE(black->IsFinished());
     EXPECT_FALSE(s.service->HasApplied(ScreenCaptureService::BlackBit));
-    int polls = 0;
-    while (!black->IsFinished() && polls++ < 600) {
-        Player::Step();
-        black->Tick();
-    }
+    EXPECT_GT(testsupport::RunStep(black, 600), 0);
     EXPECT_FALSE(director->IsBusy());
     ASSERT_TRUE(black->IsFinished());
     EXPECT_EQ(VignetteOf(volume)->color.value(), ScreenCaptureService::BlackColor);
@@ -191,12 +189,7 @@ TEST(ScreenCaptureService, FadesTheFaderAndASkipEndsOnTheTarget) {
     EXPECT_EQ(s.fade->color(), Color(0, 0, 0, 1)) << "the cancelled tween writes nothing later";
 
     auto out = s.service->FadeTo(Color(1, 1, 1, 0), 0.25f);
-    int frames = 0;
-    while (!out->IsFinished() && frames++ < 60) {
-        Player::Step();
-        out->Tick();
-    }
-    EXPECT_TRUE(out->IsFinished());
+    EXPECT_GT(testsupport::RunStep(out, 60), 10);
     EXPECT_FALSE(out->IsSkipped());
     EXPECT_FALSE(s.fade->enabled()) << "a fade to transparent ends disabled";
 }
@@ -214,12 +207,7 @@ TEST(ScreenCaptureService, TheTransitionStepsEndWithTheTransitionOrASkip) {
     Player::RunUntil([&] { return !director->IsTransitionPlaying(); }, 200);
 
     auto out = s.service->PlayOutTransition();
-    int frames = 0;
-    while (!out->IsFinished() && frames++ < 200) {
-        Player::Step();
-        out->Tick();
-    }
-    EXPECT_TRUE(out->IsFinished());
+    EXPECT_GT(testsupport::RunStep(out, 200), 30);
     EXPECT_FALSE(out->IsSkipped());
 }
 
