@@ -168,6 +168,10 @@ TEST(SpriteListPanel, MoreSpritesThanEntriesCloneTheFirstEntryWithoutItsSprite) 
     EXPECT_FALSE(clone->Sprite()) << "the clone of a shown entry starts without a sprite";
     EXPECT_EQ(clone->transform()->parent().get(), s.object->transform().get());
     EXPECT_EQ(s.panel->Entries[0]->Sprite()->name(), "One");
+
+    auto empty = GameObject::Create("Empty")->AddComponent<SpriteListPanel>();
+    EXPECT_FALSE(empty->TakeEntry()) << "no template entry, no entry";
+    EXPECT_TRUE(empty->ShowAsync(s.MakeSprite("One"), Vector2(0, 0), 1.0f, {}).IsCompleted());
 }
 
 TEST(SpriteListPanel, ShortDurationsActAtOnceAndLongerOnesTween) {
