@@ -8,7 +8,7 @@ namespace orvane {
 void PrefabSpawner::Bind() {
     Prefabs = GlobalGameState::Prefabs();
     const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
-    Target = directory ? directory->Registry : std::shared_ptr<SceneObjectRegistry>();
+    Target = directory ? directory->Registry : std::shared_ptr<SceneNamedObjectRegistry>();
 }
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/SceneObjectRegistry.h"
+#include "field/SceneNamedObjectRegistry.h"
 
 #include "engine/core/Ref.h"
 
@@ -19,7 +19,7 @@ public:
 
     engine::Ref<PrefabRegistry> Prefabs;
     // Not owned: the registry owns its spawners.
-    std::weak_ptr<SceneObjectRegistry> Target;
+    std::weak_ptr<SceneNamedObjectRegistry> Target;
 
     // Prefabs = GlobalGameState::Prefabs(); Target = the registry of GlobalGameState::SceneObjects()
     // (none without a directory).

@@ -9,7 +9,7 @@ namespace orvane {
 
 void SceneObjectDirectory::Awake() {
     GlobalGameState::SetSceneObjects(engine::Ref<SceneObjectDirectory>(this));
-    Registry = std::make_shared<SceneObjectRegistry>();
+    Registry = std::make_shared<SceneNamedObjectRegistry>();
 }
 
 void SceneObjectDirectory::Start() { Registry->ResetSpawners(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/SceneObjectRegistry.h"
+#include "field/SceneNamedObjectRegistry.h"
 #include "presentation/NamedObjectRegistry.h"
 
 #include "engine/core/MonoBehaviour.h"
@@ -15,7 +15,7 @@ namespace orvane {
 // scene, so the scene's prefab registry is there by then).
 class SceneObjectDirectory : public engine::MonoBehaviour {
 public:
-    std::shared_ptr<SceneObjectRegistry> Registry;
+    std::shared_ptr<SceneNamedObjectRegistry> Registry;
 
     void Awake() override;
     void Start() override;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace engine;
 using chartest::TestCharacter;
-using orvane::SceneObjectRegistry;
+using orvane::SceneNamedObjectRegistry;
 
 Ref<Object> NewObject(const std::string& engineName) { return GameObject::Create(engineName); }
 
@@ -26,7 +26,7 @@ Ref<TestCharacter> NewCharacter(const std::string& engineName) {
     return GameObject::Create(engineName)->AddComponent<TestCharacter>();
 }
 
-std::vector<std::string> Keys(const SceneObjectRegistry& r) {
+std::vector<std::string> Keys(const SceneNamedObjectRegistry& r) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : r.ObjectsByName) keys.push_back(key);
     return keys;
@@ -34,13 +34,13 @@ std::vector<std::string> Keys(const SceneObjectRegistry& r) {
 
 struct Case {
     const char* name;
-    std::function<void(SceneObjectRegistry&)> run;
+    std::function<void(SceneNamedObjectRegistry&)> run;
 };
 
 TEST(NamedObjectRegistryTest, Cases) {
     const std::vector<Case> cases{
         {"two nameless objects get 0 and 1; an explicit 0 then throws; the next nameless gets 2",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              EXPECT_EQ(r.RegisterObject(NewObject("a"), ""), "0");
              EXPECT_EQ(r.RegisterObject(NewObject("b"), ""), "1");
              EXPECT_THROW(r.RegisterObject(NewObject("c"), "0"), std::out_of_range);
@@ -49,7 +49,7 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_EQ(Keys(r), (std::vector<std::string>{"0", "1", "2"}));
          }},
         {"an explicit 5 is skipped by the automatic names",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              EXPECT_EQ(r.RegisterObject(NewObject("five"), "5"), "5");
              EXPECT_EQ(r.NextObjectNumber, 0) << "an explicit name never moves the counter";
              std::vector<std::string> names;
@@ -57,7 +57,7 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "4", "6"}));
          }},
         {"a character is found under its registration name only; FindAllByName never sees characters",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              const auto hero = NewCharacter("HeroModel");
              r.RegisterCharacter(hero, "Player");
              EXPECT_EQ(r.TryGetCharacter("Player"), hero);
@@ -71,7 +71,7 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_EQ(name, "Player");
          }},
         {"FindAllByName matches engine names at registration and passes over destroyed objects",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              const auto lamp = NewObject("Lamp");
              const auto other = NewObject("Lamp");
              r.RegisterObject(lamp, "entrance");
@@ -92,7 +92,7 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_FALSE(r.TryGetObject("entrance"));
          }},
         {"ClearObjects restarts the object names at 0; the character counter stays",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              r.RegisterObject(NewObject("a"), "");
              r.RegisterObject(NewObject("b"), "");
              r.RegisterCharacter(NewCharacter("c"), "");
@@ -107,14 +107,14 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_TRUE(r.CharactersByName.contains("0"));
          }},
         {"a character never registered has no name",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              r.RegisterCharacter(NewCharacter("a"), "A");
              std::string name = "left over";
              EXPECT_FALSE(r.TryGetCharacterName(NewCharacter("b"), name));
              EXPECT_TRUE(name.empty());
          }},
         {"a duplicate character name is logged and ignored; nameless characters skip taken numbers",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              const auto first = NewCharacter("first");
              r.RegisterCharacter(first, "1");
              const size_t errors = Debug::CountOf(LogType::Error);
@@ -129,7 +129,7 @@ TEST(NamedObjectRegistryTest, Cases) {
              EXPECT_EQ(r.NextCharacterNumber, 3);
          }},
         {"active states follow the characters' objects; the first match of a predicate in list order",
-         [](SceneObjectRegistry& r) {
+         [](SceneNamedObjectRegistry& r) {
              const auto a = NewCharacter("a");
              const auto b = NewCharacter("b");
              r.RegisterCharacter(a, "A");
@@ -154,7 +154,7 @@ TEST(NamedObjectRegistryTest, Cases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneObjectRegistry registry;
+        SceneNamedObjectRegistry registry;
         c.run(registry);
     }
 }

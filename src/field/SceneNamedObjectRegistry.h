@@ -11,6 +11,6 @@ template <class TCharacter, class TObject>
 class NamedObjectRegistry;
 
 // The one registry of named scene objects: characters and any engine objects.
-using SceneObjectRegistry = NamedObjectRegistry<CharacterBase, engine::Object>;
+using SceneNamedObjectRegistry = NamedObjectRegistry<CharacterBase, engine::Object>;
 
 }  // namespace orvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "event/EmptyEventStep.h"
+#include "event/IEventStep.h"
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <memory>
+
+namespace engine {
+class VideoClip;
+}
+
+namespace orvane {
+
+// The event scripts' service that plays video clips. An operation left out by an implementation
+// starts nothing.
+class IEventVideoService {
+public:
+    virtual ~IEventVideoService() = default;
+
+    // The step the video command appends.
+    virtual std::shared_ptr<IEventStep> Play(const engine::Ref<engine::VideoClip>&, bool /*loop*/, bool /*waitForEnd*/,
+                                             float /*speed*/, engine::Vector3 /*position*/, engine::Vector2 /*size*/) {
+        return EmptyEventStep::Instance();
+    }
+    virtual std::shared_ptr<IEventStep> Stop() { return EmptyEventStep::Instance(); }
+};
+
+}  // namespace orvane
