@@ -323,6 +323,27 @@ TEST(CharacterVisuals, ADetachedFormWithoutAMeshGetsABoxAndGoesWithTheFirstFinis
     EXPECT_TRUE(m.visuals->MainKinds.empty());
 }
 
+TEST(CharacterVisuals, TheListsOfAClonedModelNameItsOwnObjects) {
+    Model m;
+    const auto form = m.Child("form2");
+    const auto hand = m.Child("hand0");
+    m.visuals->MainKinds = {{2, form}};
+    m.visuals->Set11 = {{4, m.Child("cape")}};
+    m.visuals->Parts = {{true, 1, 0, m.Child("blade")}};
+    m.visuals->Groups = {{true, 1, 1, {hand}}};
+    const auto clone = Object::Instantiate(m.visuals);
+    ASSERT_TRUE(clone);
+    ASSERT_EQ(clone->MainKinds.size(), 1u);
+    EXPECT_EQ(clone->MainKinds[0].Kind, 2);
+    EXPECT_EQ(clone->MainKinds[0].Object->transform()->parent(), clone->transform());
+    EXPECT_EQ(clone->Set11.at(0).Object->name(), "cape");
+    EXPECT_NE(clone->Set11.at(0).Object, m.visuals->Set11.at(0).Object);
+    EXPECT_EQ(clone->Parts.at(0).Object->transform()->parent(), clone->transform());
+    ASSERT_EQ(clone->Groups.at(0).Objects.size(), 1u);
+    EXPECT_EQ(clone->Groups.at(0).Objects[0]->transform()->parent(), clone->transform());
+    EXPECT_TRUE(clone->Groups.at(0).Active);
+}
+
 TEST(AnimationStateNames, NamesTheTableEntriesAndRefusesAnIndexPastIt) {
     EXPECT_EQ(orvane::AnimationStateNames::GetName(0), orvane::CharacterAnimation::StateNames()[0]);
     EXPECT_EQ(orvane::AnimationStateNames::GetName(163), orvane::CharacterAnimation::StateNames()[163]);
