@@ -1,5 +1,6 @@
 #include "character/CharacterAnimation.h"
 
+#include "character/AnimationStateNames.h"
 #include "character/CharacterUtil.h"
 #include "foundation/character/CharacterBase.h"
 
@@ -38,15 +39,10 @@ const std::array<int, 3>& CharacterAnimation::ShortStateHashes() {
     return hashes;
 }
 
-int CharacterAnimation::StateHash(int index) {
-    if (index < 0 || index >= StateCount)
-        throw std::out_of_range("CharacterAnimation: state index " + std::to_string(index) + " is outside 0.." +
-                                std::to_string(StateCount - 1));
-    return engine::Animator::StringToHash(StateNames()[static_cast<size_t>(index)]);
-}
+int CharacterAnimation::StateHash(int index) { return engine::Animator::StringToHash(AnimationStateNames::GetName(index)); }
 
 bool CharacterAnimation::IsState(const engine::AnimatorStateInfo& info, int index) {
-    return info.IsName(StateNames()[static_cast<size_t>(index)]);
+    return AnimationStateNames::IsState(info, index);
 }
 
 engine::Animator& CharacterAnimation::Target() const { return *TargetAnimator.operator->(); }

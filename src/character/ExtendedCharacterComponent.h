@@ -16,6 +16,7 @@
 namespace orvane {
 
 class CharacterAnimation;
+class CharacterVisuals;
 class EventScriptPlayer;
 class GroundSurfaceEffects;
 class HighlightEffect;
@@ -32,6 +33,8 @@ public:
     // The animation-event relay on the model object.
     engine::Ref<GroundSurfaceEffects> EventRelay;
     engine::Ref<CharacterAnimation> Animation;
+    // The model's visuals (body form, parts and their attach points).
+    engine::Ref<CharacterVisuals> Visuals;
     CharacterProfile Profile;
     // What a defeat by this character earns it: RewardAmount into RewardRange.
     std::shared_ptr<IIntRange> RewardRange;

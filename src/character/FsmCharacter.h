@@ -4,6 +4,7 @@
 #include "character/CharacterComponentBundle.h"
 #include "character/CharacterState.h"
 #include "character/CharacterUtil.h"
+#include "character/CharacterVisuals.h"
 #include "character/ExtendedCharacterComponent.h"
 #include "character/FsmCharacterRoutines.h"
 #include "character/GroundSurfaceEffects.h"
@@ -236,6 +237,18 @@ public:
         return FsmCharacterRoutines::ClampMagnitude(value, minimum, maximum);
     }
 
+    // --- Visual parts -----------------------------------------------------------------------------
+    // Once per character: detaches the current body form of the parameter component's visuals and
+    // plays the primary animation controller again. A null access without either (not marked done).
+    void DetachPartsOnce() override {
+        if (partsDetached_) return;
+        ExtendedCharacterComponent& parameters = Parameters();
+        parameters.Visuals->DetachCurrentParts();
+        parameters.Animation->UsePrimaryController();
+        partsDetached_ = true;
+    }
+    bool PartsDetached() const { return partsDetached_; }
+
     // Objects made for this character, destroyed by Teardown.
     void AddOwnedObject(const engine::Ref<engine::Object>& object) { ownedObjects_.push_back(object); }
     bool SetupDone() const { return setupDone_; }
@@ -290,6 +303,7 @@ private:
     engine::Ref<GroundSurfaceEffects> eventRelay_;
     std::unique_ptr<Machine> machine_;
     bool setupDone_ = false;
+    bool partsDetached_ = false;
     std::optional<int32_t> highlightOverride_;
     int32_t highlightMode_ = 0;
     std::vector<engine::Ref<engine::Object>> ownedObjects_;

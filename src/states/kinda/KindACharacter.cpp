@@ -64,6 +64,10 @@ bool KindACharacter::TryTurn(const engine::Vector2& input) {
 
 engine::Ref<HitTargetLog> KindACharacter::HitLog() { return Link->HitLog; }
 
+void KindACharacter::DetachPartsOnce() {
+    if (AllowDetach) FsmCharacter::DetachPartsOnce();
+}
+
 std::shared_ptr<AttackSpec> KindACharacter::AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) {
     GlobalGameState::CameraService()->Shake(AdjustShakeFrames, 1.0f, 1.0f);
     if (!attack) throw engine::NullReferenceException("There is no attack record to adjust.");

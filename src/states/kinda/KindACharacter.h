@@ -54,6 +54,8 @@ public:
     bool TryTurn(const engine::Vector2& input) override;
     // The link's hit log.
     engine::Ref<HitTargetLog> HitLog() override;
+    // While AllowDetach is set, the framework's one-time detachment of the visual parts.
+    void DetachPartsOnce() override;
     // Shakes the camera, sets ParamA to 6 and doubles ParamC; the same record.
     std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override;
 

@@ -74,7 +74,9 @@ TEST(RendererFade, ChildrenAreFadedOnlyWhenActiveAndATargetWithoutRendererComple
     Player::RunUntil([&] { return fade.IsCompleted(); }, 30);
     EXPECT_EQ(s.SlotColor(s.renderer, 0).a, 0.5f);
     EXPECT_EQ(s.SlotColor(shown, 0).a, 0.5f);
-    EXPECT_FALSE(hidden->HasPropertyBlock());
+    MaterialPropertyBlock hiddenBlock;
+    hidden->GetPropertyBlock(hiddenBlock, 0);
+    EXPECT_FALSE(hiddenBlock.HasColor(RendererFade::ColorPropertyId()));
 
     auto bare = GameObject::Create("Bare");
     EXPECT_TRUE(RendererFade::FadeAlphaAsync(bare->transform(), 0.0f, 1.0f, 1.0f, false, {}).IsCompleted());

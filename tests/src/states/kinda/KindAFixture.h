@@ -52,7 +52,6 @@ public:
     void StopMoving() override {}
     void ClearCommands() override {}
     void ResetState() override {}
-    void DetachPartsOnce() override {}
     void FinishStateMachine() override {}
     void RestoreControl() override {}
     void RefreshStatus() override {}

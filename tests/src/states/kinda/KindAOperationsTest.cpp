@@ -1,6 +1,7 @@
 #include "KindAFixture.h"
 
 #include "character/AttackSpec.h"
+#include "character/CharacterVisuals.h"
 #include "field/ICameraService.h"
 #include "foundation/core/GlobalGameState.h"
 
@@ -141,6 +142,38 @@ TEST_F(KindAOperationsTest, TheHitLogIsTheLinksAndTheReturnModuleSendsZeroToItsM
     EXPECT_THROW(rig.character->ReturnModule->OnAnimatorState(finished), std::logic_error)
         << "the new module sends to the new machine, which does not run";
     EXPECT_NO_THROW(first->OnAnimatorState(finished)) << "the old one still serves the first machine";
+}
+
+TEST_F(KindAOperationsTest, TheVisualPartsAreDetachedOnceAndOnlyWhileAllowed) {
+    const auto model = rig.animator->gameObject();
+    const auto visuals = model->AddComponent<CharacterVisuals>();
+    const auto form = GameObject::Create("Form");
+    form->transform()->SetParent(model->transform().get(), false);
+    visuals->MainKinds = {{2, form}};
+    visuals->ApplyKinds(true, 2, 0, 0, 0, 0);
+    rig.parameters->Visuals = visuals;
+    CharacterAnimation& animation = *rig.parameters->Animation;
+    animation.SelectOverrideController(1, false, 0, false);
+    const bool toggle = animation.SlotToggle();
+
+    rig.character->AllowDetach = false;
+    rig.character->DetachPartsOnce();
+    EXPECT_EQ(form->transform()->parent(), model->transform());
+    EXPECT_FALSE(rig.character->PartsDetached());
+
+    rig.character->AllowDetach = true;
+    rig.character->DetachPartsOnce();
+    EXPECT_FALSE(form->transform()->parent());
+    EXPECT_TRUE(form->GetComponent<Rigidbody>());
+    EXPECT_NE(animation.SlotToggle(), toggle) << "the primary controller plays again";
+    EXPECT_TRUE(rig.character->PartsDetached());
+
+    const auto later = GameObject::Create("Later");
+    later->transform()->SetParent(model->transform().get(), false);
+    visuals->MainKinds.push_back({2, later});
+    rig.character->DetachPartsOnce();
+    EXPECT_EQ(later->transform()->parent(), model->transform()) << "once per character";
+    EXPECT_NE(animation.SlotToggle(), toggle);
 }
 
 }  // namespace
