@@ -16,6 +16,7 @@
 
 #include "character/BehaviourTreeSwitch.h"
 #include "character/CommandForwarder.h"
+#include "support/CharacterStubs.h"
 #include "event/EventScriptPlayer.h"
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
@@ -124,6 +125,7 @@ TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDri
     auto target = engine::GameObject::Create("Enemy");
     auto tree = target->AddComponent<bt::BehaviorTree>();
     auto forwarder = target->AddComponent<CommandForwarder>();
+    forwarder->Character = target->AddComponent<testsupport::RecordingCharacter>();
     BehaviourTreeBinderB binder;
     binder.Attach(target);
     EXPECT_EQ(binder.Tree.get(), tree.get()) << "the target's own tree is found";
