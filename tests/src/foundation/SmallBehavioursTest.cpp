@@ -118,7 +118,10 @@ TEST(SmallBehavioursTest, ColliderSwitchTogglesItsOwnCollidersOnlyAndEnablesThem
 
 TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDriverSlot) {
     std::string error;
-    auto asset = bt::ExternalBehaviorTree::FromJson(engine::Json::parse(R"({"root": {"type": "Idle"}})"), "idle", error);
+    auto asset = bt::ExternalBehaviorTree::FromJson(engine::Json::parse(R"({
+        "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"}],
+        "root": {"type": "Idle"}})"),
+        "idle", error);
     ASSERT_TRUE(asset) << error;
     engine::Object::Keep(asset);
 
@@ -141,6 +144,9 @@ TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDri
     EXPECT_TRUE(tree->RestartWhenComplete());
     EXPECT_TRUE(tree->enabled());
     EXPECT_EQ(tree->ExecutionStatus(), bt::TaskStatus::Running);
+    EXPECT_EQ(std::any_cast<engine::Ref<CharacterBase>>(tree->GetVariable(BehaviourTreeSwitch::SelfVariable)->GetValue()),
+              forwarder->Character)
+        << "the switch points the tree at its character";
 
     auto bare = engine::GameObject::Create("Bare");
     BehaviourTreeBinderA other;
