@@ -1,5 +1,7 @@
 #include "bt/BehaviorTree.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
@@ -70,11 +72,28 @@ void BehaviorTree::SetExternalBehavior(engine::Ref<ExternalBehaviorTree> tree) {
   const bool wasRunning = status_ == TaskStatus::Running;
   Drop();
   variables_.clear();
+  declaredLoaded_ = false;
   external_ = tree;
   if (external_ && (wasRunning || (startWhenEnabled_ && isActiveAndEnabled()))) EnableBehavior();
 }
 
+void BehaviorTree::LoadDeclaredVariables() const {
+  if (root_ || declaredLoaded_ || !external_) return;
+  declaredLoaded_ = true;
+  for (auto& declared : external_->MakeVariables()) {
+    auto same = std::find_if(variables_.begin(), variables_.end(),
+                             [&](const auto& v) { return v->Name() == declared->Name(); });
+    if (same == variables_.end()) {
+      variables_.push_back(std::move(declared));
+      continue;
+    }
+    declared->SetValue((*same)->GetValue());
+    *same = std::move(declared);
+  }
+}
+
 std::shared_ptr<SharedVariable> BehaviorTree::GetVariable(const std::string& name) const {
+  LoadDeclaredVariables();
   for (auto& v : variables_)
     if (v->Name() == name) return v;
   return nullptr;

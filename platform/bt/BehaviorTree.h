@@ -36,6 +36,8 @@ class BehaviorTree : public engine::MonoBehaviour {
   TaskStatus ExecutionStatus() const { return status_; }
   bool IsPaused() const { return paused_; }
 
+  // A variable of the component; before the tree is built, those the installed asset declares
+  // (with their defaults) are there too, as the kit reads them when the asset is installed.
   std::shared_ptr<SharedVariable> GetVariable(const std::string& name) const;
   // Sets the tree variable's value from `value` (bound tasks see it); adds the variable when the tree has none of that name.
   void SetVariable(const std::string& name, const std::shared_ptr<SharedVariable>& value);
@@ -53,12 +55,15 @@ class BehaviorTree : public engine::MonoBehaviour {
  private:
   bool Build();
   void Drop();
+  // Adds the installed asset's declared variables once per installation (values set before stay).
+  void LoadDeclaredVariables() const;
 
   engine::Ref<ExternalBehaviorTree> external_;
   bool startWhenEnabled_ = true;
   bool restartWhenComplete_ = false;
   bool pauseWhenDisabled_ = false;
-  std::vector<std::shared_ptr<SharedVariable>> variables_;
+  mutable std::vector<std::shared_ptr<SharedVariable>> variables_;
+  mutable bool declaredLoaded_ = false;
   std::unique_ptr<Task> root_;
   TaskStatus status_ = TaskStatus::Inactive;
   bool paused_ = false;

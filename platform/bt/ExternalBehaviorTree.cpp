@@ -58,6 +58,21 @@ std::unique_ptr<Task> BuildTask(const engine::Json& t, BehaviorTree& owner, Task
   return task;
 }
 
+// The variables of a validated description, with their defaults.
+std::vector<std::shared_ptr<SharedVariable>> DeclaredVariables(const engine::Json& tree, engine::ReadContext& rc) {
+  std::vector<std::shared_ptr<SharedVariable>> out;
+  if (auto vars = tree.find("variables"); vars != tree.end()) {
+    for (const auto& v : *vars) {
+      const auto* make = TaskRegistry::VariableType(v["type"].get<std::string>());
+      const engine::Json* value = v.contains("value") ? &v["value"] : nullptr;
+      auto var = (*make)(value, rc);
+      var->SetName(v["name"].get<std::string>());
+      out.push_back(std::move(var));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> ExternalBehaviorTree::Validate(const engine::Json& tree, const std::string& fileName) {
@@ -123,6 +138,12 @@ std::shared_ptr<ExternalBehaviorTree> ExternalBehaviorTree::Load(const std::file
   return FromJson(*read.value, file.filename().string(), error);
 }
 
+std::vector<std::shared_ptr<SharedVariable>> ExternalBehaviorTree::MakeVariables() const {
+  if (!Validate(tree.json, name()).empty()) return {};
+  engine::ReadContext rc(name());
+  return DeclaredVariables(tree.json, rc);
+}
+
 ExternalBehaviorTree::Instance ExternalBehaviorTree::Build(BehaviorTree& owner, std::vector<std::string>& errors) const {
   Instance out;
   const auto problems = Validate(tree.json, name());
@@ -131,15 +152,7 @@ ExternalBehaviorTree::Instance ExternalBehaviorTree::Build(BehaviorTree& owner, 
     return out;
   }
   engine::ReadContext rc(name());
-  if (auto vars = tree.json.find("variables"); vars != tree.json.end()) {
-    for (const auto& v : *vars) {
-      const auto* make = TaskRegistry::VariableType(v["type"].get<std::string>());
-      const engine::Json* value = v.contains("value") ? &v["value"] : nullptr;
-      auto var = (*make)(value, rc);
-      var->SetName(v["name"].get<std::string>());
-      out.variables.push_back(std::move(var));
-    }
-  }
+  out.variables = DeclaredVariables(tree.json, rc);
   TaskReadContext c{rc, [&out](const std::string& n) -> std::shared_ptr<SharedVariable> {
                       for (auto& v : out.variables)
                         if (v->Name() == n) return v;

@@ -39,6 +39,9 @@ class ExternalBehaviorTree : public engine::ScriptableObject {
     std::unique_ptr<Task> root;
   };
   Instance Build(BehaviorTree& owner, std::vector<std::string>& errors) const;
+  // The declared variables with their defaults, new for each call; none when the description is
+  // not sound.
+  std::vector<std::shared_ptr<SharedVariable>> MakeVariables() const;
 
   static void DescribeFields(engine::Fields<ExternalBehaviorTree>& f) { f("tree", &ExternalBehaviorTree::tree); }
 };

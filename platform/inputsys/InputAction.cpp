@@ -444,7 +444,8 @@ void InputAction::ChangePhase(InputActionPhase phase, InputControl* control, dou
   }
   const engine::Event<const CallbackContext&>& ev =
       phase == InputActionPhase::Started ? started : phase == InputActionPhase::Performed ? performed : canceled;
-  engine::Player::Guard([&] { ev.Invoke(ctx); });
+  // Each callback on its own: one that throws is logged and the others still run.
+  ev.InvokeEach([](const auto& call) { engine::Player::Guard(call); }, ctx);
 }
 
 // --- enable and state

@@ -2,6 +2,7 @@
 
 #include "character/CharacterAnimation.h"
 #include "character/CharacterComponentBundle.h"
+#include "character/CharacterStateSupport.h"
 #include "character/EffectKindSet.h"
 #include "character/GameLayers.h"
 #include "character/HitSideFilter.h"
@@ -17,7 +18,6 @@
 #include "presentation/AssetManager.h"
 #include "presentation/EffectPool.h"
 #include "presentation/PooledEffect.h"
-#include "presentation/SoundHelper.h"
 #include "presentation/TimerManager.h"
 
 #include "engine/core/Debug.h"
@@ -293,27 +293,7 @@ void AttackHitModule::OnEffectCue(const EventRecordB& cue) {
 
 void AttackHitModule::OnSoundCue(const EventRecordC& cue) {
     if (!Serves(cue.Reference4)) return;
-    auto manager = AssetManager::Instance();
-    AssetManager::SoundRef sound;
-    if (cue.Reference6.empty()) {
-        sound = manager->GetHitSound(static_cast<HitAssetCategory>(cue.Int5),
-                                     static_cast<masterdata::AssetVariantKind>(VariantKind()));
-    } else {
-        const int32_t kind = cue.Int7 == 0 ? 2 : cue.Int7;
-        sound = manager->GetLoaded(cue.Reference6, static_cast<AssetKind>(kind), true);
-    }
-    if (!sound) {
-        engine::Debug::LogWarning("AttackHitModule: no sound for the cue of state " + cue.Reference4 + " (" +
-                                  (cue.Reference6.empty() ? "hit category " + std::to_string(cue.Int5) : cue.Reference6) +
-                                  ")");
-        return;
-    }
-    engine::Ref<engine::Transform> ownerTransform = Owner->transform();
-    const SoundHelper::Parameters parameters =
-        SoundHelper::BuildParameters(static_cast<float>(cue.Percent), 0.0f, 0.0f, 0.0f, 0.0f, cue.Scale);
-    sound->PlayAtPosition(ownerTransform.get(), ownerTransform->position() + cue.VectorA,
-                          parameters ? std::span<const sound::SoundParameter>(*parameters)
-                                     : std::span<const sound::SoundParameter>());
+    CharacterStateSupport::PlayCueSound(*Owner, cue, "AttackHitModule");
 }
 
 }  // namespace orvane

@@ -13,8 +13,11 @@
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/TagNameMatcher.h"
 #include "presentation/AssetKeys.h"
+#include "presentation/AssetManager.h"
+#include "presentation/SoundHelper.h"
 #include "save/AchievementService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -147,6 +150,33 @@ bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& 
         attackerParameters.RewardRange->Add(attackerParameters.RewardAmount);
     }
     return true;
+}
+
+void CharacterStateSupport::PlayCueSound(const CharacterBase& owner, const EventRecordC& cue, std::string_view caller) {
+    auto manager = AssetManager::Instance();
+    AssetManager::SoundRef sound;
+    if (cue.Reference6.empty()) {
+        if (!owner.Components || !owner.Components->Component)
+            throw engine::NullReferenceException("The character has no character component.");
+        const int32_t variantKind = owner.Components->Component->Calculator->WeaponKindValue();
+        sound = manager->GetHitSound(static_cast<HitAssetCategory>(cue.Int5),
+                                     static_cast<masterdata::AssetVariantKind>(variantKind));
+    } else {
+        const int32_t kind = cue.Int7 == 0 ? 2 : cue.Int7;
+        sound = manager->GetLoaded(cue.Reference6, static_cast<AssetKind>(kind), true);
+    }
+    if (!sound) {
+        engine::Debug::LogWarning(std::string(caller) + ": no sound for the cue of state " + cue.Reference4 + " (" +
+                                  (cue.Reference6.empty() ? "hit category " + std::to_string(cue.Int5) : cue.Reference6) +
+                                  ")");
+        return;
+    }
+    engine::Ref<engine::Transform> ownerTransform = owner.transform();
+    const SoundHelper::Parameters parameters =
+        SoundHelper::BuildParameters(static_cast<float>(cue.Percent), 0.0f, 0.0f, 0.0f, 0.0f, cue.Scale);
+    sound->PlayAtPosition(ownerTransform.get(), ownerTransform->position() + cue.VectorA,
+                          parameters ? std::span<const sound::SoundParameter>(*parameters)
+                                     : std::span<const sound::SoundParameter>());
 }
 
 }  // namespace orvane

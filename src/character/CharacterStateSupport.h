@@ -2,6 +2,7 @@
 
 #include "character/AttackSpec.h"
 #include "character/IHitTarget.h"
+#include "foundation/character/EventRecordC.h"
 #include "foundation/character/EventRecordD.h"
 
 #include "engine/core/Component.h"
@@ -51,6 +52,10 @@ public:
     static void PlayRandomCharacterSound(CharacterBase& owner, int64_t bodyId, std::span<const std::string> keys);
     // The value cue {volume percent, ratio, kind}: the kind's voice key, or a random key of its set.
     static void PlaySoundCue(CharacterBase& owner, const EventRecordD& cue);
+    // The sound cue: the named sound (category 0 counts as 2) or, without a name, the hit sound of
+    // its category for the owner's asset variant kind, at the owner's position plus the cue's offset
+    // with the cue's volume and ratio. A missing sound is a warning that names the caller.
+    static void PlayCueSound(const CharacterBase& owner, const EventRecordC& cue, std::string_view caller);
 
     // The killing-blow bookkeeping of a hit on the owner: false (nothing happens) unless the owner's
     // life is depleted. Then a player-side attacker's switch value falls by the owner's impact

@@ -32,6 +32,11 @@ public:
     // Yaw 0, 180 and 360 (looking along the depth axis) count as facing both sides.
     static bool IsFacingPositiveX(float yaw);
     static bool IsFacingNegativeX(float yaw);
+    // The sideways input x points away from the side the yaw faces (any x other than 0 for a yaw
+    // facing both sides).
+    static bool PointsAgainstFacing(float yaw, float x) {
+        return (IsFacingPositiveX(yaw) && x < 0.0f) || (IsFacingNegativeX(yaw) && x > 0.0f);
+    }
     static bool IsPositive(float value) { return value > 0.0f; }
     static bool IsNegative(float value) { return value < 0.0f; }
     static bool IsUpInput(const engine::Vector2& v);

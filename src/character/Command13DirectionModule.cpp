@@ -18,9 +18,7 @@ void Command13DirectionModule::OnCommand(int32_t command) {
     int32_t send = 14;
     if (stored_ != engine::Vector2::zero()) {
         mover_->SetMoveInput(engine::Vector3(stored_.x, stored_.y, 0.0f));
-        const bool against = (CharacterUtil::IsFacingPositiveX(yaw) && stored_.x < 0.0f) ||
-                             (CharacterUtil::IsFacingNegativeX(yaw) && stored_.x > 0.0f);
-        send = against ? 14 : 13;
+        send = CharacterUtil::PointsAgainstFacing(yaw, stored_.x) ? 14 : 13;
     }
     sending_ = true;
     struct Clear {

@@ -1,5 +1,9 @@
 #include "gameplay/ItemService.h"
 
+#include "foundation/character/AsyncParticleController.h"
+
+#include <algorithm>
+
 #include "boot/SceneDirector.h"
 #include "save/PlayRecords.h"
 
@@ -26,6 +30,22 @@ void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string
 void ItemService::GrantMoneyPickup(int32_t amount, const engine::Vector3& /*position*/) { wallet_.Add(amount); }
 
 void ItemService::GrantItemPickup(int32_t itemId) { inventory_.Items().Add(itemId); }
+
+void ItemService::AddPickup(engine::Ref<AsyncParticleController> pickup) { pickups_.push_back(std::move(pickup)); }
+
+bool ItemService::RemovePickup(const engine::Ref<AsyncParticleController>& pickup) {
+    const auto found = std::find_if(pickups_.begin(), pickups_.end(),
+                                    [&](const auto& p) { return p.liveness() == pickup.liveness(); });
+    if (found == pickups_.end()) return false;
+    pickups_.erase(found);
+    return true;
+}
+
+engine::Ref<AsyncParticleController> ItemService::FirstReadyPickup() const {
+    for (const auto& pickup : pickups_)
+        if (pickup && pickup->Flag()) return pickup;
+    return {};
+}
 
 void ItemService::UseItem(int32_t itemId) { CurrentPlayRecords().IncrementItemCount(itemId); }
 

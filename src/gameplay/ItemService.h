@@ -5,14 +5,18 @@
 #include "presentation/Wallet.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "rx/ReactiveCollection.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
+
+class AsyncParticleController;
 
 // The one process-wide holder of the player's item state, created by the global hub when it is
 // first touched and kept at GlobalGameState::Items() for the whole run.
@@ -50,12 +54,20 @@ public:
     // that act on the use belong to the item effects and join here when they exist.
     void UseItem(int32_t itemId);
 
+    // The pickups lying in the field, in the order they were added.
+    void AddPickup(engine::Ref<AsyncParticleController> pickup);
+    // Removes its first occurrence; true when there was one.
+    bool RemovePickup(const engine::Ref<AsyncParticleController>& pickup);
+    // The first live pickup, in list order, whose ready flag is set; none when there is none.
+    engine::Ref<AsyncParticleController> FirstReadyPickup() const;
+
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
     orvane::Wallet wallet_;
     orvane::Inventory inventory_;
     OwnedItemList ownedItems_;
+    std::vector<engine::Ref<AsyncParticleController>> pickups_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "character/CharacterAnimation.h"
 #include "character/HitTargetLog.h"
+#include "character/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterParams.h"
 
@@ -27,6 +28,8 @@ public:
     engine::Ref<HitTargetLog> HitLog;
     // The holder of the mover: the character's component bundle, whose motor is its RootMotionBridge.
     std::shared_ptr<CharacterComponentBundle> MoverHolder;
+    // The gauge that must be full for the special command (29) of the characters it is the gauge owner of.
+    std::shared_ptr<ModifiedStat> SpecialGauge;
 
     // The gate status (its depleted flag blocks); a null access without the holder or its stamina.
     IRangeFlags& GateStatus() const;

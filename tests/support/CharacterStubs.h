@@ -5,6 +5,7 @@
 #include "foundation/character/CharacterBase.h"
 
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -29,6 +30,21 @@ public:
     void FinishStateMachine() override {}
     void RestoreControl() override {}
     void RefreshStatus() override {}
+};
+
+// A character without a state machine that records the commands and moves it receives and reports
+// the state id it is given.
+class RecordingCharacter : public CharacterStubs<orvane::CharacterBase> {
+public:
+    std::vector<int32_t> commands;
+    std::vector<engine::Vector2> moves;
+    int32_t stateId = -1;
+
+    void ReceiveCommand(int32_t command) override { commands.push_back(command); }
+    void ReceiveMoveInput(const engine::Vector2& input) override { moves.push_back(input); }
+    int32_t CurrentStateId() const override { return stateId; }
+    bool IsMachineRunning() const override { return false; }
+    void OnHitReceived(const std::shared_ptr<orvane::AttackSpec>&) override {}
 };
 
 }  // namespace testsupport

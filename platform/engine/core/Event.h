@@ -40,6 +40,14 @@ class Event {
     for (const Entry& e : snapshot) (*e.handler)(args...);
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
+  // The same, each handler's call handed to wrap (a callable taking a callable), so that a caller
+  // can keep the failure of one handler from the others.
+  template <class Wrap>
+  void InvokeEach(Wrap&& wrap, Args... args) const {
+    if (entries_.empty()) return;
+    const std::vector<Entry> snapshot = entries_;
+    for (const Entry& e : snapshot) wrap([&] { (*e.handler)(args...); });
+  }
 
  private:
   struct Entry {

@@ -119,6 +119,9 @@ public:
     // Set while a state's guard-flag module runs.
     bool GuardFlag() const { return guardFlag_; }
     void SetGuardFlag(bool v) { guardFlag_ = v; }
+    // While clear, a controlled body ignores a switch press towards a target.
+    bool CanSwitchFromBody() const { return canSwitchFromBody_; }
+    void SetCanSwitchFromBody(bool v) { canSwitchFromBody_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
     engine::Ref<engine::Rigidbody> GetCachedComponent();
@@ -198,6 +201,7 @@ private:
     bool isAttacking_ = false;
     bool selectable_ = false;
     bool guardFlag_ = false;
+    bool canSwitchFromBody_ = false;
 };
 
 }  // namespace orvane

@@ -38,6 +38,8 @@ public:
     std::shared_ptr<IFloatRange> Stamina;
     std::shared_ptr<IIntRange> Strength;
     std::shared_ptr<IIntRange> Trunk;
+    // The body gauge: filled by the gauge signal of attack states, drained while the state timer depletes.
+    std::shared_ptr<IIntRange> BodyGauge;
     // The character's passive-skill effects (set with the character).
     std::shared_ptr<EffectKindSet> PassiveSet;
     bool Flag1 = false;

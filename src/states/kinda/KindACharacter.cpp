@@ -54,9 +54,7 @@ bool KindACharacter::TryTurn(const engine::Vector2& input) {
     RootMotionBridge& mover = Link->Mover();
     if (mover.AllowRotation) return false;
     const float yaw = transform()->rotation().eulerAngles().y;
-    const bool turns = (CharacterUtil::IsFacingPositiveX(yaw) && input.x < 0.0f) ||
-                       (CharacterUtil::IsFacingNegativeX(yaw) && input.x > 0.0f);
-    if (!turns) return false;
+    if (!CharacterUtil::PointsAgainstFacing(yaw, input.x)) return false;
     ReceiveCommand(TurnCommand);
     mover.SetMoveInput(engine::Vector3(input.x, input.y, 0.0f));
     return true;

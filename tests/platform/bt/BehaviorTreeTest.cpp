@@ -187,6 +187,25 @@ TEST(BehaviorTree, SharedVariablesAreSetByNameAndReadByTasks) {
   EXPECT_EQ(std::any_cast<std::string>(t->GetVariable("Said")->GetValue()), "9");
 }
 
+TEST(BehaviorTree, AnInstalledTreesVariablesAreThereBeforeItRunsAndKeepWhatWasSet) {
+  auto go = GameObject::Create("Enemy");
+  auto t = go->AddComponent<bt::BehaviorTree>();
+  t->SetStartWhenEnabled(false);
+  EXPECT_EQ(t->GetVariable("Speed"), nullptr) << "no tree installed";
+  t->SetExternalBehavior(Tree(R"({
+      "variables": [{"name": "Speed", "type": "Float", "value": 2.5}, {"name": "Said", "type": "String"}],
+      "root": {"type": "Echo", "fields": {"in": {"variable": "Speed"}, "out": {"variable": "Said"}}}})"));
+  ASSERT_NE(t->GetVariable("Speed"), nullptr);
+  EXPECT_EQ(t->GetVariable("Speed")->ValueType(), typeid(float));
+  EXPECT_FLOAT_EQ(std::any_cast<float>(t->GetVariable("Speed")->GetValue()), 2.5f);
+  EXPECT_FALSE(t->SetVariableValue("Speed", 1)) << "the declared type holds before the tree runs";
+  EXPECT_TRUE(t->SetVariableValue("Speed", 4.0f));
+  EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Inactive);
+  t->EnableBehavior();
+  Player::Step();
+  EXPECT_EQ(std::any_cast<std::string>(t->GetVariable("Said")->GetValue()), "4");
+}
+
 TEST(BehaviorTree, AnExternalTreeSwappedAtRunTimeReplacesTheRunningOne) {
   auto first = Tree(R"({"root": {"type": "Step", "name": "first", "fields": {"frames": 100}}})");
   auto second = Tree(R"({"root": {"type": "Step", "name": "second", "fields": {"frames": 100}}})");

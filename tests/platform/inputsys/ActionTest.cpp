@@ -181,6 +181,8 @@ TEST_F(ActionTest, HandlerExceptionIsLoggedAndLaterUpdatesGoOn) {
   auto* kb = InputSystem::AddDevice<Keyboard>();
   InputAction a("A", InputActionType::Button, "<Keyboard>/a");
   a.performed += [](const InputAction::CallbackContext&) { throw std::runtime_error("handler fault"); };
+  int performed = 0;
+  a.performed += [&](const InputAction::CallbackContext&) { ++performed; };
   int canceled = 0;
   a.canceled += [&](const InputAction::CallbackContext&) { ++canceled; };
   a.Enable();
@@ -190,5 +192,6 @@ TEST_F(ActionTest, HandlerExceptionIsLoggedAndLaterUpdatesGoOn) {
   (*kb)[Key::A].Release();
   Frame();
   EXPECT_EQ(engine::Player::exceptionsCaught(), before + 1);
+  EXPECT_EQ(performed, 1) << "the next callback of the same event still runs";
   EXPECT_EQ(canceled, 1);
 }

@@ -16,6 +16,7 @@
 
 #include "character/BehaviourTreeSwitch.h"
 #include "character/CommandForwarder.h"
+#include "support/CharacterStubs.h"
 #include "event/EventScriptPlayer.h"
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
@@ -117,13 +118,17 @@ TEST(SmallBehavioursTest, ColliderSwitchTogglesItsOwnCollidersOnlyAndEnablesThem
 
 TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDriverSlot) {
     std::string error;
-    auto asset = bt::ExternalBehaviorTree::FromJson(engine::Json::parse(R"({"root": {"type": "Idle"}})"), "idle", error);
+    auto asset = bt::ExternalBehaviorTree::FromJson(engine::Json::parse(R"({
+        "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"}],
+        "root": {"type": "Idle"}})"),
+        "idle", error);
     ASSERT_TRUE(asset) << error;
     engine::Object::Keep(asset);
 
     auto target = engine::GameObject::Create("Enemy");
     auto tree = target->AddComponent<bt::BehaviorTree>();
     auto forwarder = target->AddComponent<CommandForwarder>();
+    forwarder->Character = target->AddComponent<testsupport::RecordingCharacter>();
     BehaviourTreeBinderB binder;
     binder.Attach(target);
     EXPECT_EQ(binder.Tree.get(), tree.get()) << "the target's own tree is found";
@@ -139,6 +144,9 @@ TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDri
     EXPECT_TRUE(tree->RestartWhenComplete());
     EXPECT_TRUE(tree->enabled());
     EXPECT_EQ(tree->ExecutionStatus(), bt::TaskStatus::Running);
+    EXPECT_EQ(std::any_cast<engine::Ref<CharacterBase>>(tree->GetVariable(BehaviourTreeSwitch::SelfVariable)->GetValue()),
+              forwarder->Character)
+        << "the switch points the tree at its character";
 
     auto bare = engine::GameObject::Create("Bare");
     BehaviourTreeBinderA other;

@@ -1,0 +1,111 @@
+#pragma once
+// The command road in a scene: the input hub over a scripted gamepad, the player object with its
+// controller and action relay, the player's input binder, and characters with command forwarders.
+#include "character/CommandForwarder.h"
+#include "character/DriverComponentB.h"
+#include "character/PlayerActionRelay.h"
+#include "character/PlayerController.h"
+#include "character/PlayerInputBinder.h"
+#include "flow/IGameObjectList.h"
+#include "input/InputHub.h"
+#include "support/CharacterStubs.h"
+#include "support/GameStateFixture.h"
+
+#include "engine/Engine.h"
+#include "inputsys/Gamepad.h"
+#include "inputsys/InputSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cmdtest {
+
+using namespace engine;
+using namespace orvane;
+using testsupport::RecordingCharacter;
+
+// A list object that records its presses.
+class RecordingList : public MonoBehaviour, public IGameObjectList {
+public:
+    std::vector<bool> presses;
+    void SetPressed(bool pressed) override { presses.push_back(pressed); }
+};
+
+// A character object carrying a recording character and a forwarder to it.
+struct Body {
+    Ref<GameObject> object;
+    Ref<RecordingCharacter> character;
+    Ref<CommandForwarder> forwarder;
+
+    explicit Body(const std::string& name, bool player = false) {
+        object = GameObject::Create(name);
+        if (player) object->set_tag(CharacterBase::kPlayerSideTag);
+        character = object->AddComponent<RecordingCharacter>();
+        forwarder = object->AddComponent<CommandForwarder>();
+        forwarder->Character = character;
+    }
+    // Binds the forwarder to the source now.
+    void Drive(const Ref<CharacterCommandSource>& source) const {
+        forwarder->SetDriver(source);
+        forwarder->Rebind();
+    }
+    void Clear() const {
+        character->commands.clear();
+        character->moves.clear();
+    }
+};
+
+class CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        gstest::ResetGameState();
+        Player::SetFrameRate(60);
+    }
+    static void Frame(int frames = 1) { Player::Step(frames); }
+};
+
+// The input hub with its gameplay map on, over one gamepad; the player object (controller and
+// relay, a list object in the scene), the partner, a controlled body driven by the binder.
+class PlayerInputTest : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        inputsys::InputSystem::Reset();
+        pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
+        InputHub::Initialize("");
+        InputHub::AddLock(InputLock::Gameplay);
+        list = GameObject::Create(PlayerActionRelay::ListObjectName)->AddComponent<RecordingList>();
+        auto playerObject = GameObject::Create(PlayerController::ObjectName);
+        controller = playerObject->AddComponent<PlayerController>();
+        relay = playerObject->AddComponent<PlayerActionRelay>();
+        controller->Partner = partner.character;
+        controller->ControlledCharacter = hero.character;
+        controller->ControlledBody = hero.object->transform();
+        binder = GameObject::Create("Input")->AddComponent<PlayerInputBinder>();
+        binder->Relay = relay;
+        hero.Drive(binder);
+        Frame();
+        hero.Clear();
+    }
+
+    // Presses the button for a frame and releases it; the command arrives in the second frame.
+    void Tap(inputsys::ButtonControl& button) {
+        button.Press();
+        Frame();
+        button.Release();
+        Frame();
+    }
+
+    inputsys::Gamepad* pad = nullptr;
+    Body partner{"Partner", true};
+    Body hero{"Hero", true};
+    Ref<RecordingList> list;
+    Ref<PlayerController> controller;
+    Ref<PlayerActionRelay> relay;
+    Ref<PlayerInputBinder> binder;
+};
+
+}  // namespace cmdtest

@@ -1,0 +1,199 @@
+#include "CommandsFixture.h"
+
+#include "character/ScriptedCommandSource.h"
+#include "flow/BattleContext.h"
+#include "foundation/character/AsyncParticleController.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/gamestate/GameState.h"
+#include "gameplay/ItemService.h"
+#include "input/GameplayActions.h"
+
+#include "engine/serialization/Serialization.h"
+
+namespace cmdtest {
+namespace {
+
+using Commands = std::vector<int32_t>;
+using Moves = std::vector<Vector2>;
+
+TEST_F(PlayerInputTest, TheLastCommandOfAFrameArrivesOneFrameLaterAndMovesArriveAtOnce) {
+    pad->buttonEast().Press();   // dodge, 13
+    pad->buttonSouth().Press();  // jump, 12
+    pad->leftStick().QueueValue(Vector2(0.5f, 0.8f));
+    Frame();
+    EXPECT_TRUE(hero.character->commands.empty()) << "commands wait a frame";
+    EXPECT_EQ(hero.character->moves, (Moves{Vector2(0.5f, 0.8f)})) << "moves arrive in the frame";
+    Frame();
+    EXPECT_EQ(hero.character->commands, (Commands{12})) << "only the second press of the frame";
+    Frame(3);
+    EXPECT_EQ(hero.character->commands, (Commands{12}));
+    pad->buttonEast().Release();
+    pad->buttonSouth().Release();
+    Frame();
+
+    // Each button of the map gives its command.
+    struct Case {
+        inputsys::ButtonControl& button;
+        int32_t command;
+    };
+    for (const Case& c : {Case{pad->buttonEast(), 13}, Case{pad->leftShoulder(), 64}, Case{pad->buttonWest(), 17},
+                          Case{pad->buttonNorth(), 20}, Case{pad->rightStickButton(), 29},
+                          Case{pad->buttonSouth(), 12}, Case{pad->startButton(), 62}}) {
+        hero.Clear();
+        Tap(c.button);
+        EXPECT_EQ(hero.character->commands, (Commands{c.command}));
+    }
+}
+
+TEST_F(PlayerInputTest, TheStickIsDeadZonedPerAxisAndAStickAtRestPublishesOnce) {
+    const float m = inputsys::InputSystem::settings().defaultDeadzoneMin();
+    pad->leftStick().QueueValue(Vector2(m * 0.5f, -m * 0.5f));
+    Frame(3);
+    EXPECT_EQ(hero.character->moves, (Moves(3, Vector2::zero()))) << "inside the dead zone: (0, 0) every frame";
+
+    hero.Clear();
+    pad->leftStick().QueueValue(Vector2(0.6f, m * 0.5f));
+    Frame();
+    pad->leftStick().QueueValue(Vector2(-m, 0.0f));
+    Frame();
+    pad->leftStick().QueueValue(Vector2::zero());
+    Frame(3);
+    EXPECT_EQ(hero.character->moves, (Moves{Vector2(0.6f, 0.0f), Vector2(-m, 0.0f), Vector2::zero()}))
+        << "no rescaling; the edge of the dead zone passes; a resting stick publishes its first (0, 0) only";
+    EXPECT_EQ(binder->CurrentMove(), Vector2::zero());
+
+    hero.Clear();
+    InputHub::RemoveLock(InputLock::Gameplay);
+    pad->leftStick().QueueValue(Vector2(1.0f, 0.0f));
+    Frame(2);
+    EXPECT_TRUE(hero.character->moves.empty()) << "a locked map publishes nothing";
+}
+
+TEST_F(PlayerInputTest, TheModifierAtRestTurnsBothAttacksInto63) {
+    pad->rightShoulder().Press();
+    Frame();
+    EXPECT_TRUE(hero.character->Flag16()) << "the modifier is the controlled body's second latch";
+    Tap(pad->buttonWest());
+    Tap(pad->buttonNorth());
+    EXPECT_EQ(hero.character->commands, (Commands{63, 63}));
+
+    hero.Clear();
+    pad->leftStick().QueueValue(Vector2(0.7f, 0.0f));
+    Frame();
+    Tap(pad->buttonWest());
+    Tap(pad->buttonNorth());
+    EXPECT_EQ(hero.character->commands, (Commands{17, 20})) << "with the stick moved";
+
+    hero.Clear();
+    pad->leftStick().QueueValue(Vector2::zero());
+    pad->rightShoulder().Release();
+    Frame();
+    EXPECT_FALSE(hero.character->Flag16());
+    Tap(pad->buttonWest());
+    EXPECT_EQ(hero.character->commands, (Commands{17})) << "at rest without the modifier";
+}
+
+TEST_F(PlayerInputTest, TheHoldButtonLatchesThroughTheForwarderAndItsReleaseClearsThroughTheController) {
+    pad->leftShoulder().Press();
+    Frame(2);
+    EXPECT_EQ(hero.character->commands, (Commands{64}));
+    EXPECT_TRUE(hero.character->CommandLatch());
+    pad->leftShoulder().Release();
+    Frame();
+    EXPECT_FALSE(hero.character->CommandLatch());
+}
+
+TEST_F(PlayerInputTest, DisablingTheBinderWithTheSwitchHeldLeavesNoSwitchReleaseHandler) {
+    inputsys::InputAction& switchAction = *InputHub::Actions()->Gameplay().Action09();
+    const size_t released = switchAction.canceled.size();
+    const size_t pressed = switchAction.performed.size();
+    pad->leftTrigger().Press();
+    Frame(2);
+    EXPECT_TRUE(binder->HoldsSwitchRelease());
+    EXPECT_EQ(switchAction.canceled.size(), released + 1);
+    EXPECT_TRUE(controller->SwitchLocked());
+    EXPECT_EQ(hero.character->commands, (Commands{PlayerController::ReturnEvent}))
+        << "a press on a controlled body without a target asks to go back";
+
+    binder->set_enabled(false);
+    EXPECT_FALSE(binder->HoldsSwitchRelease());
+    EXPECT_EQ(switchAction.canceled.size(), released);
+    EXPECT_EQ(switchAction.performed.size(), pressed - 1);
+    pad->leftTrigger().Release();
+    Frame();
+    EXPECT_TRUE(controller->SwitchLocked()) << "the release reached nobody";
+
+    binder->set_enabled(true);
+    pad->leftTrigger().Press();
+    Frame();
+    pad->leftTrigger().Release();
+    Frame();
+    EXPECT_FALSE(controller->SwitchLocked()) << "enabled again, a release ends the switch";
+    EXPECT_FALSE(binder->HoldsSwitchRelease());
+}
+
+TEST_F(PlayerInputTest, DuringAQuestOutsideABattleTheSwitchPressIsIgnored) {
+    auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    GameState::IsQuestActive = true;
+    pad->leftTrigger().Press();
+    Frame(2);
+    EXPECT_FALSE(binder->HoldsSwitchRelease());
+    EXPECT_FALSE(controller->SwitchLocked());
+
+    pad->leftTrigger().Release();
+    Frame();
+    battle->IsBattleActive.SetValue(true);
+    pad->leftTrigger().Press();
+    Frame();
+    EXPECT_TRUE(controller->SwitchLocked()) << "in a battle the press counts";
+}
+
+class InventoryActionTest : public PlayerInputTest {
+protected:
+    void SetUp() override {
+        PlayerInputTest::SetUp();
+        items = GlobalGameState::Items();
+        items->Inventory().Clear();
+        GameState::TextNotices.Subscribe([this](const std::string& text) { notices.push_back(text); }).AddTo(relay.get());
+    }
+    void AddReadyPickup() {
+        auto pickup = GameObject::Create("Pickup")->AddComponent<AsyncParticleController>();
+        ReadContext context("test");
+        Serialization::ReadFields(*pickup, Json::parse(R"({"Flag": true})"), context);
+        items->AddPickup(pickup);
+    }
+
+    std::shared_ptr<ItemService> items;
+    std::vector<std::string> notices;
+};
+
+TEST_F(InventoryActionTest, NineEntriesWithAReadyPickupPublishTheNoticeAndSendNoItemUse) {
+    for (int i = 0; i < 9; ++i) items->Inventory().Items().Add(100 + i);
+    Tap(pad->rightTrigger());
+    EXPECT_TRUE(notices.empty()) << "no ready pickup: nothing";
+    EXPECT_TRUE(hero.character->commands.empty());
+    EXPECT_EQ(list->presses, (std::vector<bool>{true})) << "the list object is pressed all the same";
+
+    AddReadyPickup();
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(notices, (std::vector<std::string>{""}));
+    EXPECT_TRUE(hero.character->commands.empty()) << "no command 2";
+
+    items->Inventory().Items().RemoveAt(0);
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(hero.character->commands, (Commands{2})) << "eight entries: the controlled body uses the item";
+}
+
+TEST_F(InventoryActionTest, AFailingInteractionHandlerLeavesTheOthersWorking) {
+    Object::DestroyImmediate(list->gameObject().get());
+    AddReadyPickup();
+    const auto before = Player::exceptionsCaught();
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(Player::exceptionsCaught(), before + 1) << "the list object is gone: a null access";
+    EXPECT_EQ(hero.character->commands, (Commands{2})) << "the item use still runs";
+}
+
+}  // namespace
+}  // namespace cmdtest
