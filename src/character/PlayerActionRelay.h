@@ -36,7 +36,7 @@ public:
     void EndSwitch(rx::Subject<CharacterEvent>& commands) { Controller->OnSwitchReleased(commands); }
     void TryContextAction() { Controller->Interact(); }
     // Presses the list object; a null access without one.
-    void PressListObject() { ListObject->SetPressed(true); }
+    void PressListObject() { ListObject->SetExitArmed(true); }
     // With a ready pickup in the field: a full inventory list publishes the empty text notice,
     // otherwise the controlled character uses the item (command 2).
     void UseInventoryAction();

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 namespace orvane {
 
-// A scene object that lists other objects of the scene (the scene's exit hub); the player's field
-// interaction presses it.
+// How other code reaches a field scene's exits (the scene's exit hub implements it); operations as
+// far as called.
 class IGameObjectList {
 public:
     virtual ~IGameObjectList() = default;
 
-    // The interaction button was pressed (the player's action relay passes true).
-    virtual void SetPressed(bool pressed) = 0;
+    // Arms a confirmed exit: the player's field interaction passes true.
+    virtual void SetExitArmed(bool armed) = 0;
+    // Starts a change to the map.
+    virtual void ChangeMap(int32_t mapId) = 0;
 };
 
 }  // namespace orvane

@@ -9,7 +9,7 @@
 #include "character/presentation/RendererFade.h"
 #include "character/presentation/SceneObjectRegistry.h"
 #include "event/TaskStep.h"
-#include "field/IGameObjectList.h"
+#include "flow/IGameObjectList.h"
 #include "field/PrefabRegistry.h"
 #include "field/SceneNamedObjectRegistry.h"
 #include "field/TablePrefabSpawner.h"

@@ -7,7 +7,7 @@
 #include "character/presentation/RendererFade.h"
 #include "character/presentation/SceneObjectRegistry.h"
 #include "event/EmptyEventStep.h"
-#include "field/IGameObjectList.h"
+#include "flow/IGameObjectList.h"
 #include "field/PrefabRegistry.h"
 #include "field/SceneNamedObjectRegistry.h"
 #include "field/TablePrefabSpawner.h"
@@ -39,6 +39,7 @@ using namespace engine;
 class MapSwitcherStub : public MonoBehaviour, public IGameObjectList {
 public:
     std::vector<int32_t> Requested;
+    void SetExitArmed(bool) override {}
     void ChangeMap(int32_t mapId) override {
         Requested.push_back(mapId);
         GlobalGameState::SetIsChangingMap(true);

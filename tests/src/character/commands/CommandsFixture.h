@@ -30,7 +30,8 @@ using testsupport::RecordingCharacter;
 class RecordingList : public MonoBehaviour, public IGameObjectList {
 public:
     std::vector<bool> presses;
-    void SetPressed(bool pressed) override { presses.push_back(pressed); }
+    void SetExitArmed(bool armed) override { presses.push_back(armed); }
+    void ChangeMap(int32_t) override {}
 };
 
 // A character object carrying a recording character and a forwarder to it.
