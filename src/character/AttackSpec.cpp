@@ -21,14 +21,14 @@ AttackSpec::AttackSpec(std::shared_ptr<HitDefinition> cue, int32_t kind, int32_t
 
 std::shared_ptr<AttackSpec> AttackSpec::FromValues(int32_t power, int32_t paramB, float rateB, int32_t paramA,
                                                    int32_t hitKind, engine::Ref<CharacterBase> attacker) {
-    std::shared_ptr<AttackSpec> spec(new AttackSpec());
-    spec->Power = power;
-    spec->paramB_ = paramB;
-    spec->rateB_ = rateB;
-    spec->ParamA = paramA;
-    spec->hitKind_ = hitKind;
-    spec->Attacker = std::move(attacker);
-    return spec;
+    std::shared_ptr<AttackSpec> attack(new AttackSpec());
+    attack->Power = power;
+    attack->paramB_ = paramB;
+    attack->rateB_ = rateB;
+    attack->ParamA = paramA;
+    attack->hitKind_ = hitKind;
+    attack->Attacker = std::move(attacker);
+    return attack;
 }
 
 }  // namespace orvane
