@@ -6,11 +6,10 @@
 #include "character/CommandForwarder.h"
 #include "character/ExtendedCharacterComponent.h"
 #include "character/HitTargetLog.h"
-#include "character/ModifiedFloatStat.h"
-#include "character/ModifiedStat.h"
 #include "character/ai/AiNavigationController.h"
 #include "field/SceneObjectDirectory.h"
 #include "flow/BattleContext.h"
+#include "gameplay/CharacterStats.h"
 #include "foundation/core/GlobalGameState.h"
 #include "presentation/AreaVolumeRegistry.h"
 #include "presentation/NamedObjectRegistry.h"
@@ -64,8 +63,8 @@ struct Npc {
         unit = object->AddComponent<ExtendedCharacterComponent>();
         unit->Owner = character;
         unit->Calculator->SetCharacterId(id);
-        unit->Status = std::make_shared<ModifiedStat>(0, 100, 100);
-        unit->Stamina = std::make_shared<ModifiedFloatStat>(0.0f, 100.0f, 100.0f);
+        unit->Status = std::make_shared<LifeStat>(0, 100, 100);
+        unit->Stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);
         character->Components = std::make_shared<CharacterComponentBundle>();
         character->Components->Component = unit;
         forwarder = object->AddComponent<CommandForwarder>();
