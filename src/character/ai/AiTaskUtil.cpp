@@ -40,7 +40,8 @@ SceneNamedObjectRegistry* AiTaskUtil::Registry() {
 engine::Ref<PlayerController> AiTaskUtil::FindPlayer() {
     SceneNamedObjectRegistry* registry = Registry();
     if (!registry) return {};
-    const engine::Ref<engine::Object> object = registry->TryGetObject(kPlayerObjectName);
+    static const std::string name = kPlayerObjectName;
+    const engine::Ref<engine::Object> object = registry->TryGetObject(name);
     if (!object) return {};
     if (auto* player = dynamic_cast<PlayerController*>(object.get()); player && typeid(*player) == typeid(PlayerController))
         return engine::Ref<PlayerController>(object.liveness(), player);
@@ -66,8 +67,9 @@ bool AiTaskUtil::InCone(const engine::Transform& from, const engine::Vector3& ta
 }
 
 engine::Vector2 AiTaskUtil::Move(float dx, float dz, float speed) {
-    const engine::Vector2 direction = engine::Vector2(dx, dz).normalized();
-    return engine::Vector2(direction.x * speed, direction.y * speed);
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (!(length > 1e-5f)) return engine::Vector2(0.0f, 0.0f);
+    return engine::Vector2(dx / length * speed, dz / length * speed);
 }
 
 engine::Vector2 AiTaskUtil::TurnMove(int32_t direction) {

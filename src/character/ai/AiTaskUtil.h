@@ -2,6 +2,7 @@
 
 #include "field/SceneNamedObjectRegistry.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -50,6 +51,18 @@ public:
     static engine::Ref<engine::Transform> PlayerBody();
     static bool HasPlayerTag(const CharacterBase& character);
 
+    // The transform of a live component or object, without taking a reference (a null access when
+    // it has none).
+    static const engine::Transform& TransformOf(const engine::Component& component) {
+        const engine::Transform* t = component.transformPtr();
+        if (!t) throw engine::NullReferenceException();
+        return *t;
+    }
+    static const engine::Transform& TransformOf(const engine::GameObject& object) {
+        const engine::Transform* t = object.transformPtr();
+        if (!t) throw engine::NullReferenceException();
+        return *t;
+    }
     // The direction a character looks along: its transform's forward.
     static engine::Vector3 Facing(const engine::Transform& transform) { return transform.forward(); }
     // The view cone from `from`: within radius and within halfAngle degrees of its facing.

@@ -34,9 +34,10 @@ float ExitGoalX(const ExitPointSet& set, const Vector3& reference, const Vector3
 }  // namespace
 
 TaskStatus ApproachSharedTargetTask::OnUpdate() {
-    if (!target.Value()) return TaskStatus::Failure;
-    const Vector3 to = target.Value()->transform()->position();
-    const Vector3 own = character->transform()->position();
+    const engine::Ref<engine::GameObject>& goal = target.Value();
+    if (!goal) return TaskStatus::Failure;
+    const Vector3 to = AiTaskUtil::TransformOf(*goal).position();
+    const Vector3 own = AiTaskUtil::TransformOf(*character).position();
     const float dx = ignoreX.Value() ? 0.0f : to.x - own.x;
     const float dz = ignoreZ.Value() ? 0.0f : to.z - own.z;
     if (dx * dx + dz * dz <= squaredRadius + (widen ? 1.0f : 0.0f)) return TaskStatus::Success;
