@@ -3,6 +3,7 @@
 // player), a state condition and an approach that publishes a move into the character's command
 // source. Against the same tree shape built of the kit's empty tasks (succeed, succeed, run) on the
 // same characters. Goal: ratio (game tasks / empty tasks, per character per frame) of at most 3.
+// Two more trees split the cost: the cone alone and the approach alone, each beside empty tasks.
 #include <benchmark/benchmark.h>
 
 #include "BenchGoals.h"
@@ -57,6 +58,18 @@ constexpr const char* kEmptyTree = R"({
                 {"name": "Target", "type": "GameObject"}],
   "root": {"type": "Sequence", "children": [
     {"type": "BenchEmptySuccess"}, {"type": "BenchEmptySuccess"}, {"type": "BenchEmptyRunning"}]}})";
+
+
+constexpr const char* kConeOnly = R"({
+  "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"},
+                {"name": "Target", "type": "GameObject"}],
+  "root": {"type": "Sequence", "children": [
+    {"type": "SeesPlayerTask", "fields": {"radius": 100.0, "halfAngle": 90.0}}, {"type": "BenchEmptySuccess"}, {"type": "BenchEmptyRunning"}]}})";
+constexpr const char* kMoveOnly = R"({
+  "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"},
+                {"name": "Target", "type": "GameObject"}],
+  "root": {"type": "Sequence", "children": [
+    {"type": "BenchEmptySuccess"}, {"type": "BenchEmptySuccess"}, {"type": "ApproachSharedTargetTask", "fields": {"target": {"variable": "Target"}, "speed": 1.0}}]}})";
 
 Ref<bt::ExternalBehaviorTree> Tree(const char* json, const char* name) {
     std::string error;
@@ -142,10 +155,17 @@ void Run(benchmark::State& state, const char* json) {
 void BM_AiTreeTick(benchmark::State& state) { Run(state, kGameTree); }
 void BM_EmptyTreeTick(benchmark::State& state) { Run(state, kEmptyTree); }
 
+void BM_Cone(benchmark::State& state) { Run(state, kConeOnly); }
+void BM_Move(benchmark::State& state) { Run(state, kMoveOnly); }
+BENCHMARK(BM_Cone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AiTreeTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyTreeTick)->Unit(benchmark::kMicrosecond);
 
 ORVANE_BENCH_GOAL("BM_AiTreeTick", "BM_EmptyTreeTick", 3.0);
+// Where the time goes: the cone alone and the approach alone, each with two empty tasks.
+ORVANE_BENCH_RATIO("BM_Cone", "BM_EmptyTreeTick");
+ORVANE_BENCH_RATIO("BM_Move", "BM_EmptyTreeTick");
 
 }  // namespace
 

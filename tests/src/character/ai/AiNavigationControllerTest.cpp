@@ -5,7 +5,7 @@
 namespace aitest {
 namespace {
 
-using Controller = AiTest;
+using AiController = AiTest;
 
 bool TreeRuns(const Npc& npc) {
     const auto tree = npc.object->GetComponent<bt::BehaviorTree>();
@@ -18,7 +18,7 @@ size_t ZeroMoves(const Npc& npc) {
     return n;
 }
 
-TEST_F(Controller, ConfigureParksAsAnObstacleAndTheAgentNeverMovesTheBody) {
+TEST_F(AiController, ConfigureParksAsAnObstacleAndTheAgentNeverMovesTheBody) {
     Npc npc("Enemy", Vector3(2, 0, 1), 7);
     npc.controller->CurrentTargetName = "8";
     npc.controller->Configure({}, {});
@@ -40,7 +40,7 @@ TEST_F(Controller, ConfigureParksAsAnObstacleAndTheAgentNeverMovesTheBody) {
     EXPECT_EQ(npc.Position(), Vector3(2, 0, 1));
 }
 
-TEST_F(Controller, ControlOnTwiceReenablesATreeATaskStoppedAndAScriptKeepsItOff) {
+TEST_F(AiController, ControlOnTwiceReenablesATreeATaskStoppedAndAScriptKeepsItOff) {
     Npc npc("Enemy", Vector3(0, 0, 0), 7);
     npc.controller->LoadDefaultBehaviour("Wander");
     ASSERT_TRUE(npc.controller->DefaultBehaviour);
@@ -68,7 +68,7 @@ TEST_F(Controller, ControlOnTwiceReenablesATreeATaskStoppedAndAScriptKeepsItOff)
     EXPECT_TRUE(npc.controller->GetControlFlags()) << "a locked controller ignores every call";
 }
 
-TEST_F(Controller, RepeatedLoadsLeaveOneSubscription) {
+TEST_F(AiController, RepeatedLoadsLeaveOneSubscription) {
     Npc npc("Enemy", Vector3(0, 0, 0), 7);
     npc.controller->LoadDefaultBehaviour("Wander");
     npc.controller->LoadDefaultBehaviour({});
@@ -80,7 +80,7 @@ TEST_F(Controller, RepeatedLoadsLeaveOneSubscription) {
     EXPECT_EQ(ZeroMoves(npc), 1u) << "each change is applied once";
 }
 
-TEST_F(Controller, ReloadWithoutACurrentTreeLoadsTheFallbackAndStartsIt) {
+TEST_F(AiController, ReloadWithoutACurrentTreeLoadsTheFallbackAndStartsIt) {
     Npc npc("Enemy", Vector3(0, 0, 0), 7);
     npc.controller->ReloadBehaviour(false);
     ASSERT_TRUE(npc.controller->CurrentBehaviour);
@@ -91,7 +91,7 @@ TEST_F(Controller, ReloadWithoutACurrentTreeLoadsTheFallbackAndStartsIt) {
     EXPECT_FALSE(npc.obstacle->enabled()) << "a loaded tree leaves agent and obstacle off";
 }
 
-TEST_F(Controller, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
+TEST_F(AiController, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
     struct Case {
         const char* what;
         int32_t state;
@@ -125,7 +125,7 @@ TEST_F(Controller, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
     }
 }
 
-TEST_F(Controller, HitsNameTheAttackerWhileActiveAndDeactivatingParks) {
+TEST_F(AiController, HitsNameTheAttackerWhileActiveAndDeactivatingParks) {
     Npc npc("Enemy", Vector3(0, 0, 0), 7);
     Npc hero("Hero", Vector3(1, 0, 0), 42, false);
     Frame();

@@ -9,7 +9,7 @@
 namespace aitest {
 namespace {
 
-using Commands = AiTest;
+using AiCommands = AiTest;
 using bt::TaskStatus;
 using List = std::vector<int32_t>;
 
@@ -29,7 +29,7 @@ struct HitCounter : IHitListener {
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override { ++hits; }
 };
 
-TEST_F(Commands, CommandAndWaitTimesOutAfterTenSecondsWithoutItsState) {
+TEST_F(AiCommands, CommandAndWaitTimesOutAfterTenSecondsWithoutItsState) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto task = MakeTask<Command27AndWaitTask>(npc);
     task->OnStart();
@@ -46,7 +46,7 @@ TEST_F(Commands, CommandAndWaitTimesOutAfterTenSecondsWithoutItsState) {
     EXPECT_GT(npc.character->commands.size(), 500u) << "the command is repeated until the state comes";
 }
 
-TEST_F(Commands, CommandAndWaitSucceedsThroughState9AndResetsTheGauge) {
+TEST_F(AiCommands, CommandAndWaitSucceedsThroughState9AndResetsTheGauge) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto task = MakeTask<Command28AndWaitTask>(npc);
     task->gaugeReset = true;
@@ -64,7 +64,7 @@ TEST_F(Commands, CommandAndWaitSucceedsThroughState9AndResetsTheGauge) {
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
 }
 
-TEST_F(Commands, SendEventAndWaitRunsUntilTheStateWasSeenAndLeft) {
+TEST_F(AiCommands, SendEventAndWaitRunsUntilTheStateWasSeenAndLeft) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto source = npc.DriveBySwitch();
     Published published(*source);
@@ -80,7 +80,7 @@ TEST_F(Commands, SendEventAndWaitRunsUntilTheStateWasSeenAndLeft) {
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
 }
 
-TEST_F(Commands, GuardCountersAFrontalHitAndRedirectsEveryOtherIntoTheLog) {
+TEST_F(AiCommands, GuardCountersAFrontalHitAndRedirectsEveryOtherIntoTheLog) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     npc.object->transform()->set_eulerAngles(Vector3(0, 90, 0));
     auto source = npc.DriveBySwitch();
@@ -112,7 +112,7 @@ TEST_F(Commands, GuardCountersAFrontalHitAndRedirectsEveryOtherIntoTheLog) {
     npc.log->RemoveListener(&counter);
 }
 
-TEST_F(Commands, OverrideActionLeavesTheHitLogWhenItEnds) {
+TEST_F(AiCommands, OverrideActionLeavesTheHitLogWhenItEnds) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto source = npc.DriveBySwitch();
     Published published(*source);
@@ -134,7 +134,7 @@ TEST_F(Commands, OverrideActionLeavesTheHitLogWhenItEnds) {
     EXPECT_EQ(published.commands.size(), 3u) << "a later hit publishes nothing";
 }
 
-TEST_F(Commands, RepeatCommand68SendsOnOneUpdateAndResetsOnTheNext) {
+TEST_F(AiCommands, RepeatCommand68SendsOnOneUpdateAndResetsOnTheNext) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto task = MakeTask<RepeatCommand68Task>(npc);
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
@@ -144,7 +144,7 @@ TEST_F(Commands, RepeatCommand68SendsOnOneUpdateAndResetsOnTheNext) {
     EXPECT_EQ(npc.character->commands, (List{68, 68}));
 }
 
-TEST_F(Commands, JoinBattleBeginsABattleAgainstThePlayerUnderTheFlag) {
+TEST_F(AiCommands, JoinBattleBeginsABattleAgainstThePlayerUnderTheFlag) {
     auto tag = [](int32_t id, std::string name) {
         masterdata::BodyTagT t;
         t.Id = id, t.Name = std::move(name);

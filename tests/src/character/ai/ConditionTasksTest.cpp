@@ -9,10 +9,10 @@
 namespace aitest {
 namespace {
 
-using Conditions = AiTest;
+using AiConditions = AiTest;
 using bt::TaskStatus;
 
-TEST(CompareModes, EachModeAndTheInvalidOnes) {
+TEST(AiCompareModes, EachModeAndTheInvalidOnes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
@@ -36,7 +36,7 @@ TEST(CompareModes, EachModeAndTheInvalidOnes) {
     }
 }
 
-TEST_F(Conditions, HealthRatioWithAZeroMaximumIsNotANumber) {
+TEST_F(AiConditions, HealthRatioWithAZeroMaximumIsNotANumber) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     npc.unit->Status = std::make_shared<LifeStat>(0, 0, 0);
     auto task = MakeTask<HealthRatioTask>(npc);
@@ -53,7 +53,7 @@ TEST_F(Conditions, HealthRatioWithAZeroMaximumIsNotANumber) {
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "a missing value fails";
 }
 
-TEST_F(Conditions, BattleUnitCountCountsThePlayersUnit) {
+TEST_F(AiConditions, BattleUnitCountCountsThePlayersUnit) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     Npc hero("Hero", Vector3(0, 0, 0), 2, false);
     auto battle = MakeBattle();
@@ -75,7 +75,7 @@ TEST_F(Conditions, BattleUnitCountCountsThePlayersUnit) {
     }
 }
 
-TEST_F(Conditions, OnceGatesLetTheirBranchRunOnceUntilAnotherGateStarts) {
+TEST_F(AiConditions, OnceGatesLetTheirBranchRunOnceUntilAnotherGateStarts) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto first = MakeTask<OnceGateTask>(npc);
     auto second = MakeTask<OnceGateTask>(npc);
@@ -94,7 +94,7 @@ TEST_F(Conditions, OnceGatesLetTheirBranchRunOnceUntilAnotherGateStarts) {
     EXPECT_EQ(npc.controller->OnceGates, (std::vector<bool>{false, false}));
 }
 
-TEST_F(Conditions, StateListsAndFacing) {
+TEST_F(AiConditions, StateListsAndFacing) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     Npc other("Other", Vector3(2, 0, 0), 2, false);
     auto lists = MakeTask<StateInListsTask>(npc);

@@ -8,7 +8,7 @@
 namespace aitest {
 namespace {
 
-using Movement = AiTest;
+using AiMovement = AiTest;
 
 // Runs the task frame by frame (started once) until it stops running or the frames are used up.
 template <class T>
@@ -22,7 +22,7 @@ bt::TaskStatus RunFrames(T& task, int frames) {
     return status;
 }
 
-TEST_F(Movement, ApproachWithRadiusZeroSucceedsWithinOneWhenWidened) {
+TEST_F(AiMovement, ApproachWithRadiusZeroSucceedsWithinOneWhenWidened) {
     struct Case {
         float distance;
         bool widen;
@@ -43,7 +43,7 @@ TEST_F(Movement, ApproachWithRadiusZeroSucceedsWithinOneWhenWidened) {
     }
 }
 
-TEST_F(Movement, ApproachWalksTheCharacterToItsTargetThroughTheMoveStream) {
+TEST_F(AiMovement, ApproachWalksTheCharacterToItsTargetThroughTheMoveStream) {
     Npc npc("Enemy", Vector3(-4, 0, 0), 1);
     Npc target("Target", Vector3(0, 0, 3), 2, false);
     npc.DriveBySwitch();
@@ -67,7 +67,7 @@ TEST_F(Movement, ApproachWalksTheCharacterToItsTargetThroughTheMoveStream) {
     for (const Vector2& m : npc.character->moves) EXPECT_EQ(m, Vector2(0, 0));
 }
 
-TEST_F(Movement, PatrolStartedRightOfTheOriginMovesLeftAndLeavesTheCollisionStreamOnEnd) {
+TEST_F(AiMovement, PatrolStartedRightOfTheOriginMovesLeftAndLeavesTheCollisionStreamOnEnd) {
     Npc npc("Enemy", Vector3(2, 0, 0), 1);
     npc.DriveBySwitch();
     auto task = MakeTask<PatrolTask>(npc);
@@ -87,7 +87,7 @@ TEST_F(Movement, PatrolStartedRightOfTheOriginMovesLeftAndLeavesTheCollisionStre
     EXPECT_EQ(npc.character->moves.back(), Vector2(0, 0));
 }
 
-TEST_F(Movement, RunToExitPointRunsAwayFromTheFirstUnitToAnOpenPointAndLeaves) {
+TEST_F(AiMovement, RunToExitPointRunsAwayFromTheFirstUnitToAnOpenPointAndLeaves) {
     auto exits = GameObject::Create("Exits")->AddComponent<ExitPointSet>();
     const auto point = [](float x) {
         auto go = GameObject::Create("Exit");
@@ -114,7 +114,7 @@ TEST_F(Movement, RunToExitPointRunsAwayFromTheFirstUnitToAnOpenPointAndLeaves) {
     EXPECT_FALSE(npc.object->activeSelf()) << "the character leaves the field";
 }
 
-TEST_F(Movement, MoveBesideTargetArrivesAtTheOffsetPoint) {
+TEST_F(AiMovement, MoveBesideTargetArrivesAtTheOffsetPoint) {
     Npc npc("Enemy", Vector3(-5, 0, 2), 1);
     Npc target("Target", Vector3(0, 0, -1), 2, false);
     npc.DriveBySwitch();
@@ -127,7 +127,7 @@ TEST_F(Movement, MoveBesideTargetArrivesAtTheOffsetPoint) {
     EXPECT_NEAR(npc.Position().z, -1.0f, 0.1f);
 }
 
-TEST_F(Movement, FollowUnitTargetPathsToTheTargetAsAnAgentAndParksOnArrival) {
+TEST_F(AiMovement, FollowUnitTargetPathsToTheTargetAsAnAgentAndParksOnArrival) {
     BuildFloor();
     Npc npc("Enemy", Vector3(-3, 0, 0), 1);
     Npc target("Target", Vector3(2, 0, 1), 2);

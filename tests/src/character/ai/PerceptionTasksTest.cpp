@@ -6,9 +6,9 @@
 namespace aitest {
 namespace {
 
-using Perception = AiTest;
+using AiPerception = AiTest;
 
-TEST_F(Perception, ConesLookAlongTheFacingSoATargetLevelWithTheCharacterIsSeen) {
+TEST_F(AiPerception, ConesLookAlongTheFacingSoATargetLevelWithTheCharacterIsSeen) {
     struct Case {
         float yaw;
         Vector3 target;
@@ -30,7 +30,7 @@ TEST_F(Perception, ConesLookAlongTheFacingSoATargetLevelWithTheCharacterIsSeen) 
     }
 }
 
-TEST_F(Perception, PickTargetRollsAgainstItsChance) {
+TEST_F(AiPerception, PickTargetRollsAgainstItsChance) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     Npc hero("Hero", Vector3(1, 0, 0), 42, false);
     Register(hero, "42");
@@ -58,7 +58,7 @@ TEST_F(Perception, PickTargetRollsAgainstItsChance) {
     EXPECT_LT(random.Roll(), 101.0f);
 }
 
-TEST_F(Perception, PickTargetFallsFromNameAndAffectionRowToTheAllowedAreas) {
+TEST_F(AiPerception, PickTargetFallsFromNameAndAffectionRowToTheAllowedAreas) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     std::vector<Ref<GameObject>> areas;
     for (int i = 0; i < 3; ++i) {
@@ -94,7 +94,7 @@ TEST_F(Perception, PickTargetFallsFromNameAndAffectionRowToTheAllowedAreas) {
     EXPECT_EQ(again->OnUpdate(), bt::TaskStatus::Failure) << "with a choice, the current area is not picked again";
 }
 
-TEST_F(Perception, NearestTargetRunsUntilSomeoneQualifiesAndTargetsTheNearest) {
+TEST_F(AiPerception, NearestTargetRunsUntilSomeoneQualifiesAndTargetsTheNearest) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto treeSwitch = npc.DriveBySwitch();
     auto task = MakeTask<NearestTargetTask>(npc);
@@ -114,7 +114,7 @@ TEST_F(Perception, NearestTargetRunsUntilSomeoneQualifiesAndTargetsTheNearest) {
     EXPECT_EQ(treeSwitch->Target, near.object);
 }
 
-TEST_F(Perception, TargetAttackerNeedsANameButNotARegisteredCharacter) {
+TEST_F(AiPerception, TargetAttackerNeedsANameButNotARegisteredCharacter) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     auto task = MakeTask<TargetAttackerTask>(npc);
     EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Failure);
@@ -123,7 +123,7 @@ TEST_F(Perception, TargetAttackerNeedsANameButNotARegisteredCharacter) {
     EXPECT_EQ(npc.controller->CurrentTargetName, "42");
 }
 
-TEST_F(Perception, PlayerDistanceAndSightUseTheRegisteredPlayersBody) {
+TEST_F(AiPerception, PlayerDistanceAndSightUseTheRegisteredPlayersBody) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     npc.object->transform()->set_eulerAngles(Vector3(0, 90, 0));
     auto beyond = MakeTask<PlayerBeyondDistanceTask>(npc);
