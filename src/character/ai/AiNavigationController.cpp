@@ -133,7 +133,9 @@ void AiNavigationController::SetRoutePoints(const std::vector<engine::Vector3>& 
 void AiNavigationController::OnAttacked(const std::shared_ptr<AttackSpec>& attack) {
     if (!gameObject()->activeInHierarchy() && !enabled()) return;
     WasAttacked = true;
-    AttackerName = AiTaskUtil::RegisteredNameOf(*attack->Attacker);
+    // A hit of the environment has no attacker: it names nobody, and the log's other listeners
+    // still hear of it.
+    AttackerName = attack->Attacker ? AiTaskUtil::RegisteredNameOf(*attack->Attacker) : std::string();
 }
 
 void AiNavigationController::OnEventStarted() { SetControlFlags(false); }

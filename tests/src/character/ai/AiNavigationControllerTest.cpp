@@ -132,6 +132,8 @@ TEST_F(AiController, HitsNameTheAttackerWhileActiveAndDeactivatingParks) {
     npc.log->RecordHit(AttackSpec::FromValues(5, 0, 0, 0, 0, hero.character), hero.object);
     EXPECT_TRUE(npc.controller->WasAttacked);
     EXPECT_EQ(npc.controller->AttackerName, "42");
+    npc.controller->OnAttacked(AttackSpec::FromValues(5, 0, 0, 0, 0, {}));
+    EXPECT_TRUE(npc.controller->AttackerName.empty()) << "an environment hit names nobody";
 
     npc.controller->WasAttacked = false;
     npc.controller->SetControlFlags(true);
