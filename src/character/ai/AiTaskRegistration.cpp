@@ -45,6 +45,7 @@ const bool registered = [] {
     ORVANE_AI_TASK(AffectionHighTask)
     ORVANE_AI_TASK(FlagQueryTask)
     ORVANE_AI_TASK(PlayerVariantIsTask)
+    ORVANE_AI_TASK(SceneGateTask)
     ORVANE_AI_TASK(MapFlagTask)
     ORVANE_AI_TASK(BodyFlag30Task)
     ORVANE_AI_TASK(BodyFlag29Task)

@@ -70,6 +70,14 @@ bool PlayerVariantIsTask::Holds() {
     return calculator && calculator->VariantId() == value;
 }
 
+void SceneGateTask::OnStart() {
+    gate = {};
+    SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();
+    const engine::Ref<engine::Object> object = registry ? registry->TryGetObject(SceneGateComponent::RegistryName)
+                                                        : engine::Ref<engine::Object>();
+    if (auto* go = dynamic_cast<engine::GameObject*>(object.get())) gate = go->GetComponent<SceneGateComponent>();
+}
+
 bool MapFlagTask::Evaluate() {
     if (!MasterDataHost::HasInstance()) return false;
     const MapData row = MasterDataHost::Instance()->Get<MapData>(GlobalGameState::CurrentMapId());

@@ -2,6 +2,7 @@
 
 #include "character/ai/CharacterActionTask.h"
 #include "character/ai/CompareMode.h"
+#include "field/SceneGateComponent.h"
 #include "flow/BattleContext.h"
 
 #include "bt/SharedVariable.h"
@@ -129,6 +130,16 @@ public:
 
 protected:
     bool Holds() override;
+};
+
+// Succeeds while the scene's gate is open; fails without one.
+class SceneGateTask : public ConditionTask {
+public:
+    engine::Ref<SceneGateComponent> gate;
+    void OnStart() override;
+
+protected:
+    bool Holds() override { return gate && gate->IsOpen.Value(); }
 };
 
 // The current map's row is a sub-area.

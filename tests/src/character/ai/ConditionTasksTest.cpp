@@ -94,6 +94,20 @@ TEST_F(AiConditions, OnceGatesLetTheirBranchRunOnceUntilAnotherGateStarts) {
     EXPECT_EQ(npc.controller->OnceGates, (std::vector<bool>{false, false}));
 }
 
+TEST_F(AiConditions, SceneGateFollowsTheRegisteredGateAndFailsWithoutOne) {
+    Npc npc("Enemy", Vector3(0, 0, 0), 1);
+    auto task = MakeTask<SceneGateTask>(npc);
+    task->OnStart();
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "no gate registered";
+    auto gateObject = GameObject::Create("Gate");
+    auto gate = gateObject->AddComponent<SceneGateComponent>();
+    Registry().RegisterObject(gateObject, SceneGateComponent::RegistryName);
+    task->OnStart();
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "closed";
+    gate->IsOpen.SetValue(true);
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
+}
+
 TEST_F(AiConditions, StateListsAndFacing) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     Npc other("Other", Vector3(2, 0, 0), 2, false);
