@@ -19,6 +19,9 @@ public:
     static void FillFromMaster();
     // The first entry of the character, nullptr when it has none.
     static AffectionT* Find(std::int32_t charaId);
+    // The character's value + delta, kept within 0..MaxValue; a character without an entry is logged.
+    static void Add(std::int32_t charaId, std::int32_t delta);
+    static constexpr std::int32_t MaxValue = 100;
     // Reset, then the saved values over it (unclamped); saved characters the table lacks are appended.
     static void LoadFromSave(const GameSaveData& save);
 };

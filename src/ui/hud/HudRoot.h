@@ -10,6 +10,7 @@
 namespace orvane {
 
 class HudChartHolder;
+class HudPopupSequencer;
 
 // The root of the HUD; registered in the hub while it lives.
 class HudRoot : public engine::MonoBehaviour {
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Camera> uiCamera;
     // The queue that shows floating popups one after another; it registers itself when it starts.
     engine::Ref<EffectPopupQueue> effectPopupQueue;
+    // The HUD manager: the popup open now, the chart and the quest notice.
+    engine::Ref<HudPopupSequencer> PopupSequencer;
 
     void Start() override;
     void OnDestroy() override;

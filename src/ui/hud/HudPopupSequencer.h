@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/hud/HudChartHolder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "task/Task.h"
+
+namespace orvane {
+
+
+// The HUD part that shows popups one at a time: the popup open now, the chart, and the quest notice.
+class HudPopupSequencer : public engine::MonoBehaviour {
+public:
+    // The popup object shown now, or none.
+    engine::Ref<engine::GameObject> CurrentPopup;
+    // The chart the HUD keeps, or none.
+    engine::Ref<HudChartHolder> ChartModel;
+
+    // Shows the current quest's notice (activates its object) and completes; nothing without a
+    // current quest or notice.
+    task::Task<void> ShowQuestNoticeAsync();
+
+    static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
+        f("CurrentPopup", &HudPopupSequencer::CurrentPopup)("ChartModel", &HudPopupSequencer::ChartModel);
+    }
+};
+
+}  // namespace orvane

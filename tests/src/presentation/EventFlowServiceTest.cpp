@@ -1,0 +1,126 @@
+#include "presentation/EventFlowService.h"
+
+#include "boot/MapGraphHost.h"
+#include "field/FieldCounter.h"
+#include "flow/BattleContext.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/gamestate/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+#include "support/GameStateFixture.h"
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+class EventFlowServiceTest : public gstest::FreshGameState {
+protected:
+    void SetUp() override {
+        gstest::FreshGameState::SetUp();
+        engine::Debug::ClearCaptured();
+        GlobalGameState::SetMapGraph({});
+        GlobalGameState::SetBattle({});
+        GlobalGameState::SetHud({});
+    }
+    EventFlowService service_;
+};
+
+TEST_F(EventFlowServiceTest, AnEmptyNavigationTargetChangesNothingAndStillSearches) {
+    auto host = engine::GameObject::Create("Graph")->AddComponent<MapGraphHost>();
+    ASSERT_EQ(GlobalGameState::MapGraph().get(), static_cast<IMapGraphProvider*>(host.get()));
+    auto& graph = host->Graph();
+    GameState::ObjectiveText.SetValue("before");
+    GameState::ObjectiveMapId.SetValue(7);
+    GameState::ObjectiveTargetName.SetValue("key");
+
+    EXPECT_FALSE(service_.SetNavigationTarget("", "x", 4242, "", "suffix"));
+    EXPECT_EQ(GameState::ObjectiveText.Value(), "before");
+    EXPECT_EQ(GameState::ObjectiveMapId.Value(), 7);
+    EXPECT_EQ(GameState::ObjectiveTargetName.Value(), "key");
+    EXPECT_EQ(graph.SearchCount(), 1);
+    EXPECT_EQ(graph.LastTargetMapId(), 4242);
+
+    graph.CurrentMapId = 1;
+    graph.AddEdge(1, 2);
+    graph.AddEdge(2, 3);
+    GameState::DayPhase = 1;
+    EXPECT_TRUE(service_.SetNavigationTarget("Go", "", 3, "Gate", "now"));
+    EXPECT_EQ(GameState::ObjectiveText.Value(), std::string("Go") + EventFlowService::TargetSeparator + "now");
+    EXPECT_EQ(GameState::ObjectiveTargetName.Value(), "Gate");
+    EXPECT_EQ(GameState::ObjectiveMapId.Value(), 7) << "map 3 has no map row here";
+    EXPECT_TRUE(graph.LastVariant());
+    EXPECT_EQ(graph.LastTargetKey(), "Gate");
+
+    // A later scene's host replaces the first; without any host the search answers false.
+    auto next = engine::GameObject::Create("Graph2")->AddComponent<MapGraphHost>();
+    EXPECT_EQ(GlobalGameState::MapGraph().get(), static_cast<IMapGraphProvider*>(next.get()));
+    GlobalGameState::SetMapGraph({});
+    EXPECT_FALSE(service_.SetNavigationTarget("", "", 3, "", ""));
+}
+
+TEST_F(EventFlowServiceTest, CounterBitsNeedABoundCounter) {
+    auto counter = engine::GameObject::Create("Counter")->AddComponent<FieldCounter>();
+    service_.SetCounterBits(0b100);
+    EXPECT_EQ(counter->Bits, 0);
+    service_.Bind(counter);
+    service_.SetCounterBits(0b100);
+    service_.SetCounterBits(0b001);
+    EXPECT_EQ(counter->Bits, 0b101);
+    EXPECT_EQ(counter->SetBits(0b110), 0b100);
+    service_.OnScriptEnd(false);
+    service_.SetCounterBits(0b1000);
+    EXPECT_EQ(counter->Bits, 0b111);
+}
+
+TEST_F(EventFlowServiceTest, AffectionStopsAtItsBounds) {
+    AffectionStore::Entries = {AffectionT{5, 90}, AffectionT{6, 10}};
+    service_.AddAffection(5, 30);
+    service_.AddAffection(6, -30);
+    EXPECT_EQ(AffectionStore::Find(5)->Value, 100);
+    EXPECT_EQ(AffectionStore::Find(6)->Value, 0);
+    service_.AddAffection(5, -40);
+    EXPECT_EQ(AffectionStore::Find(5)->Value, 60);
+    service_.AddAffection(9, 1);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "character 9"));
+}
+
+TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
+    EXPECT_NO_THROW(service_.SetBattleFlag(3));
+    EXPECT_NO_THROW(service_.RefreshChart());
+    EXPECT_NO_THROW(service_.RestoreCheckpoint());
+    service_.SetAlternateHudMode(2);
+    EXPECT_EQ(GameState::AlternateHudMode, 2);
+    GameState::AlternateHudMode = 0;
+
+    auto battle = engine::GameObject::Create("Battle")->AddComponent<BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    service_.SetBattleFlag(3);
+    EXPECT_EQ(battle->ScriptFlag, 3);
+
+    auto hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
+    hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
+    hud->PopupSequencer->ChartModel = hud->gameObject()->AddComponent<HudChartHolder>();
+    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    GlobalGameState::SetHud(hud);
+    service_.RefreshChart();
+    service_.RestoreCheckpoint();
+    EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
+    battle->IsBattleActive.SetValue(true);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);
+    GlobalGameState::SetHud({});
+    GlobalGameState::SetBattle({});
+}
+
+TEST_F(EventFlowServiceTest, SettingUpAMissingCharacterIsLogged) {
+    service_.SetupCharacter("Nobody", 0, "", 0);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "Nobody"));
+}
+
+}  // namespace
+}  // namespace orvane
