@@ -2,6 +2,7 @@
 
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
+#include "event/IEventVideoService.h"
 
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,7 @@ class EventHandlerSet {
 public:
     engine::Ref<IEventMessageService> MessageService;
     engine::Ref<IEventValueService> ValueService;
+    engine::Ref<IEventVideoService> VideoService;
 
     EventHandlerSet& WithMessageService(engine::Ref<IEventMessageService> service) {
         MessageService = std::move(service);
@@ -21,6 +23,10 @@ public:
     }
     EventHandlerSet& WithValueService(engine::Ref<IEventValueService> service) {
         ValueService = std::move(service);
+        return *this;
+    }
+    EventHandlerSet& WithVideoService(engine::Ref<IEventVideoService> service) {
+        VideoService = std::move(service);
         return *this;
     }
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "event/ScriptCommand.h"
+
+#include "addressables/AsyncOperationHandle.h"
+#include "engine/video/VideoClip.h"
+
+namespace orvane {
+
+// The script command that plays a video clip: loads it in its preload, plays it through the
+// context's video service when it executes, and releases it afterwards. Arguments: name, loop
+// (false), wait for end (true), preload (false), speed (1), position x y z (0), size w h (the
+// clip's own pixel size).
+class VideoClipLoader : public ScriptCommand {
+public:
+    void Init(const std::string& scriptName, std::int32_t lineIndex, const ScriptLine& line,
+              const EventHandlerSet& context) override;
+    bool Preload() const override { return preload_; }
+    // Loads the clip at AssetAddress::PresentationAsset(name); a blank name completes at once.
+    task::Task<void> PreloadAsync() override;
+    // Nothing without a loaded clip (never preloaded, released, or a failed load).
+    void Execute(PlayMode mode) override;
+    // Releases the clip once; later calls do nothing.
+    void Release() override;
+
+    const addressables::AsyncOperationHandle<engine::VideoClip>& ClipHandle() const { return clip_; }
+
+private:
+    addressables::AsyncOperationHandle<engine::VideoClip> clip_;
+    bool preload_ = false;
+};
+
+}  // namespace orvane
