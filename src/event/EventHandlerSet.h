@@ -2,7 +2,6 @@
 
 #include "event/IEventMessageService.h"
 #include "event/IEventValueService.h"
-#include "event/IEventVideoService.h"
 
 #include "engine/core/Ref.h"
 
@@ -15,7 +14,6 @@ class EventHandlerSet {
 public:
     engine::Ref<IEventMessageService> MessageService;
     engine::Ref<IEventValueService> ValueService;
-    engine::Ref<IEventVideoService> VideoService;
 
     EventHandlerSet& WithMessageService(engine::Ref<IEventMessageService> service) {
         MessageService = std::move(service);
@@ -23,10 +21,6 @@ public:
     }
     EventHandlerSet& WithValueService(engine::Ref<IEventValueService> service) {
         ValueService = std::move(service);
-        return *this;
-    }
-    EventHandlerSet& WithVideoService(engine::Ref<IEventVideoService> service) {
-        VideoService = std::move(service);
         return *this;
     }
 };
