@@ -4,6 +4,7 @@
 #include "event/MilestoneFlagTable.h"
 #include "foundation/gamestate/GameState.h"
 #include "foundation/gamestate/IFlagStore.h"
+#include "presentation/LocalizedTextMaps.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <charconv>
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::EventScriptPlayer, EventScriptPlayer)
 
@@ -122,6 +124,65 @@ void EventScriptPlayer::EnsureInitialized() {
 void EventScriptPlayer::Initialize() {
     BindContext(EventHandlerSet());
     initialised_ = true;
+}
+
+bool EventScriptPlayer::HasLabel(std::string_view label, bool warnIfMissing) const {
+    if (currentScript_ && !label.empty()) {
+        for (const ScriptLine& line : currentScript_->Lines)
+            if (!line.Label.empty() && line.Label == label) return true;
+    }
+    if (warnIfMissing) engine::Debug::LogWarning(std::string(MissingLabelLog) + std::string(label));
+    return false;
+}
+
+bool EventScriptPlayer::JumpToLabel(std::string_view label) {
+    if (label.empty()) {
+        engine::Debug::LogWarning(std::string(EmptyLabelLog));
+        return false;
+    }
+    if (!HasLabel(label, true)) return false;
+    const auto& lines = currentScript_->Lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Label != label) continue;
+        engine::Debug::Log(std::string(JumpLog) + std::string(label));
+        currentIndex_ = static_cast<std::int32_t>(i);
+        return true;
+    }
+    return false;
+}
+
+void EventScriptPlayer::CallLabel(std::string_view label) {
+    returnStack_.push_back(currentIndex_);
+    if (!JumpToLabel(label)) returnStack_.pop_back();
+}
+
+std::int32_t EventScriptPlayer::PeekReturnIndex(bool pop) {
+    if (returnStack_.empty()) return -1;
+    const std::int32_t top = returnStack_.back();
+    if (pop) returnStack_.pop_back();
+    return top;
+}
+
+void EventScriptPlayer::ResetRunState() {
+    runningCommands_ = 0;
+    currentIndex_ = -1;
+}
+
+bool EventScriptPlayer::EvaluateCondition(std::string_view expression) const {
+    auto parse = [](std::string_view text, std::int64_t& value) {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+    };
+    std::int64_t value = 0;
+    if (parse(expression, value)) return value != 0;
+    std::string text;
+    std::string name(expression);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (GameState::SnapshotTextTables().TryGetValue(name, text) && parse(text, value)) return value != 0;
+    return false;
 }
 
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {
