@@ -56,7 +56,8 @@ public:
     void Start() override;
 
     static void DescribeFields(engine::Fields<CarrierRider>& f) {
-        f("visuals", &CarrierRider::visuals)("carrier", &CarrierRider::carrier)("rideEvents", &CarrierRider::rideEvents);
+        f("visuals", &CarrierRider::visuals)("carrier", &CarrierRider::carrier)("rideEvents", &CarrierRider::rideEvents)(
+            "forwardTo", &CarrierRider::forwardTo)("notifyTarget", &CarrierRider::notifyTarget);
     }
 
 private:

@@ -266,3 +266,27 @@ TEST_F(CarrierTest, BoardingFollowsTheCarrierAndLeavingLetsGoWhileCommandsKeepCo
         Object::DestroyImmediate(cart.object.get());
     }
 }
+
+TEST_F(CarrierTest, AClonedCarrierRefersToItsOwnParts) {
+    auto object = GameObject::Create("Cart");
+    auto rb = object->AddComponent<Rigidbody>();
+    auto carrier = object->AddComponent<ConstraintCarrier>();
+    carrier->constraint = object->AddComponent<PositionConstraint>();
+    carrier->body = object->transform();
+    carrier->rigidbody = rb;
+    carrier->maxSpeed = 6.0f;
+    auto rider = object->AddComponent<CarrierRider>();
+    rider->carrier = carrier;
+    rider->rideEvents = object->AddComponent<CarrierRideEvents>();
+
+    auto clone = Object::Instantiate(object);
+    auto cloneCarrier = clone->GetComponent<ConstraintCarrier>();
+    auto cloneRider = clone->GetComponent<CarrierRider>();
+    ASSERT_TRUE(cloneCarrier && cloneRider);
+    EXPECT_EQ(cloneCarrier->rigidbody, clone->GetComponent<Rigidbody>());
+    EXPECT_EQ(cloneCarrier->constraint, clone->GetComponent<PositionConstraint>());
+    EXPECT_EQ(cloneCarrier->body, clone->transform());
+    EXPECT_FLOAT_EQ(cloneCarrier->maxSpeed, 6.0f);
+    EXPECT_EQ(cloneRider->carrier, cloneCarrier);
+    EXPECT_EQ(cloneRider->rideEvents, clone->GetComponent<CarrierRideEvents>());
+}
