@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-// Kind 15: the state-23 attack with the animator float held with outline profile 5.
+// Kind 15: the state-23 attack with the animator float held and outline profile 5.
 class ActionState23_06 : public KindASkillState<23, skillform::WithProfile(skillform::Float23, 5)> {};
 
 }  // namespace orvane

@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-// Kind 14: the standard state-23 attack with outline profile 3.
+// Kind 14: the state-23 attack with outline profile 3.
 class ActionState23_18 : public KindASkillState<23, skillform::WithProfile(skillform::Standard23, 3)> {};
 
 }  // namespace orvane
