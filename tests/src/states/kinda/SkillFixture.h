@@ -106,14 +106,13 @@ struct SkillRig {
               RegisterStatus(KindARig::DefaultId);  // a restored character starts in the idle state
               if (player) r.root->set_tag(CharacterBase::kPlayerSideTag);
               r.animator->set_runtimeAnimatorController(SkillController());
-              params = r.root->AddComponent<CharacterParams>();
+              params = r.params;
               params->Level = 4;
               params->GaugeCostA = CostA;
               params->GaugeCostB = CostB;
               params->GaugeCostC = CostC;
               params->SpecialGaugeCost = CostSpecial;
               params->ImpactShakeFrames = 24;
-              r.link->Parameters = params;
               r.motor->SetAnimator(r.animator);
               r.parameters->Strength = std::make_shared<StrengthStat>(0.0f, 9999.0f, 100.0f);
               r.parameters->PassiveSet = std::make_shared<EffectKindSet>();
