@@ -3,6 +3,7 @@
 #include "character/GameLayers.h"
 #include "character/HitBox.h"
 #include "foundation/character/AttackHitCollider.h"
+#include "foundation/character/EventRecordC.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/gamestate/GameState.h"
 #include "presentation/PrefabList.h"
@@ -225,6 +226,24 @@ TEST_F(SkillThrowTest, TakingUpWithoutAPrefabListOrAThrowBeforeAnyTakeUpFails) {
     Player::Step();
     EnterQuiet(*s);
     EXPECT_THROW(State(*s).TakeUp(), NullReferenceException);
+}
+
+}  // namespace
+}  // namespace kindatest
+
+namespace kindatest {
+namespace {
+
+// Without a hit module, the sound cues of the throw's animation are the sound module's.
+TEST_F(SkillThrowTest, TheThrowsSoundCuesArePlayedByItsSoundModule) {
+    auto s = Thrower();
+    EnterQuiet(*s);
+    Debug::ClearCaptured();
+    auto cue = std::make_shared<EventRecordC>();
+    cue->Reference4 = "Anim060";
+    cue->Reference6 = "NoSuchThrowSound";
+    s->rig.parameters->EventRelay->NotifySoundCue(cue);
+    EXPECT_TRUE(Debug::Contains(LogType::Warning, "SoundCueModule: no sound for the cue of state Anim060 (NoSuchThrowSound)"));
 }
 
 }  // namespace
