@@ -8,6 +8,7 @@
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
 #include "gameplay/CharacterStats.h"
+#include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/KindACharacterLink.h"
@@ -84,8 +85,9 @@ inline std::shared_ptr<CharacterStatus> RegisterStatus(int64_t id) {
 
 // A character object facing +x: rigid body, the kind-A character, hit log, motor on a
 // RootMotionBridge (disabled: nothing moves by itself), parameter component with stamina, event
-// relay, animation and box collider, the kind-A link over them, and a model child with the
-// animator. Set up with the kind, variant and restored flag; the machine has not run yet.
+// relay, animation and box collider, the kind-A link over them and the parameters, and a model
+// child with the animator. Set up with the kind, variant and restored flag; the machine has not run
+// yet.
 struct KindARig {
     static constexpr int64_t DefaultId = 7001;
 
@@ -96,6 +98,7 @@ struct KindARig {
     Ref<Animator> animator;
     Ref<ExtendedCharacterComponent> parameters;
     Ref<KindACharacterLink> link;
+    Ref<CharacterParams> params;
     std::shared_ptr<StaminaStat> stamina;
 
     KindARig(int32_t kind, int32_t variant, bool restored = false,
@@ -134,6 +137,8 @@ struct KindARig {
         link->GateHolder = parameters;
         link->HitLog = log;
         link->MoverHolder = bundle;
+        params = root->AddComponent<CharacterParams>();  // the skill actions read it when they are built
+        link->Parameters = params;
         if (beforeSetup) beforeSetup(*this);
         character->Setup(kind, variant, false, restored);
         animator->Update(0.0f);
