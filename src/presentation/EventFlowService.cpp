@@ -11,6 +11,7 @@
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
 #include "ui/menu/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
@@ -50,8 +51,11 @@ void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::Alternate
 
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::Battle();
-    if (battle && battle->IsBattleActive.Value())
+    if (battle && battle->IsBattleActive.Value()) {
         if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->CurrentPopup);
+        const auto hud = GlobalGameState::Hud();
+        if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();
+    }
     CarryResetHelper::ReleasePlayerCarry();
     GameState::RestoreFromRollback();
 }

@@ -28,8 +28,8 @@ public:
     // Nothing without a battle context.
     void SetBattleFlag(int32_t value) override;
     void SetAlternateHudMode(int32_t value) override;
-    // In a battle, closes the HUD's current popup; then the player lets go of what it carries and
-    // the rollback snapshot is applied.
+    // In a battle, closes the HUD's current popup and its unit windows; then the player lets go of
+    // what it carries and the rollback snapshot is applied.
     void RestoreCheckpoint() override;
     // Updates the HUD's chart when there is one.
     void RefreshChart() override;

@@ -8,6 +8,8 @@
 #include "gameplay/AffectionStore.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
+#include "ui/menu/BattleUnitPanelList.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -107,12 +109,34 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
     GlobalGameState::SetHud(hud);
     service_.RefreshChart();
+    battle->IsBattleActive.SetValue(true);
     service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup) << "in a battle without a window loader";
+
+    // The unit windows close with the popup, and only while a battle runs.
+    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    hud->WindowLoader = hud->gameObject()->AddComponent<UiWindowLoader>();
+    hud->WindowLoader->UnitWindowContainer = engine::GameObject::Create("Windows");
+    auto panels = engine::GameObject::Create("Panels")->AddComponent<BattleUnitPanelList>();
+    ASSERT_EQ(GlobalGameState::UnitPanels(), panels);
+    auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
+    panels->AddPanel(panel);
+    panels->Header = engine::GameObject::Create("Header")->AddComponent<HudChartHolder>();
+    battle->IsBattleActive.SetValue(false);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
     EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
+    EXPECT_TRUE(hud->WindowLoader->UnitWindowContainer);
     battle->IsBattleActive.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
     EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);
+    EXPECT_FALSE(hud->WindowLoader->UnitWindowContainer);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(panels->Header);
+    EXPECT_TRUE(panels->Panels.empty());
+    GlobalGameState::SetUnitPanels({});
     GlobalGameState::SetHud({});
     GlobalGameState::SetBattle({});
 }
