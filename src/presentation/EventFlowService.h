@@ -33,7 +33,9 @@ public:
     void RestoreCheckpoint() override;
     // Updates the HUD's chart when there is one.
     void RefreshChart() override;
-    // Checks that the character exists (logged when not).
+    // The named character (logged when missing): a non-zero status id sets its component's status
+    // object up again and refreshes the component; a non-zero value becomes the status object's
+    // second setting. The behaviour address is not used yet.
     void SetupCharacter(const std::string& name, int32_t statusId, const std::string& address, int32_t value) override;
 
     void OnScriptEnd(bool keepState) override;

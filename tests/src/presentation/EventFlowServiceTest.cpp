@@ -10,6 +10,9 @@
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/UiWindowLoader.h"
 #include "ui/menu/BattleUnitPanelList.h"
+#include "field/SceneObjectDirectory.h"
+#include "foundation/character/CharacterComponent.h"
+#include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -18,6 +21,13 @@
 
 namespace orvane {
 namespace {
+
+// Counts its refreshes and the status data id each one saw.
+class RefreshCounter : public CharacterComponent {
+public:
+    std::vector<int32_t> Refreshed;
+    void Refresh() override { Refreshed.push_back(StatusObject->StatusDataId()); }
+};
 
 class EventFlowServiceTest : public gstest::FreshGameState {
 protected:
@@ -141,9 +151,34 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     GlobalGameState::SetBattle({});
 }
 
-TEST_F(EventFlowServiceTest, SettingUpAMissingCharacterIsLogged) {
-    service_.SetupCharacter("Nobody", 0, "", 0);
-    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "Nobody"));
+TEST_F(EventFlowServiceTest, SettingUpACharacterTouchesOnlyWhatIsGiven) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    service_.SetupCharacter("Nobody", 3, "", 4);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, std::string("Nobody") + EventFlowService::MissingCharacterLog));
+
+    auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    auto hero = engine::GameObject::Create("Hero")->AddComponent<testsupport::RecordingCharacter>();
+    hero->Components = std::make_shared<CharacterComponentBundle>();
+    auto component = hero->gameObject()->AddComponent<RefreshCounter>();
+    hero->Components->Component = component;
+    directory->Registry->RegisterCharacter(hero, "Hero");
+    engine::Debug::ClearCaptured();
+
+    service_.SetupCharacter("Hero", 0, "", 0);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->StatusDataId(), 0);
+    EXPECT_EQ(component->StatusObject->SecondSetting, 0);
+    service_.SetupCharacter("Hero", 0, "", 6);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    service_.SetupCharacter("Hero", 12, "Ai/Tree", 0);
+    EXPECT_EQ(component->Refreshed, std::vector<int32_t>{12}) << "set up first, then refreshed";
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 0u);
+
+    // A character without a component is only checked for.
+    hero->Components->Component = {};
+    EXPECT_NO_THROW(service_.SetupCharacter("Hero", 5, "", 5));
 }
 
 }  // namespace
