@@ -4,7 +4,12 @@
 #include "event/MilestoneFlagTable.h"
 #include "foundation/gamestate/GameState.h"
 #include "foundation/gamestate/IFlagStore.h"
+#include "presentation/EffectSpawner.h"
+#include "presentation/EventFlowService.h"
+#include "presentation/ItemGrantCommands.h"
 #include "presentation/LocalizedTextMaps.h"
+#include "presentation/ServiceQueries.h"
+#include "presentation/SpecialModeService.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -122,7 +127,14 @@ void EventScriptPlayer::EnsureInitialized() {
 }
 
 void EventScriptPlayer::Initialize() {
-    BindContext(EventHandlerSet());
+    // Services bound before (by the scene's binder) stay; the player's own services join them.
+    EventHandlerSet handlers = context_ ? *context_ : EventHandlerSet();
+    handlers.WithFlowService(std::make_shared<EventFlowService>())
+        .WithEffectService(std::make_shared<EffectSpawner>())
+        .WithService583(std::make_shared<ServiceQueries>())
+        .WithService579(std::make_shared<ItemGrantCommands>())
+        .WithService584(std::make_shared<SpecialModeService>());
+    BindContext(handlers);
     initialised_ = true;
 }
 

@@ -3,6 +3,8 @@
 #include "field/MapRouteGraph.h"
 #include "field/SceneObjectDirectory.h"
 #include "flow/BattleContext.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/AffectionStore.h"
@@ -11,6 +13,7 @@
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
 #include "ui/menu/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
@@ -50,8 +53,11 @@ void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::Alternate
 
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::Battle();
-    if (battle && battle->IsBattleActive.Value())
+    if (battle && battle->IsBattleActive.Value()) {
         if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->CurrentPopup);
+        const auto hud = GlobalGameState::Hud();
+        if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();
+    }
     CarryResetHelper::ReleasePlayerCarry();
     GameState::RestoreFromRollback();
 }
@@ -61,12 +67,22 @@ void EventFlowService::RefreshChart() {
     if (sequencer && sequencer->ChartModel) sequencer->ChartModel->UpdateChartAsync();
 }
 
-void EventFlowService::SetupCharacter(const std::string& name, int32_t /*statusId*/, const std::string& /*address*/,
-                                      int32_t /*value*/) {
+void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& /*address*/,
+                                      int32_t value) {
     const auto directory = GlobalGameState::SceneObjects();
     const auto character = directory && directory->Registry ? directory->Registry->TryGetCharacter(name)
                                                             : engine::Ref<CharacterBase>();
-    if (!character) engine::Debug::LogError(name + MissingCharacterLog);
+    if (!character) {
+        engine::Debug::LogError(name + MissingCharacterLog);
+        return;
+    }
+    const auto component = character->Components ? character->Components->Component : engine::Ref<CharacterComponent>();
+    if (statusId != 0 && component) {
+        component->StatusObject->SetupById(statusId);
+        component->Refresh();
+    }
+    // The behaviour address goes to the AI navigation controller once the AI lands.
+    if (value != 0 && component) component->StatusObject->SecondSetting = value;
 }
 
 void EventFlowService::OnScriptEnd(bool keepState) {

@@ -28,12 +28,14 @@ public:
     // Nothing without a battle context.
     void SetBattleFlag(int32_t value) override;
     void SetAlternateHudMode(int32_t value) override;
-    // In a battle, closes the HUD's current popup; then the player lets go of what it carries and
-    // the rollback snapshot is applied.
+    // In a battle, closes the HUD's current popup and its unit windows; then the player lets go of
+    // what it carries and the rollback snapshot is applied.
     void RestoreCheckpoint() override;
     // Updates the HUD's chart when there is one.
     void RefreshChart() override;
-    // Checks that the character exists (logged when not).
+    // The named character (logged when missing): a non-zero status id sets its component's status
+    // object up again and refreshes the component; a non-zero value becomes the status object's
+    // second setting. The behaviour address is not used yet.
     void SetupCharacter(const std::string& name, int32_t statusId, const std::string& address, int32_t value) override;
 
     void OnScriptEnd(bool keepState) override;

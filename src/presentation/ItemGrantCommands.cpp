@@ -4,6 +4,7 @@
 #include "field/SceneObjectDirectory.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/FoodEffectRegistry.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/ItemData.h"
 #include "masterdata/ItemEffectData.h"
@@ -92,8 +93,9 @@ bool ItemGrantCommands::CompareHeld(int32_t itemId, int32_t value, int32_t mode)
     return ItemData::CompareCount(mode, held, value);
 }
 
-void ItemGrantCommands::ApplyFoodEffect(int32_t /*foodId*/) {
-    // The food-effect registry is not part of the hub's services yet; there is nothing to apply.
+void ItemGrantCommands::ApplyFoodEffect(int32_t foodId) {
+    if (const auto registry = GlobalGameState::FoodEffects()) registry->Eat(foodId);
+    else engine::Debug::LogWarning(fmt::format(fmt::runtime(NoFoodRegistryLog), TypeName, foodId));
 }
 
 void ItemGrantCommands::AddTimedEffectFirst(int32_t itemId) {

@@ -18,6 +18,7 @@ public:
     static constexpr const char* CountBelowOneLog = "{0}: count {1} is below 1";
     static constexpr const char* ItemRowMissingLog = "{0}: no item row {1}";
     static constexpr const char* EffectRowMissingLog = "{0}: no effect row for item {1}";
+    static constexpr const char* NoFoodRegistryLog = "{0}: no food-effect registry for food {1}";
 
     // Money is added (kept within the wallet's range), counted as earned and published with the
     // player's body position; any other item is added count times.
@@ -27,7 +28,7 @@ public:
     // held (wallet balance for money, else the inventory count) against value: mode 0 equal,
     // 1 at least, 2 at most; any other mode is false.
     bool CompareHeld(int32_t itemId, int32_t value, int32_t mode) override;
-    // The hub's food-effect registry applies the food (nothing without one).
+    // The hub's food-effect registry eats the food (a warning without one).
     void ApplyFoodEffect(int32_t foodId) override;
     // Into the first timed-effect list when the item's own effect rows hold one of kind 16.
     void AddTimedEffectFirst(int32_t itemId) override;

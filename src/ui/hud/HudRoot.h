@@ -11,6 +11,7 @@ namespace orvane {
 
 class HudChartHolder;
 class HudPopupSequencer;
+class UiWindowLoader;
 
 // The root of the HUD; registered in the hub while it lives.
 class HudRoot : public engine::MonoBehaviour {
@@ -22,6 +23,8 @@ public:
     engine::Ref<EffectPopupQueue> effectPopupQueue;
     // The HUD manager: the popup open now, the chart and the quest notice.
     engine::Ref<HudPopupSequencer> PopupSequencer;
+    // Opens and closes the battle's unit windows.
+    engine::Ref<UiWindowLoader> WindowLoader;
 
     void Start() override;
     void OnDestroy() override;

@@ -8,6 +8,11 @@
 #include "gameplay/AffectionStore.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
+#include "ui/menu/BattleUnitPanelList.h"
+#include "field/SceneObjectDirectory.h"
+#include "foundation/character/CharacterComponent.h"
+#include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -16,6 +21,13 @@
 
 namespace orvane {
 namespace {
+
+// Counts its refreshes and the status data id each one saw.
+class RefreshCounter : public CharacterComponent {
+public:
+    std::vector<int32_t> Refreshed;
+    void Refresh() override { Refreshed.push_back(StatusObject->StatusDataId()); }
+};
 
 class EventFlowServiceTest : public gstest::FreshGameState {
 protected:
@@ -107,19 +119,66 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
     GlobalGameState::SetHud(hud);
     service_.RefreshChart();
+    battle->IsBattleActive.SetValue(true);
     service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup) << "in a battle without a window loader";
+
+    // The unit windows close with the popup, and only while a battle runs.
+    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    hud->WindowLoader = hud->gameObject()->AddComponent<UiWindowLoader>();
+    hud->WindowLoader->UnitWindowContainer = engine::GameObject::Create("Windows");
+    auto panels = engine::GameObject::Create("Panels")->AddComponent<BattleUnitPanelList>();
+    ASSERT_EQ(GlobalGameState::UnitPanels(), panels);
+    auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
+    panels->AddPanel(panel);
+    panels->Header = engine::GameObject::Create("Header")->AddComponent<HudChartHolder>();
+    battle->IsBattleActive.SetValue(false);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
     EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
+    EXPECT_TRUE(hud->WindowLoader->UnitWindowContainer);
     battle->IsBattleActive.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
     EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);
+    EXPECT_FALSE(hud->WindowLoader->UnitWindowContainer);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(panels->Header);
+    EXPECT_TRUE(panels->Panels.empty());
+    GlobalGameState::SetUnitPanels({});
     GlobalGameState::SetHud({});
     GlobalGameState::SetBattle({});
 }
 
-TEST_F(EventFlowServiceTest, SettingUpAMissingCharacterIsLogged) {
-    service_.SetupCharacter("Nobody", 0, "", 0);
-    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "Nobody"));
+TEST_F(EventFlowServiceTest, SettingUpACharacterTouchesOnlyWhatIsGiven) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    service_.SetupCharacter("Nobody", 3, "", 4);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, std::string("Nobody") + EventFlowService::MissingCharacterLog));
+
+    auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    auto hero = engine::GameObject::Create("Hero")->AddComponent<testsupport::RecordingCharacter>();
+    hero->Components = std::make_shared<CharacterComponentBundle>();
+    auto component = hero->gameObject()->AddComponent<RefreshCounter>();
+    hero->Components->Component = component;
+    directory->Registry->RegisterCharacter(hero, "Hero");
+    engine::Debug::ClearCaptured();
+
+    service_.SetupCharacter("Hero", 0, "", 0);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->StatusDataId(), 0);
+    EXPECT_EQ(component->StatusObject->SecondSetting, 0);
+    service_.SetupCharacter("Hero", 0, "", 6);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    service_.SetupCharacter("Hero", 12, "Ai/Tree", 0);
+    EXPECT_EQ(component->Refreshed, std::vector<int32_t>{12}) << "set up first, then refreshed";
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 0u);
+
+    // A character without a component is only checked for.
+    hero->Components->Component = {};
+    EXPECT_NO_THROW(service_.SetupCharacter("Hero", 5, "", 5));
 }
 
 }  // namespace

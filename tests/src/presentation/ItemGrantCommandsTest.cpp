@@ -4,7 +4,9 @@
 #include "field/SceneObjectDirectory.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "gameplay/FoodEffectRegistry.h"
 #include "gameplay/ItemService.h"
+#include "masterdata/FoodData.h"
 #include "masterdata/ItemData.h"
 #include "masterdata/MasterDataHost.h"
 #include "src/masterdata/tables8/Fixtures.h"
@@ -41,6 +43,20 @@ Native<ItemData> Item(int32_t id, int32_t effectId) {
     return i;
 }
 
+Native<FoodData> Food(int32_t id, int32_t group) {
+    Native<FoodData> f;
+    f.Id = id;
+    f.EffectGroupId = group;
+    return f;
+}
+
+// Records the rows it is handed, with the id they came for.
+class RecordingEffect : public ItemEffect {
+public:
+    std::vector<std::pair<int32_t, int32_t>>* Calls = nullptr;  // (id, row id)
+    void Apply(int32_t id, const ItemEffectData& row) override { Calls->emplace_back(id, row->Id()); }
+};
+
 class Body : public testsupport::CharacterStubs<CharacterBase> {
 public:
     void ReceiveCommand(int32_t) override {}
@@ -52,6 +68,7 @@ public:
 
 // Item 1 is money worth 50 a unit, item 2 a plain item, item 3 money worth 2,000,000,000 a unit,
 // item 4 an item whose effect row is missing, item 5 an item with a list effect (kind 16).
+// Food 8 eats effect group 60: rows 61 (kind 1), 62 (kind 9, no handler in the tests), 63 (kind 1).
 class ItemGrantCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -61,8 +78,11 @@ protected:
         host_ = mdtest::Host(mdtest::Set({mdtest::Catalog(
             "tables", {t8::Table<ItemEffectData>(dir, {Effect(10, 10, Kind::Money, 50), Effect(20, 20, Kind::Recovery, 5),
                                                        Effect(30, 30, Kind::Money, 2000000000),
-                                                       Effect(50, 50, Kind::ListEntry, 1)}),
-                       t8::Table<ItemData>(dir, {Item(1, 10), Item(2, 20), Item(3, 30), Item(4, 99), Item(5, 50)})})}));
+                                                       Effect(50, 50, Kind::ListEntry, 1), Effect(61, 60, Kind::Recovery, 5),
+                                                       Effect(62, 60, Kind::MealParameter9, 20),
+                                                       Effect(70, 70, Kind::Recovery, 9), Effect(63, 60, Kind::Recovery, 7)}),
+                       t8::Table<ItemData>(dir, {Item(1, 10), Item(2, 20), Item(3, 30), Item(4, 99), Item(5, 50)}),
+                       t8::Table<FoodData>(dir, {Food(8, 60)})})}));
     }
     static void TearDownTestSuite() { host_ = {}; }
 
@@ -182,6 +202,29 @@ TEST_F(ItemGrantCommandsTest, OnlyAnItemWithItsOwnListEffectEntersTheFirstTimedL
     EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 2u);
     commands_.AddTimedEffectSecond(2);
     EXPECT_EQ(items_->SecondEffects().Ids(), std::vector<int32_t>{2});
+}
+
+TEST_F(ItemGrantCommandsTest, AFoodsEffectRowsGoToTheHandlersOfTheirKinds) {
+    GlobalGameState::SetFoodEffects({});
+    commands_.ApplyFoodEffect(8);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "no food-effect registry for food 8"));
+
+    auto registry = engine::GameObject::Create("Food")->AddComponent<FoodEffectRegistry>();
+    ASSERT_EQ(GlobalGameState::FoodEffects(), registry);
+    std::vector<std::pair<int32_t, int32_t>> calls;
+    auto recovery = std::make_shared<RecordingEffect>();
+    recovery->Calls = &calls;
+    registry->Handlers[1] = recovery;
+
+    commands_.ApplyFoodEffect(8);
+    EXPECT_EQ(calls, (std::vector<std::pair<int32_t, int32_t>>{{8, 61}, {8, 63}})) << "in table order, other kinds skipped";
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 0u);
+
+    commands_.ApplyFoodEffect(9);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "no food row 9"));
+    EXPECT_FALSE(registry->IsApplyingDish());
+    GlobalGameState::SetFoodEffects({});
 }
 
 }  // namespace
