@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace orvane {
 
+
 // The numbers a character's action states read every frame: tuning values with fixed defaults
 // (the scene data may replace them). Holds, so far, the thirty-four float tuning values, of which
-// the attack module reads the projectile speed.
+// the attack module reads the projectile speed, and the named values below.
 class CharacterParams : public engine::MonoBehaviour {
 public:
     static constexpr std::size_t TuningCount = 34;
@@ -25,7 +28,26 @@ public:
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
-    static void DescribeFields(engine::Fields<CharacterParams>& f) { f("TuningValues", &CharacterParams::TuningValues); }
+    // The character's level (the attack modules' factor and the level of its attack records).
+    int32_t Level = 1;
+    // Speed along world x of the dashes of the special moves.
+    float DashSpeed = 20.0f;
+    // How long the grab move holds its pose, seconds.
+    float GrabHoldSeconds = 1.5f;
+    // Distance per timer step of the charged shots of the special moves.
+    float ProjectileStepC = 0.5f;
+    // Gauge cost of the state-23 actions and of the shot moves.
+    int32_t GaugeCostB = 0;
+
+    // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
+    // holds; null for any other component or none.
+    static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
+
+    static void DescribeFields(engine::Fields<CharacterParams>& f) {
+        f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
+            "DashSpeed", &CharacterParams::DashSpeed)("GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)(
+            "ProjectileStepC", &CharacterParams::ProjectileStepC)("GaugeCostB", &CharacterParams::GaugeCostB);
+    }
 };
 
 }  // namespace orvane
