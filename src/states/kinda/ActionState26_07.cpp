@@ -134,7 +134,12 @@ void ActionState26_07::StartHold() {
     hold->holdEffect = EffectPool::Instance()->Spawn(HoldEffectName, grabbedTarget->transform()->position(),
                                                      engine::Vector3::zero(), engine::Vector3::one(), {}, false);
     hold->holdSpec = SpecialMoves::MakeAttack(owner, grabAttack);
-    grabbedTarget->RecordHit(hold->holdSpec, owner.gameObject());
+    // The grab has recorded the same hit id: the log forgets it around the first hold hit, as it
+    // does around every repeat, so that this hit and the first repeat land.
+    const engine::Ref<engine::GameObject> source = owner.gameObject();
+    grabbedTarget->Clear(source);
+    grabbedTarget->RecordHit(hold->holdSpec, source);
+    grabbedTarget->Clear(source);
 
     const std::shared_ptr<GameTimer> hitTimer = timers.CreateTimer();
     hold->hitTimer = hitTimer;
