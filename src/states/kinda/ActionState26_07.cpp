@@ -122,7 +122,7 @@ void ActionState26_07::StartHold() {
     KindACharacter& owner = Owner();
     auto hold = std::make_shared<GrabHold>();
     hold->owner = engine::Ref<KindACharacter>(&owner);
-    hold->state = this;
+    hold->state = self_;
     SpecialMoves::Animation(owner).TargetAnimator->set_enabled(false);
 
     TimerManager& timers = Timers();
@@ -171,12 +171,13 @@ void ActionState26_07::GrabHold::EndFreeze() {
 }
 
 void ActionState26_07::GrabHold::RepeatHit() {
-    if (!owner || !state->grabbedTarget) {
+    const std::shared_ptr<ActionState26_07* const> self = state.lock();
+    if (!owner || !self || !(*self)->grabbedTarget) {
         Release(hitTimer);
         return;
     }
     if (!holdEffect || !holdEffect->IsPlaying()) Release(hitTimer);
-    const engine::Ref<HitTargetLog> target = state->grabbedTarget;
+    const engine::Ref<HitTargetLog> target = (*self)->grabbedTarget;
     const engine::Ref<engine::GameObject> source = owner->gameObject();
     target->RecordHit(holdSpec, source);
     target->Clear(source);

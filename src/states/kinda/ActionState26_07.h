@@ -40,7 +40,8 @@ public:
     // callbacks keep it; it ends when both timers have been released.
     struct GrabHold {
         engine::Ref<KindACharacter> owner;
-        ActionState26_07* state = nullptr;
+        // Expires with the state (a machine built again drops its states).
+        std::weak_ptr<ActionState26_07* const> state;
         std::weak_ptr<GameTimer> holdTimer;
         engine::Ref<PooledEffect> holdEffect;
         std::weak_ptr<GameTimer> hitTimer;
@@ -73,6 +74,8 @@ private:
     void BuildGrabBox(const std::shared_ptr<HitDefinition>& definition);
     void StartHold();
 
+    // What the holds know the state by.
+    std::shared_ptr<ActionState26_07* const> self_ = std::make_shared<ActionState26_07* const>(this);
     bool jumped = false;
     bool grabDone = false;
     engine::Ref<HitBox> grabBox;

@@ -55,23 +55,24 @@ void ChargedShotBase::OnRelayEvent1(const std::any& payload) {
     const HitDefinition& definition = **cue;
     KindACharacter& owner = Owner();
     const std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
+    if (!timers) throw engine::NullReferenceException("The shot move's run has no TimerManager.");
     for (const float offset : pattern_) {
+        // The charge position first: without a charge there is nothing to release (a null access).
+        const engine::Vector3 c = chargeEffect->transform()->position();
         auto shot = std::make_shared<ShotMover>();
         shot->owner = engine::Ref<KindACharacter>(&owner);
         shot->box = engine::GameObject::Create(ShotBoxName);
         shot->box->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
         engine::Transform& box = *shot->box->transform();
-        box.set_position(chargeEffect->transform()->position());
+        box.set_position(c);
         box.set_localRotation(engine::Quaternion::Euler(definition.VectorC));
         box.set_localScale(definition.VectorB);
         shot->box->AddComponent<AttackHitCollider>()->Activate(SpecialMoves::MakeAttack(owner, *cue));
 
-        const engine::Vector3 c = chargeEffect->transform()->position();
         shot->effect = EffectPool::Instance()->Spawn(ShotEffectName, engine::Vector3(c.x, c.y, c.z + offset),
                                                      engine::Vector3::zero(), engine::Vector3::one(), {}, false);
         chargeEffect->Deactivate();
 
-        if (!timers) throw engine::NullReferenceException("The shot move's run has no TimerManager.");
         const std::shared_ptr<GameTimer> timer = timers->CreateTimer();
         timer->StartWithInterval(ShotLifetime, engine::Time::deltaTime(), [shot] { shot->Step(); });
         timer->Completed.Add([shot](GameTimer&, const std::any&) { shot->End(); });
