@@ -204,6 +204,15 @@ TEST_F(SpecialMovesTest, TheBodyComesBackToItsLayerAfterTheEndAHitReactionAndEve
     }
 }
 
+TEST_F(SpecialMovesTest, AnAnimationFinishedUnderAnotherNameDoesNotEndTheMove) {
+    Make(9);
+    ASSERT_TRUE(rig->Step(26));
+    Player::Step();
+    rig->parameters->Animation->CrossFade(61, 0.0f);
+    EXPECT_EQ(FramesUntil("KindAIdleState", 120), -1);
+    EXPECT_EQ(rig->Current(), "ActionState26_02");
+}
+
 TEST_F(SpecialMovesTest, AllCommandMembersPassEveryCommandOnAndSixtySevenOnlyMembersOnlySixtySeven) {
     struct Case {
         int32_t kind;
