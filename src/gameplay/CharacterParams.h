@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace orvane {
 
 // The numbers a character's action states read every frame: tuning values with fixed defaults
 // (the scene data may replace them). Holds, so far, the thirty-four float tuning values, of which
-// the attack module reads the projectile speed, the level, the impact shake and the gauge costs.
+// the attack module reads the projectile speed, and the named values below.
 class CharacterParams : public engine::MonoBehaviour {
 public:
     static constexpr std::size_t TuningCount = 34;
@@ -36,11 +37,23 @@ public:
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
+    // Speed along world x of the dashes of the special moves.
+    float DashSpeed = 20.0f;
+    // How long the grab move holds its pose, seconds.
+    float GrabHoldSeconds = 1.5f;
+    // Distance per timer step of the charged shots of the special moves.
+    float ProjectileStepC = 0.5f;
+
+    // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
+    // holds; null for any other component or none.
+    static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
+
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
-            "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost);
+            "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
+            "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepC", &CharacterParams::ProjectileStepC);
     }
 };
 
