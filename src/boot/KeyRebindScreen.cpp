@@ -7,6 +7,7 @@
 #include "ui/menu/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "inputsys/InputActionAsset.h"
 #include "inputsys/InputActionMap.h"
@@ -24,6 +25,13 @@ namespace orvane {
 namespace {
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
+
+// The hub's wrapper; a screen opened before the input hub has one fails as a null access.
+IGameInputActions& Wrapper() {
+    IGameInputActions* actions = InputHub::Actions();
+    if (!actions) throw engine::NullReferenceException();
+    return *actions;
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -43,7 +51,7 @@ void KeyRebindScreen::Update() {
 }
 
 void KeyRebindScreen::BuildActionList() {
-    const GameplayActions gameplay = InputHub::Actions()->Gameplay();
+    const GameplayActions gameplay = Wrapper().Gameplay();
     for (inputsys::InputAction* action :
          {gameplay.Action10(), gameplay.Action08(), gameplay.Action06(), gameplay.Action07(), gameplay.Action03(),
           gameplay.Action04(), gameplay.Action02(), gameplay.Action09()})
@@ -51,7 +59,7 @@ void KeyRebindScreen::BuildActionList() {
 }
 
 void KeyRebindScreen::Open() {
-    const UIActions ui = InputHub::Actions()->UI();
+    const UIActions ui = Wrapper().UI();
     ActionA = ui.Action02();
     ActionB = ui.Action03();
     ResetAction = ui.Action13();
@@ -110,7 +118,7 @@ void KeyRebindScreen::SetRebindingMode(bool on) {
     if (InputGuard) InputGuard->set_enabled(!on);
     SetRowsInteractable(!on);
     if (TabPanel) TabPanel->SetIndex(on ? 0 : 1);
-    inputsys::InputAction* listen = InputHub::Actions()->ExtraAction2();
+    inputsys::InputAction* listen = Wrapper().ExtraAction2();
     if (on) {
         listen->Enable();
         keyHandler_ = listen->started.Add(
@@ -125,7 +133,7 @@ void KeyRebindScreen::SetRebindingMode(bool on) {
 
 void KeyRebindScreen::SetUiActionsEnabled(bool value) {
     engine::Debug::Log("KeyRebindScreen: UI actions " + Flag(value));
-    const UIActions ui = InputHub::Actions()->UI();
+    const UIActions ui = Wrapper().UI();
     for (inputsys::InputAction* action : {ui.Action02(), ui.Action03(), ui.Action09(), ui.Action01()}) {
         if (value)
             action->Enable();
@@ -175,7 +183,7 @@ void KeyRebindScreen::CloseResetDialog() {
 
 void KeyRebindScreen::ResetBindings() {
     RebindDevice = InputHub::GetCurrentDevice();
-    const engine::Ref<inputsys::InputActionAsset> asset = InputHub::Actions()->Asset();
+    const engine::Ref<inputsys::InputActionAsset> asset = Wrapper().Asset();
     asset->Disable();
     inputsys::RemoveAllBindingOverrides(*asset);
     asset->Enable();
@@ -260,7 +268,7 @@ engine::Coroutine KeyRebindScreen::CreateCaptureRoutine(inputsys::InputDevice* d
             const int32_t index = FindBindingIndex(action, current->effectivePath());
             if (index >= 0) action->ApplyBindingOverride(index, newPath);
         }
-        const engine::Ref<inputsys::InputActionAsset> asset = InputHub::Actions()->Asset();
+        const engine::Ref<inputsys::InputActionAsset> asset = Wrapper().Asset();
         SystemSettingsModel::Instance()->KeyBindingOverrides->SetValue(inputsys::SaveBindingOverridesAsJson(*asset));
         SystemSettingsModel::Instance()->Commit(false);
         RebindDevice = device;
