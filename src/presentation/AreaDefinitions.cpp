@@ -1,6 +1,9 @@
 #include "presentation/AreaDefinitions.h"
 
+#include "field/SceneObjectDirectory.h"
+#include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "presentation/PlacedTransformList.h"
 
 #include "engine/core/Debug.h"
 
@@ -13,6 +16,11 @@ namespace orvane {
 namespace {
 
 const std::string& EventKey() { return GameState::ObjectiveTargetName.Value(); }
+
+std::shared_ptr<SceneNamedObjectRegistry> SceneRegistry() {
+    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    return directory ? directory->Registry : nullptr;
+}
 
 }  // namespace
 
@@ -82,6 +90,53 @@ bool AreaDefinitions::HasNumberedScript() const {
         if (value <= 0) return true;
         return static_cast<int32_t>(std::log10(static_cast<float>(value))) < 7;
     });
+}
+
+void AreaDefinitions::SpawnTriggers() const {
+    const auto registry = SceneRegistry();
+    if (!registry) return;
+    for (const AreaEventTrigger& trigger : EventTriggers) {
+        const engine::Ref<engine::GameObject> spawned =
+            registry->SpawnerB->SpawnAtNamedParent(kTriggerPrefab, trigger.Position, kParent, 0.0f, true);
+        const engine::Ref<AreaVolume> volume = spawned->GetComponent<AreaVolume>();
+        if (volume && volume->Collider) volume->Collider->set_size(trigger.Size);
+    }
+}
+
+void AreaDefinitions::SpawnVolumes() const {
+    const auto registry = SceneRegistry();
+    if (!registry) return;
+    for (const AreaVolumeRecord& record : Volumes)
+        registry->SpawnerB->SpawnAtNamedParent(kVolumePrefab, record.Position, kParent, record.Rotation.y, true);
+}
+
+void AreaDefinitions::SpawnObjects() const {
+    PlacedTransformList::Clear();
+    const auto registry = SceneRegistry();
+    if (!registry) return;
+    for (const AreaSpawnRecord& record : SpawnRecords) {
+        const engine::Ref<engine::GameObject> spawned =
+            registry->SpawnerB->SpawnAtNamedParent(kObjectPrefab, record.Position, kParent, record.Rotation.y, false);
+        if (const auto collider = spawned->GetComponent<engine::BoxCollider>()) collider->set_size(record.Size);
+        PlacedTransformList::Add(spawned->transform());
+    }
+}
+
+engine::Ref<engine::GameObject> AreaDefinitions::FindSceneObjectAt(const AreaEventTrigger& trigger) {
+    const auto registry = SceneRegistry();
+    if (!registry) return {};
+    std::vector<engine::Ref<engine::Object>> found;
+    registry->FindAllByName(kTriggerPrefab, &found);
+    for (const engine::Ref<engine::Object>& object : found) {
+        const engine::Ref<engine::GameObject> gameObject = object.As<engine::GameObject>();
+        if (gameObject && gameObject->transform()->position() == trigger.Position) return gameObject;
+    }
+    return {};
+}
+
+engine::Ref<engine::GameObject> AreaDefinitions::FindTargetObject() const {
+    const AreaEventTrigger* trigger = FindTargetTrigger();
+    return trigger ? FindSceneObjectAt(*trigger) : engine::Ref<engine::GameObject>();
 }
 
 }  // namespace orvane

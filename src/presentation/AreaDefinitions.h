@@ -3,6 +3,7 @@
 #include "presentation/AreaEventTrigger.h"
 #include "presentation/AreaVolume.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
 
 #include <cstdint>
@@ -40,6 +41,13 @@ struct AreaSpawnRecord {
 // What is placed in one area of a field map, answering look-ups by the game state's event key.
 class AreaDefinitions : public engine::ScriptableObject {
 public:
+    // The prefab entries the spawns take and the parent entry they spawn under. Placed triggers are
+    // named after their prefab and registered in the scene registry, where FindSceneObjectAt finds them.
+    static constexpr const char* kTriggerPrefab = "AreaTrigger";
+    static constexpr const char* kVolumePrefab = "AreaVolume";
+    static constexpr const char* kObjectPrefab = "AreaObject";
+    static constexpr const char* kParent = "AreaRoot";
+
     std::vector<AreaScriptGroup> ScriptGroups;
     std::vector<AreaEventTrigger> EventTriggers;
     std::vector<AreaVolumeRecord> Volumes;
@@ -51,6 +59,16 @@ public:
     // of the volume record of that index; without such a record it keeps its own.
     void AddPlaced(const engine::Ref<AreaVolume>& volume);
     const std::vector<engine::Ref<AreaVolume>>& Placed() const { return placed_; }
+
+    // Places the event triggers (sized by their records), the volumes, and the spawn records' objects
+    // (their transforms into the placed-transform list) through the scene registry's second spawner;
+    // nothing without a scene registry.
+    void SpawnTriggers() const;
+    void SpawnVolumes() const;
+    void SpawnObjects() const;
+    // The first live placed trigger object at the trigger's position, none otherwise.
+    static engine::Ref<engine::GameObject> FindSceneObjectAt(const AreaEventTrigger& trigger);
+    engine::Ref<engine::GameObject> FindTargetObject() const;
 
     // Positions of the spawn records whose id is listed, in record order.
     std::vector<engine::Vector3> FindPositions(const std::vector<int32_t>& ids) const;

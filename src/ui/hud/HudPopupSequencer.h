@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/hud/HudChartHolder.h"
+#include "ui/hud/HudTargetPart.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -18,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> CurrentPopup;
     // The chart the HUD keeps, or none.
     engine::Ref<HudChartHolder> ChartModel;
+    // The part that tracks the current target, or none.
+    engine::Ref<HudTargetPart> TargetPart;
 
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.

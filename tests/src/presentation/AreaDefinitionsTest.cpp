@@ -1,6 +1,10 @@
 #include "presentation/AreaDefinitions.h"
 
+#include "field/PrefabRegistry.h"
+#include "field/SceneObjectDirectory.h"
+#include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
+#include "presentation/PlacedTransformList.h"
 
 #include "engine/Engine.h"
 
@@ -121,6 +125,77 @@ TEST_F(AreaDefinitionsTest, APlacedTriggerWithoutAVolumeRecordKeepsItsOwnSize) {
     EXPECT_EQ(volumes[1]->Collider->size(), engine::Vector3::one());
     EXPECT_FLOAT_EQ(volumes[1]->Value, 0.0f);
     EXPECT_EQ(area->Placed().size(), 2u);
+}
+
+TEST_F(AreaDefinitionsTest, SpawnsPlaceTriggersVolumesAndObjectsUnderTheAreaParent) {
+    auto triggerPrefab = engine::GameObject::CreateAsset(AreaDefinitions::kTriggerPrefab);
+    auto trigger = triggerPrefab->AddComponent<AreaVolume>();
+    trigger->Collider = triggerPrefab->AddComponent<engine::BoxCollider>();
+    auto volumePrefab = engine::GameObject::CreateAsset(AreaDefinitions::kVolumePrefab);
+    auto objectPrefab = engine::GameObject::CreateAsset(AreaDefinitions::kObjectPrefab);
+    objectPrefab->AddComponent<engine::BoxCollider>();
+    auto root = engine::GameObject::Create("Root");
+    auto prefabs = engine::GameObject::Create("Prefabs")->AddComponent<PrefabRegistry>();
+    prefabs->Entries[AreaDefinitions::kTriggerPrefab] = Ref<engine::GameObject>(triggerPrefab.get());
+    prefabs->Entries[AreaDefinitions::kVolumePrefab] = Ref<engine::GameObject>(volumePrefab.get());
+    prefabs->Entries[AreaDefinitions::kObjectPrefab] = Ref<engine::GameObject>(objectPrefab.get());
+    prefabs->Entries[AreaDefinitions::kParent] = root;
+    GlobalGameState::SetPrefabs(prefabs);
+    auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    directory->Registry->ResetSpawners();
+
+    auto area = engine::ScriptableObject::CreateInstance<AreaDefinitions>();
+    AreaEventTrigger first;
+    first.Position = {1, 0, 2};
+    first.Rotation = {0, 45, 0};
+    first.Size = {3, 2, 1};
+    first.Script = Script("Gate");
+    AreaEventTrigger second = first;
+    second.Position = {5, 0, 0};
+    second.Script = Script("Well");
+    area->EventTriggers = {first, second};
+    area->Volumes = {AreaVolumeRecord{{0, 0, 4}, {0, 90, 0}, {}, 0.0f}};
+    area->SpawnRecords = {{7, {2, 0, 0}, {0, 30, 0}, {4, 4, 4}}, {8, {3, 0, 0}, {}, {1, 2, 3}}};
+    PlacedTransformList::Add(root->transform());  // cleared by the object spawn
+
+    area->SpawnTriggers();
+    area->SpawnVolumes();
+    area->SpawnObjects();
+    ASSERT_EQ(root->transform()->childCount(), 5);
+    const auto placedTrigger = root->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(placedTrigger->transform()->position(), first.Position);
+    EXPECT_EQ(placedTrigger->transform()->eulerAngles(), engine::Vector3(0, 0, 0)) << "triggers are not turned";
+    EXPECT_EQ(placedTrigger->GetComponent<AreaVolume>()->Collider->size(), first.Size);
+    const auto volume = root->transform()->GetChild(2);
+    EXPECT_EQ(volume->eulerAngles(), engine::Vector3(0, 90, 0));
+    ASSERT_EQ(PlacedTransformList::Items().size(), 2u);
+    const auto placedObject = PlacedTransformList::Items()[0];
+    EXPECT_EQ(placedObject->position(), engine::Vector3(2, 0, 0));
+    EXPECT_NEAR(placedObject->eulerAngles().y, 30.0f, 1e-3);
+    EXPECT_EQ(placedObject->GetComponent<engine::BoxCollider>()->size(), engine::Vector3(4, 4, 4));
+    EXPECT_EQ(directory->Registry->ObjectList.size(), 3u) << "triggers and volumes are registered, objects not";
+    EXPECT_THROW(directory->Registry->SpawnerB->SpawnAtNamedParent("Missing", {}, AreaDefinitions::kParent, 0, true),
+                 std::out_of_range);
+    EXPECT_EQ(root->transform()->childCount(), 5);
+
+    GameState::ObjectiveTargetName.SetValue("Well");
+    EXPECT_EQ(area->FindTargetObject(), root->transform()->GetChild(1)->gameObject());
+    GameState::ObjectiveTargetName.SetValue("Gate");
+    EXPECT_EQ(area->FindTargetObject(), placedTrigger);
+    engine::Object::DestroyImmediate(placedTrigger);
+    EXPECT_FALSE(area->FindTargetObject()) << "a destroyed trigger object is not found";
+    GameState::ObjectiveTargetName.SetValue("Nothing");
+    EXPECT_FALSE(area->FindTargetObject());
+}
+
+TEST_F(AreaDefinitionsTest, SpawnsWithoutASceneRegistryPlaceNothing) {
+    auto area = engine::ScriptableObject::CreateInstance<AreaDefinitions>();
+    area->SpawnRecords = {{7, {2, 0, 0}, {}, {}}};
+    area->EventTriggers = {AreaEventTrigger{}};
+    area->SpawnTriggers();
+    area->SpawnObjects();
+    EXPECT_TRUE(PlacedTransformList::Items().empty());
+    EXPECT_FALSE(AreaDefinitions::FindSceneObjectAt(area->EventTriggers[0]));
 }
 
 }  // namespace
