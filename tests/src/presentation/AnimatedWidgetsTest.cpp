@@ -107,7 +107,7 @@ TEST(AnimatedWidgetsTest, FadingTextHideKeepsThePanelVisibleWhileItFadesWithItsT
     Player::SetFrameRate(60);
     auto object = GameObject::Create("Message");
     auto panel = object->AddComponent<orvane::FadingTextPanel>();
-    panel->Text = object->AddComponent<ui::TMP_Text>();
+    panel->Text = object->AddComponent<ui::TextMeshProUGUI>();
     panel->Fader = orvane::testing::AddFader(object.get());
     std::shared_ptr<RuntimeAnimatorController> controller = orvane::testing::OneShotController(1.0f);
     panel->Animators = {orvane::testing::AddAnimator(object.get(), controller)};

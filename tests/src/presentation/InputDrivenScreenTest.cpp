@@ -40,7 +40,7 @@ struct CaptionScene {
         screen->Fader = orvane::testing::AddFader(object.get());
         auto text = GameObject::Create("Text");
         ui::EnsureRectTransform(text.get())->set_sizeDelta(Vector2(800, 200));
-        screen->CaptionText = text->AddComponent<ui::TMP_Text>();
+        screen->CaptionText = text->AddComponent<ui::TextMeshProUGUI>();
         prompt = GameObject::Create("Prompt");
         screen->PromptObject = prompt;
         Player::Step();
