@@ -23,6 +23,10 @@ public:
     // The HUD manager: the popup open now, the chart and the quest notice.
     engine::Ref<HudPopupSequencer> PopupSequencer;
 
+    // Whether a popup may open now: a battle context that is not busy, no event script playing, a
+    // world pause controller with the world running, and a HUD manager that does not block.
+    bool CanShowPopup() const;
+
     void Start() override;
     void OnDestroy() override;
 
