@@ -86,14 +86,8 @@ task::Task<void> InputDrivenScreen::ShowTextAsync(std::string text, double fadeI
     SetText(std::move(text));
 
     if (fadeIn > 0) {
-        const double start = Now();
-        while (true) {
-            self->Fader->SetAlpha(Ratio(Now() - start, fadeIn));
-            if (self->ConsumeInput() || token.IsCancellationRequested()) break;
-            if (Now() - start >= fadeIn) break;
-            co_await task::Yield();
-            if (!self) co_return;
-        }
+        co_await FadeCaption(fadeIn, true, token);
+        if (!self) co_return;
     }
     self->Fader->SetAlphaImmediate(1.0f);
     if (token.IsCancellationRequested()) {
@@ -120,18 +114,23 @@ task::Task<void> InputDrivenScreen::ShowTextAsync(std::string text, double fadeI
     }
 
     if (fadeOut > 0) {
-        const double fadeStart = Now();
-        while (true) {
-            self->Fader->SetAlpha(1.0f - Ratio(Now() - fadeStart, fadeOut));
-            if (self->ConsumeInput() || token.IsCancellationRequested()) break;
-            if (Now() - fadeStart >= fadeOut) break;
-            co_await task::Yield();
-            if (!self) co_return;
-        }
+        co_await self->FadeCaption(fadeOut, false, token);
+        if (!self) co_return;
     }
     self->Fader->HideImmediate();
     self->SetPromptActive(false);
     self->UnsubscribeInput();
+}
+
+task::Task<void> InputDrivenScreen::FadeCaption(double seconds, bool fadeIn, task::CancellationToken token) {
+    const engine::Ref<InputDrivenScreen> self(this);
+    const double start = Now();
+    while (self) {
+        const float ratio = Ratio(Now() - start, seconds);
+        self->Fader->SetAlpha(fadeIn ? ratio : 1.0f - ratio);
+        if (self->ConsumeInput() || token.IsCancellationRequested() || Now() - start >= seconds) co_return;
+        co_await task::Yield();
+    }
 }
 
 task::Task<void> InputDrivenScreen::PlayAndWaitAsync(engine::Ref<InputDrivenScreen> screen,

@@ -75,6 +75,9 @@ public:
 
 private:
     void SetPromptActive(bool active);
+    // Fades the caption in or out over seconds of real time, one step per frame; input (consumed) or
+    // cancellation ends it early.
+    task::Task<void> FadeCaption(double seconds, bool fadeIn, task::CancellationToken token);
 
     bool inputReceived_ = false;
     // The actions subscribed to, so that the same ones are left again.

@@ -205,6 +205,10 @@ TEST(QuestNoticePopupTest, ACompletionWhileTheHudRefusesPopupsWaitsUntilItAllows
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);
     s.battle->IsBattleActive.SetValue(false);
+    GlobalGameState::SetBattle({});
+    Player::Step(3);
+    EXPECT_FALSE(s.popup->IsOpen) << "no battle context";
+    GlobalGameState::SetBattle(s.battle);
     Player::Step();
     EXPECT_TRUE(s.popup->IsOpen);
     EXPECT_EQ(s.popup->ShownCompletedId, MainQuest);
