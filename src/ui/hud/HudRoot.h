@@ -26,6 +26,10 @@ public:
     // Opens and closes the battle's unit windows.
     engine::Ref<UiWindowLoader> WindowLoader;
 
+    // Whether a popup may open now: a battle context that is not busy, no event script playing, a
+    // world pause controller with the world running, and a HUD manager that does not block.
+    bool CanShowPopup() const;
+
     void Start() override;
     void OnDestroy() override;
 
