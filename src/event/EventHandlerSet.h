@@ -1,10 +1,13 @@
 #pragma once
 
 #include "event/IEventMessageService.h"
+#include "event/IEventService243.h"
 #include "event/IEventValueService.h"
+#include "event/IEventVideoService.h"
 
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <utility>
 
 namespace orvane {
@@ -14,6 +17,9 @@ class EventHandlerSet {
 public:
     engine::Ref<IEventMessageService> MessageService;
     engine::Ref<IEventValueService> ValueService;
+    // These slots start with the interface's do-nothing default service.
+    engine::Ref<IEventService243> ServiceSlotC = DefaultService<IEventService243>();
+    engine::Ref<IEventVideoService> VideoService = DefaultService<IEventVideoService>();
 
     EventHandlerSet& WithMessageService(engine::Ref<IEventMessageService> service) {
         MessageService = std::move(service);
@@ -22,6 +28,22 @@ public:
     EventHandlerSet& WithValueService(engine::Ref<IEventValueService> service) {
         ValueService = std::move(service);
         return *this;
+    }
+    EventHandlerSet& WithServiceSlotC(engine::Ref<IEventService243> service) {
+        ServiceSlotC = std::move(service);
+        return *this;
+    }
+    EventHandlerSet& WithVideoService(engine::Ref<IEventVideoService> service) {
+        VideoService = std::move(service);
+        return *this;
+    }
+
+    // One shared instance of the interface's own do-nothing operations, never destroyed.
+    template <class I>
+    static engine::Ref<I> DefaultService() {
+        static I service;
+        static const auto liveness = std::make_shared<engine::detail::Liveness>();
+        return engine::Ref<I>(liveness, &service);
     }
 };
 
