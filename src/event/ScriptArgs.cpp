@@ -1,22 +1,11 @@
 #include "event/ScriptArgs.h"
 
 #include "foundation/core/ParseUtil.h"
+#include "foundation/core/TextUtil.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace orvane {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> ScriptArgs::Get(std::ptrdiff_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= arguments_.size()) return std::nullopt;
@@ -42,10 +31,9 @@ std::optional<std::string> ScriptArgs::NextString(std::optional<std::string> def
 bool ScriptArgs::NextBool(bool defaultValue) {
     const auto text = Take();
     if (!text) return defaultValue;
-    std::string word = Trimmed(*text);
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (word == "true") return true;
-    if (word == "false") return false;
+    const std::string_view word = TextUtil::TrimAscii(*text);
+    if (TextUtil::EqualsIgnoreCase(word, "true")) return true;
+    if (TextUtil::EqualsIgnoreCase(word, "false")) return false;
     return defaultValue;
 }
 
