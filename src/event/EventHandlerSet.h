@@ -6,7 +6,9 @@
 #include "event/IEventService579.h"
 #include "event/IEventService583.h"
 #include "event/IEventService584.h"
+#include "event/IEventService243.h"
 #include "event/IEventValueService.h"
+#include "event/IEventVideoService.h"
 
 #include "engine/core/Ref.h"
 
@@ -26,6 +28,9 @@ public:
     std::shared_ptr<IEventService579> Service579;
     std::shared_ptr<IEventService583> Service583;
     std::shared_ptr<IEventService584> Service584;
+    // These slots start with the interface's do-nothing default service.
+    engine::Ref<IEventService243> ServiceSlotC = DefaultService<IEventService243>();
+    engine::Ref<IEventVideoService> VideoService = DefaultService<IEventVideoService>();
 
     EventHandlerSet& WithMessageService(engine::Ref<IEventMessageService> service) {
         MessageService = std::move(service);
@@ -54,6 +59,22 @@ public:
     EventHandlerSet& WithService584(std::shared_ptr<IEventService584> service) {
         Service584 = std::move(service);
         return *this;
+    }
+    EventHandlerSet& WithServiceSlotC(engine::Ref<IEventService243> service) {
+        ServiceSlotC = std::move(service);
+        return *this;
+    }
+    EventHandlerSet& WithVideoService(engine::Ref<IEventVideoService> service) {
+        VideoService = std::move(service);
+        return *this;
+    }
+
+    // One shared instance of the interface's own do-nothing operations, never destroyed.
+    template <class I>
+    static engine::Ref<I> DefaultService() {
+        static I service;
+        static const auto liveness = std::make_shared<engine::detail::Liveness>();
+        return engine::Ref<I>(liveness, &service);
     }
 };
 

@@ -17,7 +17,6 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
-#include <charconv>
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::EventScriptPlayer, EventScriptPlayer)
 
@@ -181,20 +180,9 @@ void EventScriptPlayer::ResetRunState() {
 }
 
 bool EventScriptPlayer::EvaluateCondition(std::string_view expression) const {
-    auto parse = [](std::string_view text, std::int64_t& value) {
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-    };
-    std::int64_t value = 0;
-    if (parse(expression, value)) return value != 0;
-    std::string text;
-    std::string name(expression);
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
-    if (GameState::SnapshotTextTables().TryGetValue(name, text) && parse(text, value)) return value != 0;
-    return false;
+    const LocalizedTextMaps variables = GameState::SnapshotTextTables();
+    const std::lock_guard<std::mutex> guard(evaluatorLock_);
+    return evaluator_.Evaluate(expression, &variables).ToBool();
 }
 
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {

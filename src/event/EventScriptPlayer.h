@@ -2,6 +2,7 @@
 
 #include "event/Backlog.h"
 #include "event/EventHandlerSet.h"
+#include "event/ScriptExpression.h"
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Coroutine.h"
@@ -129,8 +130,8 @@ public:
     // The end flag: handed to the end-of-script handling, which clears it.
     bool EndRequested() const { return endRequested_; }
     void SetEndRequested(bool value) { endRequested_ = value; }
-    // Whether the expression is non-zero. Until the expression language lands: an integer, or a
-    // name whose text in the game state's text tables is an integer; anything else is false.
+    // Whether the expression's value is non-zero, its names read from the game state's text tables;
+    // ScriptEvaluationError for an expression that does not evaluate.
     bool EvaluateCondition(std::string_view expression) const;
 
     // Initialises the player unless it is initialised already.
@@ -160,6 +161,8 @@ private:
     std::int32_t currentIndex_ = -1;
     std::vector<std::int32_t> returnStack_;
     bool endRequested_ = false;
+    mutable std::mutex evaluatorLock_;
+    mutable ScriptExpression evaluator_;
 };
 
 }  // namespace orvane

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "event/IScriptValueStore.h"
 #include "foundation/gamestate/DefaultingDictionary.h"
 
 namespace orvane {
 
 // A view over the game state's three text tables (the tables themselves, not copies), as the
 // event scripts read and write them. Reads ask A, then B, then C; each setter writes one table.
-class LocalizedTextMaps {
+// It is the scripts' variables store.
+class LocalizedTextMaps : public IScriptValueStore {
 public:
     using Table = DefaultingDictionary<std::string>;
 
@@ -28,7 +30,7 @@ public:
     bool ContainsKeyB(std::string_view key) const;
     bool ContainsKeyC(std::string_view key) const;
     std::string GetValueOrDefault(std::string_view key, const std::string& defaultValue) const;
-    bool TryGetValue(std::string_view key, std::string& value) const;
+    bool TryGetValue(std::string_view key, std::string& value) const override;
     // As TryGetValue; a miss sets value to defaultValue.
     bool TryGetValueOrDefault(std::string_view key, std::string& value, const std::string& defaultValue) const;
     void SetA(std::string_view key, std::string value);

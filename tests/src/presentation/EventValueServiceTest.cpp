@@ -82,6 +82,21 @@ TEST_F(EventValueServiceTest, JumpsCallTheLabelAndAMissingLabelUndoesThePush) {
     GameState::TextTableB.erase("Rescued");
 }
 
+TEST_F(EventValueServiceTest, ConditionsAreExpressionsOverTheTextTables) {
+    GameState::TextTableA["Gold"] = "30";
+    GameState::TextTableC["Gold"] = "5";
+    GameState::TextTableC["Keys"] = "2";
+    values.JumpIf("Gold >= 30 && Keys == 2", "Yes", "No");
+    EXPECT_EQ(player->CurrentIndex(), 1) << "the first table holding a name answers";
+    values.JumpIf("Gold - Keys * 15 > 0", "Yes", "No");
+    EXPECT_EQ(player->CurrentIndex(), 2);
+    EXPECT_THROW(values.JumpIf("Gold += 1", "Yes", "No"), ScriptEvaluationError);
+    EXPECT_EQ(player->CurrentIndex(), 2) << "a condition that does not evaluate jumps nowhere";
+    GameState::TextTableA.erase("Gold");
+    GameState::TextTableC.erase("Gold");
+    GameState::TextTableC.erase("Keys");
+}
+
 TEST_F(EventValueServiceTest, WaitRunsInScaledTimeAndASkipEndsItAtOnce) {
     engine::Time::set_timeScale(0.5f);
     const auto wait = values.Wait(2.0f);
