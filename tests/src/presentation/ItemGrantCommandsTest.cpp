@@ -57,14 +57,8 @@ public:
     void Apply(int32_t id, const ItemEffectData& row) override { Calls->emplace_back(id, row->Id()); }
 };
 
-class Body : public testsupport::CharacterStubs<CharacterBase> {
-public:
-    void ReceiveCommand(int32_t) override {}
-    void ReceiveMoveInput(const engine::Vector2&) override {}
-    int32_t CurrentStateId() const override { return -1; }
-    bool IsMachineRunning() const override { return false; }
-    void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
-};
+// A character of no state that only records what it is sent.
+using Body = testsupport::RecordingCharacter;
 
 // Item 1 is money worth 50 a unit, item 2 a plain item, item 3 money worth 2,000,000,000 a unit,
 // item 4 an item whose effect row is missing, item 5 an item with a list effect (kind 16).

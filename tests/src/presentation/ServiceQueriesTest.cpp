@@ -21,14 +21,8 @@
 namespace orvane {
 namespace {
 
-class Body : public testsupport::CharacterStubs<CharacterBase> {
-public:
-    void ReceiveCommand(int32_t) override {}
-    void ReceiveMoveInput(const engine::Vector2&) override {}
-    int32_t CurrentStateId() const override { return -1; }
-    bool IsMachineRunning() const override { return false; }
-    void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
-};
+// A character of no state that only records what it is sent.
+using Body = testsupport::RecordingCharacter;
 
 class ServiceQueriesTest : public gstest::FreshGameState {
 protected:
