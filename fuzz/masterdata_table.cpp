@@ -2,6 +2,7 @@
 // either refused or every field of every row reads inside it, through lookups and the tag matcher.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,14 @@ size_t Touch(const flatbuffers::String* s) {
 }
 
 size_t ReadAll(const orvane::BodyData& b) {
-    size_t sum = static_cast<size_t>(b->Id()) + static_cast<size_t>(b->Kind() + b->PartKey1() + b->PartKey2() +
-                                                                    b->PartKey3() + b->PartKey4() + b->PartKey5() +
-                                                                    b->WeaponId() + b->BodyNumber() + b->CatalogueOrder() +
-                                                                    b->ParameterGroupId() + b->TagId() + b->ModelVariant() +
-                                                                    b->DisplayValue() + b->CatalogueKind());
+    // Summed as unsigned, so large field values wrap instead of overflowing.
+    size_t sum = 0;
+    const std::initializer_list<std::int64_t> values = {
+        b->Id(),         b->Kind(),           b->PartKey1(),         b->PartKey2(), b->PartKey3(),
+        b->PartKey4(),   b->PartKey5(),       b->WeaponId(),         b->BodyNumber(), b->CatalogueOrder(),
+        b->ParameterGroupId(), b->TagId(),    b->ModelVariant(),     b->DisplayValue(), b->CatalogueKind()};
+    for (const std::int64_t v : values)
+        sum += static_cast<size_t>(v);
     sum += b->IsCollectible() + b->IsFeatured() + b->BehaviourFlagA() + b->BehaviourFlagB() + b->BehaviourFlagC();
     for (const auto* s : {b->Name(), b->SoundSetName(), b->Text4(), b->Text5(), b->DescriptionKey(), b->ModelName(),
                           b->PortraitName(), b->CategoryKey(), b->IllustrationKey(), b->ObtainedFlagKey(),

@@ -121,7 +121,8 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
     Log("starting pending scenes");
     std::vector<std::string> started;
     for (const auto& record : pending_) {
-        loaded_.push_back(record);
+        // The additive loader registered the record already; a record is kept once.
+        if (std::find(loaded_.begin(), loaded_.end(), record) == loaded_.end()) loaded_.push_back(record);
         started.push_back(record.Scene.name());
         AdditiveSceneStarted(started.back());
         if (record.Root) record.Root->OnStarted();
@@ -221,6 +222,237 @@ void SceneDirector::ReleaseHandle(const LoadedSceneInfo& record) {
     if (record.Handle.IsValid()) addressables::Addressables::Release(record.Handle);
 }
 
+bool SceneDirector::IsLoaded(const std::string& sceneName) const {
+    return std::any_of(loaded_.begin(), loaded_.end(),
+                       [&](const LoadedSceneInfo& record) { return record.Scene.name() == sceneName; });
+}
+
+namespace {
+
+// Appends the request unless its scene is queued already or taken by the running routine (which
+// counts as queued until the routine is done with it). True when the routine must be started.
+bool Enqueue(std::deque<SwitchRequest>& queue, std::mutex& lock, const std::vector<std::string>& taken,
+             std::atomic<int32_t>& counter, const std::atomic<bool>& running, const SwitchRequest& request,
+             std::string_view what) {
+    std::lock_guard guard(lock);
+    const bool queued = std::any_of(queue.begin(), queue.end(),
+                                    [&](const SwitchRequest& other) { return other.SceneName == request.SceneName; }) ||
+                        std::find(taken.begin(), taken.end(), request.SceneName) != taken.end();
+    if (queued) return false;
+    Log(std::string(what) + " queued: " + request.SceneName);
+    queue.push_back(request);
+    counter.fetch_add(1);
+    return !running.load();
+}
+
+}  // namespace
+
+void SceneDirector::LoadAdditive(const SwitchRequest& request) {
+    if (IsLoaded(request.SceneName) || active_.Scene.name() == request.SceneName) return;
+    if (!Enqueue(loadQueue_, loadQueueLock_, loadTaken_, loadCounter_, loadingAdditive_, request, "additive load"))
+        return;
+    loadingAdditive_.store(true);
+    StartCoroutine(AdditiveQueueRoutine());
+}
+
+void SceneDirector::LoadAdditive(const std::string& sceneName, std::shared_ptr<SceneParameter> parameter) {
+    LoadAdditive(SwitchRequest{sceneName, std::move(parameter), {}, {}, {}});
+}
+
+void SceneDirector::UnloadAdditive(const SwitchRequest& request) {
+    if (!IsLoaded(request.SceneName) || active_.Scene.name() == request.SceneName) return;
+    if (!Enqueue(unloadQueue_, unloadQueueLock_, unloadTaken_, unloadCounter_, unloading_, request, "unload")) return;
+    unloading_.store(true);
+    StartCoroutine(UnloadQueueRoutine());
+}
+
+void SceneDirector::UnloadAdditive(const std::string& sceneName) {
+    UnloadAdditive(SwitchRequest{sceneName, nullptr, {}, {}, {}});
+}
+
+void SceneDirector::SetAdditiveProgress(int32_t index, float fraction) {
+    const int32_t count = std::max<int32_t>(loadCounter_.load(), 1);
+    additiveSource_->SetProgress((static_cast<float>(index) + fraction) / static_cast<float>(count) * 0.9f);
+}
+
+engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
+    Log("additive queue started");
+    additiveSource_->SetProgress(0.0f);
+    AddProgressSource(additiveSource_);
+    AdditiveLoadStarted();
+    std::vector<SwitchRequest> processed;
+    int32_t index = 0;
+
+    while (!loadQueue_.empty()) {
+        SwitchRequest request = loadQueue_.front();
+        loadQueue_.pop_front();
+        processed.push_back(request);
+        const std::string name = request.SceneName;
+        loadTaken_.assign(1, name);
+        Log("additive load: " + name);
+        AdditiveSceneLoading(name);
+
+        bool loaded = false;
+        co_yield LoadAdditiveRoutine(name, index, loaded);
+        if (!loaded) co_yield LoadAdditiveFallbackRoutine(name, index, loaded);
+        if (loaded) {
+            const auto found = std::find_if(loaded_.begin(), loaded_.end(),
+                                            [&](const LoadedSceneInfo& record) { return record.Scene.name() == name; });
+            AdditiveSceneLoaded(name);
+            SetAdditiveProgress(index, 1.0f);
+            if (found != loaded_.end() && found->Scene.IsValid()) pending_.push_back(*found);
+        }
+        loadTaken_.clear();
+        ++index;
+    }
+
+    Log("additive scenes entering");
+    auto finished = std::make_shared<int32_t>(0);
+    const size_t entering = pending_.size();
+    for (const auto& record : pending_) {
+        AddProgressSource(record.Root);
+        std::shared_ptr<SceneParameter> parameter;
+        const std::string name = record.Scene.name();
+        const auto request = std::find_if(processed.begin(), processed.end(),
+                                          [&](const SwitchRequest& r) { return r.SceneName == name; });
+        if (request != processed.end()) parameter = request->Parameter;
+        StartCoroutine(EnterRootRoutine(record.Root, parameter, finished));
+    }
+    co_yield engine::WaitUntil([finished, entering] { return static_cast<size_t>(*finished) >= entering; });
+    additiveSource_->SetProgress(1.0f);
+    co_yield engine::WaitForEndOfFrame{};
+
+    if (IsSwitching()) {
+        // The switch starts the pending scenes after its own root.
+        loadCounter_.store(0);
+        loadingAdditive_.store(false);
+    } else {
+        Log("starting additive scenes");
+        RemoveProgressSource(additiveSource_);
+        std::vector<std::string> started;
+        for (const auto& record : pending_) {
+            started.push_back(record.Scene.name());
+            AdditiveSceneStarted(started.back());
+            if (record.Root) {
+                record.Root->OnStarted();
+                RemoveProgressSource(record.Root);
+            }
+        }
+        loadCounter_.store(0);
+        loadingAdditive_.store(false);
+        AdditiveScenesStarted(started);
+        pending_.clear();
+    }
+    Log("additive queue finished");
+}
+
+engine::Coroutine SceneDirector::LoadAdditiveRoutine(std::string sceneName, int32_t index, bool& succeeded) {
+    succeeded = false;
+    addressables::AsyncOperationHandle<addressables::SceneInstance> load;
+    try {
+        load = addressables::Addressables::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive, true,
+                                                          kSceneLoadPriority);
+    } catch (...) {
+        // A key the catalog does not know: the engine's own load is tried.
+        co_return;
+    }
+    while (!load.IsDone()) {
+        SetAdditiveProgress(index, load.PercentComplete());
+        co_yield nullptr;
+    }
+    if (load.Status() != addressables::AsyncOperationStatus::Succeeded) {
+        if (load.IsValid()) addressables::Addressables::Release(load);
+        co_return;
+    }
+    LoadedSceneInfo record = CreateInfo(sceneName, load);
+    if (!record.Scene.IsValid()) {
+        addressables::Addressables::Release(load);
+        co_return;
+    }
+    loaded_.push_back(std::move(record));
+    succeeded = true;
+}
+
+engine::Coroutine SceneDirector::LoadAdditiveFallbackRoutine(std::string sceneName, int32_t index, bool& succeeded) {
+    succeeded = false;
+    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!operation) {
+        Log("scene " + sceneName + " could not be loaded additively");
+        co_return;
+    }
+    while (!operation->isDone()) {
+        SetAdditiveProgress(index, operation->progress());
+        co_yield nullptr;
+    }
+    LoadedSceneInfo record = CreateInfo(sceneName);
+    if (!record.Scene.IsValid()) co_return;
+    loaded_.push_back(std::move(record));
+    succeeded = true;
+}
+
+engine::Coroutine SceneDirector::EnterRootRoutine(engine::Ref<SceneRoot> root, std::shared_ptr<SceneParameter> parameter,
+                                                  std::shared_ptr<int32_t> finished) {
+    if (root)
+        co_yield root->BeginEnter(parameter);
+    else
+        co_yield nullptr;
+    ++*finished;
+}
+
+engine::Coroutine SceneDirector::UnloadQueueRoutine() {
+    Log("unload queue started");
+    std::vector<std::string> unloaded;
+    while (!unloadQueue_.empty()) {
+        const std::vector<SwitchRequest> batch(unloadQueue_.begin(), unloadQueue_.end());
+        unloadQueue_.clear();
+        unloadTaken_.clear();
+        for (const auto& request : batch) unloadTaken_.push_back(request.SceneName);
+        Log("unloading a batch of " + std::to_string(batch.size()));
+        auto finished = std::make_shared<int32_t>(0);
+        for (const auto& request : batch)
+            StartCoroutine(LeaveRootRoutine(CreateInfo(request.SceneName).Root, finished));
+        const size_t count = batch.size();
+        co_yield engine::WaitUntil([finished, count] { return static_cast<size_t>(*finished) >= count; });
+
+        for (const auto& request : batch) {
+            const std::string& name = request.SceneName;
+            // The registered record carries the catalog handle, which a record made from the scene
+            // alone lacks: it is taken by the scene's name so that it leaves the list and its handle
+            // is released.
+            const auto found = std::find_if(loaded_.begin(), loaded_.end(),
+                                            [&](const LoadedSceneInfo& record) { return record.Scene.name() == name; });
+            LoadedSceneInfo record;
+            if (found != loaded_.end()) {
+                record = *found;
+                loaded_.erase(found);
+            }
+            unloaded.push_back(name);
+            Log("unloading " + name);
+            const auto operation = engine::SceneManager::UnloadSceneAsync(name);
+            if (operation)
+                co_yield engine::WaitUntil([operation] { return operation->isDone(); });
+            else
+                co_yield nullptr;
+            ReleaseHandle(record);
+        }
+        unloadTaken_.clear();
+        co_yield engine::WaitForEndOfFrame{};
+    }
+    unloadCounter_.store(0);
+    unloading_.store(false);
+    AdditiveScenesReleased(unloaded);
+    Log("unload queue finished");
+}
+
+engine::Coroutine SceneDirector::LeaveRootRoutine(engine::Ref<SceneRoot> root, std::shared_ptr<int32_t> finished) {
+    if (root)
+        co_yield root->BeginLeave();
+    else
+        co_yield nullptr;
+    if (root) root->OnLeft();
+    ++*finished;
+}
+
 void SceneDirector::Initialize() {
     Log("initialising");
     if (Progress) Progress->Initialize();
@@ -240,6 +472,18 @@ void SceneDirector::ResetAll() {
     switching_.store(false);
     loadingAdditive_.store(false);
     unloading_.store(false);
+    {
+        std::lock_guard lock(loadQueueLock_);
+        loadQueue_.clear();
+    }
+    {
+        std::lock_guard lock(unloadQueueLock_);
+        unloadQueue_.clear();
+    }
+    loadCounter_.store(0);
+    unloadCounter_.store(0);
+    loadTaken_.clear();
+    unloadTaken_.clear();
     ReleaseHandle(active_);
     for (const auto& record : loaded_) ReleaseHandle(record);
     active_ = LoadedSceneInfo{};

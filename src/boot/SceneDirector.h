@@ -11,7 +11,10 @@
 #include "engine/core/Event.h"
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,20 @@ public:
     // three busy flags in the message) and std::invalid_argument for a blank scene name.
     engine::StartedCoroutine SwitchScene(const SwitchRequest& request);
 
+    // Queues an additive load of the request's scene (only SceneName and Parameter are used); a scene
+    // loaded already or queued already is dropped. One routine works the queue a request at a time.
+    void LoadAdditive(const SwitchRequest& request);
+    void LoadAdditive(const std::string& sceneName, std::shared_ptr<SceneParameter> parameter);
+    // Queues an unload of a registered, non-active scene; others are dropped. Unloads run in batches.
+    void UnloadAdditive(const SwitchRequest& request);
+    void UnloadAdditive(const std::string& sceneName);
+    // Requests queued since the queue's routine last finished.
+    int32_t LoadCounter() const { return loadCounter_.load(); }
+    int32_t UnloadCounter() const { return unloadCounter_.load(); }
+    size_t QueuedLoads() const { return loadQueue_.size(); }
+    // The additive queue's progress source while it runs.
+    const std::shared_ptr<SimpleProgressSource>& AdditiveSource() const { return additiveSource_; }
+
     bool IsSwitching() const { return switching_.load(); }
     bool IsLoadingAdditive() const { return loadingAdditive_.load(); }
     bool IsUnloading() const { return unloading_.load(); }
@@ -126,6 +143,15 @@ private:
     engine::Coroutine LoadSceneFallbackRoutine(std::string sceneName, bool& succeeded);
     engine::Coroutine EnterActiveRoutine(std::shared_ptr<SceneParameter> parameter);
     void ReleaseHandle(const LoadedSceneInfo& record);
+    engine::Coroutine AdditiveQueueRoutine();
+    engine::Coroutine LoadAdditiveRoutine(std::string sceneName, int32_t index, bool& succeeded);
+    engine::Coroutine LoadAdditiveFallbackRoutine(std::string sceneName, int32_t index, bool& succeeded);
+    engine::Coroutine EnterRootRoutine(engine::Ref<SceneRoot> root, std::shared_ptr<SceneParameter> parameter,
+                                       std::shared_ptr<int32_t> finished);
+    engine::Coroutine UnloadQueueRoutine();
+    engine::Coroutine LeaveRootRoutine(engine::Ref<SceneRoot> root, std::shared_ptr<int32_t> finished);
+    void SetAdditiveProgress(int32_t index, float fraction);
+    bool IsLoaded(const std::string& sceneName) const;
 
     LoadedSceneInfo active_;
     std::vector<LoadedSceneInfo> loaded_;
@@ -135,6 +161,15 @@ private:
     std::atomic<bool> switching_{false};
     std::atomic<bool> loadingAdditive_{false};
     std::atomic<bool> unloading_{false};
+    std::deque<SwitchRequest> loadQueue_;
+    std::deque<SwitchRequest> unloadQueue_;
+    std::mutex loadQueueLock_;
+    std::mutex unloadQueueLock_;
+    // Names the routines have taken from their queues and not yet registered or unloaded.
+    std::vector<std::string> loadTaken_;
+    std::vector<std::string> unloadTaken_;
+    std::atomic<int32_t> loadCounter_{0};
+    std::atomic<int32_t> unloadCounter_{0};
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/CharacterEvent.h"
 #include "character/StateModule.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/MoverCore.h"
@@ -29,7 +30,11 @@ public:
     CommandForwardModule(engine::Ref<CharacterBase> owner, engine::Ref<MoverCore> mover, Machine& machine)
         : Owner(std::move(owner)),
           Mover(std::move(mover)),
-          sendEvent_([&machine](int32_t event) { return machine.SendEvent(event); }) {}
+          sendEvent_([&machine](int32_t event) {
+              // A character machine takes the event as a CharacterEvent.
+              if constexpr (requires { machine.SendEvent(event); }) return machine.SendEvent(event);
+              else return machine.SendEvent(ToEvent(event));
+          }) {}
 
     engine::Ref<CharacterBase> Owner;
     engine::Ref<MoverCore> Mover;

@@ -16,15 +16,17 @@ namespace orvane {
 
 // A pool of components made from prefabs (TSelf is the pool type itself, TItem the pooled component).
 // Items are children of the pool named after their prefab; an item is idle while its object is
-// inactive, and it goes back (its object deactivated) when it announces itself.
+// inactive, and it goes back (its object deactivated) when it announces itself. A closed pool hands
+// nothing out.
 template <class TSelf, class TItem>
 class ComponentPool : public ComponentSingleton<TSelf> {
     static_assert(std::is_base_of_v<SelfAnnouncer, TItem>, "pooled items announce themselves");
 
 public:
-    // An idle item of the prefab, activated: the first inactive one, else a new one. A null access
-    // without a prefab.
+    // An idle item of the prefab, activated: the first inactive one, else a new one. Nothing once
+    // the pool is closed; a null access without a prefab.
     engine::Ref<TItem> Get(const engine::Ref<TItem>& prefab) {
+        if (closed_) return {};
         engine::GameObject& source = *prefab.Checked().gameObject();
         Prune();
         auto entry = std::find_if(byPrefab_.begin(), byPrefab_.end(),
@@ -48,6 +50,16 @@ public:
         item->gameObject()->SetActive(true);
         return item;
     }
+
+    // Every item goes back: its object deactivated.
+    void ReturnAll() {
+        Prune();
+        for (const engine::Ref<TItem>& item : items_) item->gameObject()->SetActive(false);
+    }
+
+    // From now on the pool hands nothing out (when its scene is being torn down).
+    void Close() { closed_ = true; }
+    bool IsClosed() const { return closed_; }
 
     // Every live item the pool made, in the order made.
     const std::vector<engine::Ref<TItem>>& Items() {
@@ -74,6 +86,7 @@ private:
 
     std::vector<PrefabItems> byPrefab_;
     std::vector<engine::Ref<TItem>> items_;
+    bool closed_ = false;
 };
 
 }  // namespace orvane

@@ -22,16 +22,16 @@ public:
         return instance_;
     }
 
-protected:
-    ComponentSingleton() = default;
-
-    // True when this instance is (now) the registered one.
+    // True when this instance is (now) the registered one; a later instance destroys its own object.
     bool Register() {
         if (!instance_) instance_ = engine::Ref<T>(static_cast<T*>(this));
         if (instance_.get() == static_cast<T*>(this)) return true;
         engine::Object::Destroy(gameObjectPtr());
         return false;
     }
+
+protected:
+    ComponentSingleton() = default;
 
     void Awake() override { Register(); }
 

@@ -2,8 +2,10 @@
 
 #include "event/BacklogEntry.h"
 #include "event/BacklogRequest.h"
+#include "event/ITextResolver.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -27,6 +29,18 @@ public:
     std::int32_t Add(const BacklogRequest& request);
     // Removes every entry; the capacity stays.
     void Clear() { entries_.clear(); }
+    // Starts over empty with a new capacity; std::out_of_range below 1.
+    void Reset(std::int32_t capacity);
+
+    // What re-localises the entries (none: their texts become empty).
+    std::shared_ptr<ITextResolver> Resolver;
+
+    // Re-localises every entry made in another locale than the selected one.
+    void Relocalize() { RelocalizeAll(entries_, Resolver.get()); }
+    static void RelocalizeAll(std::vector<BacklogEntry>& entries, ITextResolver* resolver);
+    // The same for one entry, against the given locale.
+    static void RelocalizeEntry(BacklogEntry& entry, const engine::Ref<localization::Locale>& locale,
+                                ITextResolver* resolver);
 
 private:
     std::int32_t capacity_;

@@ -4,6 +4,12 @@
 #include "event/MilestoneFlagTable.h"
 #include "foundation/gamestate/GameState.h"
 #include "foundation/gamestate/IFlagStore.h"
+#include "presentation/EffectSpawner.h"
+#include "presentation/EventFlowService.h"
+#include "presentation/ItemGrantCommands.h"
+#include "presentation/LocalizedTextMaps.h"
+#include "presentation/ServiceQueries.h"
+#include "presentation/SpecialModeService.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -120,8 +126,63 @@ void EventScriptPlayer::EnsureInitialized() {
 }
 
 void EventScriptPlayer::Initialize() {
-    BindContext(EventHandlerSet());
+    // Services bound before (by the scene's binder) stay; the player's own services join them.
+    EventHandlerSet handlers = context_ ? *context_ : EventHandlerSet();
+    handlers.WithFlowService(std::make_shared<EventFlowService>())
+        .WithEffectService(std::make_shared<EffectSpawner>())
+        .WithService583(std::make_shared<ServiceQueries>())
+        .WithService579(std::make_shared<ItemGrantCommands>())
+        .WithService584(std::make_shared<SpecialModeService>());
+    BindContext(handlers);
     initialised_ = true;
+}
+
+bool EventScriptPlayer::HasLabel(std::string_view label, bool warnIfMissing) const {
+    if (currentScript_ && !label.empty()) {
+        for (const ScriptLine& line : currentScript_->Lines)
+            if (!line.Label.empty() && line.Label == label) return true;
+    }
+    if (warnIfMissing) engine::Debug::LogWarning(std::string(MissingLabelLog) + std::string(label));
+    return false;
+}
+
+bool EventScriptPlayer::JumpToLabel(std::string_view label) {
+    if (label.empty()) {
+        engine::Debug::LogWarning(std::string(EmptyLabelLog));
+        return false;
+    }
+    if (!HasLabel(label, true)) return false;
+    const auto& lines = currentScript_->Lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Label != label) continue;
+        engine::Debug::Log(std::string(JumpLog) + std::string(label));
+        currentIndex_ = static_cast<std::int32_t>(i);
+        return true;
+    }
+    return false;
+}
+
+void EventScriptPlayer::CallLabel(std::string_view label) {
+    returnStack_.push_back(currentIndex_);
+    if (!JumpToLabel(label)) returnStack_.pop_back();
+}
+
+std::int32_t EventScriptPlayer::PeekReturnIndex(bool pop) {
+    if (returnStack_.empty()) return -1;
+    const std::int32_t top = returnStack_.back();
+    if (pop) returnStack_.pop_back();
+    return top;
+}
+
+void EventScriptPlayer::ResetRunState() {
+    runningCommands_ = 0;
+    currentIndex_ = -1;
+}
+
+bool EventScriptPlayer::EvaluateCondition(std::string_view expression) const {
+    const LocalizedTextMaps variables = GameState::SnapshotTextTables();
+    const std::lock_guard<std::mutex> guard(evaluatorLock_);
+    return evaluator_.Evaluate(expression, &variables).ToBool();
 }
 
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {

@@ -2,6 +2,7 @@
 
 #include "event/Backlog.h"
 #include "event/EventHandlerSet.h"
+#include "event/ScriptExpression.h"
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Coroutine.h"
@@ -107,6 +108,32 @@ public:
     // The services bound last, or null before the first BindContext.
     const EventHandlerSet* Context() const { return context_ ? &*context_ : nullptr; }
 
+    static constexpr std::string_view EmptyLabelLog = "EventScriptPlayer: jump to an empty label.";
+    static constexpr std::string_view MissingLabelLog = "EventScriptPlayer: no label ";
+    static constexpr std::string_view JumpLog = "EventScriptPlayer: jump to ";
+
+    // Script flow. Until the command registry exists the commands are the current script's lines.
+    // Some line of the current script carries exactly the label (empty labels are skipped).
+    bool HasLabel(std::string_view label, bool warnIfMissing) const;
+    // Moves the current command to the first line carrying the label; an empty or missing label
+    // logs a warning and leaves the current command as it is.
+    bool JumpToLabel(std::string_view label);
+    // Pushes the current command on the return stack and jumps; a failed jump undoes the push.
+    void CallLabel(std::string_view label);
+    // The top of the return stack (-1 when empty), removed when pop is set.
+    std::int32_t PeekReturnIndex(bool pop);
+    const std::vector<std::int32_t>& ReturnStack() const { return returnStack_; }
+    std::int32_t CurrentIndex() const { return currentIndex_; }
+    void SetCurrentIndex(std::int32_t index) { currentIndex_ = index; }
+    // No running commands and no current command.
+    void ResetRunState();
+    // The end flag: handed to the end-of-script handling, which clears it.
+    bool EndRequested() const { return endRequested_; }
+    void SetEndRequested(bool value) { endRequested_ = value; }
+    // Whether the expression's value is non-zero, its names read from the game state's text tables;
+    // ScriptEvaluationError for an expression that does not evaluate.
+    bool EvaluateCondition(std::string_view expression) const;
+
     // Initialises the player unless it is initialised already.
     void EnsureInitialized();
     bool IsInitialized() const { return initialised_; }
@@ -131,6 +158,11 @@ private:
     std::mutex lock_;
     std::optional<EventHandlerSet> context_;
     bool initialised_ = false;
+    std::int32_t currentIndex_ = -1;
+    std::vector<std::int32_t> returnStack_;
+    bool endRequested_ = false;
+    mutable std::mutex evaluatorLock_;
+    mutable ScriptExpression evaluator_;
 };
 
 }  // namespace orvane

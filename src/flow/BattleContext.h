@@ -20,6 +20,8 @@ public:
 
     // Replaces the first row id of the next phase table that loads; 0 for none.
     int32_t PendingPhaseRowId = 0;
+    // A value event scripts set for the battle code.
+    int32_t ScriptFlag = 0;
 
     // The character the player controls in this battle; null until one is bound.
     const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }

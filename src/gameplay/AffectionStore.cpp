@@ -1,6 +1,9 @@
 #include "gameplay/AffectionStore.h"
 
+#include "engine/core/Debug.h"
+
 #include <algorithm>
+#include <string>
 
 #include "masterdata/AffectionData.h"
 #include "masterdata/MasterDataHost.h"
@@ -17,6 +20,15 @@ void AffectionStore::FillFromMaster() {
     const auto rows = MasterDataHost::Instance()->GetAll<AffectionData>();
     if (!rows) return;
     for (const auto& row : *rows) Entries.push_back(AffectionT{row->CharaId(), row->InitialValue()});
+}
+
+void AffectionStore::Add(std::int32_t charaId, std::int32_t delta) {
+    AffectionT* entry = Find(charaId);
+    if (!entry) {
+        engine::Debug::LogError("AffectionStore: no affection entry for character " + std::to_string(charaId));
+        return;
+    }
+    entry->Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{entry->Value} + delta, 0, MaxValue));
 }
 
 AffectionT* AffectionStore::Find(std::int32_t charaId) {

@@ -24,6 +24,9 @@ public:
         const AffectionT* entry = Find(charaId);
         return entry && entry->Value > 49;
     }
+    // The character's value + delta, kept within 0..MaxValue; a character without an entry is logged.
+    static void Add(std::int32_t charaId, std::int32_t delta);
+    static constexpr std::int32_t MaxValue = 100;
     // Reset, then the saved values over it (unclamped); saved characters the table lacks are appended.
     static void LoadFromSave(const GameSaveData& save);
 };

@@ -1,5 +1,16 @@
 #include "gameplay/CharacterParams.h"
 
+#include "gameplay/KindACharacterLink.h"
+
 #include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+engine::Ref<CharacterParams> CharacterParams::FromComponentA(const engine::Component* component) {
+    const auto* link = dynamic_cast<const KindACharacterLink*>(component);
+    return link ? link->Parameters : engine::Ref<CharacterParams>();
+}
+
+}  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterParams, CharacterParams)

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace orvane {
 
 // The numbers a character's action states read every frame: tuning values with fixed defaults
 // (the scene data may replace them). Holds, so far, the thirty-four float tuning values, of which
-// the attack module reads the projectile speed.
+// the attack module reads the projectile speed, and the named values below.
 class CharacterParams : public engine::MonoBehaviour {
 public:
     static constexpr std::size_t TuningCount = 34;
@@ -21,11 +23,38 @@ public:
                                     10.0f, 0.5f, 1.0f, 3.0f, 2.0f, 1.5f, 1.0f, 1.0f, 500.0f, 5.0f, 5.0f, 20.0f,
                                     10.0f, 1.0f, 0.25f, 0.5f, 3.0f, 0.5f, 1.0f, 2.0f, 1.0f, 5.0f};
 
+    // The attack level of the character's hits (read as a float).
+    int32_t Level = 1;
+    // Frames of 1/60 s that the camera shakes on an impact.
+    int32_t ImpactShakeFrames = 60;
+    // The gauge costs of the skill actions (states 22, 23, 24) and of the specials.
+    int32_t GaugeCostA = 0;
+    int32_t GaugeCostB = 0;
+    int32_t GaugeCostC = 0;
+    int32_t SpecialGaugeCost = 0;
+
     // The tuning value of the index; 0 for one the scene data left out.
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
-    static void DescribeFields(engine::Fields<CharacterParams>& f) { f("TuningValues", &CharacterParams::TuningValues); }
+    // Speed along world x of the dashes of the special moves.
+    float DashSpeed = 20.0f;
+    // How long the grab move holds its pose, seconds.
+    float GrabHoldSeconds = 1.5f;
+    // Distance per timer step of the charged shots of the special moves.
+    float ProjectileStepC = 0.5f;
+
+    // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
+    // holds; null for any other component or none.
+    static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
+
+    static void DescribeFields(engine::Fields<CharacterParams>& f) {
+        f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
+            "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
+            "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
+            "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
+            "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepC", &CharacterParams::ProjectileStepC);
+    }
 };
 
 }  // namespace orvane

@@ -37,6 +37,9 @@ public:
     // The second item list (owned items), saved with the game.
     OwnedItemList& OwnedItems() { return ownedItems_; }
     const OwnedItemList& OwnedItems() const { return ownedItems_; }
+    // The second timed-effect list (the owned items above are the first); kept for the run.
+    OwnedItemList& SecondEffects() { return secondEffects_; }
+    const OwnedItemList& SecondEffects() const { return secondEffects_; }
     orvane::Wallet& Wallet() { return wallet_; }
     const orvane::Wallet& Wallet() const { return wallet_; }
 
@@ -68,6 +71,7 @@ private:
     orvane::Inventory inventory_;
     OwnedItemList ownedItems_;
     std::vector<engine::Ref<AsyncParticleController>> pickups_;
+    OwnedItemList secondEffects_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

@@ -25,7 +25,9 @@ std::vector<ScriptHandle>& Held() {
     return held;
 }
 
-void ReleaseUnused() {
+}  // namespace
+
+void EventScriptLauncher::ReleaseUnused() {
     const bool player = EventScriptPlayer::HasInstance();
     std::erase_if(Held(), [player](const ScriptHandle& handle) {
         const EventScriptAsset* script = handle.Result().raw();
@@ -35,15 +37,18 @@ void ReleaseUnused() {
     });
 }
 
-}  // namespace
-
-bool EventScriptLauncher::StartByName(const std::string& name) {
+engine::Ref<EventScriptAsset> EventScriptLauncher::LoadHeld(const std::string& name) {
     const ScriptHandle handle = addressables::Addressables::LoadAssetAsync<EventScriptAsset>(AssetAddress::EventScript(name));
     const engine::Ref<EventScriptAsset> script = handle.WaitForCompletion();
     Held().push_back(handle);
     // One sweep per ended script, however many launchers there are.
     EventScriptPlayer::EventFinished().RemoveOwner(&Held());
     EventScriptPlayer::EventFinished().Add(&ReleaseUnused, &Held());
+    return script;
+}
+
+bool EventScriptLauncher::StartByName(const std::string& name) {
+    const engine::Ref<EventScriptAsset> script = LoadHeld(name);
     const auto player = EventScriptPlayer::Instance();
     player->EnsureInitialized();
     const bool result = player->Play(script, false);

@@ -2,9 +2,13 @@
 
 #include "engine/core/MonoBehaviour.h"
 
+#include "engine/core/Ref.h"
+
 #include <string>
 
 namespace orvane {
+
+class EventScriptAsset;
 
 // Starts an event script known only by its name (the map controller starts an area's script so):
 // loads it from AssetAddress::EventScript(name) at once and hands it to the event-script player,
@@ -17,6 +21,11 @@ public:
     bool StartByName(const std::string& name);
     bool PlayByName(const std::string& name) { return StartByName(name); }
 
+    // Loads the script at once and holds its load until the player neither plays nor queues it
+    // (checked by ReleaseUnused and after every ended script). Null when nothing loads.
+    static engine::Ref<EventScriptAsset> LoadHeld(const std::string& name);
+    // Releases the held loads whose script the player neither plays nor queues.
+    static void ReleaseUnused();
     // How many launched scripts are still held loaded for the player.
     static int HeldCount();
 };

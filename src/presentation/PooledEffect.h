@@ -20,7 +20,8 @@ public:
     bool TryActivate(const engine::Vector3& position, const engine::Vector3& rotation, const engine::Vector3& scale,
                      const engine::Ref<engine::GameObject>& parent);
     void Deactivate();
-    bool IsPlaying() const { return root_ && root_->isPlaying(); }
+    // An effect back in the pool (inactive) is not playing, whatever its system's state.
+    bool IsPlaying() const { return gameObject()->activeSelf() && root_ && root_->isPlaying(); }
     void StopLooping();
     void Pause();
     void Play();

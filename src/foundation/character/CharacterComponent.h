@@ -3,6 +3,7 @@
 #include "foundation/core/IFloatRange.h"
 #include "foundation/core/IIntRange.h"
 #include "gameplay/CharacterParameterCalculator.h"
+#include "gameplay/CharacterStatusObject.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -33,6 +34,8 @@ public:
     engine::Ref<CharacterBase> Owner;
     std::shared_ptr<CharacterParameterCalculator> Calculator = std::make_shared<CharacterParameterCalculator>();
     CharacterParameterBlock Parameters;
+    // Set up again by status data id when event scripts set the character up.
+    std::shared_ptr<CharacterStatusObject> StatusObject = std::make_shared<CharacterStatusObject>();
     // The character's status value that damage comes off: its life.
     std::shared_ptr<IIntRange> Status;
     std::shared_ptr<IFloatRange> Stamina;
@@ -49,6 +52,8 @@ public:
     bool Unsubscribe();
     void OnEventStarted();
     void OnSwitchStarted(const std::string& from, const std::string& to);
+    // Brings what the component shows in line with its status object; the status set-up fills it.
+    virtual void Refresh() {}
 
 protected:
     void Start() override { Subscribe(); }

@@ -11,7 +11,8 @@ void EventServiceBinder::Start() {
     if (!Anchor) return;
     EventScriptPlayer::CreateIfMissing();
     const engine::Ref<EventScriptPlayer> player = EventScriptPlayer::Instance();
-    EventHandlerSet handlers;
+    // The player's own services stay bound; the scene's message and value services replace theirs.
+    EventHandlerSet handlers = player->Context() ? *player->Context() : EventHandlerSet();
     handlers.WithMessageService(MessageService).WithValueService(ValueService);
     player->BindContext(handlers);
 }

@@ -23,6 +23,8 @@ public:
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
     // Whether text ends with suffix, ignoring the case of ASCII letters (an empty suffix always does).
     static bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
+    // The text without the ASCII white space (space, U+0009 to U+000D) at both ends.
+    static std::string_view TrimAscii(std::string_view text);
     // The text with its ASCII letters lower-cased.
     static std::string ToLowerInvariant(std::string_view text);
 };

@@ -92,6 +92,8 @@ public:
   // Parsed values of the cycle, phase, event, marker-4 and marker-5 keys, in this order.
   static inline std::array<std::int32_t, 5> MarkerValues{};
   static inline bool IsQuestActive = false;
+  // The HUD mode event scripts choose; 0 is the normal HUD.
+  static inline std::int32_t AlternateHudMode = 0;
   static inline std::int32_t SoulLevel = 1;
   static inline rx::Subject<std::int32_t> SoulLevelChanged;
   static inline rx::Subject<engine::Ref<CharacterBase>> CharacterNotices;

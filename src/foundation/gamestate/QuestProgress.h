@@ -4,12 +4,14 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "masterdata/ResidualThoughtsQuestData.h"
 
 namespace orvane {
 
 class CharacterBase;
+class QuestNoticeClose;
 
 // The residual-thoughts quest followed in the current field scene, with its signal flags.
 class QuestProgress {
@@ -18,6 +20,8 @@ public:
   static std::shared_ptr<QuestProgress> Create();
 
   bool ResumeActive = false;
+  // The HUD's quest notice, set by the HUD; none until then.
+  engine::Ref<QuestNoticeClose> NoticeView;
 
   // The last quest row, in table order, that is active in the quest records; unchanged when none is.
   void Refresh();

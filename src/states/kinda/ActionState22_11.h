@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 22.
-class ActionState22_11 : public KindAStateOf<22> {};
+// Kind 18: the standard state-22 skill action.
+class ActionState22_11 : public KindASkillState<22, skillform::Standard22> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 22.
-class ActionState22_18 : public KindAStateOf<22> {};
+// Kind 14: the state-22 skill action with outline profile 3.
+class ActionState22_18 : public KindASkillState<22, skillform::Profile22> {};
 
 }  // namespace orvane

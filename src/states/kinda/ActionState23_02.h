@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 23.
-class ActionState23_02 : public KindAStateOf<23> {};
+// Kind 9: the state-23 attack with outline profile 5.
+class ActionState23_02 : public KindASkillState<23, skillform::WithProfile(skillform::Standard23, 5)> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 23.
-class ActionState23_06 : public KindAStateOf<23> {};
+// Kind 15: the state-23 attack with the animator float held and outline profile 5.
+class ActionState23_06 : public KindASkillState<23, skillform::WithProfile(skillform::Float23, 5)> {};
 
 }  // namespace orvane

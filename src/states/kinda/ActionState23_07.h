@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 23.
-class ActionState23_07 : public KindAStateOf<23> {};
+// Kind 1: the state-23 attack with the animator float held.
+class ActionState23_07 : public KindASkillState<23, skillform::Float23> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 23.
-class ActionState23_08 : public KindAStateOf<23> {};
+// Kind 11: the standard state-23 attack.
+class ActionState23_08 : public KindASkillState<23, skillform::Standard23> {};
 
 }  // namespace orvane

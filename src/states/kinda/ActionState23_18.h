@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 23.
-class ActionState23_18 : public KindAStateOf<23> {};
+// Kind 14: the state-23 attack with outline profile 3.
+class ActionState23_18 : public KindASkillState<23, skillform::WithProfile(skillform::Standard23, 3)> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 25.
-class ActionState25_01 : public KindAStateOf<25> {};
+// Kind 3: the steerable state-25 skill action (gauge cost B).
+class ActionState25_01 : public KindASkillState<25, skillform::Steer25> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 25.
-class ActionState25_02 : public KindAStateOf<25> {};
+// Kind 4: the standard state-25 skill action.
+class ActionState25_02 : public KindASkillState<25, skillform::Standard25> {};
 
 }  // namespace orvane

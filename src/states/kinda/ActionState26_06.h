@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/SpecialMoveState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 26.
-class ActionState26_06 : public KindAStateOf<26> {};
+// The dash special move of kind 18 (event 26).
+class ActionState26_06 : public DashMoveState<26, SpecialMoves::MoveEntry, SpecialCommands::All, &SpecialMoves::AddSetA> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/SpecialMoveState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 26.
-class ActionState26_10 : public KindAStateOf<26> {};
+// The dash special move of kind 13 (event 26).
+class ActionState26_10 : public DashMoveState<26, SpecialMoves::MoveEntry, SpecialCommands::Only67, &SpecialMoves::AddSetD> {};
 
 }  // namespace orvane

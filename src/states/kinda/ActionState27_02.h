@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/SpecialMoveState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 27.
-class ActionState27_02 : public KindAStateOf<27> {};
+// The dash special move of kind 19 (event 27).
+class ActionState27_02 : public DashMoveState<27, SpecialMoves::SecondEntry, SpecialCommands::All, &SpecialMoves::AddSetA> {};
 
 }  // namespace orvane

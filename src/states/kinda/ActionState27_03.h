@@ -1,10 +1,14 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/ChargedShotState.h"
+
+#include <array>
 
 namespace orvane {
 
-// Kind-A action state of id 27.
-class ActionState27_03 : public KindAStateOf<27> {};
+inline constexpr std::array<float, 2> TwoShotPattern{-2.0f, 2.0f};
+
+// The two-shot charged move of kind 13 (event 27).
+class ActionState27_03 : public ChargedShotState<27, TwoShotPattern> {};
 
 }  // namespace orvane

@@ -10,6 +10,8 @@
 namespace orvane {
 
 class HudChartHolder;
+class HudPopupSequencer;
+class UiWindowLoader;
 
 // The root of the HUD; registered in the hub while it lives.
 class HudRoot : public engine::MonoBehaviour {
@@ -19,6 +21,14 @@ public:
     engine::Ref<engine::Camera> uiCamera;
     // The queue that shows floating popups one after another; it registers itself when it starts.
     engine::Ref<EffectPopupQueue> effectPopupQueue;
+    // The HUD manager: the popup open now, the chart and the quest notice.
+    engine::Ref<HudPopupSequencer> PopupSequencer;
+    // Opens and closes the battle's unit windows.
+    engine::Ref<UiWindowLoader> WindowLoader;
+
+    // Whether a popup may open now: a battle context that is not busy, no event script playing, a
+    // world pause controller with the world running, and a HUD manager that does not block.
+    bool CanShowPopup() const;
 
     void Start() override;
     void OnDestroy() override;

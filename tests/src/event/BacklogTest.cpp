@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -63,6 +66,56 @@ TEST_F(BacklogTest, ThePlayerHoldsOneBacklogOfTheDefaultCapacity) {
     EXPECT_EQ(backlog.Capacity(), Backlog::DefaultCapacity);
     backlog.Add(Line("S", "k"));
     EXPECT_EQ(EventScriptPlayer::Instance()->GetBacklog().Count(), 1);
+}
+
+// Answers every key with its text in the current language, and says which keys it was asked.
+struct Resolver : ITextResolver {
+    std::string language = "fr";
+    std::vector<std::string> asked;
+    std::string Get(std::string_view key, const std::string& fallback) override {
+        asked.push_back(std::string(key) + "|" + fallback);
+        return key == "missing" ? fallback : language + ":" + std::string(key);
+    }
+    std::string GetFromFixedTable1(std::string_view key, const std::string&) override {
+        return language + ":" + std::string(key);
+    }
+};
+
+TEST_F(BacklogTest, RelocalizeRewritesOnlyTheEntriesOfAnotherLocale) {
+    using localization::Locale;
+    using localization::LocalizationSettings;
+    const auto english = Locale::CreateLocale("en");
+    const auto french = Locale::CreateLocale("fr");
+    LocalizationSettings::set_SelectedLocale(english);
+    Backlog backlog;
+    backlog.Add(Line("S", "hello"));
+    backlog.Add(Line("S", "missing"));
+    LocalizationSettings::set_SelectedLocale(french);
+    backlog.Add(Line("S", "bye"));
+
+    backlog.Relocalize();  // no resolver: the texts of the English lines go
+    EXPECT_FALSE(backlog.Entries()[0].MessageText.has_value());
+    EXPECT_FALSE(backlog.Entries()[0].SpeakerText.has_value());
+    EXPECT_EQ(backlog.Entries()[2].MessageText, "text of bye") << "already in the selected locale";
+
+    auto resolver = std::make_shared<Resolver>();
+    backlog.Resolver = resolver;
+    LocalizationSettings::set_SelectedLocale(english);
+    resolver->language = "en";
+    backlog.Relocalize();
+    EXPECT_EQ(backlog.Entries()[0].SpeakerText, "en:speaker.mira");
+    EXPECT_EQ(backlog.Entries()[0].MessageText, "en:hello");
+    EXPECT_EQ(backlog.Entries()[1].MessageText, "S") << "the script name is the resolver's fallback";
+    EXPECT_EQ(backlog.Entries()[2].MessageText, "en:bye");
+    EXPECT_EQ(backlog.Entries()[2].Locale.get(), english.get());
+    resolver->asked.clear();
+    backlog.Relocalize();
+    EXPECT_TRUE(resolver->asked.empty()) << "every entry is current now";
+
+    backlog.Reset(2);
+    EXPECT_EQ(backlog.Count(), 0);
+    EXPECT_EQ(backlog.Capacity(), 2);
+    EXPECT_THROW(backlog.Reset(0), std::out_of_range);
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
 #include "event/EventScriptPlayer.h"
 
+#include "presentation/EffectSpawner.h"
+#include "presentation/EventFlowService.h"
+#include "presentation/ItemGrantCommands.h"
+#include "presentation/ServiceQueries.h"
+#include "presentation/SpecialModeService.h"
+
+#include "engine/core/MonoBehaviour.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -14,6 +22,31 @@ TEST(PlayerInitialisationTest, EnsureInitializedBindsTheServicesAndSetsTheFlag) 
   EXPECT_NE(player->Context(), nullptr);
   player->EnsureInitialized();
   EXPECT_TRUE(player->IsInitialized());
+}
+
+class SceneValueService : public engine::MonoBehaviour, public IEventValueService {};
+
+TEST(PlayerInitialisationTest, ThePlayersOwnServicesJoinWhatTheSceneBoundBefore) {
+  auto player = EventScriptPlayer::Instance();
+  auto value = engine::GameObject::Create("Values")->AddComponent<SceneValueService>();
+  player->BindContext(EventHandlerSet().WithValueService(value));
+  player->EnsureInitialized();
+  const EventHandlerSet* set = player->Context();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->ValueService.get(), static_cast<IEventValueService*>(value.get()));
+  EXPECT_NE(dynamic_cast<EventFlowService*>(set->FlowService.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EffectSpawner*>(set->EffectService.get()), nullptr);
+  EXPECT_NE(dynamic_cast<ItemGrantCommands*>(set->Service579.get()), nullptr);
+  EXPECT_NE(dynamic_cast<ServiceQueries*>(set->Service583.get()), nullptr);
+  EXPECT_NE(dynamic_cast<SpecialModeService*>(set->Service584.get()), nullptr);
+
+  // A copy of the set shares the player's services.
+  const auto flow = set->FlowService;
+  EventHandlerSet copy = *set;
+  copy.WithValueService({});
+  player->BindContext(copy);
+  EXPECT_EQ(player->Context()->FlowService, flow);
+  EXPECT_FALSE(player->Context()->ValueService);
 }
 
 }  // namespace

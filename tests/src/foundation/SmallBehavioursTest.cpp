@@ -342,6 +342,9 @@ TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor)
     auto unanchored = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, "null"), first);
     engine::Player::Step();
     EXPECT_FALSE(EventScriptPlayer::HasInstance()) << "no anchor: nothing is bound, no player is made";
+    EventScriptPlayer::Instance()->EnsureInitialized();
+    const auto flow = EventScriptPlayer::Instance()->Context()->FlowService;
+    ASSERT_TRUE(flow);
 
     auto go = Spawn(std::string(prefab).replace(prefab.find("ANCHOR"), 6, R"({"ref": 1})"), second);
     engine::Player::Step();
@@ -351,6 +354,7 @@ TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor)
     const auto services = go->GetComponent<TestEventServices>();
     EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(services.get()));
     EXPECT_EQ(context->ValueService.get(), static_cast<IEventValueService*>(services.get()));
+    EXPECT_EQ(context->FlowService, flow) << "the player's own services stay bound";
 }
 
 }  // namespace

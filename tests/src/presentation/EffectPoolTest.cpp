@@ -88,6 +88,9 @@ TEST(EffectPool, BusyInstancesGrowThePoolAndFinishedOnesAreReused) {
     EXPECT_FALSE(third->gameObject()->activeSelf());
     EXPECT_EQ(s.Spawn().get(), first.get());
     EXPECT_EQ(s.pool->Find("Hit")->size(), 3u);
+    first->Deactivate();
+    EXPECT_FALSE(first->IsPlaying()) << "an effect back in the pool is not playing";
+    EXPECT_TRUE(first->Root()->isPlaying()) << "whatever its system's state";
 }
 
 TEST(EffectPool, AnInstanceFollowsItsOwnerWithoutTurningAndIsReusedAfterTheOwnerIsGone) {

@@ -3,17 +3,21 @@
 // object with every part its set-up and its states reach.
 #include "addressables/Addressables.h"
 #include "character/CharacterAnimation.h"
+#include "character/CharacterBody.h"
 #include "character/CharacterComponentBundle.h"
 #include "character/ExtendedCharacterComponent.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
 #include "gameplay/CharacterStats.h"
+#include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/KindACharacterLink.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
+#include "rendering/highlight/HighlightEffect.h"
+#include "rendering/highlight/HighlightProfile.h"
 #include "states/kinda/KindACharacter.h"
 
 #include "engine/Engine.h"
@@ -84,8 +88,10 @@ inline std::shared_ptr<CharacterStatus> RegisterStatus(int64_t id) {
 
 // A character object facing +x: rigid body, the kind-A character, hit log, motor on a
 // RootMotionBridge (disabled: nothing moves by itself), parameter component with stamina, event
-// relay, animation and box collider, the kind-A link over them, and a model child with the
-// animator. Set up with the kind, variant and restored flag; the machine has not run yet.
+// relay, animation, highlight effect with its five profiles and box collider (on the body object),
+// the parameter record (the skill actions read it when they are built), the kind-A link over them,
+// and a model child with the animator. Set up with the kind, variant and restored flag; the machine
+// has not run yet.
 struct KindARig {
     static constexpr int64_t DefaultId = 7001;
 
@@ -96,6 +102,10 @@ struct KindARig {
     Ref<Animator> animator;
     Ref<ExtendedCharacterComponent> parameters;
     Ref<KindACharacterLink> link;
+    Ref<CharacterParams> params;
+    Ref<HighlightEffect> highlight;
+    // The body object (the box collider's, carrying the body component).
+    Ref<GameObject> body;
     std::shared_ptr<StaminaStat> stamina;
 
     KindARig(int32_t kind, int32_t variant, bool restored = false,
@@ -124,6 +134,12 @@ struct KindARig {
         auto box = GameObject::Create("KindABox");
         box->transform()->SetParent(root->transform().get(), false);
         parameters->BoxCollider = box->AddComponent<BoxCollider>();
+        box->AddComponent<CharacterBody>();
+        body = box;
+        highlight = root->AddComponent<HighlightEffect>();
+        parameters->Highlight = highlight;
+        for (auto& profile : parameters->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
+        params = root->AddComponent<CharacterParams>();
         auto bundle = std::make_shared<CharacterComponentBundle>();
         bundle->Motor = motor;
         bundle->ModelAnimator = animator;
@@ -133,6 +149,8 @@ struct KindARig {
         link->Animation = parameters->Animation;
         link->GateHolder = parameters;
         link->HitLog = log;
+        link->Parameters = params;
+        bundle->Params = params;
         link->MoverHolder = bundle;
         if (beforeSetup) beforeSetup(*this);
         character->Setup(kind, variant, false, restored);

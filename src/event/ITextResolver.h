@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// The event scripts' localized texts. An implementation that leaves an operation out answers the
+// key unchanged.
+class ITextResolver {
+public:
+    virtual ~ITextResolver() = default;
+
+    // The text of the key from the current script's table, else the common table, else fallback.
+    virtual std::string Get(std::string_view key, const std::string& /*fallback*/) { return std::string(key); }
+    // The text of the key from the fixed name table, else fallback.
+    virtual std::string GetFromFixedTable1(std::string_view key, const std::string& /*fallback*/) {
+        return std::string(key);
+    }
+};
+
+}  // namespace orvane

@@ -1,0 +1,107 @@
+#include "event/ScriptArgs.h"
+
+#include "foundation/core/ParseUtil.h"
+#include "foundation/core/TextUtil.h"
+
+#include <stdexcept>
+
+namespace orvane {
+
+std::optional<std::string> ScriptArgs::Get(std::ptrdiff_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= arguments_.size()) return std::nullopt;
+    return arguments_[static_cast<std::size_t>(index)];
+}
+
+void ScriptArgs::Set(std::ptrdiff_t index, std::string text) {
+    if (index < 0 || static_cast<std::size_t>(index) >= arguments_.size())
+        throw std::out_of_range("ScriptArgs::Set: no argument at that index.");
+    arguments_[static_cast<std::size_t>(index)] = std::move(text);
+}
+
+std::optional<std::string> ScriptArgs::Take() {
+    if (IsEnd()) return std::nullopt;
+    return arguments_[cursor_++];
+}
+
+std::optional<std::string> ScriptArgs::NextString(std::optional<std::string> defaultValue) {
+    if (IsEnd()) return defaultValue;
+    return Take();
+}
+
+bool ScriptArgs::NextBool(bool defaultValue) {
+    const auto text = Take();
+    if (!text) return defaultValue;
+    const std::string_view word = TextUtil::TrimAscii(*text);
+    if (TextUtil::EqualsIgnoreCase(word, "true")) return true;
+    if (TextUtil::EqualsIgnoreCase(word, "false")) return false;
+    return defaultValue;
+}
+
+std::int32_t ScriptArgs::NextInt(std::int32_t defaultValue) {
+    const auto text = Take();
+    std::int32_t value = 0;
+    if (!text || !ParseUtil::TryParseInt(std::string_view(*text), value, defaultValue)) return defaultValue;
+    return value;
+}
+
+float ScriptArgs::NextFloat(float defaultValue) {
+    const auto text = Take();
+    float value = 0.0f;
+    if (!text || !ParseUtil::TryParseFloat(std::string_view(*text), value, defaultValue)) return defaultValue;
+    return value;
+}
+
+engine::Vector2 ScriptArgs::NextVector2(engine::Vector2 defaultValue) {
+    const float x = NextFloat(defaultValue.x);
+    const float y = NextFloat(defaultValue.y);
+    return engine::Vector2(x, y);
+}
+
+engine::Vector3 ScriptArgs::NextVector3(engine::Vector3 defaultValue) {
+    const float x = NextFloat(defaultValue.x);
+    const float y = NextFloat(defaultValue.y);
+    const float z = NextFloat(defaultValue.z);
+    return engine::Vector3(x, y, z);
+}
+
+ScriptArgs::Int2 ScriptArgs::NextInt2(Int2 defaultValue) {
+    const std::int32_t x = NextInt(defaultValue.x);
+    const std::int32_t y = NextInt(defaultValue.y);
+    return Int2{x, y};
+}
+
+template <class F>
+auto ScriptArgs::At(std::ptrdiff_t index, F read) {
+    if (index < 0) throw std::out_of_range("ScriptArgs: negative argument index.");
+    const std::size_t saved = cursor_;
+    cursor_ = static_cast<std::size_t>(index);
+    struct Restore {
+        std::size_t& cursor;
+        std::size_t saved;
+        ~Restore() { cursor = saved; }
+    } restore{cursor_, saved};
+    return read();
+}
+
+bool ScriptArgs::BoolAt(std::ptrdiff_t index, bool defaultValue) {
+    return At(index, [&] { return NextBool(defaultValue); });
+}
+
+std::int32_t ScriptArgs::IntAt(std::ptrdiff_t index, std::int32_t defaultValue) {
+    return At(index, [&] { return NextInt(defaultValue); });
+}
+
+float ScriptArgs::FloatAt(std::ptrdiff_t index, float defaultValue) {
+    return At(index, [&] { return NextFloat(defaultValue); });
+}
+
+std::string ScriptArgs::ToString() const {
+    std::string text;
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+        if (i > 0) text += Separator;
+        text += arguments_[i];
+    }
+    return text;
+}
+
+}  // namespace orvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+// A command's argument texts with a read cursor. The sequential readers (Next...) take the text at
+// the cursor and advance it, whether or not it parses; at the end they answer the default and leave
+// the cursor. The indexed readers (...At) read from an index and restore the cursor. A missing or
+// unparsable argument answers the caller's default; nothing is reported.
+class ScriptArgs {
+public:
+    // Two ints, as the integer 2-vector of the engine.
+    struct Int2 {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        bool operator==(const Int2&) const = default;
+    };
+
+    ScriptArgs() = default;
+    explicit ScriptArgs(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+    std::size_t Count() const { return arguments_.size(); }
+    std::size_t Cursor() const { return cursor_; }
+    bool IsEnd() const { return cursor_ >= arguments_.size(); }
+    void Reset() { cursor_ = 0; }
+
+    // The text at the index; none for an index outside the arguments. The cursor does not move.
+    std::optional<std::string> Get(std::ptrdiff_t index) const;
+    // Replaces an existing argument; out_of_range otherwise.
+    void Set(std::ptrdiff_t index, std::string text);
+
+    std::optional<std::string> NextString(std::optional<std::string> defaultValue = std::nullopt);
+    // true or false in any letter case, blanks around allowed.
+    bool NextBool(bool defaultValue);
+    // Optional blanks and sign, then digits only.
+    std::int32_t NextInt(std::int32_t defaultValue);
+    // Invariant culture: leading or trailing sign, point decimals, comma groups, no exponent.
+    float NextFloat(float defaultValue);
+    engine::Vector2 NextVector2(engine::Vector2 defaultValue);
+    engine::Vector3 NextVector3(engine::Vector3 defaultValue);
+    Int2 NextInt2(Int2 defaultValue);
+
+    // Indexed reads; a negative index is out_of_range.
+    bool BoolAt(std::ptrdiff_t index, bool defaultValue);
+    std::int32_t IntAt(std::ptrdiff_t index, std::int32_t defaultValue);
+    float FloatAt(std::ptrdiff_t index, float defaultValue);
+
+    // The argument texts joined with Separator, for logs.
+    std::string ToString() const;
+    static constexpr const char* Separator = ", ";
+
+private:
+    // The text at the cursor (advancing it), or none at the end.
+    std::optional<std::string> Take();
+    template <class F>
+    auto At(std::ptrdiff_t index, F read);
+
+    std::vector<std::string> arguments_;
+    std::size_t cursor_ = 0;
+};
+
+}  // namespace orvane

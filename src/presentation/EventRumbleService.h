@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvane {
+
+// Lets event scripts shake the gamepad through the input hub's rumble service.
+class EventRumbleService {
+public:
+    // The first speed drives the high-frequency motor, the second the low-frequency one.
+    void Rumble(float firstSpeed, float secondSpeed, float durationSeconds);
+    void StopRumble();
+};
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/hud/QuestTrackerView.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "rx/ReactiveProperty.h"
+
+#include <memory>
+
+namespace orvane {
+
+// Relays what game code sets for the quest tracker to the HUD's tracker view.
+class QuestTrackerHud : public engine::MonoBehaviour {
+public:
+    rx::ReactiveProperty<std::shared_ptr<void>> ValueProperty;
+    rx::ReactiveProperty<bool> FlagProperty;
+    engine::Ref<QuestTrackerView> View;
+
+    // True without a view, else the view's own target flag.
+    bool GetTargetFlag() const;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace orvane

@@ -1,0 +1,45 @@
+#include "states/kinda/ActionState22_01.h"
+
+#include "foundation/character/EventRecordB.h"
+#include "presentation/EffectPool.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+
+namespace orvane {
+
+void ActionState22_01::CreateModules(Modules& modules) {
+    KindACharacter& owner = Owner();
+    modules.push_back(std::make_unique<StateModule984>(KindASkillParts::Mover(owner)));
+    modules.push_back(std::make_unique<AttackHitModule>(engine::Ref<CharacterBase>(&owner), KindASkillParts::Level(owner),
+                                                        true, std::vector<std::string>{EntryName()}));
+}
+
+void ActionState22_01::OnRelayEvent2(const std::any& payload) {
+    const auto* held = std::any_cast<std::shared_ptr<EventRecordB>>(&payload);
+    if (!held || !*held) throw engine::NullReferenceException("ActionState22_01: an effect cue without its record.");
+    const EventRecordB& cue = **held;
+    KindACharacter& owner = Owner();
+    const engine::Transform& transform = *owner.transform();
+    engine::Vector3 position = transform.TransformPoint(cue.VectorA);
+    engine::Ref<engine::GameObject> parent;
+    if (cue.Int6 != 0) {
+        position = cue.VectorA;
+        parent = owner.gameObject();
+    }
+    const engine::Vector3 rotation = transform.eulerAngles() + cue.VectorB;
+    activeEffect = EffectPool::Instance()->Spawn(cue.Reference4, position, rotation, cue.VectorC, parent, false);
+}
+
+void ActionState22_01::OnExit() {
+    KindASkillState::OnExit();
+    if (activeEffect) {
+        activeEffect->Deactivate();
+        activeEffect = {};
+    }
+}
+
+}  // namespace orvane

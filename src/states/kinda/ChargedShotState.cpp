@@ -1,0 +1,104 @@
+#include "states/kinda/ChargedShotState.h"
+
+#include "character/AttackSpec.h"
+#include "character/MoveInputModule.h"
+#include "character/SoundCueModule.h"
+#include "character/StateModule984.h"
+#include "character/TagCostModule.h"
+#include "foundation/character/AttackHitCollider.h"
+#include "foundation/character/HitDefinition.h"
+#include "foundation/core/GlobalGameState.h"
+#include "gameplay/CharacterParams.h"
+#include "presentation/EffectPool.h"
+#include "presentation/GameTimer.h"
+#include "presentation/PooledEffect.h"
+#include "presentation/TimerManager.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace orvane {
+
+void ChargedShotBase::CreateModules(SpecialMoves::Modules& modules) {
+    KindACharacter& owner = Owner();
+    modules.push_back(std::make_unique<TagCostModule>(owner.gameObject(), SpecialMoves::Params(owner).GaugeCostB));
+    modules.push_back(std::make_unique<StateModule984>(SpecialMoves::MoverRef(owner)));
+    modules.push_back(std::make_unique<MoveInputModule>(SpecialMoves::MoverRef(owner)));
+    modules.push_back(std::make_unique<SoundCueModule>(engine::Ref<CharacterBase>(&owner)));
+}
+
+void ChargedShotBase::OnEnter() {
+    Owner().SetHighlightProfile2();
+    SpecialMoves::CrossFade(Owner(), SpecialMoves::ShotEntry);
+}
+
+void ChargedShotBase::OnRelayTick1() {
+    engine::Transform& self = *Owner().transform();
+    for (int i = 0; i < self.childCount(); ++i) {
+        const engine::Ref<engine::Transform> child = self.GetChild(i);
+        if (child->name() != ChargeBoneName) continue;
+        chargeEffect = EffectPool::Instance()->Spawn(ChargeEffectName, engine::Vector3::zero(),
+                                                     engine::Vector3(0.0f, 90.0f, 0.0f), engine::Vector3::one(), {},
+                                                     false);
+        SpecialMoves::Follow(*chargeEffect, child);
+        return;
+    }
+}
+
+void ChargedShotBase::OnRelayEvent1(const std::any& payload) {
+    const auto* cue = std::any_cast<std::shared_ptr<HitDefinition>>(&payload);
+    if (!cue || !*cue) throw engine::NullReferenceException("The shot move got an attack event without a definition.");
+    const HitDefinition& definition = **cue;
+    KindACharacter& owner = Owner();
+    const std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
+    if (!timers) throw engine::NullReferenceException("The shot move's run has no TimerManager.");
+    for (const float offset : pattern_) {
+        // The charge position first: without a charge there is nothing to release (a null access).
+        const engine::Vector3 c = chargeEffect->transform()->position();
+        auto shot = std::make_shared<ShotMover>();
+        shot->owner = engine::Ref<KindACharacter>(&owner);
+        shot->box = engine::GameObject::Create(ShotBoxName);
+        shot->box->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
+        engine::Transform& box = *shot->box->transform();
+        box.set_position(c);
+        box.set_localRotation(engine::Quaternion::Euler(definition.VectorC));
+        box.set_localScale(definition.VectorB);
+        shot->box->AddComponent<AttackHitCollider>()->Activate(SpecialMoves::MakeAttack(owner, *cue));
+
+        shot->effect = EffectPool::Instance()->Spawn(ShotEffectName, engine::Vector3(c.x, c.y, c.z + offset),
+                                                     engine::Vector3::zero(), engine::Vector3::one(), {}, false);
+        chargeEffect->Deactivate();
+
+        const std::shared_ptr<GameTimer> timer = timers->CreateTimer();
+        timer->StartWithInterval(ShotLifetime, engine::Time::deltaTime(), [shot] { shot->Step(); });
+        timer->Completed.Add([shot](GameTimer&, const std::any&) { shot->End(); });
+    }
+}
+
+void ChargedShotBase::OnAnimatorState(const engine::AnimatorStateInfo& info) {
+    if (chargeEffect && chargeEffect->IsPlaying())
+        SpecialMoves::FaceTowards(Owner(), SpecialMoves::PlayerUnitPosition());
+    EndAt(info, SpecialMoves::ShotEntry);
+}
+
+void ChargedShotBase::OnExit() {
+    Owner().SetHighlightProfile1();
+    if (chargeEffect) chargeEffect->Deactivate();
+}
+
+void ChargedShotBase::ShotMover::Step() {
+    if (!owner) return;
+    const engine::Vector3 step = owner->transform()->forward() * SpecialMoves::Params(*owner).ProjectileStepC;
+    if (box) box->transform()->set_position(box->transform()->position() + step);
+    if (effect) effect->transform()->set_position(effect->transform()->position() + step);
+}
+
+void ChargedShotBase::ShotMover::End() {
+    if (box) engine::Object::Destroy(box.get());
+}
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#include "ui/hud/HudPopupSequencer.h"
+
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/gamestate/QuestProgress.h"
+#include "ui/hud/QuestNoticeClose.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+task::Task<void> HudPopupSequencer::ShowQuestNoticeAsync() {
+    const auto quest = GlobalGameState::CurrentQuest();
+    if (quest && quest->NoticeView) quest->NoticeView->gameObject()->SetActive(true);
+    return task::CompletedTask();
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::HudPopupSequencer, HudPopupSequencer)

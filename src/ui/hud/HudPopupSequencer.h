@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/HudTargetPart.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "task/Task.h"
+#include "ui/Canvas.h"
+
+namespace orvane {
+
+class QuestNoticePopup;
+
+// The HUD part that shows popups one at a time: the popup open now, the chart, and the quest notice.
+class HudPopupSequencer : public engine::MonoBehaviour {
+public:
+    // The popup object shown now, or none.
+    engine::Ref<engine::GameObject> CurrentPopup;
+    // The chart the HUD keeps, or none.
+    engine::Ref<HudChartHolder> ChartModel;
+    // The part that tracks the current target, or none.
+    engine::Ref<HudTargetPart> TargetPart;
+    // The HUD canvas; the quest popup brings it to the front while it is open.
+    engine::Ref<ui::Canvas> HudCanvas;
+    // The quest popup, registered when it starts.
+    engine::Ref<QuestNoticePopup> QuestPopup;
+    // While set, the HUD shows no popups.
+    bool Blocking = false;
+
+    // Shows the current quest's notice (activates its object) and completes; nothing without a
+    // current quest or notice.
+    task::Task<void> ShowQuestNoticeAsync();
+
+    static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
+        f("CurrentPopup", &HudPopupSequencer::CurrentPopup)("ChartModel", &HudPopupSequencer::ChartModel)(
+            "HudCanvas", &HudPopupSequencer::HudCanvas);
+    }
+};
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#include "ui/menu/BattleUnitPanelList.h"
+
+#include "foundation/core/GlobalGameState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+void BattleUnitPanelList::Awake() { GlobalGameState::SetUnitPanels(engine::Ref<BattleUnitPanelList>(this)); }
+
+void BattleUnitPanelList::DestroyAllPanels() {
+    for (const auto& panel : Panels)
+        if (panel) engine::Object::Destroy(panel->gameObject());
+    Panels.clear();
+}
+
+void BattleUnitPanelList::DestroyHeader() {
+    if (Header) engine::Object::Destroy(Header->gameObject());
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::BattleUnitPanelList, BattleUnitPanelList)

@@ -1,0 +1,154 @@
+#pragma once
+// A kind-A character on the skill animator (its clips carry effect, signal and hit cues), with the
+// parts the skill actions reach, a registered gauge, buff, camera and battle with a player unit,
+// and an effect pool holding the effects the skills spawn.
+#include "KindAFixture.h"
+
+#include "character/EffectKindSet.h"
+#include "character/StatusSetup2.h"
+#include "field/ICameraService.h"
+#include "flow/BattleContext.h"
+#include "foundation/core/GlobalGameState.h"
+#include "gameplay/CharacterParams.h"
+#include "gameplay/IBuffService.h"
+#include "presentation/EffectPool.h"
+#include "presentation/EffectPrefabTable.h"
+#include "rendering/highlight/HighlightEffect.h"
+#include "states/kinda/ActionState22_10.h"
+
+#include "support/GameStateFixture.h"
+
+#include "engine/particles/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace kindatest {
+
+class FakeBuffs : public MonoBehaviour, public IBuffService {
+public:
+    std::vector<int32_t> activations;
+    int32_t ReductionPercent() const override { return 0; }
+    void SetReductionPercent(int32_t) override {}
+    void ActivateBuffSkill(int32_t kind, CharacterBase&) override { activations.push_back(kind); }
+    int32_t ApplyReduction(int32_t cost) const override { return cost; }
+    void SetReductionActive(bool) override {}
+};
+
+class FakeCamera : public MonoBehaviour, public ICameraService {
+public:
+    std::vector<int32_t> shakes;
+    void Shake(int32_t frames, float, float) override { shakes.push_back(frames); }
+    void SetPathPointX(int32_t, float) override {}
+};
+
+inline Ref<RuntimeAnimatorController> SkillController() {
+    static Ref<RuntimeAnimatorController> controller = [] {
+        CharacterController();
+        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindASkills")
+            .WaitForCompletion();
+    }();
+    return controller;
+}
+
+// The gauge costs are distinct, so the gauge shows which field a state charged.
+constexpr int32_t CostA = 3, CostB = 5, CostC = 7, CostSpecial = 11, StartGauge = 80;
+
+// The shared scene: gauge, buffs, camera, battle with its player unit, effect pool.
+struct SkillScene {
+    Ref<StatusSetup2> soul;
+    Ref<FakeBuffs> buffs;
+    Ref<FakeCamera> camera;
+    Ref<BattleContext> battle;
+    Ref<GameObject> unit;
+    std::shared_ptr<GameObject> effectPrefab = GameObject::CreateAsset("SkillSpark");
+
+    SkillScene() {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        gstest::ResetGameState();
+        Player::SetFrameRate(60);
+        GameState::SoulPercent = StartGauge;
+        auto services = GameObject::Create("Services");
+        soul = services->AddComponent<StatusSetup2>();
+        soul->Register();
+        buffs = services->AddComponent<FakeBuffs>();
+        GlobalGameState::SetBuffs(Ref<IBuffService>(buffs));
+        camera = services->AddComponent<FakeCamera>();
+        GlobalGameState::SetCameraService(Ref<ICameraService>(camera));
+        battle = services->AddComponent<BattleContext>();
+        GlobalGameState::SetBattle(battle);
+        unit = GameObject::Create("PlayerUnit");
+        unit->transform()->set_position(Vector3(5.0f, 0.0f, 2.0f));
+        battle->SetPlayerCharacter(Ref<CharacterBase>(unit->AddComponent<TestKindA>().get()));
+        auto system = effectPrefab->AddComponent<ParticleSystem>();
+        system->main().set_duration(5.0f);
+        system->main().set_loop(false);
+        auto table = Object::New<EffectPrefabTable>();
+        table->Effects["SkillSpark"] = Ref<GameObject>(effectPrefab.get());
+        table->Effects[ActionState22_10::ImpactEffectName] = Ref<GameObject>(effectPrefab.get());
+        EffectPool::Instance()->LoadFrom(*table);
+    }
+    int32_t Gauge() const { return soul->Gauge->CurrentValue(); }
+};
+
+// A kind-A character on the skill animator, player-tagged when asked, with its parameters
+// (level 4 and the costs above), strength, passive set and highlight.
+struct SkillRig {
+    Ref<CharacterParams> params;
+    Ref<HighlightEffect> highlight;
+    KindARig rig;
+
+    SkillRig(int32_t kind, int32_t variant, bool player, const std::function<void(KindARig&)>& extra = nullptr)
+        : rig(kind, variant, true, [&](KindARig& r) {
+              RegisterStatus(KindARig::DefaultId);  // a restored character starts in the idle state
+              if (player) r.root->set_tag(CharacterBase::kPlayerSideTag);
+              r.animator->set_runtimeAnimatorController(SkillController());
+              params = r.params;
+              params->Level = 4;
+              params->GaugeCostA = CostA;
+              params->GaugeCostB = CostB;
+              params->GaugeCostC = CostC;
+              params->SpecialGaugeCost = CostSpecial;
+              params->ImpactShakeFrames = 24;
+              r.motor->SetAnimator(r.animator);
+              r.parameters->Strength = std::make_shared<StrengthStat>(0.0f, 9999.0f, 100.0f);
+              r.parameters->PassiveSet = std::make_shared<EffectKindSet>();
+              highlight = r.root->AddComponent<HighlightEffect>();
+              r.parameters->Highlight = highlight;
+              if (extra) extra(r);
+          }) {
+        Player::Step();  // the machine starts in its default state
+    }
+
+    // The character goes with the rig, so that no earlier rig's hit windows reach a later one.
+    ~SkillRig() {
+        if (rig.root) Object::DestroyImmediate(rig.root.get());
+    }
+    SkillRig(const SkillRig&) = delete;
+    SkillRig& operator=(const SkillRig&) = delete;
+
+    // Sends the event and lets one frame take it.
+    bool Enter(int32_t event) const {
+        const bool accepted = rig.Machine().SendEvent(event);
+        Player::Step();
+        return accepted;
+    }
+    std::string Current() const { return rig.Current(); }
+    KindACharacter::State* CurrentState() const { return rig.Machine().CurrentActionState(); }
+    // The current animator state's normalized time on layer 0.
+    float Time() const { return rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(); }
+    // Frames until the animator's layer 0 has reached the normalized time of the named state.
+    void StepTo(const std::string& stateName, float time) const {
+        Player::RunUntil(
+            [&] {
+                const auto info = rig.animator->GetCurrentAnimatorStateInfo(0);
+                return info.IsName(stateName) && info.normalizedTime() >= time;
+            },
+            600);
+    }
+};
+
+}  // namespace kindatest
