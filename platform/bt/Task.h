@@ -22,8 +22,8 @@ class Task {
   virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
   virtual void OnEnd() {}
 
-  engine::Ref<engine::GameObject> gameObject() const { return gameObject_; }
-  engine::Ref<engine::Transform> transform() const { return transform_; }
+  const engine::Ref<engine::GameObject>& gameObject() const { return gameObject_; }
+  const engine::Ref<engine::Transform>& transform() const { return transform_; }
   BehaviorTree* Owner() const { return owner_; }
   const std::string& FriendlyName() const { return friendlyName_; }
   TaskStatus Status() const { return status_; }

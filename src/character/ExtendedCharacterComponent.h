@@ -15,6 +15,7 @@
 
 namespace orvane {
 
+class AiNavigationController;
 class CharacterAnimation;
 class CharacterVisuals;
 class EventScriptPlayer;
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::BoxCollider> BoxCollider;
     // The script player whose busy flag holds a gated character's per-frame update.
     engine::Ref<EventScriptPlayer> ScriptPlayer;
+    // The AI of a computer-controlled character; empty for others.
+    engine::Ref<AiNavigationController> AiController;
 };
 
 }  // namespace orvane

@@ -4,7 +4,21 @@
 
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace orvane {
+
+void BattleContext::Begin(int32_t mode) {
+    Mode = mode;
+    gameObject()->SetActive(true);
+    IsBattleActive.SetValue(true);
+}
+
+void BattleContext::EnlistUnit(const engine::Ref<CharacterBase>& character) {
+    if (!character || std::find(units_.begin(), units_.end(), character) != units_.end()) return;
+    units_.push_back(character);
+    ++UnitCount;
+}
 
 void BattleContext::Start() { GlobalGameState::SetBattle(engine::Ref<BattleContext>(this)); }
 

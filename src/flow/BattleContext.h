@@ -6,6 +6,7 @@
 #include "rx/ReactiveProperty.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orvane {
 
@@ -26,6 +27,20 @@ public:
     const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }
     void SetPlayerCharacter(engine::Ref<CharacterBase> character) { playerUnit_ = std::move(character); }
 
+    // Stored before a battle begins.
+    int32_t BattleParameter = 0;
+    // The mode of the battle last begun.
+    int32_t Mode = 0;
+    // How many units joined.
+    int32_t UnitCount = 0;
+
+    // The battle's units, in registration order.
+    const std::vector<engine::Ref<CharacterBase>>& GetUnits() const { return units_; }
+    // Starts a battle of the mode: the context's object is activated and the battle is active.
+    void Begin(int32_t mode);
+    // Adds the character to the battle's units (once) and counts it.
+    void EnlistUnit(const engine::Ref<CharacterBase>& character);
+
     void Start() override;
 
     static void DescribeFields(engine::Fields<BattleContext>& f) {
@@ -34,6 +49,7 @@ public:
 
 private:
     engine::Ref<CharacterBase> playerUnit_;
+    std::vector<engine::Ref<CharacterBase>> units_;
 };
 
 }  // namespace orvane

@@ -19,6 +19,11 @@ public:
     static void FillFromMaster();
     // The first entry of the character, nullptr when it has none.
     static AffectionT* Find(std::int32_t charaId);
+    // True when the character has an entry and its value is above 49.
+    static bool IsHigh(std::int32_t charaId) {
+        const AffectionT* entry = Find(charaId);
+        return entry && entry->Value > 49;
+    }
     // The character's value + delta, kept within 0..MaxValue; a character without an entry is logged.
     static void Add(std::int32_t charaId, std::int32_t delta);
     static constexpr std::int32_t MaxValue = 100;

@@ -44,6 +44,12 @@ public:
     int32_t WeaponSpecialSkillId() const { return weaponSpecialSkillId_; }
     void SetWeaponSpecialSkillId(int32_t value) { weaponSpecialSkillId_ = value; }
 
+    // The character's variant id and link value, as its set-up gives them.
+    int32_t VariantId() const { return variantId_; }
+    void SetVariantId(int32_t value) { variantId_ = value; }
+    int32_t LinkValue() const { return linkValue_; }
+    void SetLinkValue(int32_t value) { linkValue_ = value; }
+
     // Whether this body's tag and the other's (or the given tag) are of one group: their names share
     // the part before the first '_'. Remembered per ordered pair of tag ids.
     bool BodyTagsMatch(const CharacterParameterCalculator& other) const { return BodyTagMatchesId(other.bodyTagId_); }
@@ -58,6 +64,8 @@ private:
     int32_t weaponKind_ = 0;
     int32_t weaponKindValue_ = 0;
     int32_t weaponSpecialSkillId_ = 0;
+    int32_t variantId_ = 0;
+    int32_t linkValue_ = 0;
 };
 
 }  // namespace orvane

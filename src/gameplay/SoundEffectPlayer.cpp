@@ -9,6 +9,8 @@
 #include "sound/SoundManager.h"
 
 #include <exception>
+#include <initializer_list>
+#include <string>
 
 namespace orvane {
 
@@ -52,6 +54,15 @@ bool SoundEffectPlayer::PlayByName(std::string_view name, int32_t volumePercent,
 bool SoundEffectPlayer::PlayKeyedWithSuffix(std::string_view suffixSource, std::string_view key, int32_t volumePercent,
                                             float ratio) {
     return PlayByName(AssetKeys::JoinWithSuffix(suffixSource, key), volumePercent, ratio);
+}
+
+bool SoundEffectPlayer::PlayKeyed(std::string_view name, std::string_view partA, std::string_view partB, int32_t index,
+                                  float volume) {
+    std::string key(name);
+    for (std::string_view part : {partA, partB})
+        if (!part.empty()) key.append("_").append(part);
+    if (index >= 0) key.append("_").append(std::to_string(index));
+    return PlayByName(key, -1, volume);
 }
 
 void SoundEffectPlayer::Stop(bool fade) {

@@ -28,6 +28,9 @@ public:
     bool PlayByName(std::string_view name, int32_t volumePercent, float ratio);
     // The name joined from the suffix source and the key by the asset-key rules.
     bool PlayKeyedWithSuffix(std::string_view suffixSource, std::string_view key, int32_t volumePercent, float ratio);
+    // Plays the sound whose key joins the name and the two parts ("name_partA_partB", empty parts
+    // left out); index below 0 plays the sound itself, otherwise that numbered variant ("key_index").
+    bool PlayKeyed(std::string_view name, std::string_view partA, std::string_view partB, int32_t index, float volume);
     // Stops the last sound when the sound kit reports it playing; either way forgets it.
     void Stop(bool fade);
     void Release();

@@ -119,6 +119,11 @@ public:
     // Set while a state's guard-flag module runs.
     bool GuardFlag() const { return guardFlag_; }
     void SetGuardFlag(bool v) { guardFlag_ = v; }
+    // The side a computer-controlled character fights on when it picks targets by side.
+    bool SideFlag() const { return sideFlag_; }
+    void SetSideFlag(bool v) { sideFlag_ = v; }
+    // The attack the character received last; replaced by each hit.
+    std::shared_ptr<AttackSpec> LastAttack;
     // While clear, a controlled body ignores a switch press towards a target.
     bool CanSwitchFromBody() const { return canSwitchFromBody_; }
     void SetCanSwitchFromBody(bool v) { canSwitchFromBody_ = v; }
@@ -202,6 +207,7 @@ private:
     bool selectable_ = false;
     bool guardFlag_ = false;
     bool canSwitchFromBody_ = false;
+    bool sideFlag_ = false;
 };
 
 }  // namespace orvane

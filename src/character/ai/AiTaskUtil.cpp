@@ -1,0 +1,86 @@
+#include "character/ai/AiTaskUtil.h"
+
+#include "character/BehaviourTreeSwitch.h"
+#include "character/ExtendedCharacterComponent.h"
+#include "character/PlayerController.h"
+#include "character/ai/AiNavigationController.h"
+#include "field/SceneObjectDirectory.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/core/GlobalGameState.h"
+
+#include <cmath>
+
+namespace orvane {
+
+ExtendedCharacterComponent* AiTaskUtil::UnitOf(const CharacterBase* character) {
+    if (!character || !character->Components) return nullptr;
+    return dynamic_cast<ExtendedCharacterComponent*>(character->Components->Component.get());
+}
+
+CharacterParameterCalculator* AiTaskUtil::CalculatorOf(const CharacterBase* character) {
+    if (!character || !character->Components || !character->Components->Component) return nullptr;
+    return character->Components->Component->Calculator.get();
+}
+
+engine::Ref<AiNavigationController> AiTaskUtil::ControllerOf(const CharacterBase* character) {
+    ExtendedCharacterComponent* unit = UnitOf(character);
+    return unit ? unit->AiController : engine::Ref<AiNavigationController>();
+}
+
+std::string AiTaskUtil::RegisteredNameOf(const CharacterBase& character) {
+    const CharacterParameterCalculator* calculator = CalculatorOf(&character);
+    return calculator ? std::to_string(calculator->CharacterId()) : std::string();
+}
+
+SceneNamedObjectRegistry* AiTaskUtil::Registry() {
+    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    return directory ? directory->Registry.get() : nullptr;
+}
+
+engine::Ref<PlayerController> AiTaskUtil::FindPlayer() {
+    SceneNamedObjectRegistry* registry = Registry();
+    if (!registry) return {};
+    static const std::string name = kPlayerObjectName;
+    const engine::Ref<engine::Object> object = registry->TryGetObject(name);
+    if (!object) return {};
+    if (auto* player = dynamic_cast<PlayerController*>(object.get()); player && typeid(*player) == typeid(PlayerController))
+        return engine::Ref<PlayerController>(object.liveness(), player);
+    return {};
+}
+
+engine::Ref<CharacterBase> AiTaskUtil::PlayerCharacter() {
+    const engine::Ref<PlayerController> player = FindPlayer();
+    return player ? player->ControlledCharacter : engine::Ref<CharacterBase>();
+}
+
+engine::Ref<engine::Transform> AiTaskUtil::PlayerBody() {
+    const engine::Ref<PlayerController> player = FindPlayer();
+    return player ? player->ControlledBody : engine::Ref<engine::Transform>();
+}
+
+bool AiTaskUtil::HasPlayerTag(const CharacterBase& character) { return character.gameObject()->CompareTag(kPlayerTag); }
+
+bool AiTaskUtil::InCone(const engine::Transform& from, const engine::Vector3& target, float radius, float halfAngle) {
+    const engine::Vector3 offset = target - from.position();
+    if (offset.sqrMagnitude() > radius * radius) return false;
+    return engine::Vector3::Angle(Facing(from), offset) <= halfAngle;
+}
+
+engine::Vector2 AiTaskUtil::Move(float dx, float dz, float speed) {
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (!(length > 1e-5f)) return engine::Vector2(0.0f, 0.0f);
+    return engine::Vector2(dx / length * speed, dz / length * speed);
+}
+
+engine::Vector2 AiTaskUtil::TurnMove(int32_t direction) {
+    if (direction == 0) return engine::Vector2(-0.01f, 0.0f);
+    if (direction == 1) return engine::Vector2(0.01f, 0.0f);
+    return engine::Vector2(0.0f, 0.0f);
+}
+
+void AiTaskUtil::SetSwitchTarget(BehaviourTreeSwitch& treeSwitch, const engine::Ref<engine::GameObject>& target) {
+    treeSwitch.Target = target;
+    treeSwitch.Refresh();
+}
+
+}  // namespace orvane
