@@ -31,6 +31,11 @@ public:
     int32_t GaugeCostB = 0;
     int32_t GaugeCostC = 0;
     int32_t SpecialGaugeCost = 0;
+    // Distances per timer step of the timer-driven shots.
+    float ProjectileStepA = 0.2f;
+    float ProjectileStepB = 0.2f;
+    float ProjectileStepC = 0.2f;
+    float ProjectileStepD = 0.2f;
 
     // The tuning value of the index; 0 for one the scene data left out.
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
@@ -40,7 +45,9 @@ public:
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
-            "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost);
+            "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
+            "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
+            "ProjectileStepD", &CharacterParams::ProjectileStepD);
     }
 };
 
