@@ -20,7 +20,8 @@ public:
     bool TryActivate(const engine::Vector3& position, const engine::Vector3& rotation, const engine::Vector3& scale,
                      const engine::Ref<engine::GameObject>& parent);
     void Deactivate();
-    bool IsPlaying() const { return root_ && root_->isPlaying(); }
+    // An instance back in the pool (hidden) is not playing, whatever its systems last did.
+    bool IsPlaying() const { return root_ && root_->isPlaying() && gameObjectPtr()->activeSelf(); }
     void StopLooping();
     void Pause();
     void Play();

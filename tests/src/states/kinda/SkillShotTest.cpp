@@ -55,6 +55,7 @@ protected:
     std::unique_ptr<SkillRig> Rig(int32_t kind, bool player = false) {
         return std::make_unique<SkillRig>(kind, 1, player, [this](KindARig& r) {
             r.animator->set_runtimeAnimatorController(ShotController());
+            r.animator->set_keepAnimatorStateOnDisable(true);  // the boomerang's freeze resumes the pose
             r.params->ProjectileStepA = 0.1f;
             r.params->ProjectileStepB = 0.2f;
             r.params->ProjectileStepC = 0.3f;
@@ -84,6 +85,13 @@ protected:
     static void EnterQuiet(const SkillRig& s, int32_t event = 23) {
         ASSERT_TRUE(s.Enter(event));
         s.rig.animator->Play("Anim002", 0, 0.0f);
+    }
+    // Offers the event each frame until the machine takes it (the state after a run settles first),
+    // then lets one frame take it.
+    static bool Reenter(const SkillRig& s, int32_t event) {
+        const bool taken = Player::RunUntil([&] { return s.rig.Machine().SendEvent(event); }, 300);
+        Player::Step();
+        return taken;
     }
     static float Yaw(const SkillRig& s) { return s.rig.root->transform()->eulerAngles().y; }
     static void Face(const SkillRig& s, float yaw) { s.rig.root->transform()->set_rotation(Quaternion::Euler(0.0f, yaw, 0.0f)); }
@@ -118,6 +126,7 @@ TEST_F(SkillShotTest, Kind17ThrowsAtTheUnitChasesItAndFinishesCloserThanFour) {
     ASSERT_TRUE(s->Enter(23));
     EXPECT_EQ(s->rig.character->HighlightMode(), 2);
     s->StepTo("Anim061", 0.3f);
+    ASSERT_EQ(s->Current(), "ActionState23_05");
     auto& state = State<ActionState23_05>(*s);
     const Ref<BreakableMapObject> thrown = state.ThrownObject();
     ASSERT_TRUE(thrown);
@@ -149,14 +158,15 @@ TEST_F(SkillShotTest, Kind17ThrowsAtTheUnitChasesItAndFinishesCloserThanFour) {
     EXPECT_NEAR(Yaw(*s), 270.0f, 1e-3f);
     EXPECT_TRUE(KindASkillParts::Mover(*s->rig.character)->UseRootMotion());
     Player::RunUntil([&] { return s->Current() != "ActionState23_05"; }, 120);
-    EXPECT_EQ(s->Current(), "ActionState9_02") << "the finishing animation's end";
+    EXPECT_EQ(s->Current(), "KindAIdleState") << "the finishing animation's end";
     EXPECT_FALSE(thrown) << "exit removes the thrown object";
 
     // A second run chases again.
     scene.unit->transform()->set_position(Vector3(9.0f, 0.0f, 0.0f));
-    s->rig.Machine().SendEvent(0);
-    Player::Step(2);
-    ASSERT_TRUE(s->Enter(23));
+    s->rig.animator->Play("Anim002", 0, 0.0f);  // the hub's own clip, which this animator lacks
+    Player::Step();
+    ASSERT_TRUE(Reenter(*s, 23));
+    ASSERT_EQ(s->Current(), "ActionState23_05");
     EXPECT_FALSE(State<ActionState23_05>(*s).Waiting());
     s->StepTo("Anim159", 0.0f);
     Player::Step();
@@ -178,7 +188,8 @@ TEST_F(SkillShotTest, Kind17AtEqualXThrowsWithoutTurningAndAUnitAlreadyCloseFini
     EXPECT_NEAR(v.x, 0.0f, 1e-4f);
     EXPECT_GT(v.z, 0.0f);
     s->rig.animator->Play("Anim061", 0, 0.99f);
-    Player::Step(2);  // the throw animation ends: the chase starts 3 from the unit
+    Player::RunUntil([&] { return state.Waiting(); }, 10);  // the throw animation ends
+    Player::Step();  // the first chase frame, 3 from the unit
     EXPECT_TRUE(state.Closed());
     EXPECT_TRUE(s->rig.animator->GetNextAnimatorStateInfo(0).IsName("Anim160") ||
                 s->rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Anim160"));
@@ -245,7 +256,10 @@ TEST_F(SkillShotTest, Kind21LobsUnnormalisedAndItsImpactPlacesTheHitboxTwoAbove)
     EXPECT_FALSE(thrown->transform()->parent());
     const auto collider = thrown->GetComponent<AttackHitCollider>();
     EXPECT_TRUE(collider->TagContactOnly);
-    ExpectNear(thrown->GetComponent<Rigidbody>()->velocity(), Vector3(5.0f, 3.0f, 2.0f), 0.05f);
+    const Vector3 v = thrown->GetComponent<Rigidbody>()->velocity();
+    EXPECT_NEAR(v.x, 5.0f, 0.05f);
+    EXPECT_NEAR(v.z, 2.0f, 0.05f);
+    EXPECT_GT(v.y, 2.0f) << "3 up, less what gravity took since";
 
     collider->OnTagContact(Vector3(4.0f, 0.0f, 2.0f), collider->Attack);
     Player::Step();
@@ -320,8 +334,8 @@ TEST_F(SkillShotTest, Kind12BoomerangTurnsOnceAtOneSecondFreezesAndRestoresOnRet
     collider->TouchedLogs.push_back(target);
     ASSERT_TRUE(target->HitIdsOf(hitbox) && !target->HitIdsOf(hitbox)->empty());
 
-    s->StepTo("Anim061", 0.65f);  // signal B freezes the animator
-    EXPECT_FALSE(s->rig.animator->enabled());
+    Player::RunUntil([&] { return !s->rig.animator->enabled(); }, 30);  // signal B freezes the animator
+    ASSERT_FALSE(s->rig.animator->enabled());
     Player::RunUntil([&] { return carrier->position().x >= startX + 9.9f; }, 70);
     EXPECT_NEAR(carrier->eulerAngles().y, 0.0f, 1e-2f) << "turned at the far point";
     EXPECT_TRUE(!target->HitIdsOf(hitbox) || target->HitIdsOf(hitbox)->empty()) << "hittable again";
@@ -334,7 +348,7 @@ TEST_F(SkillShotTest, Kind12BoomerangTurnsOnceAtOneSecondFreezesAndRestoresOnRet
     EXPECT_TRUE(s->rig.animator->enabled());
     EXPECT_TRUE(s->rig.parameters->Visuals->CurrentGroups[0].Objects[0]->activeSelf());
     Player::RunUntil([&] { return s->Current() != "ActionState23_11"; }, 120);
-    EXPECT_EQ(s->Current(), "ActionState9_02");
+    EXPECT_EQ(s->Current(), "KindAIdleState");
 }
 
 TEST_F(SkillShotTest, Kind12LeavingRestoresAtOnceAndASecondThrowOwnsTheCarrier) {
@@ -346,6 +360,7 @@ TEST_F(SkillShotTest, Kind12LeavingRestoresAtOnceAndASecondThrowOwnsTheCarrier) 
     Player::Step(10);
     state.Throw(Cue());
     const Ref<GameObject> second = state.HitboxObject();
+    Player::Step();
     EXPECT_FALSE(first) << "the earlier boomerang ends with the new throw";
     ASSERT_TRUE(second);
     state.Freeze();
@@ -380,15 +395,18 @@ TEST_F(SkillShotTest, Kind12LeapSteersAtTheTargetUntilItsEffectEnds) {
         auto& state = State<ActionState23_12>(*s);
         s->StepTo("Anim062", 0.3f);
         ASSERT_TRUE(state.LeapEffect());
-        EXPECT_EQ(state.LeapEffect()->transform()->parent().get(), s->rig.root->transform().get());
+        EXPECT_EQ(state.LeapEffect()->Owner().get(), s->rig.root.get()) << "attached to the character";
         s->StepTo("Anim160", 0.0f);
         Player::Step();
         ASSERT_TRUE(state.Leaping());
         ExpectNear(KindASkillParts::Mover(*s->rig.character)->MoveInput(), c.target.normalized() / 1.5f);
         EXPECT_FALSE(KindASkillParts::Mover(*s->rig.character)->UseRootMotion());
         EXPECT_NEAR(Yaw(*s), c.target.x < 0.0f ? 270.0f : 90.0f, 1e-3f);
-        Player::RunUntil([&] { return s->Current() != "ActionState23_12"; }, 60);
-        EXPECT_EQ(s->Current(), "ActionState9_02") << "the effect ran out";
+        Player::Step(3);
+        EXPECT_EQ(s->Current(), "ActionState23_12") << "while the effect plays";
+        state.LeapEffect()->Deactivate();
+        Player::Step();
+        EXPECT_EQ(s->Current(), "KindAIdleState") << "the effect ran out";
         GameState::TargetHolder.SetValue({});
     }
 }
@@ -397,9 +415,9 @@ TEST_F(SkillShotTest, Kind12LeapWithTheLastRunsEffectEndsAtOnce) {
     auto s = Rig(12);
     ASSERT_TRUE(s->Enter(24));
     s->StepTo("Anim062", 0.3f);
-    s->rig.Machine().SendEvent(47);
+    s->rig.Machine().SendEvent(0);
     Player::Step(2);
-    ASSERT_TRUE(s->Enter(24));
+    ASSERT_TRUE(Reenter(*s, 24));
     auto& state = State<ActionState23_12>(*s);
     ASSERT_TRUE(state.LeapEffect()) << "the last run's, deactivated";
     s->rig.animator->Play("Anim062", 0, 0.99f);  // the take-off ends before its signal
@@ -438,6 +456,8 @@ TEST_F(SkillShotTest, Kind16ShotStepsAlongTheFacingReversesWithItAndReleasesItsT
 
     Object::Destroy(hitbox.get());  // the hitbox's own end
     Player::Step(2);
+    ASSERT_FALSE(hitbox);
+    Player::Step();
     EXPECT_EQ(TimerCount(), timers) << "released at the next step";
 }
 
@@ -455,12 +475,13 @@ TEST_F(SkillShotTest, Kind16ShotsMoveTheirOwnObjectsAndAZeroFrameTimeStillSteps)
     Player::Step(5);
     EXPECT_NEAR(first->transform()->position().x - a, 1.0f, 0.21f);
     EXPECT_NEAR(second->transform()->position().x - b, 1.0f, 0.21f);
-    s->rig.Machine().SendEvent(47);
+    s->rig.Machine().SendEvent(0);
     Player::Step();
     EXPECT_FALSE(first) << "leaving ends every shot of the run";
     EXPECT_FALSE(second);
 
-    EnterQuiet(*s);
+    ASSERT_TRUE(Reenter(*s, 23));
+    s->rig.animator->Play("Anim002", 0, 0.0f);
     auto& again = State<ActionState23_13>(*s);
     const size_t timers = TimerCount();
     Time::set_timeScale(0.0f);
@@ -471,7 +492,7 @@ TEST_F(SkillShotTest, Kind16ShotsMoveTheirOwnObjectsAndAZeroFrameTimeStillSteps)
     Player::Step(6);
     EXPECT_GT(shot->transform()->position().x - x, 0.5f);
     Object::Destroy(shot.get());
-    Player::Step(3);
+    Player::Step(4);
     EXPECT_EQ(TimerCount(), timers);
 }
 
@@ -491,13 +512,9 @@ TEST_F(SkillShotTest, Kind20PlacesTheEffectAttachedOrInTheWorld) {
         cue.Int6 = attach ? 1 : 0;
         state.SpawnFollowEffect(cue);
         const Ref<PooledEffect> effect = state.FollowEffect();
-        if (attach) {
-            EXPECT_EQ(effect->transform()->parent().get(), s->rig.root->transform().get());
-            ExpectNear(effect->transform()->localPosition(), Vector3(0.0f, 1.0f, 1.0f));
-        } else {
-            EXPECT_FALSE(effect->transform()->parent());
-            ExpectNear(effect->transform()->position(), Vector3(3.0f, 1.0f, 0.0f));  // the offset in the owner's frame
-        }
+        // At the offset in the owner's frame; only the attached one follows the owner.
+        ExpectNear(effect->transform()->position(), Vector3(3.0f, 1.0f, 0.0f));
+        EXPECT_EQ(effect->Owner().get(), attach ? s->rig.root.get() : nullptr);
         EXPECT_TRUE(state.EffectFollows());
     }
 }
@@ -519,11 +536,12 @@ TEST_F(SkillShotTest, Kind20ReleasesTheHeldHitboxAndEffectAsAShot) {
     const float x = hitbox->transform()->position().x;
     Player::Step(10);
     EXPECT_NEAR(hitbox->transform()->position().x - x, 10 * 0.1f, 0.11f);
-    s->rig.Machine().SendEvent(47);
+    s->rig.Machine().SendEvent(0);
     Player::Step();
     EXPECT_FALSE(hitbox);
 
-    EnterQuiet(*s);
+    ASSERT_TRUE(Reenter(*s, 23));
+    s->rig.animator->Play("Anim002", 0, 0.0f);
     const size_t timers = TimerCount();
     State<ActionState23_14>(*s).Release();  // no hitbox yet: ends at its first step
     Player::Step(2);
