@@ -32,6 +32,11 @@ public:
     int32_t GaugeCostB = 0;
     int32_t GaugeCostC = 0;
     int32_t SpecialGaugeCost = 0;
+    // Distances per timer step of the timer-driven shots (C also for the charged shots of the special moves).
+    float ProjectileStepA = 0.2f;
+    float ProjectileStepB = 0.2f;
+    float ProjectileStepC = 0.2f;
+    float ProjectileStepD = 0.2f;
 
     // The tuning value of the index; 0 for one the scene data left out.
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
@@ -41,8 +46,6 @@ public:
     float DashSpeed = 20.0f;
     // How long the grab move holds its pose, seconds.
     float GrabHoldSeconds = 1.5f;
-    // Distance per timer step of the charged shots of the special moves.
-    float ProjectileStepC = 0.5f;
 
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.
@@ -53,7 +56,9 @@ public:
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
-            "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepC", &CharacterParams::ProjectileStepC);
+            "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
+            "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
+            "ProjectileStepD", &CharacterParams::ProjectileStepD);
     }
 };
 

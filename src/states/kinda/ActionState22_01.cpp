@@ -1,7 +1,7 @@
 #include "states/kinda/ActionState22_01.h"
 
 #include "foundation/character/EventRecordB.h"
-#include "presentation/EffectPool.h"
+#include "states/kinda/KindASkillActs.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -21,17 +21,7 @@ void ActionState22_01::CreateModules(Modules& modules) {
 void ActionState22_01::OnRelayEvent2(const std::any& payload) {
     const auto* held = std::any_cast<std::shared_ptr<EventRecordB>>(&payload);
     if (!held || !*held) throw engine::NullReferenceException("ActionState22_01: an effect cue without its record.");
-    const EventRecordB& cue = **held;
-    KindACharacter& owner = Owner();
-    const engine::Transform& transform = *owner.transform();
-    engine::Vector3 position = transform.TransformPoint(cue.VectorA);
-    engine::Ref<engine::GameObject> parent;
-    if (cue.Int6 != 0) {
-        position = cue.VectorA;
-        parent = owner.gameObject();
-    }
-    const engine::Vector3 rotation = transform.eulerAngles() + cue.VectorB;
-    activeEffect = EffectPool::Instance()->Spawn(cue.Reference4, position, rotation, cue.VectorC, parent, false);
+    activeEffect = KindASkillActs::SpawnCueEffect(Owner(), **held);
 }
 
 void ActionState22_01::OnExit() {

@@ -15,6 +15,7 @@
 #include "presentation/GameTimer.h"
 #include "presentation/TimerManager.h"
 #include "rendering/highlight/HighlightEffect.h"
+#include "states/kinda/KindASkillActs.h"
 
 #include "engine/animation/ConstraintSource.h"
 #include "engine/core/Exceptions.h"
@@ -27,17 +28,6 @@
 
 namespace orvane {
 
-namespace {
-
-CharacterComponent& ComponentOf(const CharacterBase& character) {
-    if (!character.Components || !character.Components->Component)
-        throw engine::NullReferenceException("ActionState22_10: the character has no character component.");
-    return *character.Components->Component;
-}
-
-engine::Vector3 PlayerUnitPosition() { return GlobalGameState::Battle()->GetPlayerUnit()->transform()->position(); }
-
-}  // namespace
 
 void ActionState22_10::CreateModules(Modules& modules) {
     KindACharacter& owner = Owner();
@@ -64,38 +54,18 @@ void ActionState22_10::OnAnimatorState(const engine::AnimatorStateInfo& info) {
 void ActionState22_10::TakeUp() {
     KindACharacter& owner = Owner();
     heldObject = prefabSource->Instantiate(PrefabIndex)->GetComponent<engine::ParentConstraint>();
-    engine::ParentConstraint& constraint = *heldObject;
-    HighlightEffect& highlight = *owner.Parameters().Highlight;
-    const engine::Ref<engine::Transform> root = owner.transform();
-    for (int i = 0; i < root->childCount(); ++i) {
-        const engine::Ref<engine::Transform> child = root->GetChild(i);
-        if (child->name() != BoneName) continue;
-        constraint.transform()->SetParent(highlight.transform(), false);
-        const engine::ConstraintSource source(child, 1.0f);
-        if (constraint.sourceCount() > 0) constraint.SetSource(0, source);
-        else constraint.AddSource(source);
-        constraint.transform()->set_localPosition(engine::Vector3::zero());
-    }
-    highlight.Refresh(true);
+    KindASkillActs::HoldOnBone(owner, *heldObject, BoneName);
 }
 
 void ActionState22_10::OnUpdate() {
     if (!heldObject || !heldObject->transform()->parent()) return;
     KindACharacter& owner = Owner();
     if (owner.CompareTag(CharacterBase::kPlayerSideTag)) return;
-    const float px = PlayerUnitPosition().x;
-    const float ox = owner.transform()->position().x;
-    float yaw = 0.0f;
-    if (px > ox) yaw = 90.0f;
-    else if (ox > px) yaw = 270.0f;
-    else return;
-    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), true);
+    KindASkillActs::FaceOnX(owner, KindASkillActs::PlayerUnitPosition().x);
 }
 
 void ActionState22_10::OnRelayEvent1(const std::any& payload) {
-    const auto* definition = std::any_cast<std::shared_ptr<HitDefinition>>(&payload);
-    if (!definition || !*definition) throw engine::NullReferenceException("ActionState22_10: a hit cue without its record.");
-    Throw(*definition);
+    Throw(KindASkillActs::HitCue(payload));
 }
 
 void ActionState22_10::Throw(const std::shared_ptr<HitDefinition>& definition) {
@@ -112,12 +82,12 @@ void ActionState22_10::Throw(const std::shared_ptr<HitDefinition>& definition) {
     const engine::Ref<KindACharacter> self(&owner);
     collider->OnEnded = [previous = collider->OnEnded, self, definition, release = releaseTime](const engine::Vector3& p) {
         if (previous) previous(p);
-        Impact(self, definition, *release, p);
+        KindASkillActs::Impact(self, definition, *release, p);
     };
 
     const engine::Vector3 target = owner.CompareTag(CharacterBase::kPlayerSideTag)
                                        ? GameState::TargetHolder.Value()->transform()->position()
-                                       : PlayerUnitPosition();
+                                       : KindASkillActs::PlayerUnitPosition();
     const engine::Vector3 direction = (target - owner.transform()->position()).normalized();
     body->AddForce(direction * ThrowImpulse, engine::ForceMode::Impulse);
 
@@ -126,31 +96,6 @@ void ActionState22_10::Throw(const std::shared_ptr<HitDefinition>& definition) {
     timer->Start(ThrownLifetime);
     timer->Completed += [thrown](GameTimer&, const std::any&) {
         if (thrown) engine::Object::Destroy(thrown.get());
-    };
-}
-
-void ActionState22_10::Impact(const engine::Ref<KindACharacter>& owner, const std::shared_ptr<HitDefinition>& definition,
-                              float releaseTime, const engine::Vector3& p) {
-    const CharacterParams& params = KindASkillParts::Params(*owner);
-    GlobalGameState::CameraService()->Shake(params.ImpactShakeFrames, 1.0f, 1.0f);
-    EffectPool::Instance()->Spawn(ImpactEffectName, p, engine::Vector3::zero(), engine::Vector3::one(), {}, false);
-
-    const engine::Ref<engine::GameObject> object = engine::GameObject::Create(ImpactHitboxName);
-    object->set_layer(GameLayers::Hitbox());
-    object->transform()->set_position(p);
-    object->transform()->set_localScale(definition->VectorB);
-    const engine::Ref<HitBox> box = object->AddComponent<HitBox>();
-    const CharacterComponent& component = ComponentOf(*owner);
-    if (!component.Strength) throw engine::NullReferenceException("ActionState22_10: the owner has no strength stat.");
-    auto spec = std::make_shared<AttackSpec>(definition, component.Calculator->WeaponKindValue(), component.Strength->Value(),
-                                             static_cast<float>(params.Level), engine::Ref<CharacterBase>(owner.get()),
-                                             nullptr);
-    box->Activate(std::move(spec), true, definition->Duration);
-    box->SetShape(engine::Vector3::zero(), definition->VectorB, p);
-    const std::shared_ptr<GameTimer> timer = GlobalGameState::Timers()->CreateTimer();
-    timer->Start(definition->Value4 - releaseTime);
-    timer->Completed += [object](GameTimer&, const std::any&) {
-        if (object) engine::Object::Destroy(object.get());
     };
 }
 

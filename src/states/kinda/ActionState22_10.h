@@ -1,5 +1,6 @@
 #pragma once
 
+#include "states/kinda/KindASkillActs.h"
 #include "states/kinda/KindASkillState.h"
 
 #include "presentation/PrefabList.h"
@@ -25,8 +26,8 @@ class ActionState22_10 : public KindASkillState<22, SkillForm{.Entry = 60, .Gaug
 public:
     // The owner's child the object is constrained to.
     static constexpr const char* BoneName = "HandBone";
-    static constexpr const char* ImpactHitboxName = "ThrowImpactHitBox";
-    static constexpr const char* ImpactEffectName = "ThrowImpact";
+    static constexpr const char* ImpactHitboxName = KindASkillActs::ImpactHitboxName;
+    static constexpr const char* ImpactEffectName = KindASkillActs::ImpactEffectName;
     static constexpr int32_t PrefabIndex = 1;
     static constexpr float ThrowImpulse = 5.0f;
     static constexpr float ThrownLifetime = 1.0f;
@@ -48,10 +49,6 @@ protected:
     void OnRelayEvent1(const std::any& payload) override;
 
 private:
-    // The impact at point p: shake, effect and the timed hitbox.
-    static void Impact(const engine::Ref<KindACharacter>& owner, const std::shared_ptr<HitDefinition>& definition,
-                       float releaseTime, const engine::Vector3& p);
-
     engine::Ref<engine::ParentConstraint> heldObject;
     engine::Ref<PrefabList> prefabSource;
     // Shared with the callbacks of a throw, which may run after the state has been left.

@@ -11,6 +11,7 @@
 #include "gameplay/CharacterParams.h"
 #include "presentation/EffectPool.h"
 #include "presentation/GameTimer.h"
+#include "states/kinda/KindASkillActs.h"
 #include "presentation/PooledEffect.h"
 #include "presentation/TimerManager.h"
 
@@ -59,23 +60,20 @@ void ChargedShotBase::OnRelayEvent1(const std::any& payload) {
     for (const float offset : pattern_) {
         // The charge position first: without a charge there is nothing to release (a null access).
         const engine::Vector3 c = chargeEffect->transform()->position();
-        auto shot = std::make_shared<ShotMover>();
-        shot->owner = engine::Ref<KindACharacter>(&owner);
-        shot->box = engine::GameObject::Create(ShotBoxName);
-        shot->box->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
-        engine::Transform& box = *shot->box->transform();
+        engine::Ref<engine::GameObject> hitbox = engine::GameObject::Create(ShotBoxName);
+        hitbox->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
+        engine::Transform& box = *hitbox->transform();
         box.set_position(c);
         box.set_localRotation(engine::Quaternion::Euler(definition.VectorC));
         box.set_localScale(definition.VectorB);
-        shot->box->AddComponent<AttackHitCollider>()->Activate(SpecialMoves::MakeAttack(owner, *cue));
+        hitbox->AddComponent<AttackHitCollider>()->Activate(SpecialMoves::MakeAttack(owner, *cue));
 
-        shot->effect = EffectPool::Instance()->Spawn(ShotEffectName, engine::Vector3(c.x, c.y, c.z + offset),
-                                                     engine::Vector3::zero(), engine::Vector3::one(), {}, false);
+        engine::Ref<PooledEffect> effect = EffectPool::Instance()->Spawn(
+            ShotEffectName, engine::Vector3(c.x, c.y, c.z + offset), engine::Vector3::zero(), engine::Vector3::one(), {}, false);
         chargeEffect->Deactivate();
 
-        const std::shared_ptr<GameTimer> timer = timers->CreateTimer();
-        timer->StartWithInterval(ShotLifetime, engine::Time::deltaTime(), [shot] { shot->Step(); });
-        timer->Completed.Add([shot](GameTimer&, const std::any&) { shot->End(); });
+        ShotMover::StartTimed(engine::Ref<KindACharacter>(&owner), std::move(hitbox), std::move(effect),
+                              &CharacterParams::ProjectileStepC, ShotLifetime);
     }
 }
 
@@ -88,17 +86,6 @@ void ChargedShotBase::OnAnimatorState(const engine::AnimatorStateInfo& info) {
 void ChargedShotBase::OnExit() {
     Owner().SetHighlightProfile1();
     if (chargeEffect) chargeEffect->Deactivate();
-}
-
-void ChargedShotBase::ShotMover::Step() {
-    if (!owner) return;
-    const engine::Vector3 step = owner->transform()->forward() * SpecialMoves::Params(*owner).ProjectileStepC;
-    if (box) box->transform()->set_position(box->transform()->position() + step);
-    if (effect) effect->transform()->set_position(effect->transform()->position() + step);
-}
-
-void ChargedShotBase::ShotMover::End() {
-    if (box) engine::Object::Destroy(box.get());
 }
 
 }  // namespace orvane

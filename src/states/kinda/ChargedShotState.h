@@ -19,8 +19,8 @@ class PooledEffect;
 // charge effect on the owner's direct child named ChargeBoneName; while it plays the character keeps
 // turning to the player unit. A hit cue releases one shot per z offset of the pattern: a trigger box
 // with the cue's attack at the charge position and a shot effect beside it, offset along z; both
-// move by CharacterParams::ProjectileStepC along the owner's current facing on every frame for
-// ShotLifetime seconds, then the box is destroyed (the effect ends by itself). The first shot ends
+// move as one timed ShotMover by CharacterParams::ProjectileStepC along the owner's current facing on
+// every frame for ShotLifetime seconds, then the box is destroyed (the effect ends by itself). The first shot ends
 // the charge effect. The body stays on its layer. The gauge cost is GaugeCostB.
 class ChargedShotBase : public SpecialMoveFrame {
 public:
@@ -29,18 +29,6 @@ public:
     static constexpr const char* ShotBoxName = "ChargedShot";
     static constexpr const char* ShotEffectName = "ChargedShotTrail";
     static constexpr float ShotLifetime = 2.0f;
-
-    // One shot, kept by its timer's callbacks.
-    struct ShotMover {
-        engine::Ref<engine::GameObject> box;
-        engine::Ref<PooledEffect> effect;
-        engine::Ref<KindACharacter> owner;
-
-        // Box and effect one step along the owner's facing (nothing more once the owner is gone).
-        void Step();
-        // The box is destroyed.
-        void End();
-    };
 
     const engine::Ref<PooledEffect>& ChargeEffect() const { return chargeEffect; }
 

@@ -18,6 +18,7 @@
 
 #include "support/GameStateFixture.h"
 
+#include "engine/animation/ParentConstraint.h"
 #include "engine/particles/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ struct SkillScene {
     Ref<BattleContext> battle;
     Ref<GameObject> unit;
     std::shared_ptr<GameObject> effectPrefab = GameObject::CreateAsset("SkillSpark");
+    std::shared_ptr<GameObject> constrainedPrefab = GameObject::CreateAsset("BoundSpark");
+    std::shared_ptr<GameObject> shortPrefab = GameObject::CreateAsset("ShortSpark");
 
     SkillScene() {
         Application::SetDataPath(ORVANE_TEST_CONTENT);
@@ -89,6 +92,18 @@ struct SkillScene {
         auto table = Object::New<EffectPrefabTable>();
         table->Effects["SkillSpark"] = Ref<GameObject>(effectPrefab.get());
         table->Effects[ActionState22_10::ImpactEffectName] = Ref<GameObject>(effectPrefab.get());
+        for (const char* name : {"BoomerangCarrier", "ShotOrb", "ChargeShot", "ShotTrail"})
+            table->Effects[name] = Ref<GameObject>(effectPrefab.get());
+        // Effects bound to a bone by their constraint, and a short one.
+        auto bound = constrainedPrefab->AddComponent<ParticleSystem>();
+        bound->main().set_duration(5.0f);
+        bound->main().set_loop(false);
+        constrainedPrefab->AddComponent<ParentConstraint>();
+        for (const char* name : {"HandGlow", "ChargeGlow"}) table->Effects[name] = Ref<GameObject>(constrainedPrefab.get());
+        auto brief = shortPrefab->AddComponent<ParticleSystem>();
+        brief->main().set_duration(0.5f);
+        brief->main().set_loop(false);
+        table->Effects["LeapTrail"] = Ref<GameObject>(shortPrefab.get());
         EffectPool::Instance()->LoadFrom(*table);
     }
     int32_t Gauge() const { return soul->Gauge->CurrentValue(); }

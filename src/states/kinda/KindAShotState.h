@@ -1,0 +1,31 @@
+#pragma once
+
+#include "character/SoundCueModule.h"
+#include "states/kinda/KindASkillActs.h"
+#include "states/kinda/KindASkillState.h"
+
+#include <memory>
+
+namespace orvane {
+
+// A state-23 skill action whose hit is carried by what it throws or shoots, not by a hit module:
+// the gauge cost, root motion (unless RootMotion is false), move input and the sound cues.
+template <SkillForm Form, bool RootMotion = true>
+class KindAShotState : public KindASkillState<23, Form> {
+protected:
+    using typename KindASkillState<23, Form>::Modules;
+
+    void CreateModules(Modules& modules) override {
+        KindACharacter& owner = this->Owner();
+        modules.push_back(std::make_unique<TagCostModule>(owner.gameObject(), KindASkillParts::Cost(owner, Form.Gauge)));
+        if constexpr (RootMotion) modules.push_back(std::make_unique<StateModule984>(KindASkillParts::Mover(owner)));
+        modules.push_back(std::make_unique<MoveInputModule>(KindASkillParts::Mover(owner)));
+        modules.push_back(std::make_unique<SoundCueModule>(engine::Ref<CharacterBase>(&owner)));
+    }
+};
+
+namespace skillform {
+inline constexpr SkillForm Shot23{.Entry = 61, .Gauge = SkillGauge::CostB, .EntryProfile = 2};
+}  // namespace skillform
+
+}  // namespace orvane
