@@ -84,9 +84,11 @@ void BM_BareDistanceLoop(benchmark::State& state) {
         const CharacterBase* best = nullptr;
         float bestDistance = 0.0f;
         for (const Ref<CharacterBase>& candidate : list) {
-            const float distance = Vector3::Distance(from, candidate->transform()->position());
+            const CharacterBase* c = candidate.get();
+            if (!c) continue;
+            const float distance = Vector3::Distance(from, c->transformPtr()->position());
             if (!best || distance < bestDistance) {
-                best = candidate.get();
+                best = c;
                 bestDistance = distance;
             }
         }

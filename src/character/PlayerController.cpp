@@ -23,6 +23,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace orvane {
 namespace {
@@ -312,9 +313,14 @@ engine::Vector3 PlayerController::ReferencePoint() const {
     return ControlledBody->position() + ControlledBody->forward() * SearchRange;
 }
 
-bool PlayerController::CandidateBasics(const CharacterBase& candidate) const {
-    if (&candidate == ControlledCharacter.get()) return false;
-    const ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(&candidate);
+bool PlayerController::CandidateBasics(const CharacterBase& candidate, const CharacterBase* controlled) {
+    if (&candidate == controlled || !candidate.Components) return false;
+    const CharacterComponent* component = candidate.Components->Component.get();
+    if (!component) return false;
+    // The exact type first: the HUD runs this for every registry character each frame.
+    const auto* unit = typeid(*component) == typeid(ExtendedCharacterComponent)
+                           ? static_cast<const ExtendedCharacterComponent*>(component)
+                           : dynamic_cast<const ExtendedCharacterComponent*>(component);
     if (!unit || !GameState::HasBodyIdA(unit->Calculator->BodyId())) return false;
     return unit->Profile.SwitchValue != 0.0f;
 }
@@ -336,18 +342,20 @@ engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
         return {};
     }
     const engine::Vector3 from = ReferencePoint();
-    engine::Ref<CharacterBase> best;
+    const CharacterBase* controlled = ControlledCharacter.get();
+    CharacterBase* best = nullptr;
     float bestDistance = 0.0f;
     for (const engine::Ref<CharacterBase>& candidate : registry->CharacterList) {
-        if (!candidate) continue;
-        const float distance = engine::Vector3::Distance(from, candidate->transform()->position());
-        if (distance > SearchRange || !candidate->Selectable()) continue;
-        if (!candidate->gameObject()->activeSelf()) continue;
-        const engine::Ref<engine::Transform> parent = candidate->transform()->parent();
-        if (parent && !parent->gameObject()->activeSelf()) continue;
-        if (!CandidateBasics(*candidate)) continue;
+        CharacterBase* c = candidate.get();
+        if (!c) continue;
+        const engine::Transform& t = AiTaskUtil::TransformOf(*c);
+        const float distance = engine::Vector3::Distance(from, t.position());
+        if (distance > SearchRange || !c->Selectable() || !c->gameObjectPtr()->activeSelf()) continue;
+        const engine::Transform* parent = t.parentPtr();
+        if (parent && !parent->gameObjectPtr()->activeSelf()) continue;
+        if (!CandidateBasics(*c, controlled)) continue;
         if (!best || distance < bestDistance) {
-            best = candidate;
+            best = c;
             bestDistance = distance;
         }
     }
@@ -356,7 +364,7 @@ engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
         return {};
     }
     SetTarget(best->gameObject(), false);
-    return best;
+    return engine::Ref<CharacterBase>(best);
 }
 
 engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
@@ -367,12 +375,13 @@ engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
     SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();
     if (!registry || registry->CharacterList.empty()) return {};
     const engine::Vector3 from = ReferencePoint();
+    const CharacterBase* controlled = ControlledCharacter.get();
     engine::Ref<CharacterBase> best;
     float bestDistance = 0.0f;
     for (const engine::Ref<CharacterBase>& candidate : registry->CharacterList) {
-        if (!candidate || !candidate->gameObject()->activeInHierarchy() || candidate->StanceMode()) continue;
-        if (!CandidateBasics(*candidate)) continue;
-        const float distance = engine::Vector3::Distance(from, candidate->transform()->position());
+        CharacterBase* c = candidate.get();
+        if (!c || !c->gameObjectPtr()->activeInHierarchy() || c->StanceMode() || !CandidateBasics(*c, controlled)) continue;
+        const float distance = engine::Vector3::Distance(from, AiTaskUtil::TransformOf(*c).position());
         if (distance > SearchRange) continue;
         if (!best || distance < bestDistance) {
             best = candidate;

@@ -136,7 +136,7 @@ private:
     // Where candidates are measured from: the controller, or ahead of the controlled body.
     engine::Vector3 ReferencePoint() const;
     // The next candidate test shared by the two queries.
-    bool CandidateBasics(const CharacterBase& candidate) const;
+    static bool CandidateBasics(const CharacterBase& candidate, const CharacterBase* controlled);
 
     bool switchLocked_ = false;
     std::unordered_set<const CharacterBase*> excluded_;

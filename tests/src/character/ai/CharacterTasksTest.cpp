@@ -3,7 +3,9 @@
 #include "character/AttackWindow.h"
 #include "character/ai/CharacterTasks.h"
 
+#include "addressables/Addressables.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/math/Random.h"
 
 namespace aitest {
@@ -304,15 +306,24 @@ TEST_F(CharacterTasks, WaitIdleAndReturnToIdle) {
 }
 
 TEST_F(CharacterTasks, IdleAndWaitFinishedWaitsForTheIdleAnimation) {
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    auto controller =
+        addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/Character").WaitForCompletion();
+    ASSERT_TRUE(controller);
+    auto animator = npc.object->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(controller);
     auto task = Task<IdleAndWaitFinished>();
-    npc.object->AddComponent<Animator>();
     task->OnStart();
-    Frame();
     EXPECT_EQ(published, (List{9}));
     npc.character->stateId = 3;
-    EXPECT_EQ(task->OnUpdate(), TaskStatus::Running);
+    Frame();
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Running) << "not idle yet";
     npc.character->stateId = 9;
-    EXPECT_EQ(task->OnUpdate(), TaskStatus::Success) << "an animator without a playing state reads finished";
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Running) << "the animation has just begun";
+    TaskStatus status;
+    RunUntilDone(*task, status, 1200);
+    EXPECT_EQ(status, TaskStatus::Success);
+    EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime(), 1.0f);
 }
 
 TEST_F(CharacterTasks, ResourceRatioCheck) {
