@@ -105,6 +105,10 @@ public:
     const WeaponData& Weapon() const { return weapon_; }
     int CurrentStateHash() const { return currentStateHash_; }
     bool UseKindClip() const { return useKindClip_; }
+    // The set-up of a body the player controls, and of one the player left.
+    void EnterControlledMode() { controlledMode_ = true; }
+    void LeaveControlledMode() { controlledMode_ = false; }
+    bool ControlledMode() const { return controlledMode_; }
 
     static void DescribeFields(engine::Fields<CharacterAnimation>& f) {
         f("OverrideEntries", &CharacterAnimation::OverrideEntries)("TargetAnimator", &CharacterAnimation::TargetAnimator)(
@@ -136,6 +140,7 @@ private:
     int currentStateHash_ = 0;
     bool slotToggle_ = false;
     bool useKindClip_ = false;
+    bool controlledMode_ = false;
 };
 
 }  // namespace orvane

@@ -50,6 +50,10 @@ public:
     engine::Ref<EventScriptPlayer> ScriptPlayer;
     // The AI of a computer-controlled character; empty for others.
     engine::Ref<AiNavigationController> AiController;
+    // The partner's parameter component while the player drives this body; the release hook clears it.
+    engine::Ref<CharacterComponent> BoundPartner;
+    virtual void BindPartner(const engine::Ref<CharacterComponent>& partner) { BoundPartner = partner; }
+    virtual void ReleasePartner() { BoundPartner = {}; }
 };
 
 }  // namespace orvane

@@ -1,8 +1,65 @@
 #include "character/PlayerController.h"
 
+#include "boot/SceneDirector.h"
+#include "character/CharacterAnimation.h"
+#include "character/ExtendedCharacterComponent.h"
+#include "character/ai/AiNavigationController.h"
+#include "character/ai/AiTaskUtil.h"
+#include "event/EventScriptPlayer.h"
+#include "field/LayerUtil.h"
+#include "field/PersistentEventCharacterRegistry.h"
+#include "field/PhysicsQuery.h"
+#include "flow/BattleContext.h"
+#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/IRangeFlags.h"
+#include "foundation/gamestate/GameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "input/InputHub.h"
+#include "presentation/NamedObjectRegistry.h"
+#include "save/AchievementService.h"
+
+#include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+
+#include <cmath>
+#include <typeinfo>
 
 namespace orvane {
+namespace {
+
+ExtendedCharacterComponent& UnitOf(const CharacterBase& character) {
+    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(&character);
+    if (!unit) throw engine::NullReferenceException();
+    return *unit;
+}
+
+int64_t CharacterIdOf(const CharacterBase& character) { return UnitOf(character).Calculator->CharacterId(); }
+
+bool BattleRunning() {
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    return battle && battle->IsBattleActive.Value();
+}
+
+bool ScenesSwitching() { return SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching(); }
+
+bool Blocked(const CharacterBase& character) {
+    const ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(&character);
+    const auto* flags = unit ? dynamic_cast<const IRangeFlags*>(unit->Status.get()) : nullptr;
+    return flags && flags->IsDepleted();
+}
+
+// The body's life ratio for the game state; a range without a maximum keeps the stored ratio (a
+// division by zero would store infinity or NaN, and the save keeps it).
+void StoreStatMultiplier(const CharacterBase& body) {
+    const auto& life = UnitOf(body).Status;
+    if (!life) throw engine::NullReferenceException();
+    const int32_t maximum = life->Maximum();
+    if (maximum == 0) return;
+    GameState::StatMultiplier = static_cast<float>(life->Value()) / static_cast<float>(maximum);
+}
+
+}  // namespace
 
 bool PlayerController::SetHeldFlagA(bool held) {
     if (!HasBody()) return false;
@@ -15,20 +72,38 @@ void PlayerController::SetHeldFlagB(bool held) {
     character.SetFlag16(held);
 }
 
+bool PlayerController::SightClear(const CharacterBase& from, bool flatten) const {
+    const engine::Vector3 position = from.transform()->position();
+    engine::Vector3 direction = TargetBody->position() - position;
+    if (flatten) direction.y = 0.0f;
+    const engine::Vector3 origin = position + engine::Vector3(0.0f, 1.0f, 0.0f) * 0.5f;
+    const auto flags = static_cast<int32_t>(
+        PhysicsQuery::RaycastFlags(from.gameObject().get(), origin, direction, direction.magnitude()));
+    return flags == ClearSight || flags == CharacterSight;
+}
+
 void PlayerController::OnSwitchPressed(rx::Subject<CharacterEvent>& commands) {
-    // While the controlled body aims, the button cycles the battle target (the target search).
-    if (HasBody() && ControlledCharacter->StanceMode()) return;
+    // While the controlled body aims, the button cycles the battle target.
+    if (HasBody() && ControlledCharacter->StanceMode()) {
+        SelectNearestCandidate();
+        return;
+    }
     if (switchLocked_) return;
     switchLocked_ = true;
     if (!HasBody()) {
         if (!TargetBody) return;
+        // A blocked line of sight uses the press up: the button has to be released first.
+        if (!SightClear(*Partner, true)) return;
         ControlledCharacter = TargetCharacter;
         ControlledCharacter->ReceiveCommand(TakeOverEvent);
         commands.OnNext(ToEvent(TakeOverEvent));
         Partner->SetFlag13(true);
         return;
     }
-    if (TargetBody && !ControlledCharacter->CanSwitchFromBody()) return;
+    if (TargetBody) {
+        if (!ControlledCharacter->CanSwitchFromBody()) return;
+        if (!SightClear(*ControlledCharacter, false)) ClearTargets();
+    }
     commands.OnNext(ToEvent(ReturnEvent));
     Partner->SetFlag13(false);
 }
@@ -55,6 +130,288 @@ void PlayerController::OnSwitchReleased(rx::Subject<CharacterEvent>& commands) {
         TargetCharacter->ReceiveCommand(AbortEvent);
         commands.OnNext(ToEvent(AbortEvent));
     }
+}
+
+void PlayerController::TakeTarget(const engine::Ref<engine::GameObject>& target) {
+    TargetBody = target->transform();
+    TargetCheck = target->GetComponent<ICharacterCheck>();
+    TargetCharacter = target->GetComponent<CharacterBase>();
+}
+
+void PlayerController::BeginSwitch(const engine::Ref<engine::GameObject>& target, int32_t command) {
+    if (!switchLocked_) TakeTarget(target);
+    TargetCharacter->SetFlag13(true);
+    Partner->ReceiveCommand(command);
+}
+
+void PlayerController::BeginSwitch58(const engine::Ref<engine::GameObject>& target) { BeginSwitch(target, ReturnEvent); }
+void PlayerController::BeginSwitch60(const engine::Ref<engine::GameObject>& target) { BeginSwitch(target, TakeOverEvent); }
+
+void PlayerController::CancelSwitch() {
+    Partner->ReceiveCommand(ReturnEvent);
+    Partner->SetFlag13(false);
+}
+
+void PlayerController::SetTarget(const engine::Ref<engine::GameObject>& target, bool force) {
+    if (switchLocked_) return;
+    if (!force) {
+        const int32_t state = Partner->CurrentStateId();
+        if (state == ReturnEvent || state == TakeOverEvent) return;
+    }
+    TakeTarget(target);
+}
+
+void PlayerController::ReleaseTo(const engine::Ref<engine::GameObject>& target) {
+    SetTarget(target, false);
+    CompleteSwitch();
+    ClearTargets();
+}
+
+void PlayerController::ClearTargets() {
+    TargetBody = {};
+    TargetCheck = {};
+    TargetCharacter = {};
+}
+
+void PlayerController::Unbind() {
+    ControlledBody = {};
+    if (ControlledCharacter) {
+        UnitOf(*ControlledCharacter).ReleasePartner();
+        ControlledCharacter->LinkedCharacter = {};
+    }
+    ControlledCharacter = {};
+    ControlledCheck = {};
+}
+
+void PlayerController::Bind(const engine::Ref<engine::Transform>& body, const engine::Ref<ICharacterCheck>& check) {
+    ControlledBody = body;
+    ControlledCharacter = body->gameObject()->GetComponent<CharacterBase>();
+    ControlledCharacter->SetFlag24(false);
+    ControlledCheck = check;
+    if (!GameState::IsQuestActive) UnitOf(*ControlledCharacter).BindPartner(Partner->Components ? Partner->Components->Component : engine::Ref<CharacterComponent>());
+    ControlledCharacter->LinkedCharacter = Partner;
+}
+
+void PlayerController::CompleteSwitch() {
+    if (ControlledCheck && !TargetBody) {
+        ReleaseControl();
+        return;
+    }
+    if (ControlledCheck)
+        SwitchBodies();
+    else
+        TakeControl();
+    FinishTakeOver();
+}
+
+void PlayerController::RecordTakeOver(const CharacterBase& body, bool quietBody, bool questGuard) {
+    const int64_t id = CharacterIdOf(body);
+    auto registry = CharacterStatusRegistry::Instance();
+    std::shared_ptr<CharacterStatus> status;
+    const bool found = registry->TryGetStatus(id, status);
+    if (found && !status->HasBeenUsed) {
+        GameState::IncrementCounter280();
+        AchievementService::Instance()->UnlockMapped(id);
+    }
+    if (!ScenesSwitching() && !(quietBody && id == SilentBodyId)) GameState::CountPossession(id);
+    if (!found) return;
+    status->KeepsPosition = false;
+    if (!(questGuard && GameState::IsQuestActive)) registry->ReplaceStatus(id, status);
+}
+
+void PlayerController::TakeControl() {
+    CharacterBase& target = *TargetCharacter;
+    ExtendedCharacterComponent& unit = UnitOf(target);
+    if (unit.Animation) unit.Animation->EnterControlledMode();
+    const int64_t id = unit.Calculator->CharacterId();
+    if (id != SilentBodyId) target.OnControlTaken();
+    if (unit.TimedEffects) unit.TimedEffects->ClearAll();
+    PersistentEventCharacterRegistry::Remove(id);
+    TargetBody->gameObject()->set_tag(PlayerTag);
+    ControlledChanged.OnNext(CharacterData{TargetBody, TargetCheck});
+    Bind(TargetBody, TargetCheck);
+    RecordTakeOver(*ControlledCharacter, true, true);
+}
+
+void PlayerController::AddPersistentEntry(const CharacterBase& body) const {
+    PersistentEventCharacterT entry;
+    entry.MapId = GlobalGameState::CurrentMapId();
+    entry.CharaId = CharacterIdOf(body);
+    const engine::Vector3 position = transform()->position();
+    entry.PositionX = position.x;
+    entry.PositionY = position.y;
+    entry.PositionZ = position.z;
+    entry.YawDegrees = engine::Mathf::RoundToInt(transform()->eulerAngles().y);
+    PersistentEventCharacterRegistry::Add(entry);
+}
+
+void PlayerController::SwitchBodies() {
+    CharacterBase& left = *ControlledCharacter;
+    CharacterBase& target = *TargetCharacter;
+    ExtendedCharacterComponent& leftUnit = UnitOf(left);
+    ExtendedCharacterComponent& targetUnit = UnitOf(target);
+    GameState::LastSwitchedBodyId = leftUnit.Calculator->CharacterId();
+    ControlledBody->gameObject()->set_tag(ReleasedTag);
+    if (leftUnit.Animation) leftUnit.Animation->LeaveControlledMode();
+    if (targetUnit.Animation) targetUnit.Animation->EnterControlledMode();
+    left.OnControlReleased();
+    target.OnControlTaken();
+    left.SetFlag16(false);
+    AddPersistentEntry(left);
+    PersistentEventCharacterRegistry::Remove(targetUnit.Calculator->CharacterId());
+    if (leftUnit.TimedEffects) leftUnit.TimedEffects->ClearAll();
+    if (targetUnit.TimedEffects) targetUnit.TimedEffects->ClearAll();
+    StoreStatMultiplier(left);
+    TargetBody->gameObject()->set_tag(PlayerTag);
+    ReleasedCheck.OnNext(ControlledCheck);
+    ControlledChanged.OnNext(CharacterData{TargetBody, TargetCheck});
+    Bind(TargetBody, TargetCheck);
+    CharacterStatusRegistry::Instance()->DetachActiveBody(true);
+    RecordTakeOver(*ControlledCharacter, false, false);
+}
+
+void PlayerController::ReleaseControl() {
+    CharacterBase& body = *ControlledCharacter;
+    ExtendedCharacterComponent& unit = UnitOf(body);
+    if (!Blocked(body) && unit.Profile.SwitchValue != 0.0f) AddPersistentEntry(body);
+    GameState::LastSwitchedBodyId = unit.Calculator->CharacterId();
+    ControlledBody->gameObject()->set_tag(ReleasedTag);
+    if (unit.Animation) unit.Animation->LeaveControlledMode();
+    body.OnControlReleased();
+    body.SetFlag16(false);
+    StoreStatMultiplier(body);
+    ReleasedCheck.OnNext(ControlledCheck);
+    Unbind();
+    CharacterStatusRegistry::Instance()->DetachActiveBody(true);
+}
+
+void PlayerController::FinishTakeOver() {
+    const engine::Ref<engine::Transform> parent = TargetBody->parent();
+    CharacterStatusRegistry::Instance()->AttachActiveBody(parent ? parent->gameObject() : TargetBody->gameObject());
+    CharacterBase& body = *ControlledCharacter;
+    ExtendedCharacterComponent& unit = UnitOf(body);
+    if (unit.AiController) unit.AiController->SetControlFlags(false);
+    if (auto collider = body.GetComponent<engine::Collider>()) collider->set_enabled(true);
+    LayerUtil::SetNamedLayer(body.gameObject());
+    GameState::AddBodyId(unit.Calculator->BodyId());
+}
+
+void PlayerController::Update() {
+    if (!OwnCollider) return;
+    OwnCollider->set_enabled(!(BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()));
+}
+
+void PlayerController::OnDestroy() {
+    if (!HasBody() || !ControlledCharacter || GameState::ActiveBodyId == -1 || KeepStatMultiplier == 0) return;
+    StoreStatMultiplier(*ControlledCharacter);
+    ControlledCharacter->SetCommandLatch(false);
+    ControlledCharacter->SetFlag16(false);
+}
+
+engine::Vector3 PlayerController::ReferencePoint() const {
+    if (!HasBody()) return transform()->position();
+    return ControlledBody->position() + ControlledBody->forward() * SearchRange;
+}
+
+bool PlayerController::CandidateBasics(const CharacterBase& candidate, const CharacterBase* controlled) {
+    if (&candidate == controlled || !candidate.Components) return false;
+    const CharacterComponent* component = candidate.Components->Component.get();
+    if (!component) return false;
+    // The exact type first: the HUD runs this for every registry character each frame.
+    const auto* unit = typeid(*component) == typeid(ExtendedCharacterComponent)
+                           ? static_cast<const ExtendedCharacterComponent*>(component)
+                           : dynamic_cast<const ExtendedCharacterComponent*>(component);
+    if (!unit || !GameState::HasBodyIdA(unit->Calculator->BodyId())) return false;
+    return unit->Profile.SwitchValue != 0.0f;
+}
+
+engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
+    if (TargetBody && TargetCharacter) {
+        if (EventScriptPlayer::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent) return TargetCharacter;
+        const int32_t partnerState = Partner->CurrentStateId();
+        if (partnerState == TakeOverEvent || partnerState == ReturnEvent) return TargetCharacter;
+    }
+    if (InputHub::Locks() == InputLock::Block) {
+        ClearTargets();
+        return {};
+    }
+    if (switchLocked_) return TargetCharacter ? TargetCharacter : engine::Ref<CharacterBase>();
+    SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();
+    if (!registry || registry->CharacterList.empty()) {
+        ClearTargets();
+        return {};
+    }
+    const engine::Vector3 from = ReferencePoint();
+    const CharacterBase* controlled = ControlledCharacter.get();
+    CharacterBase* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<CharacterBase>& candidate : registry->CharacterList) {
+        CharacterBase* c = candidate.get();
+        if (!c) continue;
+        const engine::Transform& t = AiTaskUtil::TransformOf(*c);
+        const float distance = engine::Vector3::Distance(from, t.position());
+        if (distance > SearchRange || !c->Selectable() || !c->gameObjectPtr()->activeSelf()) continue;
+        const engine::Transform* parent = t.parentPtr();
+        if (parent && !parent->gameObjectPtr()->activeSelf()) continue;
+        if (!CandidateBasics(*c, controlled)) continue;
+        if (!best || distance < bestDistance) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    if (!best) {
+        ClearTargets();
+        return {};
+    }
+    SetTarget(best->gameObject(), false);
+    return engine::Ref<CharacterBase>(best);
+}
+
+engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
+    if (TargetBody && TargetCharacter &&
+        (EventScriptPlayer::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent))
+        return TargetCharacter;
+    if (InputHub::Locks() == InputLock::Block) return {};
+    SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();
+    if (!registry || registry->CharacterList.empty()) return {};
+    const engine::Vector3 from = ReferencePoint();
+    const CharacterBase* controlled = ControlledCharacter.get();
+    engine::Ref<CharacterBase> best;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<CharacterBase>& candidate : registry->CharacterList) {
+        CharacterBase* c = candidate.get();
+        if (!c || !c->gameObjectPtr()->activeInHierarchy() || c->StanceMode() || !CandidateBasics(*c, controlled)) continue;
+        const float distance = engine::Vector3::Distance(from, AiTaskUtil::TransformOf(*c).position());
+        if (distance > SearchRange) continue;
+        if (!best || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void PlayerController::SelectNearestCandidate() {
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    if (!battle || !battle->IsBattleActive.Value() || !HasBody()) return;
+    const auto& units = battle->GetUnits();
+    if (units.size() == 1) {
+        GameState::TargetHolder.SetValue(units.front());
+        return;
+    }
+    const engine::Ref<CharacterBase> current = GameState::TargetHolder.Value();
+    const engine::Vector3 from = ControlledBody->position();
+    engine::Ref<CharacterBase> best;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<CharacterBase>& unit : units) {
+        if (!unit || unit == current || Blocked(*unit)) continue;
+        const float distance = engine::Vector3::Distance(from, unit->transform()->position());
+        if (!best || distance < bestDistance) {
+            best = unit;
+            bestDistance = distance;
+        }
+    }
+    if (best) GameState::TargetHolder.SetValue(best);
 }
 
 }  // namespace orvane

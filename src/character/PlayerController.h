@@ -1,18 +1,27 @@
 #pragma once
 
 #include "character/CharacterEvent.h"
+#include "character/ICharacterCheck.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/serialization/Fields.h"
 #include "rx/Subject.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 namespace orvane {
+
+// A body the player now drives: its transform (what cameras follow) and its command receiver.
+struct CharacterData {
+    engine::Ref<engine::Transform> FollowTarget;
+    engine::Ref<ICharacterCheck> Check;
+};
 
 // The scene object that knows which character the player drives: the home body (Partner) and, at
 // times, one other character taken over with the switch button (the controlled body). Registered
@@ -21,11 +30,19 @@ namespace orvane {
 class PlayerController : public engine::MonoBehaviour {
 public:
     static constexpr const char* ObjectName = "Player";
+    // The tag of the body the player drives, and of a body the player left.
+    static constexpr const char* PlayerTag = CharacterBase::kPlayerSideTag;
+    static constexpr const char* ReleasedTag = "ReleasedBody";
+    // The body that counts no take-over and keeps its own take-control hook quiet.
+    static constexpr int64_t SilentBodyId = 10000012900;
     // Events of the switch protocol.
     static constexpr int32_t ReturnEvent = 58;
     static constexpr int32_t TakeOverEvent = 60;
     static constexpr int32_t AbortEvent = 71;
     static constexpr int32_t DefaultEvent = 0;
+    // Line-of-sight results that let a switch go on: nothing, or only characters, in the way.
+    static constexpr int32_t ClearSight = 0;
+    static constexpr int32_t CharacterSight = 4;
 
     // The player's home body.
     engine::Ref<CharacterBase> Partner;
@@ -33,9 +50,21 @@ public:
     engine::Ref<CharacterBase> ControlledCharacter;
     // The body of the controlled character once it is bound; empty while the player drives the partner.
     engine::Ref<engine::Transform> ControlledBody;
+    engine::Ref<ICharacterCheck> ControlledCheck;
     // The take-over target and its character.
     engine::Ref<engine::Transform> TargetBody;
     engine::Ref<CharacterBase> TargetCharacter;
+    engine::Ref<ICharacterCheck> TargetCheck;
+    // The farthest a switch target may be.
+    float SearchRange = 5.0f;
+    // A collider of the controller's own, off during battles, scene switches and event scripts.
+    engine::Ref<engine::Collider> OwnCollider;
+    // Non-zero: destroying the controller stores the controlled body's stat ratio.
+    int32_t KeepStatMultiplier = 1;
+
+    // The new body after every take-over, and the check of a body that was left.
+    rx::Subject<CharacterData> ControlledChanged;
+    rx::Subject<engine::Ref<ICharacterCheck>> ReleasedCheck;
 
     // The controlled character's body object, or none.
     engine::Ref<engine::GameObject> CurrentBodyObject() const {
@@ -54,17 +83,63 @@ public:
     // the player) come with the interaction scan; without one there is nothing to use.
     void Interact() {}
 
+    // Switches started by event scripts and scene set-up: the target (unless a press holds the
+    // current one) is marked pending and the partner gets the return or take-over command.
+    void BeginSwitch58(const engine::Ref<engine::GameObject>& target);
+    void BeginSwitch60(const engine::Ref<engine::GameObject>& target);
+    void CancelSwitch();
+    // Ignored while a press holds the target; without force also while the partner returns or takes over.
+    void SetTarget(const engine::Ref<engine::GameObject>& target, bool force);
+    // The take-over or return states finished: the player moves to the target or back to the partner.
+    void CompleteSwitch();
+    // Hands control to a placed character.
+    void ReleaseTo(const engine::Ref<engine::GameObject>& target);
+    void ClearTargets();
+    void Unbind();
+    bool IsOnPartner() const { return !ControlledCheck; }
+    bool IsExcluded(const CharacterBase* character) const { return excluded_.contains(character); }
+
+    // Target queries. FindSwitchTarget chooses and stores the take-over target (the HUD asks each
+    // frame); FindNearestCandidate makes the same kind of choice without storing it.
+    engine::Ref<CharacterBase> FindSwitchTarget();
+    engine::Ref<CharacterBase> FindNearestCandidate();
+    // In a battle, moves the battle target to the nearest other unit that can be hit.
+    void SelectNearestCandidate();
+
     // Set from an accepted switch press until the button is released.
     bool SwitchLocked() const { return switchLocked_; }
 
     static void DescribeFields(engine::Fields<PlayerController>& f) {
-        f("Partner", &PlayerController::Partner)("ControlledCharacter", &PlayerController::ControlledCharacter);
+        f("Partner", &PlayerController::Partner)("ControlledCharacter", &PlayerController::ControlledCharacter)(
+            "SearchRange", &PlayerController::SearchRange)("OwnCollider", &PlayerController::OwnCollider)(
+            "KeepStatMultiplier", &PlayerController::KeepStatMultiplier);
     }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     bool HasBody() const { return static_cast<bool>(ControlledBody); }
+    // The result of the line-of-sight test from the body towards the target lets the switch go on.
+    bool SightClear(const CharacterBase& from, bool flatten) const;
+    void TakeTarget(const engine::Ref<engine::GameObject>& target);
+    void BeginSwitch(const engine::Ref<engine::GameObject>& target, int32_t command);
+    void TakeControl();
+    void SwitchBodies();
+    void ReleaseControl();
+    void FinishTakeOver();
+    void Bind(const engine::Ref<engine::Transform>& body, const engine::Ref<ICharacterCheck>& check);
+    // The status bookkeeping of a take-over; quietBody and questGuard apply the take-over's own rules.
+    void RecordTakeOver(const CharacterBase& body, bool quietBody, bool questGuard);
+    void AddPersistentEntry(const CharacterBase& body) const;
+    // Where candidates are measured from: the controller, or ahead of the controlled body.
+    engine::Vector3 ReferencePoint() const;
+    // The next candidate test shared by the two queries.
+    static bool CandidateBasics(const CharacterBase& candidate, const CharacterBase* controlled);
 
     bool switchLocked_ = false;
+    std::unordered_set<const CharacterBase*> excluded_;
 };
 
 }  // namespace orvane

@@ -1,6 +1,13 @@
 #include "field/PhysicsQuery.h"
 
 #include "character/GameLayers.h"
+#include "foundation/character/CharacterBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+#include <array>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -22,6 +29,31 @@ bool PhysicsQuery::TrySnapToGround(const engine::Vector3& position, engine::Vect
         return false;
     result = hit.point();
     return true;
+}
+
+ContactFlags PhysicsQuery::ClassifyCollider(const engine::GameObject* self, const engine::Collider& collider) {
+    const engine::GameObject* object = collider.gameObject().get();
+    const engine::Transform* transform = collider.transformPtr();
+    if (self) {
+        if (object == self) return ContactFlags::None;
+        for (const engine::Transform* t = transform; t; t = t->parent().get())
+            if (t == self->transformPtr()) return ContactFlags::None;
+    }
+    if (object->layer() == GameLayers::Ground() || object->CompareTag(GroundTag)) return ContactFlags::Ground;
+    if (object->GetComponentInParent<CharacterBase>()) return ContactFlags::Character;
+    return ContactFlags::Other;
+}
+
+ContactFlags PhysicsQuery::RaycastFlags(const engine::GameObject* self, const engine::Vector3& origin,
+                                        const engine::Vector3& direction, float maxDistance) {
+    static std::array<engine::RaycastHit, MaxHits> hits;
+    const int count = engine::Physics::RaycastNonAlloc(origin, direction, hits, maxDistance, -1,
+                                                      engine::QueryTriggerInteraction::Collide);
+    int32_t flags = 0;
+    for (int i = 0; i < count; ++i)
+        if (const engine::Collider* collider = hits[static_cast<size_t>(i)].collider())
+            flags |= static_cast<int32_t>(ClassifyCollider(self, *collider));
+    return static_cast<ContactFlags>(flags);
 }
 
 }  // namespace orvane

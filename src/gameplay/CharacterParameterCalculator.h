@@ -14,6 +14,9 @@ public:
     // The id of the character (body) the parameters are for.
     int64_t CharacterId() const { return characterId_; }
     void SetCharacterId(int64_t value) { characterId_ = value; }
+    // The body id of the character's row (what the game state's body lists hold).
+    int32_t BodyId() const { return bodyId_; }
+    void SetBodyId(int32_t value) { bodyId_ = value; }
 
     // Copy of the body's BodyData::CatalogueKind.
     int32_t CatalogueKind() const { return catalogueKind_; }
@@ -56,6 +59,7 @@ public:
     bool BodyTagMatchesId(int32_t tagId) const;
 
 private:
+    int32_t bodyId_ = 0;
     int64_t characterId_ = 0;
     int32_t catalogueKind_ = 0;
     int32_t bodyTagId_ = 0;

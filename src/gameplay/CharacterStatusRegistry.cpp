@@ -82,6 +82,12 @@ void CharacterStatusRegistry::ImportStatuses(const std::vector<CharaStatusEntity
     }
 }
 
+void CharacterStatusRegistry::AttachActiveBody(const engine::Ref<engine::GameObject>& body) {
+    if (!body) return;
+    ActiveBody = body;
+    body->transform()->SetParent(transformPtr(), true);
+}
+
 void CharacterStatusRegistry::DetachActiveBody(bool clearActiveId) {
     if (!ActiveBody) return;
     // Released into the active scene; the field's prefab registry, once there, adopts it.

@@ -50,6 +50,8 @@ public:
     // (the records before it stay imported).
     void ImportStatuses(const std::vector<CharaStatusEntityT>& saved);
 
+    // The body becomes the active body, kept under the registry's object across scene loads.
+    void AttachActiveBody(const engine::Ref<engine::GameObject>& body);
     // Releases the active body into the active scene (it is not destroyed).
     void DetachActiveBody(bool clearActiveId);
     // The character id of the active body (its first character component's), -1 without one.

@@ -1,3 +1,4 @@
+#include "character/ai/CharacterTasks.h"
 #include "character/ai/CommandTasks.h"
 #include "character/ai/ConditionTasks.h"
 #include "character/ai/MovementTasks.h"
@@ -11,6 +12,17 @@ namespace {
 // The game's tasks, registered with the tree kit under their class names.
 const bool registered = [] {
 #define ORVANE_AI_TASK(T) bt::TaskRegistry::Register<T>(#T);
+    ORVANE_AI_TASK(WanderNearStart)
+    ORVANE_AI_TASK(IdleAndWaitFinished)
+    ORVANE_AI_TASK(AttackAndWait)
+    ORVANE_AI_TASK(ChainAttack)
+    ORVANE_AI_TASK(EnterSpecialState)
+    ORVANE_AI_TASK(ReachState29)
+    ORVANE_AI_TASK(RandomCommand)
+    ORVANE_AI_TASK(ReturnToIdle)
+    ORVANE_AI_TASK(WaitIdle)
+    ORVANE_AI_TASK(Chance)
+    ORVANE_AI_TASK(ResourceRatioCheck)
     ORVANE_AI_TASK(ApproachSharedTargetTask)
     ORVANE_AI_TASK(KeepAwayFromSharedTargetTask)
     ORVANE_AI_TASK(FollowUnitTargetTask)

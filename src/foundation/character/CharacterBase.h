@@ -164,6 +164,9 @@ public:
     virtual void FinishStateMachine() = 0;
     virtual void RestoreControl() = 0;
     virtual void RefreshStatus() = 0;
+    // The control switch took control of this character, or left it.
+    virtual void OnControlTaken() {}
+    virtual void OnControlReleased() {}
 
     static void DescribeFields(engine::Fields<CharacterBase>& f) {
         f("kindCode", &CharacterBase::KindCode)("configNumber", &CharacterBase::configNumber_)(

@@ -129,6 +129,8 @@ public:
   static inline std::vector<std::int32_t> BodyIdListB;
   static inline RollbackDataT Rollback;
   static inline std::int64_t LastSwitchedBodyId = -1;
+  // Take-overs of bodies the player had not played before.
+  static inline std::int32_t NewBodyTakeOvers = 0;
   static inline float SavedStatMultiplier = 1.0f;
   static inline std::vector<CharaKillCountT> KillCounts;
   static inline RevExpT RevExp;
@@ -157,6 +159,7 @@ public:
   static bool HasBodyIdA(std::int32_t id);
   static bool HasBodyIdB(std::int32_t id);
   static void IncrementNewPossessionCount() { ++NewPossessionCount; }
+  static void IncrementCounter280() { ++NewBodyTakeOvers; }
 
   // SaveExists = the list holds a save.
   static void UpdateAnyMatchFlag(const std::vector<std::shared_ptr<GameSaveData>>& saves);
