@@ -10,7 +10,7 @@
 
 #include "character/BehaviourTreeSwitch.h"
 #include "character/CommandForwarder.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/HitTargetLog.h"
 #include "character/PlayerController.h"
 #include "character/ai/AiNavigationController.h"
@@ -103,7 +103,7 @@ public:
             auto character = go->AddComponent<testsupport::RecordingCharacter>();
             character->stateId = 0;
             go->AddComponent<HitTargetLog>();
-            auto unit = go->AddComponent<ExtendedCharacterComponent>();
+            auto unit = go->AddComponent<StatusSetup>();
             unit->Calculator->SetCharacterId(1000 + i);
             character->Components = std::make_shared<CharacterComponentBundle>();
             character->Components->Component = unit;

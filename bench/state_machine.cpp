@@ -7,7 +7,7 @@
 
 #include "addressables/Addressables.h"
 #include "character/CharacterAnimation.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/FsmCharacter.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
@@ -117,7 +117,7 @@ struct Character {
         model->transform()->SetParent(root->transform().get(), false);
         auto animator = model->AddComponent<Animator>();
         animator->set_runtimeAnimatorController(controller);
-        auto parameters = root->AddComponent<ExtendedCharacterComponent>();
+        auto parameters = root->AddComponent<StatusSetup>();
         parameters->EventRelay = model->AddComponent<GroundSurfaceEffects>();
         parameters->Animation = root->AddComponent<CharacterAnimation>();
         parameters->Status = std::make_shared<LifeStat>(0, 100, 100);

@@ -6,7 +6,7 @@
 
 #include "BenchGoals.h"
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/PlayerController.h"
 #include "field/SceneObjectDirectory.h"
 #include "foundation/core/GlobalGameState.h"
@@ -52,7 +52,7 @@ public:
             auto character = go->AddComponent<testsupport::RecordingCharacter>();
             character->stateId = 0;
             character->SetSelectable(true);
-            auto unit = go->AddComponent<ExtendedCharacterComponent>();
+            auto unit = go->AddComponent<StatusSetup>();
             unit->Calculator->SetCharacterId(1000 + i);
             unit->Calculator->SetBodyId(i % kBodyIds + 1);
             unit->Profile.SwitchValue = 1.0f;

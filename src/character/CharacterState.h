@@ -5,7 +5,7 @@
 #include "character/CharacterStateMachine.h"
 #include "character/CharacterStateSupport.h"
 #include "character/CueListeners.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
 #include "character/IHitListener.h"

@@ -1,7 +1,7 @@
 #include "character/CharacterStateSupport.h"
 
 #include "character/CharacterComponentBundle.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/FsmCharacterRoutines.h"
 #include "character/StatusSetup2.h"
 #include "foundation/character/CharacterBase.h"
@@ -46,9 +46,9 @@ int64_t CharacterIdOf(const CharacterBase& owner) {
 
 }  // namespace
 
-ExtendedCharacterComponent& CharacterStateSupport::Parameters(const CharacterBase& owner) {
+StatusSetup& CharacterStateSupport::Parameters(const CharacterBase& owner) {
     auto* parameters =
-        owner.Components ? dynamic_cast<ExtendedCharacterComponent*>(owner.Components->Component.get()) : nullptr;
+        owner.Components ? dynamic_cast<StatusSetup*>(owner.Components->Component.get()) : nullptr;
     if (!parameters) throw engine::NullReferenceException("The character has no parameter component.");
     return *parameters;
 }
@@ -122,7 +122,7 @@ void CharacterStateSupport::PlaySoundCue(CharacterBase& owner, const EventRecord
 
 bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& hit,
                                         const std::function<void(int32_t)>& sendReaction) {
-    ExtendedCharacterComponent& receiver = Parameters(owner);
+    StatusSetup& receiver = Parameters(owner);
     const auto* life = dynamic_cast<const IRangeFlags*>(receiver.Status.get());
     if (!life) throw engine::NullReferenceException("The character has no life range.");
     if (!life->IsDepleted()) return false;
@@ -145,7 +145,7 @@ bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& 
     }
     sendReaction(IsHitFromFront(owner, hit) ? 73 : 75);
     if (attacker) {
-        ExtendedCharacterComponent& attackerParameters = Parameters(*attacker);
+        StatusSetup& attackerParameters = Parameters(*attacker);
         if (!attackerParameters.RewardRange) throw engine::NullReferenceException("The attacker has no reward range.");
         attackerParameters.RewardRange->Add(attackerParameters.RewardAmount);
     }

@@ -17,7 +17,7 @@
 namespace orvane {
 
 class CharacterBase;
-class ExtendedCharacterComponent;
+class StatusSetup;
 
 // The shared operations of the action-state base that do not depend on the owner's kind.
 class CharacterStateSupport {
@@ -26,7 +26,7 @@ public:
     static constexpr float FrontThreshold = 0.70710677f;
 
     // The parameter component of the character (its bundle's component); a null access without it.
-    static ExtendedCharacterComponent& Parameters(const CharacterBase& owner);
+    static StatusSetup& Parameters(const CharacterBase& owner);
 
     // s = -(d.x * f.x + d.z * f.z) of the horizontal direction d from the owner to the point and the
     // owner's forward f; the point counts as in front unless s is above the threshold (within 45

@@ -1,7 +1,7 @@
 #include "character/ColliderShrinkModule.h"
 
 #include "character/CharacterStateSupport.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/physics/BoxCollider.h"

@@ -5,7 +5,7 @@
 #include "character/CharacterState.h"
 #include "character/CharacterUtil.h"
 #include "character/CharacterVisuals.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/FsmCharacterRoutines.h"
 #include "character/GroundSurfaceEffects.h"
 #include "event/EventScriptPlayer.h"
@@ -67,7 +67,7 @@ public:
         KindCode = kind;
         SetConfigNumber(variant);
         machine_ = std::make_unique<Machine>(&GetMachineOwner());
-        const engine::Ref<ExtendedCharacterComponent> parameters = GetComponent<ExtendedCharacterComponent>();
+        const engine::Ref<StatusSetup> parameters = GetComponent<StatusSetup>();
         if (!parameters) throw engine::NullReferenceException("The character has no parameter component.");
         if (!Components) Components = std::make_shared<CharacterComponentBundle>();
         if (!Components->Component) Components->Component = parameters;
@@ -242,7 +242,7 @@ public:
     // plays the primary animation controller again. A null access without either (not marked done).
     void DetachPartsOnce() override {
         if (partsDetached_) return;
-        ExtendedCharacterComponent& parameters = Parameters();
+        StatusSetup& parameters = Parameters();
         parameters.Visuals->DetachCurrentParts();
         parameters.Animation->UsePrimaryController();
         partsDetached_ = true;
@@ -253,7 +253,7 @@ public:
     void AddOwnedObject(const engine::Ref<engine::Object>& object) { ownedObjects_.push_back(object); }
     bool SetupDone() const { return setupDone_; }
     // The parameter component (the component of the character's bundle); a null access without it.
-    ExtendedCharacterComponent& Parameters() const {
+    StatusSetup& Parameters() const {
         const engine::Ref<CharacterComponent>* component = Components ? &Components->Component : nullptr;
         if (!component || !component->alive()) return CharacterStateSupport::Parameters(*this);
         if (component->liveness() != parametersLive_) {
@@ -291,8 +291,8 @@ private:
         if (!machine_) throw engine::NullReferenceException("The character has no state machine.");
         return *machine_;
     }
-    const ExtendedCharacterComponent* ParametersOrNull() const {
-        return Components ? dynamic_cast<const ExtendedCharacterComponent*>(Components->Component.get()) : nullptr;
+    const StatusSetup* ParametersOrNull() const {
+        return Components ? dynamic_cast<const StatusSetup*>(Components->Component.get()) : nullptr;
     }
     HighlightEffect& Highlight() const { return Parameters().Highlight.Checked(); }
     void SetHighlightMode(int32_t mode) {
@@ -312,7 +312,7 @@ private:
     // The bundle's component last looked up as the parameter component (its liveness record, held
     // so that it names that component alone).
     mutable std::shared_ptr<engine::detail::Liveness> parametersLive_;
-    mutable ExtendedCharacterComponent* parameters_ = nullptr;
+    mutable StatusSetup* parameters_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #include "character/FsmCharacterRoutines.h"
 
 #include "character/CharacterComponentBundle.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "motor/MoverCore.h"
 
 #include "event/EventScriptPlayer.h"
@@ -133,7 +133,7 @@ void FsmCharacterRoutines::CompleteTimedEffect(const engine::Ref<PooledEffect>& 
                                                const engine::Ref<CharacterBase>& hit) {
     if (effect) effect->Deactivate();
     if (!hit || !hit->Components) return;
-    auto* extended = dynamic_cast<ExtendedCharacterComponent*>(hit->Components->Component.get());
+    auto* extended = dynamic_cast<StatusSetup*>(hit->Components->Component.get());
     if (extended && extended->TimedEffects) extended->TimedEffects->RemoveSingle(0, 8);
 }
 

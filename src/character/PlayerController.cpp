@@ -2,7 +2,7 @@
 
 #include "boot/SceneDirector.h"
 #include "character/CharacterAnimation.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"
 #include "event/EventScriptPlayer.h"
@@ -28,8 +28,8 @@
 namespace orvane {
 namespace {
 
-ExtendedCharacterComponent& UnitOf(const CharacterBase& character) {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(&character);
+StatusSetup& UnitOf(const CharacterBase& character) {
+    StatusSetup* unit = AiTaskUtil::UnitOf(&character);
     if (!unit) throw engine::NullReferenceException();
     return *unit;
 }
@@ -44,7 +44,7 @@ bool BattleRunning() {
 bool ScenesSwitching() { return SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching(); }
 
 bool Blocked(const CharacterBase& character) {
-    const ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(&character);
+    const StatusSetup* unit = AiTaskUtil::UnitOf(&character);
     const auto* flags = unit ? dynamic_cast<const IRangeFlags*>(unit->Status.get()) : nullptr;
     return flags && flags->IsDepleted();
 }
@@ -221,7 +221,7 @@ void PlayerController::RecordTakeOver(const CharacterBase& body, bool quietBody,
 
 void PlayerController::TakeControl() {
     CharacterBase& target = *TargetCharacter;
-    ExtendedCharacterComponent& unit = UnitOf(target);
+    StatusSetup& unit = UnitOf(target);
     if (unit.Animation) unit.Animation->EnterControlledMode();
     const int64_t id = unit.Calculator->CharacterId();
     if (id != SilentBodyId) target.OnControlTaken();
@@ -248,8 +248,8 @@ void PlayerController::AddPersistentEntry(const CharacterBase& body) const {
 void PlayerController::SwitchBodies() {
     CharacterBase& left = *ControlledCharacter;
     CharacterBase& target = *TargetCharacter;
-    ExtendedCharacterComponent& leftUnit = UnitOf(left);
-    ExtendedCharacterComponent& targetUnit = UnitOf(target);
+    StatusSetup& leftUnit = UnitOf(left);
+    StatusSetup& targetUnit = UnitOf(target);
     GameState::LastSwitchedBodyId = leftUnit.Calculator->CharacterId();
     ControlledBody->gameObject()->set_tag(ReleasedTag);
     if (leftUnit.Animation) leftUnit.Animation->LeaveControlledMode();
@@ -272,7 +272,7 @@ void PlayerController::SwitchBodies() {
 
 void PlayerController::ReleaseControl() {
     CharacterBase& body = *ControlledCharacter;
-    ExtendedCharacterComponent& unit = UnitOf(body);
+    StatusSetup& unit = UnitOf(body);
     if (!Blocked(body) && unit.Profile.SwitchValue != 0.0f) AddPersistentEntry(body);
     GameState::LastSwitchedBodyId = unit.Calculator->CharacterId();
     ControlledBody->gameObject()->set_tag(ReleasedTag);
@@ -289,7 +289,7 @@ void PlayerController::FinishTakeOver() {
     const engine::Ref<engine::Transform> parent = TargetBody->parent();
     CharacterStatusRegistry::Instance()->AttachActiveBody(parent ? parent->gameObject() : TargetBody->gameObject());
     CharacterBase& body = *ControlledCharacter;
-    ExtendedCharacterComponent& unit = UnitOf(body);
+    StatusSetup& unit = UnitOf(body);
     if (unit.AiController) unit.AiController->SetControlFlags(false);
     if (auto collider = body.GetComponent<engine::Collider>()) collider->set_enabled(true);
     LayerUtil::SetNamedLayer(body.gameObject());
@@ -318,9 +318,9 @@ bool PlayerController::CandidateBasics(const CharacterBase& candidate, const Cha
     const CharacterComponent* component = candidate.Components->Component.get();
     if (!component) return false;
     // The exact type first: the HUD runs this for every registry character each frame.
-    const auto* unit = typeid(*component) == typeid(ExtendedCharacterComponent)
-                           ? static_cast<const ExtendedCharacterComponent*>(component)
-                           : dynamic_cast<const ExtendedCharacterComponent*>(component);
+    const auto* unit = typeid(*component) == typeid(StatusSetup)
+                           ? static_cast<const StatusSetup*>(component)
+                           : dynamic_cast<const StatusSetup*>(component);
     if (!unit || !GameState::HasBodyIdA(unit->Calculator->BodyId())) return false;
     return unit->Profile.SwitchValue != 0.0f;
 }

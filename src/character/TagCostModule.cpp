@@ -11,7 +11,7 @@ namespace orvane {
 
 namespace {
 
-ModifiedStat& SharedGauge() {
+IIntRange& SharedGauge() {
     const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup();
     if (!soul->Gauge) throw engine::NullReferenceException("The soul status has no gauge.");
     return *soul->Gauge;
@@ -22,7 +22,7 @@ ModifiedStat& SharedGauge() {
 void TagCostModule::OnEnter() {
     charged_ = false;
     if (!target_->CompareTag(CharacterBase::kPlayerSideTag)) return;
-    ModifiedStat& gauge = SharedGauge();
+    IIntRange& gauge = SharedGauge();
     gauge.Add(-cost_);
     gaugeAfterCost_ = gauge.CurrentValue();
     charged_ = true;

@@ -1,10 +1,68 @@
 #include "gameplay/CharacterParameterCalculator.h"
 
+#include "foundation/gamestate/GameState.h"
 #include "masterdata/BodyTag.h"
+#include "masterdata/KindWeapon.h"
+#include "masterdata/ParamaterGroup.h"
 #include "masterdata/MasterDataHost.h"
 #include "masterdata/TagNameMatcher.h"
 
 namespace orvane {
+
+namespace {
+engine::Ref<MasterDataHost> HostOrNull() {
+    return MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
+}
+}  // namespace
+
+void CharacterParameterCalculator::Setup(const BodyData& body, int32_t milestoneLevel) {
+    characterId_ = body->Id();
+    catalogueKind_ = body->Kind();
+    appearance_ = {body->PartKey3(), body->PartKey5(), body->PartKey2(), body->PartKey4(), body->PartKey1()};
+    weaponId_ = body->WeaponId();
+    parameterGroupKey_ = body->ParameterGroupId();
+    bodyTagId_ = body->TagId();
+    const auto host = HostOrNull();
+    weaponRow_ = host ? host->Get<WeaponData>(weaponId_) : WeaponData();
+    weaponKind_ = weaponRow_->Kind();
+    weaponSpecialSkillId_ = weaponRow_->SpecialSkillId();
+    LoadGroupRows(milestoneLevel);
+    weaponKindValue_ = 0;
+    if (host) {
+        const auto kinds = host->GetAll<KindWeapon>();
+        weaponKindValue_ = static_cast<int32_t>(
+            KindWeapon::HitVariantOf(kinds ? *kinds : std::vector<KindWeapon>{}, weaponKind_, weaponRow_->KindVariant()));
+    }
+}
+
+void CharacterParameterCalculator::SetParameterGroup(int32_t key) {
+    parameterGroupKey_ = key;
+    LoadGroupRows(GameState::GetMilestoneLevel());
+}
+
+void CharacterParameterCalculator::LoadGroupRows(int32_t milestoneLevel) {
+    const auto host = HostOrNull();
+    if (!host) {
+        basicRow_ = {};
+        subRow_ = {};
+        soulRow_ = {};
+        return;
+    }
+    const ParamaterGroup::Rows rows = ParamaterGroup::Select(*host, parameterGroupKey_, milestoneLevel).Resolve(*host);
+    basicRow_ = rows.Basic;
+    subRow_ = rows.Sub;
+    soulRow_ = rows.Soul;
+}
+
+int32_t CharacterParameterCalculator::Bonus(int k) const {
+    switch (k) {
+        case 1: return basicRow_->Life();
+        case 2: return basicRow_->Stamina();
+        case 3: return basicRow_->Strength();
+        case 4: return basicRow_->Trunk();
+        default: return 0;
+    }
+}
 
 bool CharacterParameterCalculator::BodyTagMatchesId(int32_t tagId) const {
     bool match = false;

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "masterdata/BodyBasicParamater.h"
+#include "masterdata/BodyData.h"
+#include "masterdata/BodySubParamater.h"
+#include "masterdata/SoulParamater.h"
+#include "masterdata/WeaponCorrectionValueGroup.h"
+#include "masterdata/WeaponData.h"
+
+#include <array>
 #include <cstdint>
 
 namespace orvane {
@@ -10,6 +18,30 @@ namespace orvane {
 class CharacterParameterCalculator {
 public:
     CharacterParameterCalculator() = default;
+
+    // Fills the calculator from the body's row for the milestone level: its ids and keys, the weapon
+    // row and kinds, and the parameter group's basic, sub and soul rows (empty rows where one is
+    // missing). Without master data every row is empty.
+    void Setup(const BodyData& body, int32_t milestoneLevel);
+    // Stores the key and reloads the group's rows for the game state's milestone level.
+    void SetParameterGroup(int32_t key);
+    int32_t ParameterGroupKey() const { return parameterGroupKey_; }
+
+    const WeaponData& WeaponRow() const { return weaponRow_; }
+    void SetWeaponRow(WeaponData row) { weaponRow_ = std::move(row); }
+    const BodyBasicParamater& BasicRow() const { return basicRow_; }
+    const BodySubParamater& SubRow() const { return subRow_; }
+    const SoulParamater& SoulRow() const { return soulRow_; }
+    void SetSoulRow(SoulParamater row) { soulRow_ = std::move(row); }
+    // The four bonuses of the basic row (life, stamina, strength, trunk), 1-based.
+    int32_t Bonus(int k) const;
+    // The body's five appearance values: its part keys of fields 10, 12, 9, 11 and 13.
+    const std::array<int32_t, 5>& AppearanceValues() const { return appearance_; }
+    // The character's correction group and row, written by the status set-up.
+    int32_t CorrectionKey() const { return correctionKey_; }
+    void SetCorrectionKey(int32_t value) { correctionKey_ = value; }
+    const WeaponCorrectionValueGroup& CorrectionRow() const { return correctionRow_; }
+    void SetCorrectionRow(WeaponCorrectionValueGroup row) { correctionRow_ = std::move(row); }
 
     // The id of the character (body) the parameters are for.
     int64_t CharacterId() const { return characterId_; }
@@ -60,6 +92,16 @@ public:
 
 private:
     int32_t bodyId_ = 0;
+    void LoadGroupRows(int32_t milestoneLevel);
+
+    WeaponData weaponRow_;
+    BodyBasicParamater basicRow_;
+    BodySubParamater subRow_;
+    SoulParamater soulRow_;
+    WeaponCorrectionValueGroup correctionRow_;
+    std::array<int32_t, 5> appearance_{};
+    int32_t parameterGroupKey_ = 0;
+    int32_t correctionKey_ = 0;
     int64_t characterId_ = 0;
     int32_t catalogueKind_ = 0;
     int32_t bodyTagId_ = 0;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "masterdata/WeaponData.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,6 +49,24 @@ public:
     float DashSpeed = 20.0f;
     // How long the grab move holds its pose, seconds.
     float GrabHoldSeconds = 1.5f;
+
+    // The twenty weapon values copied from the weapon row (value n at index n - 1; value 19, a float,
+    // is WeaponCostPerSecond and reads 0 here), and the row itself.
+    std::array<int32_t, WeaponData::WeaponValueCount> WeaponValues{};
+    float WeaponCostPerSecond = 0.0f;
+    WeaponData WeaponRow;
+    // Stores the row, then copies the weapon values from it.
+    void SetWeaponRow(const WeaponData& row) {
+        WeaponRow = row;
+        LoadWeaponValues(row);
+    }
+    void ReloadWeaponRow() { LoadWeaponValues(WeaponRow); }
+    // Copies the weapon values from the row without storing it.
+    void LoadWeaponValues(const WeaponData& row) {
+        for (int n = 1; n <= WeaponData::WeaponValueCount; ++n)
+            WeaponValues[static_cast<std::size_t>(n - 1)] = n == WeaponData::CostPerSecondValue ? 0 : row.WeaponValue(n);
+        WeaponCostPerSecond = row.CostPerSecond();
+    }
 
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.

@@ -1,6 +1,6 @@
 #include "presentation/TimedEffectIconList.h"
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "gameplay/CharacterStatusRegistry.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -24,7 +24,7 @@ void TimedEffectIconList::Start() {
 void TimedEffectIconList::OnCharacterChanged(const engine::Ref<CharacterComponent>& component) {
     Clear();
     // An active body's character component is an extended one with its timed effects.
-    const engine::Ref<ExtendedCharacterComponent> extended = component.As<ExtendedCharacterComponent>();
+    const engine::Ref<StatusSetup> extended = component.As<StatusSetup>();
     if (!extended || !extended->TimedEffects) return;
     TimedEffectRegistry& registry = *extended->TimedEffects;
     extendableSubscription_ = registry.ExtendableAdded().Subscribe(

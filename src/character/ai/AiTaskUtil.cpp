@@ -1,7 +1,7 @@
 #include "character/ai/AiTaskUtil.h"
 
 #include "character/BehaviourTreeSwitch.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/PlayerController.h"
 #include "character/ai/AiNavigationController.h"
 #include "field/SceneObjectDirectory.h"
@@ -12,9 +12,9 @@
 
 namespace orvane {
 
-ExtendedCharacterComponent* AiTaskUtil::UnitOf(const CharacterBase* character) {
+StatusSetup* AiTaskUtil::UnitOf(const CharacterBase* character) {
     if (!character || !character->Components) return nullptr;
-    return dynamic_cast<ExtendedCharacterComponent*>(character->Components->Component.get());
+    return dynamic_cast<StatusSetup*>(character->Components->Component.get());
 }
 
 CharacterParameterCalculator* AiTaskUtil::CalculatorOf(const CharacterBase* character) {
@@ -23,7 +23,7 @@ CharacterParameterCalculator* AiTaskUtil::CalculatorOf(const CharacterBase* char
 }
 
 engine::Ref<AiNavigationController> AiTaskUtil::ControllerOf(const CharacterBase* character) {
-    ExtendedCharacterComponent* unit = UnitOf(character);
+    StatusSetup* unit = UnitOf(character);
     return unit ? unit->AiController : engine::Ref<AiNavigationController>();
 }
 

@@ -18,7 +18,7 @@ class AiNavigationController;
 class BehaviourTreeSwitch;
 class CharacterBase;
 class CharacterParameterCalculator;
-class ExtendedCharacterComponent;
+class StatusSetup;
 class PlayerController;
 
 // What the game's behaviour-tree tasks share: how they reach a character's unit, controller and
@@ -34,7 +34,7 @@ public:
     static constexpr float kDefaultHalfAngle = 70.0f;
 
     // The character's unit component, or null.
-    static ExtendedCharacterComponent* UnitOf(const CharacterBase* character);
+    static StatusSetup* UnitOf(const CharacterBase* character);
     static CharacterParameterCalculator* CalculatorOf(const CharacterBase* character);
     // The unit's AI controller, or an empty reference.
     static engine::Ref<AiNavigationController> ControllerOf(const CharacterBase* character);

@@ -1,7 +1,7 @@
 #include "character/ai/CharacterTasks.h"
 
 #include "character/AnimStateInfoExt.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "foundation/core/IFloatRange.h"
 
 #include "engine/animation/Animator.h"
@@ -191,7 +191,7 @@ TaskStatus ResourceRatioCheck::OnUpdate() {
     const engine::Ref<CharacterBase>& target = Target.Value();
     if (!target) return TaskStatus::Failure;
     if (cachedFor_ != target.get() || !resource_) {
-        ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(target.get());
+        StatusSetup* unit = AiTaskUtil::UnitOf(target.get());
         if (!unit) throw engine::NullReferenceException();
         resource_ = unit->Resource();
         cachedFor_ = target.get();

@@ -2,7 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "character/CharacterAnimation.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/HitTargetLog.h"
 #include "flow/BattleContext.h"
 #include "field/LayerUtil.h"
@@ -30,7 +30,7 @@ using bt::TaskStatus;
 namespace {
 
 std::shared_ptr<IFloatRange> GaugeOf(const CharacterBase* character) {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(character);
+    StatusSetup* unit = AiTaskUtil::UnitOf(character);
     return unit ? unit->Stamina : nullptr;
 }
 
@@ -44,7 +44,7 @@ void ResetGauge(const CharacterBase* character) {
 }
 
 CharacterAnimation* AnimationOf(const CharacterBase* character) {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(character);
+    StatusSetup* unit = AiTaskUtil::UnitOf(character);
     return unit ? unit->Animation.get() : nullptr;
 }
 
@@ -266,14 +266,14 @@ void ParkTask::Act() {
 }
 
 void ToggleBodyColliderTask::Act() {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(character.get());
+    StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
     if (unit && unit->BoxCollider) unit->BoxCollider->set_enabled(!disable);
     if (disable) LayerUtil::SetSecondNamedLayer(character->gameObject());
     else LayerUtil::SetNamedLayer(character->gameObject());
 }
 
 void PlayBodyVoiceTask::OnStart() {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(character.get());
+    StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
     if (!unit || !unit->SoundPlayer || !MasterDataHost::HasInstance()) return;
     const BodyData row = MasterDataHost::Instance()->Get<BodyData>(unit->Calculator->CharacterId());
     if (!row || !row->SoundSetName()) return;

@@ -1,6 +1,6 @@
 #include "character/ai/ConditionTasks.h"
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/AffectionStore.h"

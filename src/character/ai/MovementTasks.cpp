@@ -78,14 +78,14 @@ void FollowUnitTargetTask::SetTargetObstacle(bool enabled) const {
 }
 
 void FollowUnitTargetTask::OnStart() {
-    ExtendedCharacterComponent* unit = AiTaskUtil::UnitOf(character.get());
-    ownUnit = unit ? engine::Ref<ExtendedCharacterComponent>(unit->liveness(), unit) : engine::Ref<ExtendedCharacterComponent>();
+    StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
+    ownUnit = unit ? engine::Ref<StatusSetup>(unit->liveness(), unit) : engine::Ref<StatusSetup>();
     const engine::Ref<AiNavigationController> controller = ownUnit->AiController;
     agent = controller->Agent;
     ownBody = gameObject()->GetComponent<engine::Rigidbody>();
     controller->SwitchToAgent();
     target = controller->Target;
-    targetUnit = target ? target->GetComponent<ExtendedCharacterComponent>() : engine::Ref<ExtendedCharacterComponent>();
+    targetUnit = target ? target->GetComponent<StatusSetup>() : engine::Ref<StatusSetup>();
     if (agent && agent->isActiveAndEnabled() && agent->isOnNavMesh()) {
         agent->set_speed(speedFactor * 2.5f);
         agent->set_destination(target ? target->position() : agent->destination());

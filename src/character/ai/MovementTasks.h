@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/ai/CharacterActionTask.h"
 #include "field/ExitPointSet.h"
 
@@ -50,9 +50,9 @@ class FollowUnitTargetTask : public CharacterActionTask {
 public:
     float speedFactor = 1.0f;
     engine::Ref<engine::Transform> target;
-    engine::Ref<ExtendedCharacterComponent> targetUnit;
+    engine::Ref<StatusSetup> targetUnit;
     engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<ExtendedCharacterComponent> ownUnit;
+    engine::Ref<StatusSetup> ownUnit;
     engine::Ref<engine::Rigidbody> ownBody;
 
     void OnStart() override;

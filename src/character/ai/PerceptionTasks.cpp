@@ -1,6 +1,6 @@
 #include "character/ai/PerceptionTasks.h"
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/PlayerController.h"
 #include "foundation/core/GlobalGameState.h"
 #include "masterdata/AffectionData.h"

@@ -147,6 +147,12 @@ public:
     // reaching a non-zero limit ends counting.
     bool AbsorbCountedHit();
 
+    // Sets the character's looks up from its weapon kind, a weapon value, a visibility flag and the
+    // placement variant; the kind classes that have looks override it.
+    virtual void SetUpAppearance(int32_t weaponKind, int32_t weaponValue, bool flag, int32_t variant) {
+        (void)weaponKind, (void)weaponValue, (void)flag, (void)variant;
+    }
+
     // The framework's remaining operations (the kind classes implement them).
     // Turns the character round when the move input points against its facing; true when it turned.
     virtual bool TryTurn(const engine::Vector2& input) = 0;

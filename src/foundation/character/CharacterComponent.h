@@ -16,7 +16,9 @@
 namespace orvane {
 
 class CharacterBase;
+class CharacterStatus;
 class EffectKindSet;
+class StatusSetup2;
 
 // The two values of a character's parameter block that the component's own handlers use.
 struct CharacterParameterBlock {
@@ -36,17 +38,33 @@ public:
     CharacterParameterBlock Parameters;
     // Set up again by status data id when event scripts set the character up.
     std::shared_ptr<CharacterStatusObject> StatusObject = std::make_shared<CharacterStatusObject>();
+    // The character's persistent record in the status registry (set by the set-up).
+    std::shared_ptr<CharacterStatus> StatusRecord;
     // The character's status value that damage comes off: its life.
     std::shared_ptr<IIntRange> Status;
     std::shared_ptr<IFloatRange> Stamina;
     std::shared_ptr<IIntRange> Strength;
     std::shared_ptr<IIntRange> Trunk;
+    // The soul's shared gauge, 0 to 100 (the soul's status only).
+    std::shared_ptr<IIntRange> Gauge;
     // The body gauge: filled by the gauge signal of attack states, drained while the state timer depletes.
     std::shared_ptr<IIntRange> BodyGauge;
     // The character's passive-skill effects (set with the character).
     std::shared_ptr<EffectKindSet> PassiveSet;
     bool Flag1 = false;
+    // Set once the stats were reduced to a third.
+    bool Reduced = false;
     bool LeaveHookEnabled = true;
+
+    // Builds the stats for the id (a body id, or the soul's level) and variant.
+    virtual void SetUp(int64_t id, int32_t variant) { (void)id, (void)variant; }
+    // Stores the character's current status into the status registry (before a save); nothing by default.
+    virtual void WriteBackStatus() {}
+    // Takes the soul's values as this character's stats; false (nothing done) by default.
+    virtual bool ApplySoulStatus(StatusSetup2& soul) {
+        (void)soul;
+        return false;
+    }
 
     void Subscribe();
     bool Unsubscribe();

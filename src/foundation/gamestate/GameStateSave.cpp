@@ -8,6 +8,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "character/CharacterComponentBundle.h"
+#include "character/PlayerController.h"
+#include "field/SceneObjectDirectory.h"
+#include "foundation/character/CharacterComponent.h"
 #include "field/ICounterSource.h"
 #include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
@@ -81,8 +85,24 @@ RollbackDataT CopyOfSnapshot(const RollbackDataT& snapshot) {
 
 MasterDataHost* Host() { return MasterDataHost::HasInstance() ? MasterDataHost::Instance().get() : nullptr; }
 
-// The item service writes its inventory ids and wallet back before a save.
+// The character's status component writes its current status into the status registry.
+void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
+  if (!character) return;
+  const engine::Ref<CharacterComponent> status = character->Components && character->Components->Component
+                                                     ? character->Components->Component
+                                                     : character->GetComponent<CharacterComponent>();
+  if (status) status->WriteBackStatus();
+}
+
+// Before a save: the player's character, then every character of the scene's registry, write their
+// statuses back; then the item service writes its inventory ids and wallet back.
 void WriteBackLiveState() {
+  const auto directory = GlobalGameState::SceneObjects();
+  if (directory && directory->Registry) {
+    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
+    if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
+    for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
+  }
   const auto items = GlobalGameState::Items();
   if (!items) return;
   const auto& ids = items->Inventory().Items();

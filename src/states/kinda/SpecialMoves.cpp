@@ -5,7 +5,7 @@
 #include "character/CharacterBody.h"
 #include "character/CharacterComponentBundle.h"
 #include "character/CharacterVisuals.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/GameLayers.h"
 #include "character/GroundFlagModule.h"
 #include "character/MoveInputModule.h"

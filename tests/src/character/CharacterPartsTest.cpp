@@ -26,7 +26,7 @@ TEST(StatusSetup2, RegistersAtStartWithTheGaugeOfTheGameState) {
     EXPECT_EQ(GlobalGameState::StatusSetup(), soul);
     ASSERT_TRUE(soul->Gauge);
     EXPECT_EQ(soul->Gauge->CurrentValue(), 100) << "0 to 100";
-    EXPECT_EQ(soul->Gauge->StatName(), "SoulGaugeStat");
+    EXPECT_TRUE(soul->GetGaugeStat());
 }
 
 TEST(StateFlagTimer, StartTakesTheSlowModeFromTheStaminaAndTheDepletionArmsOnce) {

@@ -166,7 +166,9 @@ protected:
         auto soulObject = GameObject::Create("Soul");
         soul = soulObject->AddComponent<StatusSetup2>();
         soul->WearStat = std::make_shared<PurificationStat>(0, 999999, 10);
-        soul->Register();
+        // The soul as its registration leaves it, without the growth tables its full set-up reads.
+        GlobalGameState::SetStatusSetup(soul);
+        soul->Gauge = std::make_shared<SoulGaugeStat>(0, 100, GameState::SoulPercent);
         victim.Machine().Update();
         victim.parameters->Profile.ImpactValue = 50.0f;
         attacker.parameters->Profile.SwitchValue = 100.0f;

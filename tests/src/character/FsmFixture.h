@@ -3,7 +3,7 @@
 // every part the framework reaches.
 #include "addressables/Addressables.h"
 #include "character/CharacterAnimation.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/FsmCharacter.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
@@ -178,7 +178,7 @@ struct Rig {
     Ref<RootMotionBridge> motor;
     Ref<Animator> animator;
     Ref<GroundSurfaceEffects> relay;
-    Ref<ExtendedCharacterComponent> parameters;
+    Ref<StatusSetup> parameters;
     Ref<HighlightEffect> highlight;
     Ref<StateFlagTimer> timer;
     std::shared_ptr<LifeStat> life;
@@ -205,7 +205,7 @@ struct Rig {
         animator = modelObject->AddComponent<Animator>();
         animator->set_runtimeAnimatorController(CharacterController());
         relay = modelObject->AddComponent<GroundSurfaceEffects>();
-        parameters = root->AddComponent<ExtendedCharacterComponent>();
+        parameters = root->AddComponent<StatusSetup>();
         parameters->Owner = character;
         life = std::make_shared<LifeStat>(0, 100, 100);
         stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);

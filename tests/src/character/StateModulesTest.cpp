@@ -112,7 +112,9 @@ protected:
         StateModulesTest::SetUp();
         GameState::SoulPercent = 80;
         soul = GameObject::Create("Soul")->AddComponent<StatusSetup2>();
-        soul->Register();
+        // The soul as its registration leaves it, without the growth tables its full set-up reads.
+        GlobalGameState::SetStatusSetup(soul);
+        soul->Gauge = std::make_shared<SoulGaugeStat>(0, 100, GameState::SoulPercent);
     }
     int32_t Gauge() const { return soul->Gauge->CurrentValue(); }
 

@@ -1,6 +1,6 @@
 #include "boot/SceneDirector.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/FsmCharacterRoutines.h"
 #include "CharacterFixture.h"
 #include "foundation/character/TimedEffectRegistry.h"
@@ -223,7 +223,7 @@ TEST(TimedEffectRegistry, ExtendingDuringASceneSwitchKeepsTheTimerHeld) {
 TEST(TimedEffectRegistry, HitEffectCompletionRemovesTheSingleEffectOfTheHitCharacter) {
     RegistryScene s;
     chartest::CharacterRig rig("Hit", engine::Vector3::zero());
-    auto extended = rig.root->AddComponent<ExtendedCharacterComponent>();
+    auto extended = rig.root->AddComponent<StatusSetup>();
     extended->TimedEffects = s.registry;
     rig.character->Components->Component = extended;
     s.registry->AddSingle(0, 8, 10.0f, {}, {}, 0.0f);

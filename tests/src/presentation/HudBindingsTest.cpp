@@ -4,7 +4,7 @@
 #include "presentation/TargetNameLabelBinder.h"
 #include "presentation/TimedEffectIconList.h"
 
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "ui/hud/EffectIconView.h"
@@ -38,7 +38,7 @@ struct Body {
     explicit Body(const std::string& name) {
         root = GameObject::Create(name);
         effects = root->AddComponent<TimedEffectRegistry>();
-        root->AddComponent<ExtendedCharacterComponent>()->TimedEffects = effects;
+        root->AddComponent<StatusSetup>()->TimedEffects = effects;
     }
     void AddEffects(int count) {
         for (int i = 0; i < count; ++i) {

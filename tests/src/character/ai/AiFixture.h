@@ -4,7 +4,7 @@
 // a command forwarder; the scene has a registry of named objects and a navigation mesh.
 #include "character/BehaviourTreeSwitch.h"
 #include "character/CommandForwarder.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/HitTargetLog.h"
 #include "character/ai/AiNavigationController.h"
 #include "field/SceneObjectDirectory.h"
@@ -49,7 +49,7 @@ struct Npc {
     Ref<GameObject> object;
     Ref<WalkingCharacter> character;
     Ref<HitTargetLog> log;
-    Ref<ExtendedCharacterComponent> unit;
+    Ref<StatusSetup> unit;
     Ref<NavMeshAgent> agent;
     Ref<NavMeshObstacle> obstacle;
     Ref<AiNavigationController> controller;
@@ -60,7 +60,7 @@ struct Npc {
         object->transform()->set_position(position);
         character = object->AddComponent<WalkingCharacter>();
         log = object->AddComponent<HitTargetLog>();
-        unit = object->AddComponent<ExtendedCharacterComponent>();
+        unit = object->AddComponent<StatusSetup>();
         unit->Owner = character;
         unit->Calculator->SetCharacterId(id);
         unit->Status = std::make_shared<LifeStat>(0, 100, 100);

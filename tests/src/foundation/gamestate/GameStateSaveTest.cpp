@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "character/PlayerController.h"
+#include "character/StatusSetup.h"
 #include "engine/Engine.h"
+#include "field/SceneObjectDirectory.h"
+#include "gameplay/CharacterStatus.h"
+#include "support/CharacterStubs.h"
 #include "field/ICounterSource.h"
 #include "field/PersistentEventCharacterRegistry.h"
 #include "foundation/core/GlobalGameState.h"
@@ -204,6 +210,47 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   EXPECT_EQ(GlobalGameState::Items()->OwnedItems().Ids(), std::vector<std::int32_t>{3});
   EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
   EXPECT_EQ(CharacterStatusRegistry::Instance()->ExportStatuses().size(), 1u);
+}
+
+TEST_F(GameStateSaveTest, ASaveAfterAStatChangeHoldsTheChangedStatus) {
+  GameState::NewGame(0);
+  auto registry = CharacterStatusRegistry::Instance();
+  CharaStatusEntityT player;
+  player.CharaId = 7;
+  player.Param1 = 1;
+  player.DailyFlagA = true;  // keeps its position
+  CharaStatusEntityT other;
+  other.CharaId = 8;
+  other.Param1 = 2;
+  registry->ImportStatuses({player, other});
+  auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+  // A body whose status record differs from the registry's in its first individual value.
+  const auto body = [&](std::int64_t id, std::int32_t value, engine::Vector3 at) {
+    auto object = engine::GameObject::Create("Body" + std::to_string(id));
+    object->transform()->set_position(at);
+    auto character = object->AddComponent<testsupport::RecordingCharacter>();
+    auto status = object->AddComponent<StatusSetup>();
+    std::shared_ptr<CharacterStatus> stored;
+    registry->TryGetStatus(id, stored);
+    status->StatusRecord = std::make_shared<CharacterStatus>(*stored);
+    status->StatusRecord->IndividualValue1 = value;
+    return engine::Ref<CharacterBase>(character);
+  };
+  auto controller = engine::GameObject::Create("PlayerController")->AddComponent<PlayerController>();
+  controller->ControlledCharacter = body(7, 70, engine::Vector3(1.0f, 2.0f, 3.0f));
+  directory->Registry->RegisterObject(controller, PlayerController::ObjectName);
+  directory->Registry->RegisterCharacter(body(8, 80, engine::Vector3()), "Other");
+
+  ASSERT_TRUE(Await(GameState::SaveAsync(1, engine::Vector3())));
+  ASSERT_TRUE(GameState::CurrentSave->CharaStatuses);
+  std::map<std::int64_t, CharaStatusEntityT> saved;
+  for (const auto& status : *GameState::CurrentSave->CharaStatuses) saved.emplace(status.CharaId, status);
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[7].Param1, 70);
+  EXPECT_EQ(saved[7].PositionX, 1.0f);
+  EXPECT_EQ(saved[7].PositionZ, 3.0f);
+  EXPECT_EQ(saved[8].Param1, 80);
+  GlobalGameState::SetSceneObjects({});
 }
 
 TEST_F(GameStateSaveTest, ASaveAfterTenMinutesOfPlayHoldsTenMoreMinutes) {

@@ -5,7 +5,7 @@
 #include "character/CharacterAnimation.h"
 #include "character/CharacterBody.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/ExtendedCharacterComponent.h"
+#include "character/StatusSetup.h"
 #include "character/GroundSurfaceEffects.h"
 #include "character/HitTargetLog.h"
 #include "gameplay/CharacterStats.h"
@@ -100,7 +100,7 @@ struct KindARig {
     Ref<HitTargetLog> log;
     Ref<RootMotionBridge> motor;
     Ref<Animator> animator;
-    Ref<ExtendedCharacterComponent> parameters;
+    Ref<StatusSetup> parameters;
     Ref<KindACharacterLink> link;
     Ref<CharacterParams> params;
     Ref<HighlightEffect> highlight;
@@ -124,7 +124,7 @@ struct KindARig {
         model->transform()->SetParent(root->transform().get(), false);
         animator = model->AddComponent<Animator>();
         animator->set_runtimeAnimatorController(CharacterController());
-        parameters = root->AddComponent<ExtendedCharacterComponent>();
+        parameters = root->AddComponent<StatusSetup>();
         parameters->Owner = character;
         parameters->Calculator->SetCharacterId(DefaultId);
         stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);

@@ -76,7 +76,9 @@ struct SkillScene {
         GameState::SoulPercent = StartGauge;
         auto services = GameObject::Create("Services");
         soul = services->AddComponent<StatusSetup2>();
-        soul->Register();
+        // The soul as its registration leaves it, without the growth tables its full set-up reads.
+        GlobalGameState::SetStatusSetup(soul);
+        soul->Gauge = std::make_shared<SoulGaugeStat>(0, 100, GameState::SoulPercent);
         buffs = services->AddComponent<FakeBuffs>();
         GlobalGameState::SetBuffs(Ref<IBuffService>(buffs));
         camera = services->AddComponent<FakeCamera>();
