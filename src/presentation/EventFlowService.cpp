@@ -1,4 +1,6 @@
 #include "presentation/EventFlowService.h"
+#include "character/StatusSetup.h"
+#include "character/ai/AiNavigationController.h"
 
 #include "field/MapRouteGraph.h"
 #include "field/SceneObjectDirectory.h"
@@ -67,7 +69,7 @@ void EventFlowService::RefreshChart() {
     if (sequencer && sequencer->ChartModel) sequencer->ChartModel->UpdateChartAsync();
 }
 
-void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& /*address*/,
+void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,
                                       int32_t value) {
     const auto directory = GlobalGameState::SceneObjects();
     const auto character = directory && directory->Registry ? directory->Registry->TryGetCharacter(name)
@@ -81,7 +83,10 @@ void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId,
         component->StatusObject->SetupById(statusId);
         component->Refresh();
     }
-    // The behaviour address goes to the AI navigation controller once the AI lands.
+    if (!address.empty()) {
+        if (auto* setup = dynamic_cast<StatusSetup*>(component.get()); setup && setup->AiController)
+            setup->AiController->LoadBehaviour(address);
+    }
     if (value != 0 && component) component->StatusObject->SecondSetting = value;
 }
 

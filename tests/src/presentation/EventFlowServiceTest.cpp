@@ -1,4 +1,7 @@
 #include "presentation/EventFlowService.h"
+#include "character/StatusSetup.h"
+#include "character/ai/AiNavigationController.h"
+#include "engine/ai/NavMeshAgent.h"
 
 #include "boot/MapGraphHost.h"
 #include "field/FieldCounter.h"
@@ -179,6 +182,19 @@ TEST_F(EventFlowServiceTest, SettingUpACharacterTouchesOnlyWhatIsGiven) {
     // A character without a component is only checked for.
     hero->Components->Component = {};
     EXPECT_NO_THROW(service_.SetupCharacter("Hero", 5, "", 5));
+
+    // A behaviour address loads into the AI controller of a status set-up component.
+    auto npc = engine::GameObject::Create("Npc")->AddComponent<testsupport::RecordingCharacter>();
+    npc->Components = std::make_shared<CharacterComponentBundle>();
+    auto setup = npc->gameObject()->AddComponent<StatusSetup>();
+    npc->Components->Component = setup;
+    npc->gameObject()->AddComponent<engine::NavMeshAgent>()->set_enabled(false);
+    auto controller = npc->gameObject()->AddComponent<AiNavigationController>();
+    controller->Character = npc;
+    setup->AiController = controller;
+    directory->Registry->RegisterCharacter(npc, "Npc");
+    service_.SetupCharacter("Npc", 0, "Idle", 0);
+    EXPECT_TRUE(controller->CurrentBehaviour) << "BehaviourTree/Idle";
 }
 
 }  // namespace
