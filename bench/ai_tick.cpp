@@ -6,6 +6,7 @@
 // Two more trees split the cost: the cone alone and the approach alone, each beside empty tasks.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
 #include "BenchGoals.h"
 
 #include "character/BehaviourTreeSwitch.h"
@@ -83,12 +84,7 @@ Ref<bt::ExternalBehaviorTree> Tree(const char* json, const char* name) {
 class Scene {
 public:
     explicit Scene(const char* json) {
-        static bool started = [] {
-            Application::SetDataPath(ORVANE_TEST_CONTENT);
-            Player::SetFrameRate(60);
-            return true;
-        }();
-        (void)started;
+        orvane_bench::StartEngineOnce();
         directory_ = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
         auto hero = GameObject::Create("Hero");
         hero->transform()->set_position(Vector3(60, 0, 0));

@@ -4,6 +4,7 @@
 // nearest. Goal: ratio (FindSwitchTarget / bare loop) of at most 3.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
 #include "BenchGoals.h"
 
 #include "character/StatusSetup.h"
@@ -32,12 +33,7 @@ constexpr int kBodyIds = 8;
 class Scene {
 public:
     Scene() {
-        static bool started = [] {
-            Application::SetDataPath(ORVANE_TEST_CONTENT);
-            Player::SetFrameRate(60);
-            return true;
-        }();
-        (void)started;
+        orvane_bench::StartEngineOnce();
         directory_ = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
         for (int id = 0; id < kBodyIds; ++id) GameState::AddBodyId(id + 1);
         auto partner = GameObject::Create("Partner")->AddComponent<testsupport::RecordingCharacter>();
