@@ -459,14 +459,16 @@ TEST_F(SkillState24Test, Kind18BoxTravelsAlongItsForwardForTwoSecondsAndEndsWith
     const float x0 = box->transform()->position().x;
     Player::Step(10);
     EXPECT_NEAR(box->transform()->position().x - x0, 1.0f, 0.15f);
-    Player::RunUntil([&] { return s->Current() != "ActionState24_11"; }, 120);
+    int frames = 10;
+    Player::RunUntil([&] { return ++frames, s->Current() != "ActionState24_11"; }, 120);
     EXPECT_TRUE(box) << "the box outlives the state";
     Vector3 last;
     Player::RunUntil([&] {
         if (box) last = box->transform()->position();
-        return !box;
+        return ++frames, !box;
     }, 200);
     EXPECT_FALSE(box);
+    EXPECT_NEAR(frames, 120, 3) << "two seconds after the launch";
     const auto ends = Shown();
     ASSERT_EQ(ends.size(), 1u);
     ExpectNear(ends[0]->transform()->position(), last, 0.15f);
@@ -476,14 +478,21 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     auto s = Rig(18);
     EnterQuiet(*s);
     auto& state = State<ActionState24_11>(*s);
-    state.Launch(Cue(Vector3(0.0f, 1.0f, 1.0f)));
+    auto turned = Cue(Vector3(0.0f, 1.0f, 1.0f));
+    turned->VectorC = Vector3(0.0f, 90.0f, 0.0f);  // the box faces the owner's right
+    state.Launch(turned);
     const Ref<GameObject> box = state.Launched()[0];
+    const Vector3 start = box->transform()->position();
+    Player::Step();
+    ExpectNear(box->transform()->position() - start, box->transform()->forward() * 0.1f);
+    EXPECT_NEAR(box->transform()->forward().z, -1.0f, 1e-3f) << "facing +X, the right is -Z";
     Leave(*s);
     Player::Step(5);
     ASSERT_TRUE(box) << "a hit reaction does not remove the box";
     const Vector3 before = box->transform()->position();
     const auto ground = GameObject::Create("Ground")->AddComponent<BoxCollider>();
     ground->gameObject()->set_tag(AttackHitCollider::kContactTag);
+    ground->transform()->set_position(Vector3(50.0f, 50.0f, 50.0f));  // touched by the call below only
     box->GetComponent<AttackHitCollider>()->OnTriggerContact(ground.get());
     Player::Step();
     EXPECT_FALSE(box);
