@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kindatest {
 namespace {
 
@@ -282,12 +284,17 @@ TEST_F(SkillState24Test, Kind16TurnsTowardTheUnitUntilTheTickAndAgainOnTheNextEn
     EXPECT_NEAR(Yaw(*s), 90.0f, 1e-3f) << "turns again from the first frame";
 }
 
-TEST_F(SkillState24Test, APlayerTaggedKind16NeverTurns) {
-    auto s = Rig(16, true);
-    Face(*s, 270.0f);
-    ASSERT_TRUE(s->Enter(24));
-    Player::Step(3);
-    EXPECT_NEAR(Yaw(*s), 270.0f, 1e-3f);
+TEST_F(SkillState24Test, Kind16KeepsItsYawWhenPlayerTaggedOrTheUnitsXIsNotComparable) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player ? "player-tagged" : "unit x not a number");
+        if (!player) scene.unit->transform()->set_position(Vector3(std::nanf(""), 0.0f, 2.0f));
+        auto s = Rig(16, player);
+        const float yaw = player ? 270.0f : 90.0f;  // away from the unit; either side for a NaN
+        Face(*s, yaw);
+        ASSERT_TRUE(s->Enter(24));
+        Player::Step(3);
+        EXPECT_NEAR(Yaw(*s), yaw, 1e-3f);
+    }
 }
 
 // ---- kind 2: the forward launch
