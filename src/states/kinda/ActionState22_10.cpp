@@ -59,9 +59,7 @@ void ActionState22_10::TakeUp() {
 
 void ActionState22_10::OnUpdate() {
     if (!heldObject || !heldObject->transform()->parent()) return;
-    KindACharacter& owner = Owner();
-    if (owner.CompareTag(CharacterBase::kPlayerSideTag)) return;
-    KindASkillActs::FaceOnX(owner, KindASkillActs::PlayerUnitPosition().x);
+    KindASkillActs::FacePlayerUnit(Owner());
 }
 
 void ActionState22_10::OnRelayEvent1(const std::any& payload) {

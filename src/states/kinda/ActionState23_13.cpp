@@ -20,13 +20,8 @@ void ActionState23_13::OnEnter() {
 
 void ActionState23_13::OnExit() {
     KindAShotState::OnExit();
-    for (const auto& shot : shots) {
-        if (shot->Hitbox) engine::Object::Destroy(shot->Hitbox.get());
-        if (shot->Effect) shot->Effect->Deactivate();
-    }
+    for (const auto& shot : shots) ShotMover::End(shot);
     shots.clear();
-    if (hitboxObject) engine::Object::Destroy(hitboxObject.get());
-    if (shotEffect) shotEffect->Deactivate();
 }
 
 void ActionState23_13::OnAnimatorState(const engine::AnimatorStateInfo& info) {
@@ -44,19 +39,10 @@ void ActionState23_13::LightHands() {
 }
 
 void ActionState23_13::Fire(const std::shared_ptr<HitDefinition>& cue) {
-    KindACharacter& owner = Owner();
-    const engine::Vector3 o = cue->VectorA;
-    const engine::Vector3 p = owner.transform()->position();
-    const engine::Vector3 start(p.x + o.z, p.y + o.y, p.z + o.x);
-    const bool positive = CharacterUtil::IsFacingPositiveX(owner.transform()->eulerAngles().y);
-    shotEffect = EffectPool::Instance()->Spawn(ShotEffectName, start, engine::Vector3(0.0f, positive ? 0.0f : 180.0f, 0.0f),
-                                               engine::Vector3::one(), {}, false);
-    hitboxObject = KindASkillActs::MakeHitbox(HitboxName, owner, cue)->gameObject();
-    hitboxObject->transform()->set_position(shotEffect->transform()->position());
-    hitboxObject->transform()->set_localScale(cue->VectorB);
-    if (auto shot = ShotMover::StartEndless(engine::Ref<KindACharacter>(&owner), hitboxObject, shotEffect,
-                                            &CharacterParams::ProjectileStepB))
-        shots.push_back(std::move(shot));
+    ShotMover::Shot shot = ShotMover::FireFromSide(Owner(), cue, ShotEffectName, HitboxName, &CharacterParams::ProjectileStepB);
+    shotEffect = shot.Effect;
+    hitboxObject = shot.Hitbox;
+    shots.push_back(std::move(shot));
 }
 
 }  // namespace orvane

@@ -40,7 +40,7 @@ private:
     engine::Ref<engine::GameObject> hitboxObject;
     engine::Ref<PooledEffect> shotEffect;
     // Every shot of the run, each moved by its own timer.
-    std::vector<std::shared_ptr<ShotMover::Shot>> shots;
+    std::vector<ShotMover::Shot> shots;
 };
 
 }  // namespace orvane

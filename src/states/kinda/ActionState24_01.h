@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 24.
-class ActionState24_01 : public KindAStateOf<24> {};
+// Kind 10: the standard state-24 action (gauge cost C).
+class ActionState24_01 : public KindASkillState<24, skillform::Standard24> {};
 
 }  // namespace orvane

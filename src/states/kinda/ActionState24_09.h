@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 24.
-class ActionState24_09 : public KindAStateOf<24> {};
+// Kind 11: the state-24 action with outline profile 5 (gauge cost C).
+class ActionState24_09 : public KindASkillState<24, skillform::WithProfile(skillform::Standard24, 5)> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 24.
-class ActionState24_14 : public KindAStateOf<24> {};
+// Kind 4: the standard state-24 action with the animator float held at 2 (gauge cost C).
+class ActionState24_14 : public KindASkillState<24, skillform::Float24> {};
 
 }  // namespace orvane

@@ -8,12 +8,13 @@
 
 namespace orvane {
 
-// A state-23 skill action whose hit is carried by what it throws or shoots, not by a hit module:
-// the gauge cost, root motion (unless RootMotion is false), move input and the sound cues.
-template <SkillForm Form, bool RootMotion = true>
-class KindAShotState : public KindASkillState<23, Form> {
+// A skill action (state 23 unless Id says otherwise) whose hit is carried by what it throws or
+// shoots, not by a hit module: the gauge cost, root motion (unless RootMotion is false), move input
+// and the sound cues.
+template <SkillForm Form, bool RootMotion = true, int32_t Id = 23>
+class KindAShotState : public KindASkillState<Id, Form> {
 protected:
-    using typename KindASkillState<23, Form>::Modules;
+    using typename KindASkillState<Id, Form>::Modules;
 
     void CreateModules(Modules& modules) override {
         KindACharacter& owner = this->Owner();
@@ -26,6 +27,7 @@ protected:
 
 namespace skillform {
 inline constexpr SkillForm Shot23{.Entry = 61, .Gauge = SkillGauge::CostB, .EntryProfile = 2};
+inline constexpr SkillForm Shot24{.Entry = 62, .Gauge = SkillGauge::CostC, .EntryProfile = 2};
 }  // namespace skillform
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "states/kinda/KindASkillActs.h"
 
 #include "character/CharacterComponentBundle.h"
+#include "character/CharacterUtil.h"
 #include "character/GameLayers.h"
 #include "character/HitBox.h"
 #include "field/ICameraService.h"
@@ -36,9 +37,14 @@ engine::Vector3 KindASkillActs::PlayerUnitPosition() {
 
 void KindASkillActs::FaceOnX(KindACharacter& owner, float x) {
     const float ox = owner.transform()->position().x;
-    if (x == ox) return;
+    if (!(x > ox) && !(x < ox)) return;
     const float yaw = x > ox ? 90.0f : 270.0f;
     TransformUtil::SetRotation(owner.transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), true);
+}
+
+void KindASkillActs::FacePlayerUnit(KindACharacter& owner) {
+    if (owner.CompareTag(CharacterBase::kPlayerSideTag)) return;
+    FaceOnX(owner, PlayerUnitPosition().x);
 }
 
 std::shared_ptr<AttackSpec> KindASkillActs::OwnerAttack(const KindACharacter& owner,
@@ -105,6 +111,20 @@ engine::Ref<PooledEffect> KindASkillActs::SpawnCueEffect(KindACharacter& owner, 
     return EffectPool::Instance()->Spawn(cue.Reference4, position, rotation, cue.VectorC, parent, false);
 }
 
+engine::Ref<engine::GameObject> KindASkillActs::ImpactArea(const std::string& name, const KindACharacter& owner,
+                                                           const std::shared_ptr<HitDefinition>& cue,
+                                                           const engine::Vector3& p) {
+    if (!cue) throw engine::NullReferenceException("A hit area without its hit cue.");
+    const engine::Ref<engine::GameObject> object = engine::GameObject::Create(name);
+    object->set_layer(GameLayers::Hitbox());
+    object->transform()->set_position(p);
+    object->transform()->set_localScale(cue->VectorB);
+    const engine::Ref<HitBox> box = object->AddComponent<HitBox>();
+    box->Activate(OwnerAttack(owner, cue), true, cue->Duration);
+    box->SetShape(engine::Vector3::zero(), cue->VectorB, p);
+    return object;
+}
+
 void KindASkillActs::Impact(const engine::Ref<KindACharacter>& owner, const std::shared_ptr<HitDefinition>& definition,
                             float releaseTime, const engine::Vector3& p) {
     const CharacterParams& params = KindASkillParts::Params(*owner);
@@ -112,13 +132,7 @@ void KindASkillActs::Impact(const engine::Ref<KindACharacter>& owner, const std:
     EffectPool::Instance()->Spawn(ImpactEffectName, p, engine::Vector3::zero(), engine::Vector3::one(), {}, false);
     if (!definition) return;
 
-    const engine::Ref<engine::GameObject> object = engine::GameObject::Create(ImpactHitboxName);
-    object->set_layer(GameLayers::Hitbox());
-    object->transform()->set_position(p);
-    object->transform()->set_localScale(definition->VectorB);
-    const engine::Ref<HitBox> box = object->AddComponent<HitBox>();
-    box->Activate(KindASkillActs::OwnerAttack(*owner, definition), true, definition->Duration);
-    box->SetShape(engine::Vector3::zero(), definition->VectorB, p);
+    const engine::Ref<engine::GameObject> object = ImpactArea(ImpactHitboxName, *owner, definition, p);
     const std::shared_ptr<GameTimer> timer = GlobalGameState::Timers()->CreateTimer();
     timer->Start(definition->Value4 - releaseTime);
     timer->Completed += [object](GameTimer&, const std::any&) {
@@ -139,17 +153,41 @@ std::shared_ptr<ShotMover::Shot> ShotMover::StartEndless(const engine::Ref<KindA
 
 std::shared_ptr<ShotMover::Shot> ShotMover::StartTimed(const engine::Ref<KindACharacter>& owner,
                                                        engine::Ref<engine::GameObject> hitbox,
-                                                       engine::Ref<PooledEffect> effect, StepField step, float duration) {
-    return Start(owner, std::move(hitbox), std::move(effect), step, duration, false);
+                                                       engine::Ref<PooledEffect> effect, StepField step, float duration,
+                                                       bool ownHeading) {
+    return Start(owner, std::move(hitbox), std::move(effect), step, duration, false, ownHeading);
+}
+
+ShotMover::Shot ShotMover::FireFromSide(KindACharacter& owner, const std::shared_ptr<HitDefinition>& cue,
+                                        const char* effectName, const char* hitboxName, StepField step) {
+    const engine::Vector3 o = cue->VectorA;
+    const engine::Vector3 p = owner.transform()->position();
+    const engine::Vector3 start(p.x + o.z, p.y + o.y, p.z + o.x);
+    const bool positive = CharacterUtil::IsFacingPositiveX(owner.transform()->eulerAngles().y);
+    Shot shot;
+    shot.Owner = engine::Ref<KindACharacter>(&owner);
+    shot.Step = step;
+    shot.Effect = EffectPool::Instance()->Spawn(effectName, start, engine::Vector3(0.0f, positive ? 0.0f : 180.0f, 0.0f),
+                                                engine::Vector3::one(), {}, false);
+    shot.Hitbox = KindASkillActs::MakeHitbox(hitboxName, owner, cue)->gameObject();
+    shot.Hitbox->transform()->set_position(shot.Effect->transform()->position());
+    shot.Hitbox->transform()->set_localScale(cue->VectorB);
+    if (const auto moving = StartEndless(shot.Owner, shot.Hitbox, shot.Effect, step)) shot.Timer = moving->Timer;
+    return shot;
+}
+
+void ShotMover::End(const Shot& shot) {
+    if (shot.Hitbox) engine::Object::Destroy(shot.Hitbox.get());
+    if (shot.Effect) shot.Effect->Deactivate();
 }
 
 std::shared_ptr<ShotMover::Shot> ShotMover::Start(const engine::Ref<KindACharacter>& owner,
                                                   engine::Ref<engine::GameObject> hitbox, engine::Ref<PooledEffect> effect,
-                                                  StepField step, float duration, bool endless) {
+                                                  StepField step, float duration, bool endless, bool ownHeading) {
     const std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
     std::shared_ptr<GameTimer> timer = timers ? timers->CreateTimer() : nullptr;
     if (!timer) return nullptr;
-    auto shot = std::make_shared<Shot>(Shot{owner, std::move(hitbox), std::move(effect), step, {}});
+    auto shot = std::make_shared<Shot>(Shot{owner, std::move(hitbox), std::move(effect), step, {}, ownHeading});
     shot->Timer = timer;
     // The timer owns the shot through its step; the shot names its timer weakly.
     timer->StartWithInterval(duration, Interval(), [shot, endless] { StepShot(*shot, endless); });
@@ -169,8 +207,9 @@ void ShotMover::StepShot(Shot& shot, bool endless) {
         }
         return;
     }
-    if (!shot.Owner) return;
-    const engine::Vector3 step = shot.Owner->transform()->forward() * (KindASkillParts::Params(*shot.Owner).*shot.Step);
+    if (!shot.Owner || (shot.OwnHeading && !shot.Hitbox)) return;
+    const engine::Vector3 heading = shot.OwnHeading ? shot.Hitbox->transform()->forward() : shot.Owner->transform()->forward();
+    const engine::Vector3 step = heading * (KindASkillParts::Params(*shot.Owner).*shot.Step);
     if (shot.Effect) shot.Effect->transform()->set_position(shot.Effect->transform()->position() + step);
     if (shot.Hitbox) shot.Hitbox->transform()->set_position(shot.Hitbox->transform()->position() + step);
 }

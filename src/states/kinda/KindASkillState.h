@@ -29,7 +29,8 @@ enum class SkillGauge : int32_t { None, CostA, CostB, CostC, Special };
 
 // What sets one skill action of states 22 to 25 apart from another: its animation, its cost, the
 // outline profile it shows while it runs, whether it starts the owner's buff skill on entry, and
-// whether move input steers it (optionally with the animator float held at SteerFloat).
+// whether move input steers it (optionally with the animator float held at SteerFloat), and whether
+// root motion is on while it runs.
 struct SkillForm {
     int32_t Entry = 0;
     SkillGauge Gauge = SkillGauge::CostA;
@@ -38,6 +39,7 @@ struct SkillForm {
     bool BuffSkill = false;
     bool MoveInput = false;
     bool AnimatorFloat = false;
+    bool RootMotion = true;
 };
 
 // The reads every skill action makes of its kind-A owner; a missing part is a null access.
@@ -100,7 +102,7 @@ protected:
         KindACharacter& owner = this->Owner();
         if constexpr (Form.Gauge != SkillGauge::None)
             modules.push_back(std::make_unique<TagCostModule>(owner.gameObject(), KindASkillParts::Cost(owner, Form.Gauge)));
-        modules.push_back(std::make_unique<StateModule984>(KindASkillParts::Mover(owner)));
+        if constexpr (Form.RootMotion) modules.push_back(std::make_unique<StateModule984>(KindASkillParts::Mover(owner)));
         modules.push_back(std::make_unique<AttackHitModule>(engine::Ref<CharacterBase>(&owner),
                                                             KindASkillParts::Level(owner),
                                                             std::vector<std::string>{EntryName()}));
@@ -146,6 +148,8 @@ inline constexpr SkillForm Standard23{.Entry = 61, .Gauge = SkillGauge::CostB, .
 inline constexpr SkillForm Float23{.Entry = 61, .Gauge = SkillGauge::CostB, .MoveInput = true, .AnimatorFloat = true};
 inline constexpr SkillForm Standard25{.Entry = 63, .Gauge = SkillGauge::CostA, .BuffSkill = true};
 inline constexpr SkillForm Steer25{.Entry = 63, .Gauge = SkillGauge::CostB, .MoveInput = true, .AnimatorFloat = true};
+inline constexpr SkillForm Standard24{.Entry = 62, .Gauge = SkillGauge::CostC, .MoveInput = true};
+inline constexpr SkillForm Float24{.Entry = 62, .Gauge = SkillGauge::CostC, .MoveInput = true, .AnimatorFloat = true};
 
 // A form with another entry profile.
 constexpr SkillForm WithProfile(SkillForm form, int32_t profile) {

@@ -94,7 +94,7 @@ struct SkillScene {
         auto table = Object::New<EffectPrefabTable>();
         table->Effects["SkillSpark"] = Ref<GameObject>(effectPrefab.get());
         table->Effects[ActionState22_10::ImpactEffectName] = Ref<GameObject>(effectPrefab.get());
-        for (const char* name : {"BoomerangCarrier", "ShotOrb", "ChargeShot", "ShotTrail"})
+        for (const char* name : {"BoomerangCarrier", "ShotOrb", "ChargeShot", "ShotTrail", "BodyAura", "TravelEnd", "ShotWave"})
             table->Effects[name] = Ref<GameObject>(effectPrefab.get());
         // Effects bound to a bone by their constraint, and a short one.
         auto bound = constrainedPrefab->AddComponent<ParticleSystem>();
