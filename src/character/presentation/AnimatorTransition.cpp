@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "rx/ObservableSources.h"
 
+#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -24,19 +25,22 @@ const std::string& AnimatorTransition::Name() const { return StaticDefault<Anima
 void AnimatorTransition::Play() {
     playing_ = true;
     Animator->gameObject()->SetActive(true);
-    Animator->Play(StateHash());
+    // From the start: with the default start time a second play of the finished state would keep
+    // its old time and end the effect before it showed.
+    Animator->Play(StateHash(), -1, 0.0f);
 
     const engine::Ref<AnimatorTransition> self(this);
     const engine::Ref<engine::Animator> animator = Animator;
     subscription_.Dispose();
-    // The first value is the state info from before this play (the play takes effect at the
-    // animator's next update): it is passed over, so a replay does not end on the last run's end.
+    // A play takes effect at the animator's next update: until the state is seen running anew the
+    // info is the one from before (a finished earlier run of the same state included), and is passed over.
+    auto restarted = std::make_shared<bool>(false);
     subscription_ = rx::ObserveEveryValueChanged<engine::AnimatorStateInfo>(
                         [animator] { return animator->GetCurrentAnimatorStateInfo(0); }, this)
-                        .Skip(1)
-                        .Where([self](const engine::AnimatorStateInfo& info) {
-                            return self && self->playing_ && info.shortNameHash() == StateHash() &&
-                                   info.normalizedTime() >= 1.0f;
+                        .Where([self, restarted](const engine::AnimatorStateInfo& info) {
+                            if (info.shortNameHash() != StateHash()) return false;
+                            if (!*restarted) *restarted = info.normalizedTime() < 1.0f;
+                            return *restarted && self && self->playing_ && info.normalizedTime() >= 1.0f;
                         })
                         .First()
                         .Subscribe([self](const engine::AnimatorStateInfo&) {
