@@ -35,6 +35,20 @@ public:
 
     void Apply(const ISceneVariantSource& source) { Apply(GetSettings(source)); }
 
+    // The profile entry of a variant: 0 takes entry 2, 1 entry 1, 2 to 4 entries 3 to 5; none for
+    // any other value.
+    template <typename Profile>
+    static const Settings* EntryFor(const Profile& profile, SceneVariant variant) {
+        switch (static_cast<int32_t>(variant)) {
+            case 0: return &profile.Entry2;
+            case 1: return &profile.Entry1;
+            case 2: return &profile.Entry3;
+            case 3: return &profile.Entry4;
+            case 4: return &profile.Entry5;
+            default: return nullptr;
+        }
+    }
+
     // Nothing without settings or a renderer on the object.
     void Apply(const std::optional<Settings>& settings) {
         if (!settings) return;

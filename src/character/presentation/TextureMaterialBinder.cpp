@@ -5,15 +5,8 @@
 namespace orvane {
 
 std::optional<TextureSettings> TextureMaterialBinder::GetSettings(const ISceneVariantSource& source) const {
-    const TextureProfile& profile = *Profile;
-    switch (static_cast<int32_t>(source.GetVariant())) {
-        case 0: return profile.Entry2;
-        case 1: return profile.Entry1;
-        case 2: return profile.Entry3;
-        case 3: return profile.Entry4;
-        case 4: return profile.Entry5;
-        default: return std::nullopt;
-    }
+    const TextureSettings* entry = EntryFor(*Profile, source.GetVariant());
+    return entry ? std::optional<TextureSettings>(*entry) : std::nullopt;
 }
 
 void TextureMaterialBinder::InitIds() {

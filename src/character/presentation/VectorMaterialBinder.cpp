@@ -5,14 +5,8 @@
 namespace orvane {
 
 std::optional<VectorSettings> VectorMaterialBinder::GetSettings(const ISceneVariantSource& source) const {
-    const VectorProfile& profile = *Profile;
-    switch (static_cast<int32_t>(source.GetVariant())) {
-        case 0: return profile.Entry2;
-        case 1: return profile.Entry1;
-        case 2: return profile.Entry3;
-        case 3: return profile.Entry4;
-        default: return profile.Entry5;
-    }
+    const VectorSettings* entry = EntryFor(*Profile, source.GetVariant());
+    return entry ? *entry : Profile->Entry5;
 }
 
 void VectorMaterialBinder::InitIds() {
