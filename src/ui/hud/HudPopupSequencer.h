@@ -27,6 +27,8 @@ public:
     engine::Ref<ui::Canvas> HudCanvas;
     // The quest popup, registered when it starts.
     engine::Ref<QuestNoticePopup> QuestPopup;
+    // The HUD panel the health display hides while it is hidden.
+    engine::Ref<engine::GameObject> PanelObject;
     // While set, the HUD shows no popups.
     bool Blocking = false;
 
@@ -36,7 +38,7 @@ public:
 
     static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
         f("CurrentPopup", &HudPopupSequencer::CurrentPopup)("ChartModel", &HudPopupSequencer::ChartModel)(
-            "HudCanvas", &HudPopupSequencer::HudCanvas);
+            "HudCanvas", &HudPopupSequencer::HudCanvas)("PanelObject", &HudPopupSequencer::PanelObject);
     }
 };
 

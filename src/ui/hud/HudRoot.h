@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ui/hud/EffectPopupQueue.h"
+#include "ui/hud/HudSharedState.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Camera.h"
 #include "engine/serialization/Fields.h"
+
+#include <memory>
 
 namespace orvane {
 
@@ -25,6 +28,8 @@ public:
     engine::Ref<HudPopupSequencer> PopupSequencer;
     // Opens and closes the battle's unit windows.
     engine::Ref<UiWindowLoader> WindowLoader;
+    // What the HUD's parts share; always present.
+    std::shared_ptr<HudSharedState> SharedState = std::make_shared<HudSharedState>();
 
     // Whether a popup may open now: a battle context that is not busy, no event script playing, a
     // world pause controller with the world running, and a HUD manager that does not block.

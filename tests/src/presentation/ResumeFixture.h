@@ -37,7 +37,7 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         const std::filesystem::path bundled = ORVANE_TEST_CONTENT;
-        for (const char* file : {"boot/SceneDirector.json", "resources/Boot/SceneDirector.json",
+        for (const char* file : {"boot/SceneDirector.json", "resources/Boot/SceneDirector.json", "animators/Transition.json",
                                  "event/scripts/SpecialModeEpilogue.asset",
                                  "localization/settings.json"}) {
             std::filesystem::create_directories((root_ / file).parent_path());
@@ -45,6 +45,7 @@ protected:
         }
         Write("catalog.json", R"({"entries": [
           {"address": "Boot/SceneDirector", "type": "GameObject", "file": "boot/SceneDirector.json"},
+          {"address": "Animators/Transition", "type": "RuntimeAnimatorController", "file": "animators/Transition.json"},
           {"address": "Event/Script/SpecialModeEpilogue", "type": "EventScriptAsset", "file": "event/scripts/SpecialModeEpilogue.asset"}
         ]})");
         for (const char* scene : {"Hub", "Village_Day", "Village_Night", "WellTop", "Well", "Elsewhere"})
