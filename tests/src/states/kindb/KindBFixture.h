@@ -9,7 +9,9 @@
 #include "character/StateFlagTimer.h"
 #include "character/StatusSetup.h"
 #include "character/GameLayers.h"
+#include "foundation/core/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
+#include "gameplay/IBuffService.h"
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -63,6 +65,16 @@ public:
     void FinishStateMachine() override {}
     void RestoreControl() override {}
     void RefreshStatus() override {}
+};
+
+// A buff service without any reduction (the player side's costs pass through it).
+class NoBuffs : public MonoBehaviour, public IBuffService {
+public:
+    int32_t ReductionPercent() const override { return 0; }
+    void SetReductionPercent(int32_t) override {}
+    void ActivateBuffSkill(int32_t, CharacterBase&) override {}
+    int32_t ApplyReduction(int32_t cost) const override { return cost; }
+    void SetReductionActive(bool) override {}
 };
 
 // Loads the bundled kind-B controller once per process.
@@ -132,7 +144,10 @@ struct KindBRig {
         Application::SetDataPath(ORVANE_TEST_CONTENT);
         ground = MakeGround(0.0f);
         root = GameObject::Create("KindB");
-        if (options.player) root->set_tag(CharacterBase::kPlayerSideTag);
+        if (options.player) {
+            root->set_tag(CharacterBase::kPlayerSideTag);
+            GlobalGameState::SetBuffs(Ref<IBuffService>(root->AddComponent<NoBuffs>()));
+        }
         root->transform()->set_position(Vector3(0.0f, options.height, 0.0f));
         root->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
         root->AddComponent<Rigidbody>()->set_useGravity(false);
@@ -165,6 +180,7 @@ struct KindBRig {
         regen = root->AddComponent<StateFlagTimer>();
         regen->OwnerStatus = status;
         params = root->AddComponent<CharacterParams>();
+        params->SprintCostPerFrame = 2.0f;
         auto facing = GameObject::Create("KindBFacing");
         facing->transform()->SetParent(root->transform().get(), false);
         facingPart = facing->transform();
