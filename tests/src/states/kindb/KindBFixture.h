@@ -26,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -102,8 +103,7 @@ inline Ref<GameObject> MakeGround(float top) {
     ground->set_tag(GroundSurfaceEffects::GroundTag);
     ground->set_layer(GameLayers::Ground());
     ground->transform()->set_position(Vector3(0.0f, top - 0.5f, 0.0f));
-    ground->transform()->set_localScale(Vector3(200.0f, 1.0f, 200.0f));
-    ground->AddComponent<BoxCollider>();
+    ground->AddComponent<BoxCollider>()->set_size(Vector3(200.0f, 1.0f, 200.0f));
     return ground;
 }
 
@@ -118,7 +118,7 @@ struct Options {
     std::function<void(struct KindBRig&)> beforeSetup;
 };
 
-// A character object facing +x: rigid body, the kind-B character, hit log, motor on a
+// A character object facing +x, its feet at the given height: capsule, rigid body, the kind-B character, hit log, motor on a
 // RootMotionBridge, status component with life, stamina and attack value, event relay, animation,
 // highlight effect with its profiles and box collider, stamina regeneration, parameter record,
 // fixed-facing part and the kind-B link over them, and a model child with the kind-B animator.
@@ -150,10 +150,15 @@ struct KindBRig {
         }
         root->transform()->set_position(Vector3(0.0f, options.height, 0.0f));
         root->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        auto capsule = root->AddComponent<CapsuleCollider>();
+        capsule->set_center(Vector3(0.0f, 1.0f, 0.0f));
+        capsule->set_radius(0.5f);
+        capsule->set_height(2.0f);
         root->AddComponent<Rigidbody>()->set_useGravity(false);
         character = root->AddComponent<TestKindB>();
         log = root->AddComponent<HitTargetLog>();
-        root->AddComponent<FootingProbe>();
+        // The probe stands on the ground layer, as the footsteps do.
+        root->AddComponent<FootingProbe>()->SetGroundLayers(GameLayers::Mask(GameLayers::Ground()));
         body = root->AddComponent<RigidMoverBody>();
         motor = root->AddComponent<RootMotionBridge>();
         motor->set_enabled(options.motorEnabled);
