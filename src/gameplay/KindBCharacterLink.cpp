@@ -10,21 +10,24 @@ namespace orvane {
 
 namespace {
 
-template <class Value>
-IRangeFlags& FlagsOf(const Value& value, const char* what) {
-    auto* flags = dynamic_cast<IRangeFlags*>(value.get());
-    if (!flags) throw engine::NullReferenceException(what);
-    return *flags;
+template <class Value, class Cache>
+IRangeFlags& FlagsOf(const Value& value, Cache& cache, const char* what) {
+    if (cache.value.get() != static_cast<const void*>(value.get()) || !cache.flags) {
+        cache.value = value;
+        cache.flags = dynamic_cast<IRangeFlags*>(value.get());
+    }
+    if (!cache.flags) throw engine::NullReferenceException(what);
+    return *cache.flags;
 }
 
 }  // namespace
 
 IRangeFlags& KindBCharacterLink::StaminaGate() const {
-    return FlagsOf(Status->Stamina, "The kind-B link's status has no stamina gate.");
+    return FlagsOf(Status->Stamina, staminaFlags_, "The kind-B link's status has no stamina gate.");
 }
 
 IRangeFlags& KindBCharacterLink::Health() const {
-    return FlagsOf(Status->Status, "The kind-B link's status has no health flags.");
+    return FlagsOf(Status->Status, healthFlags_, "The kind-B link's status has no health flags.");
 }
 
 }  // namespace orvane

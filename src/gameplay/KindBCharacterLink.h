@@ -13,6 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/serialization/Fields.h"
 
+#include <memory>
+
 namespace orvane {
 
 class IRangeFlags;
@@ -47,6 +49,13 @@ public:
     IRangeFlags& StaminaGate() const;
     IRangeFlags& Health() const;
 
+    // The flags of a value, looked up once per value object (held, so that its address is not
+    // taken by another object meanwhile).
+    struct FlagsCache {
+        std::shared_ptr<const void> value;
+        IRangeFlags* flags = nullptr;
+    };
+
     static void DescribeFields(engine::Fields<KindBCharacterLink>& f) {
         f("Animation", &KindBCharacterLink::Animation)("Parameters", &KindBCharacterLink::Parameters)(
             "Status", &KindBCharacterLink::Status)("StaminaRegen", &KindBCharacterLink::StaminaRegen)(
@@ -54,6 +63,10 @@ public:
             "EffectAnchor", &KindBCharacterLink::EffectAnchor)("FlashPrefab", &KindBCharacterLink::FlashPrefab)(
             "FlashPoint", &KindBCharacterLink::FlashPoint);
     }
+
+private:
+    mutable FlagsCache staminaFlags_;
+    mutable FlagsCache healthFlags_;
 };
 
 }  // namespace orvane
