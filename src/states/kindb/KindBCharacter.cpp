@@ -43,12 +43,24 @@ float KindBCharacter::RegenRate() const {
     return active ? settings->PlayerFlagTime() : settings->OtherFlagTime();
 }
 
+float KindBCharacter::Yaw() const {
+    // The Euler angles are worked out again only when the rotation changed.
+    const engine::Quaternion rotation = transform()->rotation();
+    if (!yawRotation_ || rotation.x != yawRotation_->x || rotation.y != yawRotation_->y ||
+        rotation.z != yawRotation_->z || rotation.w != yawRotation_->w) {
+        yawRotation_ = rotation;
+        yaw_ = rotation.eulerAngles().y;
+    }
+    return yaw_;
+}
+
 bool KindBCharacter::TryTurn(const engine::Vector2& input) {
     if (IsTurnLocked()) return false;
     RootMotionBridge& mover = Motor();
     if (mover.AllowRotation) return false;
-    const float yaw = transform()->rotation().eulerAngles().y;
-    if (!CharacterUtil::PointsAgainstFacing(yaw, input.x)) return false;
+    // No sideways input never points against the facing.
+    if (input.x == 0.0f) return false;
+    if (!CharacterUtil::PointsAgainstFacing(Yaw(), input.x)) return false;
     ReceiveCommand(TurnCommand);
     mover.SetMoveInput(engine::Vector3(input.x, input.y, 0.0f));
     return true;

@@ -4,10 +4,12 @@
 #include "gameplay/KindBCharacterLink.h"
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
@@ -62,6 +64,8 @@ public:
     // The link's auxiliary object (the framework's accessor of the parts' auxiliary slot).
     engine::Ref<engine::Object> AuxiliaryObject() const { return Link->Auxiliary; }
 
+    // The y Euler angle of the character's rotation, degrees in [0, 360).
+    float Yaw() const;
     // Whether Status is the character component of the status registry's active body.
     bool IsActiveBody() const;
     // Whether the character carries the player tag.
@@ -113,6 +117,10 @@ private:
     void RegisterAnyTransitions(Machine& machine);
     static void SetStartState(Machine& machine, StartState start);
     StartState ChooseStartState(bool preferMainMode) const;
+
+    // The rotation Yaw last read, and its yaw.
+    mutable std::optional<engine::Quaternion> yawRotation_;
+    mutable float yaw_ = 0.0f;
 };
 
 }  // namespace orvane

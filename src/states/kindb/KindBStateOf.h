@@ -42,7 +42,7 @@ protected:
 
     bool Exhausted() const { return Kind().StaminaGate().IsDepleted(); }
     bool FacingPositiveX() const {
-        return CharacterUtil::IsFacingPositiveX(Kind().transform()->rotation().eulerAngles().y);
+        return CharacterUtil::IsFacingPositiveX(Kind().Yaw());
     }
     void Stop() const { Kind().Motor().SetMoveInput(engine::Vector3::zero()); }
     // The stamina regeneration restarted at the character's rate (skipped without one).
