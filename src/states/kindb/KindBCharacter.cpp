@@ -102,7 +102,9 @@ void KindBCharacter::RegisterAnyTransitionsAndStart(Machine& machine, bool prefe
 }
 
 KindBCharacter::StartState KindBCharacter::ChooseStartState(bool preferMainMode) const {
-    const int64_t id = Status().Calculator->CharacterId();
+    const auto& calculator = Status().Calculator;
+    if (!calculator) throw engine::NullReferenceException("The kind-B status has no parameter calculator.");
+    const int64_t id = calculator->CharacterId();
     const engine::Ref<CharacterStatusRegistry> registry = CharacterStatusRegistry::Instance();
     if (!registry) throw engine::NullReferenceException("There is no character status registry.");
     std::shared_ptr<CharacterStatus> status;
