@@ -31,8 +31,9 @@ protected:
     template <class S>
     static const AttackHitModule* AttackModuleOf(KindBRig& rig) {
         for (const auto& state : rig.Machine().States()) {
-            const auto* typed = dynamic_cast<const S*>(state.get());
-            if (!typed || typeid(*state) != typeid(S)) continue;
+            const auto& candidate = *state;
+            if (typeid(candidate) != typeid(S)) continue;
+            const auto* typed = static_cast<const S*>(state.get());
             for (const auto& module : typed->GetModules())
                 if (const auto* attack = dynamic_cast<const AttackHitModule*>(module.get())) return attack;
         }
