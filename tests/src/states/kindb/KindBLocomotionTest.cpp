@@ -177,5 +177,22 @@ TEST_F(KindBLocomotionTest, TheTurnPlaysItsBufferedCommandWhenDone) {
     }
 }
 
+TEST_F(KindBLocomotionTest, WithTheWorldStoppedTheTurnMakesNoProgress) {
+    KindBRig rig;
+    rig.Machine().Update();
+    rig.character->ReceiveMoveInput(Vector2(-1.0f, 0.0f));
+    rig.Machine().Update();
+    ASSERT_EQ(rig.Current(), "KindBTurnState");
+    GlobalGameState::GetWorldPause();
+    GlobalGameState::WorldPause()->SetWorldSpeed(0.0f);
+    for (int i = 0; i < 10; ++i) rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBTurnState");
+    EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 90.0f, 1e-3f);
+    GlobalGameState::WorldPause()->SetWorldSpeed(0.5f);
+    rig.Machine().Update();
+    EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 105.0f, 1e-3f) << "half the turn speed";
+    GlobalGameState::WorldPause()->ResetSpeed();
+}
+
 }  // namespace
 }  // namespace kindbtest
