@@ -45,6 +45,21 @@ public:
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
+    // Movement factors per axis (x from input x, z from input y) of the walk, the run and the main
+    // table's move and sprint, the air control factor, the turn speed in degrees per update and the
+    // continuous stamina use of a sprint per 1/60 s.
+    float WalkSpeedX = 0.5f;
+    float WalkSpeedZ = 0.5f;
+    float RunSpeedX = 1.0f;
+    float RunSpeedZ = 1.0f;
+    float MainMoveSpeedX = 0.6f;
+    float MainMoveSpeedZ = 0.6f;
+    float MainSprintSpeedX = 1.2f;
+    float MainSprintSpeedZ = 1.2f;
+    float AirMoveSpeed = 0.5f;
+    float TurnSpeed = 30.0f;
+    float SprintCostPerFrame = 0.2f;
+
     // Speed along world x of the dashes of the special moves.
     float DashSpeed = 20.0f;
     // How long the grab move holds its pose, seconds.
@@ -71,6 +86,9 @@ public:
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
+    // The same for a kind-B or kind-C character: the record its link component (KindBCharacterLink)
+    // holds.
+    static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
@@ -79,7 +97,12 @@ public:
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
             "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
             "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
-            "ProjectileStepD", &CharacterParams::ProjectileStepD);
+            "ProjectileStepD", &CharacterParams::ProjectileStepD)("WalkSpeedX", &CharacterParams::WalkSpeedX)(
+            "WalkSpeedZ", &CharacterParams::WalkSpeedZ)("RunSpeedX", &CharacterParams::RunSpeedX)(
+            "RunSpeedZ", &CharacterParams::RunSpeedZ)("MainMoveSpeedX", &CharacterParams::MainMoveSpeedX)(
+            "MainMoveSpeedZ", &CharacterParams::MainMoveSpeedZ)("MainSprintSpeedX", &CharacterParams::MainSprintSpeedX)(
+            "MainSprintSpeedZ", &CharacterParams::MainSprintSpeedZ)("AirMoveSpeed", &CharacterParams::AirMoveSpeed)(
+            "TurnSpeed", &CharacterParams::TurnSpeed)("SprintCostPerFrame", &CharacterParams::SprintCostPerFrame);
     }
 };
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "character/CharacterAnimation.h"
+#include "character/GroundSurfaceEffects.h"
+#include "character/StateFlagTimer.h"
+#include "character/StatusSetup.h"
+#include "gameplay/CharacterParams.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
+
+#include <memory>
+
+namespace orvane {
+
+class IRangeFlags;
+class RootMotionBridge;
+
+// The parts of a kind-B or kind-C character that its kind class and its states reach, on the
+// character's object.
+class KindBCharacterLink : public engine::MonoBehaviour {
+public:
+    engine::Ref<CharacterAnimation> Animation;
+    engine::Ref<CharacterParams> Parameters;
+    // The character's status component: health, stamina, attack value, body gauge, timed effects.
+    engine::Ref<StatusSetup> Status;
+    // The movement driver; its turn-blocked flag is AllowRotation.
+    engine::Ref<RootMotionBridge> Motor;
+    // The stamina regeneration; none on a character that does not regenerate.
+    engine::Ref<StateFlagTimer> StaminaRegen;
+    // Footsteps and landing sounds (the model's animation-event hub).
+    engine::Ref<GroundSurfaceEffects> GroundEffects;
+    // The part that keeps a fixed yaw while the body turns round.
+    engine::Ref<engine::Transform> FixedFacingPart;
+    // Where effects attached to the character are placed.
+    engine::Ref<engine::Transform> EffectAnchor;
+    // The flash shown at FlashPoint by the control switch.
+    engine::Ref<engine::GameObject> FlashPrefab;
+    engine::Ref<engine::Transform> FlashPoint;
+    // The auxiliary object the framework's accessor hands out.
+    engine::Ref<engine::Object> Auxiliary;
+
+    // Flag query 4 of the stamina (true = exhausted), of the health (true = depleted); a null access
+    // without the status or when the value has no flags.
+    IRangeFlags& StaminaGate() const;
+    IRangeFlags& Health() const;
+
+    // The flags of a value, looked up once per value object (held, so that its address is not
+    // taken by another object meanwhile).
+    struct FlagsCache {
+        std::shared_ptr<const void> value;
+        IRangeFlags* flags = nullptr;
+    };
+
+    static void DescribeFields(engine::Fields<KindBCharacterLink>& f) {
+        f("Animation", &KindBCharacterLink::Animation)("Parameters", &KindBCharacterLink::Parameters)(
+            "Status", &KindBCharacterLink::Status)("StaminaRegen", &KindBCharacterLink::StaminaRegen)(
+            "GroundEffects", &KindBCharacterLink::GroundEffects)("FixedFacingPart", &KindBCharacterLink::FixedFacingPart)(
+            "EffectAnchor", &KindBCharacterLink::EffectAnchor)("FlashPrefab", &KindBCharacterLink::FlashPrefab)(
+            "FlashPoint", &KindBCharacterLink::FlashPoint);
+    }
+
+private:
+    mutable FlagsCache staminaFlags_;
+    mutable FlagsCache healthFlags_;
+};
+
+}  // namespace orvane

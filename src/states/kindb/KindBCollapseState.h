@@ -1,0 +1,11 @@
+#pragma once
+
+#include "states/kindb/KindBStateOf.h"
+
+namespace orvane {
+
+// Kind-B action state of id 72: the collapse of a defeat on the ground. Its behaviour joins with the kind's combat and
+// control-switch states; until then it keeps the base behaviour.
+class KindBCollapseState : public KindBStateOf<72> {};
+
+}  // namespace orvane
