@@ -83,11 +83,12 @@ void EventScriptHolder::Play(int32_t number, std::string_view name, bool faceRig
     engine::Ref<EventScriptAsset> script;
     if (!SelectScript(number, name, script, true)) return;
     player->EnsureInitialized();
-    player->Play(script, false);
     FacingRotation = engine::Quaternion::Euler(0.0f, faceRight ? 90.0f : 270.0f, 0.0f);
-    // One pair of handlers at a time; each removes itself once it has run.
+    // The player raises its start event while it starts the script, so the handlers come first
+    // (one pair at a time; each removes itself once it has run). A refused play keeps none.
     if (!startHandler_) startHandler_ = EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
     if (!endHandler_) endHandler_ = EventScriptPlayer::EventFinished().Add([this] { OnEventFinished(); }, this);
+    if (!player->Play(script, false)) Unsubscribe();
 }
 
 void EventScriptHolder::OnEventStarted() {
