@@ -129,6 +129,19 @@ TEST_F(InteractionTest, ATakeOverMovesTheContactsToTheBodysOwnTriggers) {
 
     // Behind the body, blocked, or in states 77 and 51: excluded, but not taken.
     talker.character->stateId = 9;
+    // A blocked character (candidate B, x = 4, with a holder of its own) is not taken either.
+    auto bHolder = b->object->AddComponent<EventScriptHolder>();
+    auto bArea = GameObject::Create("BArea");
+    bArea->transform()->SetParent(b->object->transform().get(), false);
+    auto bCollider = bArea->AddComponent<BoxCollider>();
+    auto& bFlags = dynamic_cast<IRangeFlags&>(*b->unit->Status);
+    bFlags.SetDepleted(true);
+    Touch(bodyTriggers, {bCollider.get()});
+    EXPECT_FALSE(player->InteractionHolder()) << "blocked";
+    EXPECT_TRUE(player->IsExcluded(b->character.get()));
+    bFlags.SetDepleted(false);
+    Touch(bodyTriggers, {bCollider.get()});
+    EXPECT_EQ(player->InteractionHolder(), bHolder);
     player->transform()->set_position(Vector3(2, 0, 0));
     a->object->transform()->set_eulerAngles(Vector3(0, 270, 0));
     Touch(bodyTriggers, {talker.area.get()});
