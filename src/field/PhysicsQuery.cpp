@@ -1,6 +1,7 @@
 #include "field/PhysicsQuery.h"
 
 #include "character/GameLayers.h"
+#include "field/AreaTrigger.h"
 #include "field/ContactIgnoreMarker.h"
 #include "field/SpawnPoint.h"
 #include "foundation/character/CharacterBase.h"
@@ -62,6 +63,11 @@ ContactFlags PhysicsQuery::ClassifyCollider(const engine::GameObject* self, cons
     for (const engine::Transform* t = transform; t && t->parentPtr(); t = t->parentPtr())
         if (t->gameObjectPtr()->name() == GroundAncestorName) return logged(ContactFlags::Ground, GroundText);
     if (object->GetComponent<ContactIgnoreMarker>()) return ContactFlags::None;
+    // An event point counts only when the querying object's own collider could fire it.
+    if (const engine::Ref<AreaTrigger> trigger = object->GetComponent<AreaTrigger>()) {
+        const engine::Ref<engine::Collider> own = self ? self->GetComponent<engine::Collider>() : engine::Ref<engine::Collider>();
+        if (!trigger->CanFireWith(own.get())) return ContactFlags::None;
+    }
     return logged(ContactFlags::Other, OtherText);
 }
 

@@ -26,7 +26,8 @@ public:
     // none for self's own colliders and its children's; ground for the ground layer or tag; exit for
     // the exit tag or an exit point's area (an arrival point's area goes on); character for a
     // character on it or a parent (none for a kind-D character); ground under an ancestor named
-    // GroundAncestorName; none for an ignore-marked object; other for the rest. Each is logged.
+    // GroundAncestorName; none for an ignore-marked object and for an event point (AreaTrigger) that
+    // self's own collider could not fire; other for the rest. Each class but none is logged.
     static ContactFlags ClassifyCollider(const engine::GameObject* self, const engine::Collider& collider);
     // The OR of the classes of every collider a ray hits (all layers, triggers included; the first
     // 32 hits).
