@@ -26,6 +26,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -533,8 +534,10 @@ bool PlayerController::CandidateBasics(const CharacterBase& candidate, const Cha
     const auto* unit = typeid(*component) == typeid(StatusSetup)
                            ? static_cast<const StatusSetup*>(component)
                            : dynamic_cast<const StatusSetup*>(component);
-    if (!unit || !GameState::HasBodyIdA(unit->Calculator->BodyId())) return false;
-    return unit->Profile.SwitchValue != 0.0f;
+    if (!unit || unit->Profile.SwitchValue == 0.0f) return false;
+    // GameState::HasBodyIdA, inline: the list is short and cannot change during a query.
+    const std::vector<int32_t>& accepted = GameState::BodyIdListA;
+    return std::find(accepted.begin(), accepted.end(), unit->Calculator->BodyId()) != accepted.end();
 }
 
 engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
