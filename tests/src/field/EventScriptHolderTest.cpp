@@ -155,3 +155,21 @@ TEST_F(HolderTest, PlayTurnsTheCharacterTowardsThePlayerWhileTheEventRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HolderTest, ADestroyedHolderLeavesNoHandlerOnThePlayersEvents) {
+    CharacterScriptEntry entry;
+    entry.Script = Script("Farewell", true);
+    const std::vector<CharacterScriptEntry> entries{entry};
+    holder->SetScripts(&entries);
+    holder->Play(0, {}, true);
+    ASSERT_TRUE(EventScriptPlayer::IsPlaying());
+    const size_t before = EventScriptPlayer::EventFinished().size();
+    Object::DestroyImmediate(holder.get());
+    EXPECT_EQ(EventScriptPlayer::EventFinished().size(), before - 1);
+    Player::Step();  // the end event finds no handler of the destroyed holder
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+}
+
+}  // namespace

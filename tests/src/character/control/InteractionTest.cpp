@@ -214,6 +214,15 @@ TEST_F(InteractionTest, TheButtonPlaysTheHolderOrUsesTheViewTargetFromAStandingB
     c.Dispose();
 }
 
+TEST_F(InteractionTest, ADestroyedControllerFollowsNoTriggerStream) {
+    Talker talker("Talker", 1.0f);
+    Object::DestroyImmediate(player->gameObject().get());
+    partnerTriggers->OnTriggerStay(talker.area.get());  // would reach the destroyed controller
+    partnerTriggers->OnTriggerExit(talker.area.get());
+    Frame();
+    EXPECT_FALSE(player);
+}
+
 TEST_F(InteractionTest, HolderAheadFollowsTheHoldersFacing) {
     Talker talker("Talker", 0.0f);
     Touch(partnerTriggers, {talker.area.get()});
