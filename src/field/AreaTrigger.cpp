@@ -60,24 +60,33 @@ bool AreaTrigger::IsInteractionAllowed() {
     return !actions || actions->Gameplay().enabled();
 }
 
-bool AreaTrigger::CanFireWith(const engine::Collider* other) const { return Entry && CanFire(other); }
+bool AreaTrigger::CanFireWith(const engine::Collider* other) const { return Entry && Accepted(other); }
 
 bool AreaTrigger::CanFire(const engine::Collider* other) const {
-    if (!IsInteractionAllowed()) return false;
-    if (!gameObjectPtr()->activeInHierarchy() || !enabled()) return false;
-    if (!other) return false;
+    CharacterBase* character = Accepted(other);
+    if (!character) return false;
+    // The character stops sliding while its event starts.
+    if (character->Components)
+        if (auto* bridge = dynamic_cast<RootMotionBridge*>(character->Components->Motor.get())) bridge->LockHorizontalPosition();
+    return true;
+}
+
+CharacterBase* AreaTrigger::Accepted(const engine::Collider* other) const {
+    if (!IsInteractionAllowed()) return nullptr;
+    if (!gameObjectPtr()->activeInHierarchy() || !enabled()) return nullptr;
+    if (!other) return nullptr;
     if (!Entry || !Entry->Script) {
         engine::Debug::LogError(MissingScriptLog);
-        return false;
+        return nullptr;
     }
     const EventScriptAsset& script = *Entry->Script;
     const engine::GameObject& object = *other->gameObjectPtr();
-    if (!object.CompareTag(PlayerTag) && !object.CompareTag(DrivenBodyTag)) return false;
-    if (GameState::Flags.HasMark(script.Name())) return false;
-    if (BattleInProgress()) return false;
+    if (!object.CompareTag(PlayerTag) && !object.CompareTag(DrivenBodyTag)) return nullptr;
+    if (GameState::Flags.HasMark(script.Name())) return nullptr;
+    if (BattleInProgress()) return nullptr;
     const engine::Ref<CharacterBase> character = object.GetComponent<CharacterBase>();
     const StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
-    if (!unit) return false;
+    if (!unit) return nullptr;
     const int64_t characterId = unit->Calculator->CharacterId();
     const std::string name = TestedName();
     bool accepted = false;
@@ -88,18 +97,15 @@ bool AreaTrigger::CanFire(const engine::Collider* other) const {
         accepted = true;
         break;
     }
-    if (!accepted) return false;
-    if (unit->PassiveEffects && unit->PassiveEffects->IndexOfKind(26) != -1 && script.HasReservedPrefix()) return false;
+    if (!accepted) return nullptr;
+    if (unit->PassiveEffects && unit->PassiveEffects->IndexOfKind(26) != -1 && script.HasReservedPrefix()) return nullptr;
     if (Entry->CharacterId != 0) {
         std::shared_ptr<CharacterStatus> status;
         if (CharacterStatusRegistry::Instance()->TryGetStatus(Entry->CharacterId, status) && status && status->KeepsPosition)
-            return false;
+            return nullptr;
     }
-    if (!script.Repeatable && GameState::Flags.GetCount(script.Name(), false) > 0) return false;
-    // The character stops sliding while its event starts.
-    if (character->Components)
-        if (auto* bridge = dynamic_cast<RootMotionBridge*>(character->Components->Motor.get())) bridge->LockHorizontalPosition();
-    return true;
+    if (!script.Repeatable && GameState::Flags.GetCount(script.Name(), false) > 0) return nullptr;
+    return character.get();
 }
 
 }  // namespace orvane

@@ -37,11 +37,16 @@ public:
     void SetEntry(const AreaEventEntry* entry);
     // No battle in progress, no scene switch or load, no script playing, the gameplay actions enabled.
     static bool IsInteractionAllowed();
-    // False without an entry, else CanFire.
+    // False without an entry, else whether CanFire would accept, without CanFire's lock: the
+    // contact classification asks this, and a query must not hold the querying character still.
     bool CanFireWith(const engine::Collider* other) const;
-    // The full firing check for a collider inside the box (locks the character's horizontal
-    // position when it accepts).
+    // The full firing check for a collider inside the box; when it accepts, the character's
+    // horizontal position is locked while its event starts.
     bool CanFire(const engine::Collider* other) const;
+
+private:
+    // The firing check; the accepted character, or null.
+    CharacterBase* Accepted(const engine::Collider* other) const;
 
     static void DescribeFields(engine::Fields<AreaTrigger>& f) { f("Box", &AreaTrigger::Box); }
 };

@@ -7,6 +7,7 @@
 #include "field/PhysicsQuery.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "motor/RootMotionBridge.h"
 
 #include "engine/physics/BoxCollider.h"
 
@@ -135,7 +136,12 @@ TEST_F(AreaTriggerTest, AnEventPointIsSeenOnlyWhenTheQueryingBodyCouldFireIt) {
     const auto classify = [&](const GameObject* self) {
         return static_cast<int32_t>(PhysicsQuery::ClassifyCollider(self, *trigger->Box));
     };
+    auto bridge = body->object->AddComponent<RootMotionBridge>();
+    body->character->Components->Motor = bridge;
     EXPECT_EQ(classify(body->object.get()), 1024);
+    EXPECT_FALSE(bridge->IsHorizontalLocked()) << "a query does not hold the body still";
+    EXPECT_TRUE(trigger->CanFire(collider.get()));
+    EXPECT_TRUE(bridge->IsHorizontalLocked()) << "firing does";
     EXPECT_EQ(classify(nullptr), 0) << "no querying collider";
     trigger->Entry->Conditions.clear();
     EXPECT_EQ(classify(body->object.get()), 0);
