@@ -5,11 +5,11 @@
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/core/ListPool.h"
 #include "engine/serialization/Fields.h"
 #include "rx/Disposable.h"
 #include "rx/ObservableTriggers.h"
