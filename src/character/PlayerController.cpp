@@ -340,6 +340,18 @@ PlayerController::ContactList::Pool::Handle PlayerController::ContactList::Take(
     return std::move(list);
 }
 
+rx::Disposable PlayerController::FollowContacts(const rx::ObservableTriggerTrigger& triggers,
+                                                std::function<void(engine::Collider*)> handler) {
+    // A contact comes every physics step it lasts (enter, then stay): the scan empties the lists
+    // every frame, so the enter stream alone would show a contact for one frame only.
+    rx::Disposable enter = triggers.OnTriggerEnterAsObservable().Subscribe([handler](engine::Collider* c) { handler(c); });
+    rx::Disposable stay = triggers.OnTriggerStayAsObservable().Subscribe([handler](engine::Collider* c) { handler(c); });
+    return rx::Disposable::Create([enter, stay]() mutable {
+        enter.Dispose();
+        stay.Dispose();
+    });
+}
+
 bool PlayerController::IgnoringContacts() {
     if (BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()) return true;
     const HudToggleMarker* prompt = HudToggleMarker::Current();
@@ -392,8 +404,7 @@ void PlayerController::UseOwnTriggers() {
     const engine::Ref<rx::ObservableTriggerTrigger> triggers =
         ControlledCharacter ? ControlledCharacter->GetComponent<rx::ObservableTriggerTrigger>() : engine::Ref<rx::ObservableTriggerTrigger>();
     if (!triggers) return;
-    // Contacts are collected every physics step they last: the scan empties the lists each frame.
-    enterSubscription_ = triggers->OnTriggerStayAsObservable().Subscribe([this](engine::Collider* c) { OnOwnContactEnter(c); });
+    enterSubscription_ = FollowContacts(*triggers, [this](engine::Collider* c) { OnOwnContactEnter(c); });
     exitSubscription_ = triggers->OnTriggerExitAsObservable().Subscribe([this](engine::Collider* c) { OnOwnContactExit(c); });
 }
 
@@ -403,7 +414,7 @@ void PlayerController::UsePartnerTriggers() {
     exitSubscription_.Dispose();
     excluded_.clear();
     if (!PartnerTriggers) return;
-    enterSubscription_ = PartnerTriggers->OnTriggerStayAsObservable().Subscribe([this](engine::Collider* c) { OnPartnerContact(c); });
+    enterSubscription_ = FollowContacts(*PartnerTriggers, [this](engine::Collider* c) { OnPartnerContact(c); });
     exitSubscription_ = PartnerTriggers->OnTriggerExitAsObservable().Subscribe([this](engine::Collider* c) { OnPartnerContact(c); });
 }
 
@@ -411,7 +422,7 @@ void PlayerController::SubscribeView() {
     viewSubscription_.Dispose();
     viewSubscription_ = {};
     const engine::Ref<rx::ObservableTriggerTrigger> triggers = ControlledCharacter->GetComponent<rx::ObservableTriggerTrigger>();
-    if (triggers) viewSubscription_ = triggers->OnTriggerStayAsObservable().Subscribe([this](engine::Collider* c) { OnViewContact(c); });
+    if (triggers) viewSubscription_ = FollowContacts(*triggers, [this](engine::Collider* c) { OnViewContact(c); });
 }
 
 void PlayerController::ScanInteractions() {

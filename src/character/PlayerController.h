@@ -16,6 +16,7 @@
 #include "rx/Subject.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <unordered_set>
 
@@ -179,6 +180,9 @@ private:
         Pool::Handle Take();
         void Release() { Pool::Release(Take()); }
     };
+    // Follows the contacts that enter or stay, every physics step.
+    static rx::Disposable FollowContacts(const rx::ObservableTriggerTrigger& triggers,
+                                         std::function<void(engine::Collider*)> handler);
     // Contacts are ignored during battles, scene switches and scripts, and while the HUD prompt shows.
     static bool IgnoringContacts();
     // A contact counts when its collider has a parent and is not the body's own collider.

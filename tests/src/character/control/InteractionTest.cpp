@@ -10,6 +10,9 @@
 
 #include "rx/ObservableTriggers.h"
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
 #include <tuple>
 
 namespace switchtest {
@@ -75,6 +78,27 @@ TEST_F(InteractionTest, ThePartnersNearestHolderIsTakenForOneFrame) {
     Frame();
     EXPECT_FALSE(player->InteractionHolder()) << "no contacts this frame";
     EXPECT_FALSE(player->HasPartnerHolder());
+}
+
+TEST_F(InteractionTest, ThePhysicsStepsContactsReachTheScanOfTheirFrame) {
+    Time::set_fixedDeltaTime(1.0f / 60.0f);  // one physics step per frame
+    auto sphere = partner->object->AddComponent<SphereCollider>();
+    sphere->set_isTrigger(true);
+    partner->object->AddComponent<Rigidbody>()->set_isKinematic(true);
+    Talker talker("Talker", 5.0f);
+    talker.area->set_isTrigger(false);
+    Frame();
+    EXPECT_FALSE(player->InteractionHolder());
+    talker.root->transform()->set_position(Vector3(0.5f, 0, 0));
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_EQ(player->InteractionHolder(), talker.holder) << "entered, then staying: frame " << frame;
+    }
+    talker.root->transform()->set_position(Vector3(5, 0, 0));
+    Frame();
+    EXPECT_EQ(player->InteractionHolder(), talker.holder) << "the leaving contact counts in its frame";
+    Frame();
+    EXPECT_FALSE(player->InteractionHolder());
 }
 
 TEST_F(InteractionTest, ContactsAreIgnoredDuringBattlesScriptsAndThePrompt) {
