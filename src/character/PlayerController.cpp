@@ -2,13 +2,16 @@
 
 #include "boot/SceneDirector.h"
 #include "character/CharacterAnimation.h"
+#include "character/CharacterUtil.h"
 #include "character/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"
 #include "event/EventScriptPlayer.h"
+#include "field/EventScriptHolder.h"
 #include "field/LayerUtil.h"
 #include "field/PersistentEventCharacterRegistry.h"
 #include "field/PhysicsQuery.h"
+#include "field/ViewTarget.h"
 #include "flow/BattleContext.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/IRangeFlags.h"
@@ -17,11 +20,13 @@
 #include "input/InputHub.h"
 #include "presentation/NamedObjectRegistry.h"
 #include "save/AchievementService.h"
+#include "ui/hud/HudToggleMarker.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -283,6 +288,8 @@ void PlayerController::ReleaseControl() {
     ReleasedCheck.OnNext(ControlledCheck);
     Unbind();
     CharacterStatusRegistry::Instance()->DetachActiveBody(true);
+    if (interactionHolder_) interactionHolder_->ClearScripts();
+    UsePartnerTriggers();
 }
 
 void PlayerController::FinishTakeOver() {
@@ -294,18 +301,235 @@ void PlayerController::FinishTakeOver() {
     if (auto collider = body.GetComponent<engine::Collider>()) collider->set_enabled(true);
     LayerUtil::SetNamedLayer(body.gameObject());
     GameState::AddBodyId(unit.Calculator->BodyId());
+    if (interactionHolder_) interactionHolder_->ClearScripts();
+    UseOwnTriggers();
+    SubscribeView();
 }
 
+void PlayerController::Start() { UsePartnerTriggers(); }
+
 void PlayerController::Update() {
-    if (!OwnCollider) return;
-    OwnCollider->set_enabled(!(BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()));
+    if (OwnCollider) OwnCollider->set_enabled(!(BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()));
+    ScanInteractions();
 }
 
 void PlayerController::OnDestroy() {
-    if (!HasBody() || !ControlledCharacter || GameState::ActiveBodyId == -1 || KeepStatMultiplier == 0) return;
-    StoreStatMultiplier(*ControlledCharacter);
-    ControlledCharacter->SetCommandLatch(false);
-    ControlledCharacter->SetFlag16(false);
+    enterSubscription_.Dispose();
+    exitSubscription_.Dispose();
+    viewSubscription_.Dispose();
+    if (HasBody() && ControlledCharacter && GameState::ActiveBodyId != -1 && KeepStatMultiplier != 0) {
+        StoreStatMultiplier(*ControlledCharacter);
+        ControlledCharacter->SetCommandLatch(false);
+        ControlledCharacter->SetFlag16(false);
+    }
+    viewColliders_.Release();
+    partnerColliders_.Release();
+    ownColliders_.Release();
+}
+
+// Interaction: trigger contacts, the per-frame scan and the interaction button.
+
+void PlayerController::ContactList::Add(engine::Collider* collider) {
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!list) list = Pool::Get();
+    list->emplace_back(collider);
+}
+
+PlayerController::ContactList::Pool::Handle PlayerController::ContactList::Take() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return std::move(list);
+}
+
+rx::Disposable PlayerController::FollowContacts(const rx::ObservableTriggerTrigger& triggers,
+                                                std::function<void(engine::Collider*)> handler) {
+    // A contact comes every physics step it lasts (enter, then stay): the scan empties the lists
+    // every frame, so the enter stream alone would show a contact for one frame only.
+    rx::Disposable enter = triggers.OnTriggerEnterAsObservable().Subscribe([handler](engine::Collider* c) { handler(c); });
+    rx::Disposable stay = triggers.OnTriggerStayAsObservable().Subscribe([handler](engine::Collider* c) { handler(c); });
+    return rx::Disposable::Create([enter, stay]() mutable {
+        enter.Dispose();
+        stay.Dispose();
+    });
+}
+
+bool PlayerController::IgnoringContacts() {
+    if (BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()) return true;
+    const HudToggleMarker* prompt = HudToggleMarker::Current();
+    return prompt && prompt->IsShown();
+}
+
+bool PlayerController::Collectable(const engine::Collider* other, const CharacterBase* body) {
+    if (!other || !other->transformPtr()->parentPtr()) return false;
+    return !body || other != body->GetComponent<engine::Collider>().get();
+}
+
+float PlayerController::FacingSide() const {
+    const engine::Transform& facing = HasBody() ? *ControlledBody : *transform();
+    return CharacterUtil::IsFacingPositiveX(facing.eulerAngles().y) ? 1.0f : -1.0f;
+}
+
+void PlayerController::OnViewContact(engine::Collider* other) {
+    if (IgnoringContacts() || !Collectable(other, ControlledCharacter.get())) return;
+    viewColliders_.Add(other);
+}
+
+void PlayerController::OnPartnerContact(engine::Collider* other) {
+    if (IgnoringContacts() || !Collectable(other, Partner.get())) return;
+    partnerColliders_.Add(other);
+}
+
+void PlayerController::OnOwnContactEnter(engine::Collider* other) {
+    if (IgnoringContacts() || !Collectable(other, ControlledCharacter.get())) return;
+    const engine::Ref<CharacterBase> touched = other->gameObject()->GetComponentInParent<CharacterBase>();
+    if (touched) excluded_.insert(touched.get());
+    const engine::Vector3 from = HasBody() ? ControlledBody->position() : transform()->position();
+    if ((other->transformPtr()->position().x - from.x) * FacingSide() <= 0.0f) return;
+    if (touched) {
+        const int32_t state = touched->CurrentStateId();
+        if (Blocked(*touched) || state == 77 || state == 51) return;
+    }
+    ownColliders_.Add(other);
+}
+
+void PlayerController::OnOwnContactExit(engine::Collider* other) {
+    if (IgnoringContacts() || !Collectable(other, ControlledCharacter.get())) return;
+    ownColliders_.Add(other);
+}
+
+void PlayerController::UseOwnTriggers() {
+    ownColliders_.Release();
+    enterSubscription_.Dispose();
+    exitSubscription_.Dispose();
+    excluded_.clear();
+    const engine::Ref<rx::ObservableTriggerTrigger> triggers =
+        ControlledCharacter ? ControlledCharacter->GetComponent<rx::ObservableTriggerTrigger>() : engine::Ref<rx::ObservableTriggerTrigger>();
+    if (!triggers) return;
+    enterSubscription_ = FollowContacts(*triggers, [this](engine::Collider* c) { OnOwnContactEnter(c); });
+    exitSubscription_ = triggers->OnTriggerExitAsObservable().Subscribe([this](engine::Collider* c) { OnOwnContactExit(c); });
+}
+
+void PlayerController::UsePartnerTriggers() {
+    partnerColliders_.Release();
+    enterSubscription_.Dispose();
+    exitSubscription_.Dispose();
+    excluded_.clear();
+    if (!PartnerTriggers) return;
+    enterSubscription_ = FollowContacts(*PartnerTriggers, [this](engine::Collider* c) { OnPartnerContact(c); });
+    exitSubscription_ = PartnerTriggers->OnTriggerExitAsObservable().Subscribe([this](engine::Collider* c) { OnPartnerContact(c); });
+}
+
+void PlayerController::SubscribeView() {
+    viewSubscription_.Dispose();
+    viewSubscription_ = {};
+    const engine::Ref<rx::ObservableTriggerTrigger> triggers = ControlledCharacter->GetComponent<rx::ObservableTriggerTrigger>();
+    if (triggers) viewSubscription_ = FollowContacts(*triggers, [this](engine::Collider* c) { OnViewContact(c); });
+}
+
+void PlayerController::ScanInteractions() {
+    if (BattleRunning()) {
+        viewColliders_.Release();
+        partnerColliders_.Release();
+        ownColliders_.Release();
+        viewTarget_ = {};
+        interactionHolder_ = {};
+        hasViewTarget_ = hasPartnerHolder_ = hasOwnHolder_ = false;
+        return;
+    }
+    if (ScenesSwitching()) return;
+    if (!HasBody() || ControlledCharacter->Components) FindViewTarget();
+    bool found = false;
+    if (NearestHolder(partnerColliders_, found)) {
+        hasPartnerHolder_ = found;
+        hasOwnHolder_ = false;
+    } else {
+        hasPartnerHolder_ = false;
+    }
+    if (NearestHolder(ownColliders_, found)) {
+        hasOwnHolder_ = found;
+        hasPartnerHolder_ = false;
+    } else {
+        hasOwnHolder_ = false;
+    }
+    if (!hasPartnerHolder_ && !hasOwnHolder_) interactionHolder_ = {};
+}
+
+void PlayerController::FindViewTarget() {
+    ContactList::Pool::Handle contacts = viewColliders_.Take();
+    const engine::Vector3 from = transform()->position();
+    const engine::Vector3 side(FacingSide(), 0.0f, 0.0f);
+    engine::Ref<ViewTarget> best;
+    float bestDistance = 0.0f;
+    if (contacts) {
+        for (const engine::Ref<engine::Collider>& collider : *contacts) {
+            if (!collider) continue;
+            const engine::Vector3 direction = collider->transformPtr()->position() - from;
+            if (engine::Vector3::Dot(direction, side) <= 0.0f) continue;
+            engine::Ref<ViewTarget> target = collider->gameObject()->GetComponent<ViewTarget>();
+            if (!target) continue;
+            const float distance = direction.magnitude();
+            if (!best || distance < bestDistance) {
+                best = target;
+                bestDistance = distance;
+            }
+        }
+    }
+    viewTarget_ = best;
+    hasViewTarget_ = static_cast<bool>(best);
+    ContactList::Pool::Release(std::move(contacts));
+}
+
+bool PlayerController::NearestHolder(ContactList& contacts, bool& found) {
+    ContactList::Pool::Handle list = contacts.Take();
+    if (!list || list->empty()) {
+        ContactList::Pool::Release(std::move(list));
+        return false;
+    }
+    const engine::Vector3 from = transform()->position();
+    const engine::Collider* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const engine::Ref<engine::Collider>& collider : *list) {
+        if (!collider) continue;
+        const float distance = engine::Vector3::Distance(from, collider->transformPtr()->position());
+        if (!best || distance < bestDistance) {
+            best = collider.get();
+            bestDistance = distance;
+        }
+    }
+    interactionHolder_ = {};
+    if (best)
+        if (const engine::Transform* parent = best->transformPtr()->parentPtr())
+            interactionHolder_ = parent->gameObjectPtr()->GetComponent<EventScriptHolder>();
+    found = static_cast<bool>(interactionHolder_);
+    ContactList::Pool::Release(std::move(list));
+    return true;
+}
+
+bool PlayerController::IsHolderAhead() const {
+    const engine::Ref<engine::Transform> parent = interactionHolder_->transform()->parent();
+    const engine::Transform& holder = parent ? *parent : *interactionHolder_->transform();
+    const float x = holder.position().x;
+    const float own = transform()->position().x;
+    if (CharacterUtil::IsFacingPositiveX(holder.eulerAngles().y)) return x < own;
+    return x <= own;
+}
+
+void PlayerController::Interact() {
+    const auto standing = [this] {
+        const int32_t state = ControlledCharacter->CurrentStateId();
+        return state == 0 || state == 1 || state == 61;
+    };
+    if (!BattleRunning() && !ScenesSwitching() && interactionHolder_ && HasBody() && standing()) {
+        const bool ahead = IsHolderAhead();
+        ControlledCharacter->ReceiveMoveInput(engine::Vector2(ahead ? -1.0f : 1.0f, 0.0f));
+        // A holder found near the partner is played with the body's number and name; one found
+        // by the body's own triggers with neither.
+        if (hasPartnerHolder_)
+            interactionHolder_->Play(UnitOf(*ControlledCharacter).Calculator->BodyId(), ControlledCharacter->gameObject()->name(), ahead);
+        else
+            interactionHolder_->Play(0, {}, ahead);
+        return;
+    }
+    if (viewTarget_ && hasViewTarget_ && HasBody() && standing()) viewTarget_->Use();
 }
 
 engine::Vector3 PlayerController::ReferencePoint() const {
@@ -321,8 +545,10 @@ bool PlayerController::CandidateBasics(const CharacterBase& candidate, const Cha
     const auto* unit = typeid(*component) == typeid(StatusSetup)
                            ? static_cast<const StatusSetup*>(component)
                            : dynamic_cast<const StatusSetup*>(component);
-    if (!unit || !GameState::HasBodyIdA(unit->Calculator->BodyId())) return false;
-    return unit->Profile.SwitchValue != 0.0f;
+    if (!unit || unit->Profile.SwitchValue == 0.0f) return false;
+    // GameState::HasBodyIdA, inline: the list is short and cannot change during a query.
+    const std::vector<int32_t>& accepted = GameState::BodyIdListA;
+    return std::find(accepted.begin(), accepted.end(), unit->Calculator->BodyId()) != accepted.end();
 }
 
 engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {

@@ -5,17 +5,25 @@
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListPool.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Fields.h"
+#include "rx/Disposable.h"
+#include "rx/ObservableTriggers.h"
 #include "rx/Subject.h"
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <unordered_set>
 
 namespace orvane {
+
+class EventScriptHolder;
+class ViewTarget;
 
 // A body the player now drives: its transform (what cameras follow) and its command receiver.
 struct CharacterData {
@@ -61,6 +69,8 @@ public:
     engine::Ref<engine::Collider> OwnCollider;
     // Non-zero: destroying the controller stores the controlled body's stat ratio.
     int32_t KeepStatMultiplier = 1;
+    // The source of the partner's trigger contacts (event-script holders near the partner).
+    engine::Ref<rx::ObservableTriggerTrigger> PartnerTriggers;
 
     // The new body after every take-over, and the check of a body that was left.
     rx::Subject<CharacterData> ControlledChanged;
@@ -79,9 +89,12 @@ public:
     void OnSwitchPressed(rx::Subject<CharacterEvent>& commands);
     // The switch button was released: aborts a switch that has not completed.
     void OnSwitchReleased(rx::Subject<CharacterEvent>& commands);
-    // The interaction button. The interaction targets (event-script holders and view targets near
-    // the player) come with the interaction scan; without one there is nothing to use.
-    void Interact() {}
+    // The interaction button: plays the nearest event-script holder, or else uses the view target
+    // in view, when a body is controlled and stands, walks or sprints (states 0, 1, 61).
+    void Interact();
+    // Whether the holder's character stands on the controller's -X side as its facing counts it
+    // (the side the player walks towards to face it).
+    bool IsHolderAhead() const;
 
     // Switches started by event scripts and scene set-up: the target (unless a press holds the
     // current one) is marked pending and the partner gets the return or take-over command.
@@ -109,13 +122,32 @@ public:
     // Set from an accepted switch press until the button is released.
     bool SwitchLocked() const { return switchLocked_; }
 
+    // The trigger contacts the interaction scan reads come from the controlled body's own trigger
+    // stream, or from PartnerTriggers while the player drives the partner. Switching the source
+    // empties that side's contacts and the excluded characters.
+    void UseOwnTriggers();
+    void UsePartnerTriggers();
+    // What the interaction scan found in the last frame.
+    const engine::Ref<EventScriptHolder>& InteractionHolder() const { return interactionHolder_; }
+    const engine::Ref<ViewTarget>& ViewTargetInView() const { return viewTarget_; }
+    bool HasPartnerHolder() const { return hasPartnerHolder_; }
+    bool HasOwnHolder() const { return hasOwnHolder_; }
+    bool HasViewTarget() const { return hasViewTarget_; }
+    // Contact handlers of the trigger streams: the view contacts of the controlled body, and the
+    // holder contacts that enter (or stay) and leave on each side.
+    void OnViewContact(engine::Collider* other);
+    void OnPartnerContact(engine::Collider* other);
+    void OnOwnContactEnter(engine::Collider* other);
+    void OnOwnContactExit(engine::Collider* other);
+
     static void DescribeFields(engine::Fields<PlayerController>& f) {
         f("Partner", &PlayerController::Partner)("ControlledCharacter", &PlayerController::ControlledCharacter)(
             "SearchRange", &PlayerController::SearchRange)("OwnCollider", &PlayerController::OwnCollider)(
-            "KeepStatMultiplier", &PlayerController::KeepStatMultiplier);
+            "KeepStatMultiplier", &PlayerController::KeepStatMultiplier)("PartnerTriggers", &PlayerController::PartnerTriggers);
     }
 
 protected:
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -138,8 +170,44 @@ private:
     // The next candidate test shared by the two queries.
     static bool CandidateBasics(const CharacterBase& candidate, const CharacterBase* controlled);
 
+    // Trigger contacts of one frame, filled by the handlers under the lock; the scan takes the
+    // list out of the field before it reads it.
+    struct ContactList {
+        using Pool = engine::ListPool<engine::Ref<engine::Collider>>;
+        std::mutex lock;
+        Pool::Handle list;
+        void Add(engine::Collider* collider);
+        Pool::Handle Take();
+        void Release() { Pool::Release(Take()); }
+    };
+    // Follows the contacts that enter or stay, every physics step.
+    static rx::Disposable FollowContacts(const rx::ObservableTriggerTrigger& triggers,
+                                         std::function<void(engine::Collider*)> handler);
+    // Contacts are ignored during battles, scene switches and scripts, and while the HUD prompt shows.
+    static bool IgnoringContacts();
+    // A contact counts when its collider has a parent and is not the body's own collider.
+    static bool Collectable(const engine::Collider* other, const CharacterBase* body);
+    // The facing side (+X or -X) of the controlled body, or of the controller without one.
+    float FacingSide() const;
+    void ScanInteractions();
+    void FindViewTarget();
+    // The holder on the parent of the contact nearest the controller; false for no contacts.
+    bool NearestHolder(ContactList& contacts, bool& found);
+    void SubscribeView();
+
     bool switchLocked_ = false;
     std::unordered_set<const CharacterBase*> excluded_;
+    ContactList viewColliders_;
+    ContactList partnerColliders_;
+    ContactList ownColliders_;
+    rx::Disposable enterSubscription_;
+    rx::Disposable exitSubscription_;
+    rx::Disposable viewSubscription_;
+    engine::Ref<EventScriptHolder> interactionHolder_;
+    engine::Ref<ViewTarget> viewTarget_;
+    bool hasPartnerHolder_ = false;
+    bool hasOwnHolder_ = false;
+    bool hasViewTarget_ = false;
 };
 
 }  // namespace orvane

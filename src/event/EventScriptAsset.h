@@ -37,6 +37,9 @@ public:
     const std::string& Name() const;
     // Caches the name and renames the object.
     void SetName(std::string name);
+    // Scripts whose name starts with ReservedPrefix are kept from a body with the kind-26 effect.
+    static constexpr std::string_view ReservedPrefix = "Reserved";
+    bool HasReservedPrefix() const { return Name().starts_with(ReservedPrefix); }
 
     static void DescribeFields(engine::Fields<EventScriptAsset>& f);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -27,7 +30,18 @@ struct AreaEventCondition {
     std::vector<std::string> NoCounters;
     std::vector<std::string> NoSecondaryB;
 
+    // Every key of AllCounters counted, every key of AllSecondary with a secondary count, and
+    // AnySecondary empty or one of its keys with a secondary count.
+    bool RequirementsMet() const;
+    // No key of NoCounters counted, none of NoSecondaryB or NoSecondaryA with a secondary count.
+    bool NotBlocked() const;
+    // Whether the name is one of Names; the set is built on the first call and kept.
+    bool ContainsName(std::string_view name) const;
+
     static void DescribeFields(engine::Fields<AreaEventCondition>& f);
+
+private:
+    mutable std::optional<std::unordered_set<std::string>> nameSet_;
 };
 
 }  // namespace orvane

@@ -1,13 +1,20 @@
 #include "field/PhysicsQuery.h"
 
 #include "character/GameLayers.h"
+#include "field/AreaTrigger.h"
+#include "field/ContactIgnoreMarker.h"
+#include "field/SpawnPoint.h"
 #include "foundation/character/CharacterBase.h"
+#include "states/kindd/KindDCharacter.h"
+
+#include "engine/core/Debug.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
 #include <array>
+#include <string>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -39,9 +46,29 @@ ContactFlags PhysicsQuery::ClassifyCollider(const engine::GameObject* self, cons
         for (const engine::Transform* t = transform; t; t = t->parent().get())
             if (t == self->transformPtr()) return ContactFlags::None;
     }
-    if (object->layer() == GameLayers::Ground() || object->CompareTag(GroundTag)) return ContactFlags::Ground;
-    if (object->GetComponentInParent<CharacterBase>()) return ContactFlags::Character;
-    return ContactFlags::Other;
+    const auto logged = [&collider](ContactFlags flags, const char* text) {
+        engine::Debug::Log(std::string(LogPrefix) + collider.name() + text);
+        return flags;
+    };
+    if (object->layer() == GameLayers::Ground() || object->CompareTag(GroundTag))
+        return logged(ContactFlags::Ground, GroundText);
+    if (object->CompareTag(ExitTag)) return logged(ContactFlags::Exit, ExitText);
+    // An arrival point's area is no exit; it goes on to the rules below.
+    if (const engine::Ref<SpawnPoint> point = object->GetComponent<SpawnPoint>(); point && point->Kind != SpawnPoint::ArrivalKind)
+        return logged(ContactFlags::Exit, ExitText);
+    if (const engine::Ref<CharacterBase> character = object->GetComponentInParent<CharacterBase>()) {
+        if (dynamic_cast<const KindDCharacter*>(character.get())) return ContactFlags::None;
+        return logged(ContactFlags::Character, CharacterText);
+    }
+    for (const engine::Transform* t = transform; t && t->parentPtr(); t = t->parentPtr())
+        if (t->gameObjectPtr()->name() == GroundAncestorName) return logged(ContactFlags::Ground, GroundText);
+    if (object->GetComponent<ContactIgnoreMarker>()) return ContactFlags::None;
+    // An event point counts only when the querying object's own collider could fire it.
+    if (const engine::Ref<AreaTrigger> trigger = object->GetComponent<AreaTrigger>()) {
+        const engine::Ref<engine::Collider> own = self ? self->GetComponent<engine::Collider>() : engine::Ref<engine::Collider>();
+        if (!trigger->CanFireWith(own.get())) return ContactFlags::None;
+    }
+    return logged(ContactFlags::Other, OtherText);
 }
 
 ContactFlags PhysicsQuery::RaycastFlags(const engine::GameObject* self, const engine::Vector3& origin,

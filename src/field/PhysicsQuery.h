@@ -22,15 +22,26 @@ public:
     static engine::Vector3 SnapToGround(const engine::Vector3& position);
     // The same; false (with result = position) when no ground is found.
     static bool TrySnapToGround(const engine::Vector3& position, engine::Vector3& result);
-    // The class of a collider seen from self (which may be null): none for self's own colliders and
-    // its children's, ground for the ground layer or tag, character for a character on it or a parent,
-    // other for the rest.
+    // The class of a collider seen from self (which may be null), the first rule that applies:
+    // none for self's own colliders and its children's; ground for the ground layer or tag; exit for
+    // the exit tag or an exit point's area (an arrival point's area goes on); character for a
+    // character on it or a parent (none for a kind-D character); ground under an ancestor named
+    // GroundAncestorName; none for an ignore-marked object and for an event point (AreaTrigger) that
+    // self's own collider could not fire; other for the rest. Each class but none is logged.
     static ContactFlags ClassifyCollider(const engine::GameObject* self, const engine::Collider& collider);
     // The OR of the classes of every collider a ray hits (all layers, triggers included; the first
     // 32 hits).
     static ContactFlags RaycastFlags(const engine::GameObject* self, const engine::Vector3& origin,
                                      const engine::Vector3& direction, float maxDistance);
     static constexpr const char* GroundTag = "Ground";
+    // The exit tag: the name the scene's exit hub is registered under.
+    static constexpr const char* ExitTag = "ExitHub";
+    static constexpr const char* GroundAncestorName = "FieldGround";
+    static constexpr const char* LogPrefix = "PhysicsQuery: ";
+    static constexpr const char* GroundText = " is ground";
+    static constexpr const char* ExitText = " is an exit";
+    static constexpr const char* CharacterText = " is a character";
+    static constexpr const char* OtherText = " is something else";
     static constexpr int MaxHits = 32;
 };
 

@@ -13,6 +13,7 @@ class SpawnPoint : public engine::MonoBehaviour {
 public:
     // 0 walk-out exit, 1 confirmed exit, 2 arrival point.
     int32_t Kind = 0;
+    static constexpr int32_t ArrivalKind = 2;
     // The other map: where an exit leads, or where arrivals come from.
     int32_t Id = 0;
 

@@ -2,6 +2,7 @@
 
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudTargetPart.h"
+#include "ui/hud/HudToggleMarker.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -9,6 +10,8 @@
 #include "engine/serialization/Fields.h"
 #include "task/Task.h"
 #include "ui/Canvas.h"
+
+#include <memory>
 
 namespace orvane {
 
@@ -31,6 +34,8 @@ public:
     engine::Ref<engine::GameObject> PanelObject;
     // While set, the HUD shows no popups.
     bool Blocking = false;
+    // The field prompt around the HUD's prompt window, or none.
+    std::shared_ptr<HudToggleMarker> ExitPrompt;
 
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.
