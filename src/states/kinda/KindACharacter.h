@@ -8,6 +8,7 @@
 #include "character/ReturnOnFinishModule.h"
 #include "gameplay/KindACharacterLink.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
@@ -39,6 +40,10 @@ public:
     std::shared_ptr<orvane::HitLogHolder> HitLogHolder;
     // Gates the one-time detachment of the visual parts.
     bool AllowDetach = true;
+    // The part that keeps the side-view yaw while the character turns round.
+    engine::Ref<engine::GameObject> FixedFacingPart;
+    // The body row whose sound set the character's own sounds come from.
+    int64_t SoundRowId = 0;
 
     // Kind 18 or 19, or one of the two special character ids (read through the component
     // bundle's parameter calculator; a null access when it is missing).
