@@ -47,7 +47,8 @@ void GameSettingsAsset::DescribeFields(engine::Fields<GameSettingsAsset>& f) {
     f("DifficultyValues0", &GameSettingsAsset::difficultyValues0_)("DifficultyValues1",
                                                                     &GameSettingsAsset::difficultyValues1_)(
         "DifficultyValues2", &GameSettingsAsset::difficultyValues2_)("DifficultyValues3",
-                                                                     &GameSettingsAsset::difficultyValues3_);
+                                                                     &GameSettingsAsset::difficultyValues3_)(
+        "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_);
 }
 
 }  // namespace orvane

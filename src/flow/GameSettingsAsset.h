@@ -40,6 +40,13 @@ public:
     // The set a new asset holds at a position; std::out_of_range outside 0..3.
     static engine::Vector3 DefaultDifficulty(std::int32_t position);
 
+    // Factors applied to an amount (the base stamina regeneration rates): the first while the
+    // owner's flag is clear, the second while it is set.
+    float MultiplierA() const { return multiplierA_; }
+    float MultiplierB() const { return multiplierB_; }
+    void SetMultiplierA(float value) { multiplierA_ = value; }
+    void SetMultiplierB(float value) { multiplierB_ = value; }
+
     static void DescribeFields(engine::Fields<GameSettingsAsset>& f);
 
 private:
@@ -48,6 +55,8 @@ private:
     engine::Vector3 difficultyValues1_ = DefaultDifficulty(1);
     engine::Vector3 difficultyValues2_ = DefaultDifficulty(2);
     engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
+    float multiplierA_ = 1.0f;
+    float multiplierB_ = 1.0f;
 };
 
 }  // namespace orvane
