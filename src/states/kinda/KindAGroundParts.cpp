@@ -2,6 +2,8 @@
 
 #include "character/CharacterUtil.h"
 #include "character/CharacterVisuals.h"
+#include "character/GroundSurfaceEffects.h"
+#include "flow/BattleContext.h"
 #include "flow/GameSettingsAsset.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/GlobalGameState.h"
@@ -38,8 +40,9 @@ engine::Ref<StateFlagTimer> KindAGroundParts::Regen(const KindACharacter& owner)
 }
 
 float KindAGroundParts::RegenRate(const KindACharacter& owner) {
+    // Without a settings asset both rates are 1, as the timer reads them.
     const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-    if (!settings) throw engine::NullReferenceException("No game settings are registered.");
+    if (!settings) return 1.0f;
     const engine::Ref<engine::GameObject>& body = CharacterStatusRegistry::Instance()->ActiveBody;
     const engine::Ref<CharacterComponent> active =
         body ? body->GetComponentInChildren<CharacterComponent>(true) : engine::Ref<CharacterComponent>();
@@ -112,6 +115,34 @@ engine::Vector3 KindAGroundParts::ScaledVelocity(const KindACharacter& owner, co
     const float scale = ModelScale(owner);
     const float speed = SpeedFactor();
     return engine::Vector3(input.x * factorX / scale * speed, 0.0f, input.y * factorZ / scale * speed);
+}
+
+void KindAGroundParts::Footstep(const KindACharacter& owner) {
+    GroundSurfaceEffects::PlayFootstep(owner.EventRelay().Checked());
+}
+
+void KindAGroundParts::SetPlanarInput(const KindACharacter& owner, const engine::Vector2& input, float factor) {
+    Mover(owner).SetMoveInput(engine::Vector3(input.x * factor, 0.0f, input.y * factor));
+}
+
+void KindAGroundParts::StopForLanding(const KindACharacter& owner) {
+    RootMotionBridge& mover = Mover(owner);
+    mover.UpdateHoldTimer(false);
+    mover.SetMoveInput(engine::Vector3::zero());
+}
+
+std::vector<std::string> KindAGroundParts::AnimationName(int32_t index) {
+    return {CharacterAnimation::StateNames()[static_cast<size_t>(index)]};
+}
+
+bool KindAGroundParts::InteractionLock() {
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    return battle && battle->IsBattleActive.Value();
+}
+
+bool KindAGroundParts::HasSingleKeyMinusOne(const KindACharacter& owner) {
+    const engine::Ref<TimedEffectRegistry>& registry = Status(owner).TimedEffects;
+    return registry && registry->HasSingleKeyMinusOne();
 }
 
 float KindAGroundParts::WorldSpeed() {

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -38,7 +40,8 @@ struct KindAGroundParts {
     static bool Exhausted(const KindACharacter& owner);
     // The stamina timer on the character's object, or none.
     static engine::Ref<StateFlagTimer> Regen(const KindACharacter& owner);
-    // The first regeneration rate of the settings for the active body's character, else the second.
+    // The first regeneration rate of the settings for the active body's character, else the second
+    // (1 without a settings asset).
     static float RegenRate(const KindACharacter& owner);
     static void StartRegeneration(const KindACharacter& owner);
     static void StopRegeneration(const KindACharacter& owner);
@@ -76,6 +79,21 @@ struct KindAGroundParts {
     // speed factor, in that order.
     static engine::Vector3 ScaledVelocity(const KindACharacter& owner, const engine::Vector2& input, float factorX,
                                           float factorZ);
+
+    // The footstep of the character's ground effects.
+    static void Footstep(const KindACharacter& owner);
+    // The motor's input: (x, 0, z) of the vector's x and y times the factor.
+    static void SetPlanarInput(const KindACharacter& owner, const engine::Vector2& input, float factor);
+
+    // Ends the motor's hold and stops its input, as the landings do.
+    static void StopForLanding(const KindACharacter& owner);
+    // The name of the animation of the index (the hit modules' state names).
+    static std::vector<std::string> AnimationName(int32_t index);
+
+    // The battle context's interaction lock (its battle-running flag); no battle context, no lock.
+    static bool InteractionLock();
+    // The owner's timed-effect registry holds the single entry of key -1; false without a registry.
+    static bool HasSingleKeyMinusOne(const KindACharacter& owner);
 
     // The world's speed and running flag (speed 1 and running without a pause controller).
     static float WorldSpeed();
