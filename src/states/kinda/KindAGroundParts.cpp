@@ -23,17 +23,13 @@ namespace orvane {
 
 CharacterParams& KindAGroundParts::Params(const KindACharacter& owner) { return KindASkillParts::Params(owner); }
 
-RootMotionBridge& KindAGroundParts::Mover(const KindACharacter& owner) { return owner.Link.Checked().Mover(); }
+RootMotionBridge& KindAGroundParts::Mover(const KindACharacter& owner) { return owner.Bridge(); }
 
 CharacterAnimation& KindAGroundParts::Animation(const KindACharacter& owner) {
     return *KindASkillParts::Animation(owner);
 }
 
-bool KindAGroundParts::Exhausted(const KindACharacter& owner) {
-    auto* flags = dynamic_cast<IRangeFlags*>(Status(owner).Stamina.get());
-    if (!flags) throw engine::NullReferenceException("The kind-A character has no stamina.");
-    return flags->IsDepleted();
-}
+bool KindAGroundParts::Exhausted(const KindACharacter& owner) { return owner.StaminaFlags().IsDepleted(); }
 
 engine::Ref<StateFlagTimer> KindAGroundParts::Regen(const KindACharacter& owner) {
     return owner.GetComponent<StateFlagTimer>();
