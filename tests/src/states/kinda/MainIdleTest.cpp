@@ -156,3 +156,34 @@ TEST(KindAMainIdle, ExhaustedIdleIgnoresInputAndRefusesPops) {
 
 }  // namespace
 }  // namespace kindatest
+
+namespace kindatest {
+namespace {
+
+TEST(KindAAirTurn, NearTheGroundOverAnimation33AttacksAreNotBuffered) {
+    GroundRig rig(true, true);
+    ASSERT_TRUE(rig.Enter(12));
+    ASSERT_EQ(rig.Current(), "KindAJumpState");
+    Player::Step();  // the hold flag is set
+    rig.Command(15);
+    Player::Step();
+    ASSERT_EQ(rig.Current(), "KindAAirTurnState");
+    auto& turn = dynamic_cast<KindAAirTurnState&>(*rig.Machine().CurrentActionState());
+    rig.animator->Play(AnimName(KindAAirTurnState::AirAnimation), 0, 0.0f);
+    rig.animator->Update(0.0f);
+    ASSERT_FLOAT_EQ(rig.character->GetGroundDistance(), 0.0f) << "no ground below";
+    rig.Command(12);
+    EXPECT_EQ(turn.BufferedCommand(), 12);
+    rig.Command(17);
+    rig.Command(20);
+    EXPECT_EQ(turn.BufferedCommand(), 12) << "attacks near the ground are not stored";
+    rig.params->AirCommandMinHeight = -1.0f;
+    rig.Command(20);
+    EXPECT_EQ(turn.BufferedCommand(), 20) << "high enough";
+    rig.Exhaust();
+    rig.Command(17);
+    EXPECT_EQ(turn.BufferedCommand(), 20) << "not while exhausted";
+}
+
+}  // namespace
+}  // namespace kindatest
