@@ -44,6 +44,12 @@ public:
     // for the player's active body, the second for any other character.
     static constexpr float DefaultPlayerFlagTime = 0.5f;
     static constexpr float DefaultOtherFlagTime = 1.0f;
+    // The registered asset's PlayerFlagTime for the player's active body, else its OtherFlagTime;
+    // the defaults without a registered asset.
+    static float FlagTimeFor(bool activeBody) {
+        if (!instance_) return activeBody ? DefaultPlayerFlagTime : DefaultOtherFlagTime;
+        return activeBody ? instance_->PlayerFlagTime() : instance_->OtherFlagTime();
+    }
     float PlayerFlagTime() const { return playerFlagTime_; }
     float OtherFlagTime() const { return otherFlagTime_; }
     void SetPlayerFlagTime(float value) { playerFlagTime_ = value; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -64,6 +65,10 @@ public:
     // The first live pickup, in list order, whose ready flag is set; none when there is none.
     engine::Ref<AsyncParticleController> FirstReadyPickup() const;
 
+    // The effect the current item use plays, or none.
+    const engine::Ref<AsyncParticleController>& ItemUseEffect() const { return itemUseEffect_; }
+    void SetItemUseEffect(engine::Ref<AsyncParticleController> effect) { itemUseEffect_ = std::move(effect); }
+
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
@@ -72,6 +77,7 @@ private:
     OwnedItemList ownedItems_;
     std::vector<engine::Ref<AsyncParticleController>> pickups_;
     OwnedItemList secondEffects_;
+    engine::Ref<AsyncParticleController> itemUseEffect_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

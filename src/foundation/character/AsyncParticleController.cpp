@@ -93,6 +93,11 @@ void AsyncParticleController::Show() {
     if (Particles && !Particles->isPlaying()) Particles->Play();
 }
 
+task::Task<void> AsyncParticleController::RunAsync() {
+    Show();
+    return task::CompletedTask();
+}
+
 bool AsyncParticleController::ApproachStep() {
     const engine::Vector3 goal = Target->position() + engine::Vector3::up() + engine::Vector3::back();
     engine::Ref<engine::Transform> t = transform();

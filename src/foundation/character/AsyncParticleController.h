@@ -52,6 +52,9 @@ public:
 
     void Hide();
     void Show();
+    // The play routine of a controller used as an effect (the item-use effect): shows it and plays its
+    // particles; the caller does not wait for it.
+    task::Task<void> RunAsync();
     // Starts a move toward the point above and behind Target; true once the pickup is near it.
     bool ApproachStep();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAState_ax43127.h"
 
 namespace orvane {
 
-// Kind-A action state of id 15.
-class ActionState15_02 : public KindAStateOf<15> {};
+// Kind-A turn of id 15 of the per-kind table: the turn as it stands.
+class ActionState15_02 : public KindAState_ax43127 {};
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "field/ICameraService.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/GlobalGameState.h"
+#include "foundation/core/IFloatRange.h"
 #include "foundation/core/IRangeFlags.h"
 #include "motor/RootMotionBridge.h"
 
@@ -49,9 +50,29 @@ float KindACharacter::GetGroundDistance() const {
     return nearest.value_or(0.0f);
 }
 
+RootMotionBridge& KindACharacter::Bridge() const {
+    const KindACharacterLink& link = Link.Checked();
+    const void* source = link.MoverHolder ? static_cast<const void*>(link.MoverHolder->Motor.get()) : nullptr;
+    if (!source || source != bridgeSource_) {
+        bridge_ = &link.Mover();
+        bridgeSource_ = source;
+    }
+    return *bridge_;
+}
+
+IRangeFlags& KindACharacter::StaminaFlags() const {
+    const std::shared_ptr<IFloatRange>& stamina = Parameters().Stamina;
+    if (!stamina || stamina.get() != staminaSource_) {
+        staminaFlags_ = dynamic_cast<IRangeFlags*>(stamina.get());
+        if (!staminaFlags_) throw engine::NullReferenceException("The kind-A character has no stamina.");
+        staminaSource_ = stamina.get();
+    }
+    return *staminaFlags_;
+}
+
 bool KindACharacter::TryTurn(const engine::Vector2& input) {
     if (IsTurnLocked()) return false;
-    RootMotionBridge& mover = Link->Mover();
+    RootMotionBridge& mover = Bridge();
     if (mover.AllowRotation) return false;
     const float yaw = transform()->rotation().eulerAngles().y;
     if (!CharacterUtil::PointsAgainstFacing(yaw, input.x)) return false;

@@ -8,6 +8,7 @@
 #include "character/ReturnOnFinishModule.h"
 #include "gameplay/KindACharacterLink.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
@@ -39,6 +40,17 @@ public:
     std::shared_ptr<orvane::HitLogHolder> HitLogHolder;
     // Gates the one-time detachment of the visual parts.
     bool AllowDetach = true;
+    // The part that keeps the side-view yaw while the character turns round.
+    engine::Ref<engine::GameObject> FixedFacingPart;
+    // The body row whose sound set the character's own sounds come from.
+    int64_t SoundRowId = 0;
+
+    // The link's mover, resolved again only when the mover holder's motor changes; a null access
+    // without one.
+    RootMotionBridge& Bridge() const;
+    // The stamina of the parameter component as its flags (the exhausted test), resolved again only
+    // when the stamina changes; a null access without one.
+    IRangeFlags& StaminaFlags() const;
 
     // Kind 18 or 19, or one of the two special character ids (read through the component
     // bundle's parameter calculator; a null access when it is missing).
@@ -84,6 +96,11 @@ protected:
     void AddSpecialTransitions29g(Machine& machine);
 
 private:
+    mutable const void* bridgeSource_ = nullptr;
+    mutable RootMotionBridge* bridge_ = nullptr;
+    mutable const void* staminaSource_ = nullptr;
+    mutable IRangeFlags* staminaFlags_ = nullptr;
+
     // The id of the character component's parameter calculator; a null access without one.
     int64_t CharacterId() const;
     // The return module (its callback sends event 0 to machine) and the hit-log holder.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAOverrideClipState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 5.
-class KindAEventActionState : public KindAStateOf<5> {};
+// Kind-A action state of id 5 of the per-kind table: the override clip as it stands.
+class KindAEventActionState : public KindAOverrideClipState {};
 
 }  // namespace orvane

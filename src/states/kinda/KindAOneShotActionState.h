@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAItemActionState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 2.
-class KindAOneShotActionState : public KindAStateOf<2> {};
+// Kind-A action state of id 2 of the per-kind table: the item action as it stands.
+class KindAOneShotActionState : public KindAItemActionState {};
 
 }  // namespace orvane

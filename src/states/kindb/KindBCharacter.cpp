@@ -35,13 +35,7 @@ bool KindBCharacter::IsActiveBody() const {
     return active && active == engine::Ref<CharacterComponent>(Link->Status);
 }
 
-float KindBCharacter::RegenRate() const {
-    // Without a registered settings asset the asset's own defaults hold.
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-    const bool active = IsActiveBody();
-    if (!settings) return active ? GameSettingsAsset::DefaultPlayerFlagTime : GameSettingsAsset::DefaultOtherFlagTime;
-    return active ? settings->PlayerFlagTime() : settings->OtherFlagTime();
-}
+float KindBCharacter::RegenRate() const { return GameSettingsAsset::FlagTimeFor(IsActiveBody()); }
 
 float KindBCharacter::Yaw() const {
     // The Euler angles are worked out again only when the rotation changed.
