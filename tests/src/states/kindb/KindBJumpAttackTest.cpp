@@ -79,6 +79,7 @@ TEST_F(KindBJumpAttackTest, TheTakeOffEndsInTheAirborneStateWhichLandsOnTheGroun
     rig.FinishAnimation();
     rig.Machine().Update();
     ASSERT_EQ(rig.Current(), "KindBAirborneState");
+    rig.params->AirMoveSpeed = 0.5f;
     rig.character->ReceiveMoveInput(Vector2(0.5f, -1.0f));
     EXPECT_EQ(rig.motor->MoveInput(), Vector3(0.25f, 0.0f, -0.5f)) << "air control";
     rig.Machine().Update();
@@ -102,6 +103,7 @@ TEST_F(KindBJumpAttackTest, TheAirAttackLandsOnContactWithAFootstep) {
     rig.Step(12);
     rig.Step(17);
     ASSERT_EQ(rig.Current(), "KindBAirAttackState");
+    rig.params->AirMoveSpeed = 0.5f;
     rig.character->ReceiveMoveInput(Vector2(-1.0f, 0.0f));
     EXPECT_EQ(rig.motor->MoveInput(), Vector3(-0.5f, 0.0f, 0.0f));
     EXPECT_TRUE(rig.character->commands.empty()) << "the air attack does not turn";
