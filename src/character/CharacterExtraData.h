@@ -37,10 +37,6 @@ public:
     float LastRateB = 0.0f;
     engine::Vector3 LastHitPoint;
     std::vector<engine::Ref<PooledEffect>> Effects;
-    // Set: a parry of this character's blow is not announced on the game state's character notices.
-    bool ParryNoticeOff = false;
-    // The second flag of the hit definition that a guard turned back onto this character.
-    bool SecondHitFlag = false;
 };
 
 }  // namespace orvane
