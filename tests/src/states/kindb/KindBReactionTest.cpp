@@ -1,0 +1,195 @@
+#include "KindBCombatFixture.h"
+
+#include "boot/SystemSettingsModel.h"
+#include "gameplay/CharacterStatus.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "states/kindb/KindBKnockdownState.h"
+
+#include <vector>
+
+namespace kindbtest {
+namespace {
+
+using KindBReaction = KindBCombatTest;
+
+// Puts the feet at height and lets the footing probe look for the ground.
+void PlaceAt(KindBRig& rig, float height) {
+    rig.root->transform()->set_position(Vector3(0.0f, height, 0.0f));
+    Physics::SyncTransforms();
+    rig.motor->FixedUpdate();
+}
+
+TEST_F(KindBReaction, TheKnockBackFollowsTheAttackersFacingAndWorksWithoutAnAttacker) {
+    struct Case {
+        float attackerX;
+        bool attackerFacesPositiveX;
+        bool withAttacker;
+        float expectedSign;
+    };
+    // Standing on the +x side but facing +x, the attacker pushes toward +x all the same.
+    const std::vector<Case> cases{{2.0f, true, true, 1.0f}, {2.0f, false, true, -1.0f}, {-2.0f, true, true, 1.0f},
+                                  {-2.0f, false, true, -1.0f}, {0.0f, true, false, -1.0f}};
+    for (const Case& c : cases) {
+        KindBRig rig(MainIdle());
+        Ref<StubAttacker> attacker;
+        if (c.withAttacker) {
+            attacker = MakeAttacker(c.attackerX, 1, false, c.attackerFacesPositiveX);
+            rig.character->ExtraData()->LastAttacker = attacker;
+        }
+        rig.character->DownTime = 3.0f;
+        rig.Machine().Update();
+        ASSERT_TRUE(rig.Step(47));
+        ASSERT_EQ(rig.Current(), "KindBKnockbackState");
+        const Vector3 v = Velocity(rig);
+        EXPECT_EQ(v.x > 0.0f ? 1.0f : -1.0f, c.expectedSign) << c.attackerX << " " << c.attackerFacesPositiveX;
+        EXPECT_GT(v.y, 0.0f);
+        EXPECT_EQ(rig.character->DownTime, 0.0f);
+        if (c.withAttacker) {
+            EXPECT_NEAR(rig.root->transform()->rotation().eulerAngles().y, c.attackerX < 0.0f ? 270.0f : 90.0f, 1e-3f);
+        }
+        if (attacker) Object::DestroyImmediate(attacker->gameObject().get());
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBReaction, AnAirHitRecoversOnlyAtOrBelowTheRecoverHeightWithHealthLeft) {
+    struct Case {
+        float height;
+        bool depleted;
+        bool recovers;
+    };
+    // 0 stands for on the ground (and for no ground found within reach).
+    const std::vector<Case> cases{{3.0f, false, false}, {0.5f, false, true}, {0.0f, false, true}, {0.5f, true, false}};
+    for (const Case& c : cases) {
+        KindBRig rig(MainIdle());
+        rig.params->AirRecoverHeight = 0.5f;
+        PlaceAt(rig, c.height);
+        rig.life->SetDepleted(c.depleted);
+        rig.Machine().Update();
+        rig.Step(12);
+        ASSERT_TRUE(rig.Step(42));
+        ASSERT_EQ(rig.Current(), "KindBAirHitState");
+        rig.character->ReceiveCommand(13);
+        rig.Machine().Update();
+        EXPECT_EQ(rig.Current(), c.recovers ? "KindBGetUpState" : "KindBAirHitState") << c.height << " " << c.depleted;
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBReaction, TheKnockdownWaitsTheDownTimeWithTheMealFactorOfAPlayerSideCharacter) {
+    struct Case {
+        bool player;
+        float modifier;
+        float expected;
+    };
+    const std::vector<Case> cases{{true, 0.0f, 2.0f}, {true, 1.5f, 2.0f}, {true, 2.0f, 3.0f}, {false, 2.0f, 2.0f}};
+    for (const Case& c : cases) {
+        CharacterStatusRegistry::Instance()->MealModifier(KindBKnockdownState::MealKind).Rate = c.modifier;
+        KindBRig rig(MainIdle(c.player));
+        rig.params->DownedDurationBase = 2.0f;
+        rig.Machine().Update();
+        ASSERT_TRUE(rig.Step(52));
+        rig.FinishAnimation();
+        Updates(rig, 2);
+        ASSERT_EQ(rig.Current(), "KindBKnockdownState");
+        // Without an active dish the meal effect rate is 0: 1.5 stays 1.5 x ... unless the rate says otherwise.
+        const float rate = CharacterStatusRegistry::Instance()->GetMealEffectRate(KindBKnockdownState::MealKind);
+        const float factor = c.modifier == 0.0f ? 1.0f : c.modifier - rate;
+        const auto* state = StateOf<KindBKnockdownState>(rig);
+        ASSERT_NE(state, nullptr);
+        EXPECT_FLOAT_EQ(state->RequiredDownTime(), c.player ? factor * 2.0f : 2.0f) << c.player << " " << c.modifier;
+        CharacterStatusRegistry::Instance()->MealModifier(KindBKnockdownState::MealKind).Rate = 0.0f;
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBReaction, TimeInTheLyingHitCountsTowardGettingUp) {
+    KindBRig rig(MainIdle());
+    rig.params->DownedDurationBase = 2.0f;
+    rig.Machine().Update();
+    rig.Step(52);
+    rig.FinishAnimation();
+    Updates(rig, 2);
+    ASSERT_EQ(rig.Current(), "KindBKnockdownState");
+    rig.character->DownTime = 1.5f;
+    ASSERT_TRUE(rig.Step(42));
+    ASSERT_EQ(rig.Current(), "KindBKnockdownHitState");
+    rig.character->DownTime += 0.5f;
+    rig.FinishAnimation();
+    Updates(rig, 2);
+    ASSERT_EQ(rig.Current(), "KindBKnockdownState");
+    rig.animator->Update(0.3f);
+    Updates(rig, 2);
+    EXPECT_EQ(rig.Current(), "KindBGetUpState") << "1.5 s lying and 0.5 s of lying hit reach the 2 s";
+}
+
+TEST_F(KindBReaction, TwoHitsInARowReenterTheHitReactionWithoutEndingOnTheOldInfo) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    ASSERT_TRUE(rig.Step(42));
+    ASSERT_EQ(rig.Current(), "KindBHitReactionState");
+    rig.FinishAnimation();
+    ASSERT_TRUE(rig.Step(42));
+    EXPECT_EQ(rig.Current(), "KindBHitReactionState");
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBHitReactionState") << "the finished info of the first play does not end it";
+}
+
+TEST_F(KindBReaction, TheCollapseNegatesItsEffectAnglesFromBehindPlaysSlot78AndSparesPlayerHealth) {
+    struct Case {
+        bool player;
+        float hp;
+        bool expectReset;
+    };
+    const std::vector<Case> cases{{false, 0.0f, true}, {false, 5.0f, false}, {true, 0.0f, false}};
+    for (const Case& c : cases) {
+        KindBRig rig(MainIdle(c.player));
+        std::shared_ptr<CharacterStatus> status;
+        ASSERT_TRUE(CharacterStatusRegistry::Instance()->TryGetStatus(8001, status));
+        // The persistent hit points.
+        status->SubParameter3 = c.hp;
+        rig.life->SetValue(40);
+        auto attacker = MakeAttacker(-2.0f);
+        rig.character->ExtraData()->LastAttacker = attacker;
+        rig.Machine().Update();
+        ASSERT_TRUE(rig.Step(75));
+        ASSERT_EQ(rig.Current(), "KindBCollapseState");
+        EXPECT_EQ(rig.life->Value(), c.expectReset ? rig.life->Minimum() : 40) << c.player << " " << c.hp;
+        EXPECT_TRUE(Shows(rig, 142)) << "facing +x";
+        rig.FinishAnimation();
+        Updates(rig, 2);
+        EXPECT_EQ(rig.Current(), "KindBDownedState");
+        CharacterStatusRegistry::Instance()->Clear();
+        Object::DestroyImmediate(attacker->gameObject().get());
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBReaction, TheDownedStateReentersOn71WhilePendingAndHoldsItsPose) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    rig.Step(73);
+    rig.FinishAnimation();
+    Updates(rig, 2);
+    ASSERT_EQ(rig.Current(), "KindBDownedState");
+    EXPECT_TRUE(rig.character->StanceMode());
+    EXPECT_TRUE(rig.character->ModuleFlagB());
+    EXPECT_TRUE(Shows(rig, 142));
+    EXPECT_NEAR(NormalizedTime(rig), 0.5f, 1e-3f) << "1 s into the 2 s clip";
+    ASSERT_TRUE(rig.Machine().SendEvent(60));
+    rig.character->ReceiveCommand(17);
+    rig.character->ReceiveCommand(71);
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBDownedState") << "71 won over the pending switch-in";
+    rig.character->Animation().CrossFade(25, 0.0f, 0.0f);
+    rig.animator->Update(0.0f);
+    Updates(rig, 1);
+    EXPECT_TRUE(Shows(rig, 142)) << "the pose is asserted again";
+}
+
+}  // namespace
+}  // namespace kindbtest
