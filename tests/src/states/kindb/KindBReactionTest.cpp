@@ -3,7 +3,14 @@
 #include "boot/SystemSettingsModel.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "presentation/EffectPool.h"
+#include "presentation/EffectPrefabTable.h"
+#include "states/kindb/KindBCollapseState.h"
 #include "states/kindb/KindBKnockdownState.h"
+
+#include "engine/particles/ParticleSystem.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -189,6 +196,64 @@ TEST_F(KindBReaction, TheDownedStateReentersOn71WhilePendingAndHoldsItsPose) {
     rig.animator->Update(0.0f);
     Updates(rig, 1);
     EXPECT_TRUE(Shows(rig, 142)) << "the pose is asserted again";
+}
+
+}  // namespace
+}  // namespace kindbtest
+
+namespace kindbtest {
+namespace {
+
+// The pool holds one instance of each defeat effect.
+void LoadDefeatEffects() {
+    auto prefab = GameObject::Create("DefeatEffectPrefab");
+    prefab->AddComponent<ParticleSystem>()->main().set_duration(5.0f);
+    auto table = Object::New<EffectPrefabTable>();
+    table->Effects[KindBCollapseState::DefeatEffectA] = Ref<GameObject>(prefab.get());
+    table->Effects[KindBCollapseState::DefeatEffectB] = Ref<GameObject>(prefab.get());
+    EffectPool::Instance()->LoadFrom(*table);
+}
+
+// The yaw of the shown instance of the effect; nothing when none is shown.
+std::optional<float> ShownYaw(const char* name) {
+    const auto* entries = EffectPool::Instance()->Find(name);
+    if (!entries) return std::nullopt;
+    for (const auto& entry : *entries)
+        if (entry.Instance->gameObject()->activeSelf()) return entry.Instance->transform()->rotation().eulerAngles().y;
+    return std::nullopt;
+}
+
+TEST_F(KindBReaction, TheDefeatEffectsNeedTheSettingAndDepletedHealthAndTurnAroundForAHitFromBehind) {
+    struct Case {
+        bool setting;
+        bool depleted;
+        bool fromBehind;
+        std::optional<float> yaw;
+    };
+    const std::vector<Case> cases{{true, true, true, 270.0f}, {true, true, false, 90.0f}, {false, true, true, std::nullopt},
+                                  {true, false, true, std::nullopt}};
+    for (const Case& c : cases) {
+        LoadDefeatEffects();
+        SystemSettingsModel::Instance()->EffectsEnabled->SetValue(c.setting);
+        KindBRig rig(MainIdle());
+        rig.life->SetDepleted(c.depleted);
+        auto attacker = MakeAttacker(c.fromBehind ? -2.0f : 2.0f);
+        rig.character->ExtraData()->LastAttacker = attacker;
+        rig.Machine().Update();
+        ASSERT_TRUE(rig.Step(c.fromBehind ? 75 : 73));
+        ASSERT_EQ(rig.Current(), "KindBCollapseState");
+        for (const char* name : {KindBCollapseState::DefeatEffectA, KindBCollapseState::DefeatEffectB}) {
+            const std::optional<float> yaw = ShownYaw(name);
+            ASSERT_EQ(yaw.has_value(), c.yaw.has_value()) << name << " " << c.setting << c.depleted << c.fromBehind;
+            if (yaw) {
+                EXPECT_NEAR(*yaw, *c.yaw, 1e-3f) << name;
+            }
+        }
+        EffectPool::DestroyInstance();
+        Object::DestroyImmediate(attacker->gameObject().get());
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
 }
 
 }  // namespace
