@@ -91,7 +91,8 @@ TEST_F(KindBReaction, TheKnockdownWaitsTheDownTimeWithTheMealFactorOfAPlayerSide
         float modifier;
         float expected;
     };
-    const std::vector<Case> cases{{true, 0.0f, 2.0f}, {true, 1.5f, 2.0f}, {true, 2.0f, 3.0f}, {false, 2.0f, 2.0f}};
+    // Without an active body the meal effect rate is 0, so the factor is the modifier itself.
+    const std::vector<Case> cases{{true, 0.0f, 2.0f}, {true, 1.5f, 3.0f}, {true, 2.0f, 4.0f}, {false, 2.0f, 2.0f}};
     for (const Case& c : cases) {
         CharacterStatusRegistry::Instance()->MealModifier(KindBKnockdownState::MealKind).Rate = c.modifier;
         KindBRig rig(MainIdle(c.player));
@@ -101,12 +102,10 @@ TEST_F(KindBReaction, TheKnockdownWaitsTheDownTimeWithTheMealFactorOfAPlayerSide
         rig.FinishAnimation();
         Updates(rig, 2);
         ASSERT_EQ(rig.Current(), "KindBKnockdownState");
-        // Without an active dish the meal effect rate is 0: 1.5 stays 1.5 x ... unless the rate says otherwise.
-        const float rate = CharacterStatusRegistry::Instance()->GetMealEffectRate(KindBKnockdownState::MealKind);
-        const float factor = c.modifier == 0.0f ? 1.0f : c.modifier - rate;
+        ASSERT_EQ(CharacterStatusRegistry::Instance()->GetMealEffectRate(KindBKnockdownState::MealKind), 0.0f);
         const auto* state = StateOf<KindBKnockdownState>(rig);
         ASSERT_NE(state, nullptr);
-        EXPECT_FLOAT_EQ(state->RequiredDownTime(), c.player ? factor * 2.0f : 2.0f) << c.player << " " << c.modifier;
+        EXPECT_FLOAT_EQ(state->RequiredDownTime(), c.expected) << c.player << " " << c.modifier;
         CharacterStatusRegistry::Instance()->MealModifier(KindBKnockdownState::MealKind).Rate = 0.0f;
         Object::DestroyImmediate(rig.root.get());
         Object::DestroyImmediate(rig.ground.get());
