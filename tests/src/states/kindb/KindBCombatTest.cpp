@@ -120,6 +120,20 @@ TEST_F(KindBCombat, TwoAttackPressesPlayTheSecondStepABufferedLeapIsRefusedThenI
     EXPECT_EQ(rig.Current(), "KindBMainIdleState") << "event 0 on the next update";
 }
 
+TEST_F(KindBCombat, AnAttackBufferedInAnEarlierStayDoesNotCarryOver) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    rig.Step(17);
+    rig.character->ReceiveCommand(17);
+    ASSERT_TRUE(rig.Step(13));
+    ASSERT_EQ(rig.Current(), "KindBDodgeState") << "left before the buffer was sent";
+    ASSERT_TRUE(rig.Step(17));
+    ASSERT_EQ(rig.Current(), "KindBComboAttack1State");
+    rig.FinishAnimation();
+    Updates(rig, 2);
+    EXPECT_EQ(rig.Current(), "KindBMainIdleState");
+}
+
 // A guard raised from the main idle, with a defence value.
 void RaiseGuard(KindBRig& rig) {
     rig.status->Trunk = std::make_shared<TrunkStat>(1, 999, 50);
