@@ -49,7 +49,9 @@ void GameSettingsAsset::DescribeFields(engine::Fields<GameSettingsAsset>& f) {
         "DifficultyValues2", &GameSettingsAsset::difficultyValues2_)("DifficultyValues3",
                                                                      &GameSettingsAsset::difficultyValues3_)(
         "PlayerFlagTime", &GameSettingsAsset::playerFlagTime_)("OtherFlagTime", &GameSettingsAsset::otherFlagTime_)(
-        "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_);
+        "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_)(
+        "OffsetA", &GameSettingsAsset::offsetA_)("OffsetB", &GameSettingsAsset::offsetB_)(
+        "ValueA", &GameSettingsAsset::valueA_)("ValueB", &GameSettingsAsset::valueB_);
 }
 
 }  // namespace orvane

@@ -62,6 +62,17 @@ public:
     void SetMultiplierA(float value) { multiplierA_ = value; }
     void SetMultiplierB(float value) { multiplierB_ = value; }
 
+    // Added to the launch speeds of the dodges (A) and of the backsteps (B).
+    float OffsetA() const { return offsetA_; }
+    float OffsetB() const { return offsetB_; }
+    void SetOffsetA(float value) { offsetA_ = value; }
+    void SetOffsetB(float value) { offsetB_ = value; }
+    // Seconds of the timed loop: for the player's active body (A), for any other character (B).
+    float ValueA() const { return valueA_; }
+    float ValueB() const { return valueB_; }
+    void SetValueA(float value) { valueA_ = value; }
+    void SetValueB(float value) { valueB_ = value; }
+
     static void DescribeFields(engine::Fields<GameSettingsAsset>& f);
 
 private:
@@ -74,6 +85,10 @@ private:
     float otherFlagTime_ = DefaultOtherFlagTime;
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
+    float offsetA_ = 0.0f;
+    float offsetB_ = 1.0f;
+    float valueA_ = 2.0f;
+    float valueB_ = 5.0f;
 };
 
 }  // namespace orvane

@@ -52,6 +52,29 @@ public:
     float MainSprintSpeedX = 1.2f;
     float MainSprintSpeedZ = 1.2f;
 
+    // Stamina costs of the combat actions beside the first combo step, the leap attack and the
+    // defence (with the kind-A costs below): the second combo step, the leap out of the sprint and
+    // the air attack.
+    int32_t ChainCost17B = 10;
+    int32_t FollowUpCost20 = 15;
+    int32_t AirCost20 = 10;
+    // Launch speeds of the dodge and the backstep.
+    float DodgeSpeed = 6.0f;
+    float BackDodgeSpeed = 6.0f;
+    // Seconds a knocked-down character lies before it gets up, and that a timed pose holds.
+    float DownedDurationBase = 2.0f;
+    float HoldTime = 2.0f;
+    // How close above the ground an airborne reaction may recover.
+    float AirRecoverHeight = 0.5f;
+    // The knock-back launch: speed away along the attacker's line and upward speed.
+    float KnockbackSpeed = 5.0f;
+    float KnockbackUpSpeed = 5.0f;
+    // Seconds the middle phase of the hold reaction lasts.
+    float HoldReactionTime = 1.0f;
+    // Push factor of a guarded hit and lunge speed of the finishing blow.
+    float GuardPushback = 1.0f;
+    float FinisherLungeSpeed = 5.0f;
+
     // Speed along world x of the dashes of the special moves.
     float DashSpeed = 20.0f;
     // How long the grab move holds its pose, seconds.
@@ -118,7 +141,14 @@ public:
             "AirCommandMinHeight", &CharacterParams::AirCommandMinHeight)(
             "StopDeceleration", &CharacterParams::StopDeceleration)("StopFriction", &CharacterParams::StopFriction)(
             "JumpCost", &CharacterParams::JumpCost)("DefendCost", &CharacterParams::DefendCost)(
-            "ChainCost17A", &CharacterParams::ChainCost17A)("ChainCost20A", &CharacterParams::ChainCost20A);
+            "ChainCost17A", &CharacterParams::ChainCost17A)("ChainCost20A", &CharacterParams::ChainCost20A)(
+            "ChainCost17B", &CharacterParams::ChainCost17B)("FollowUpCost20", &CharacterParams::FollowUpCost20)(
+            "AirCost20", &CharacterParams::AirCost20)("DodgeSpeed", &CharacterParams::DodgeSpeed)(
+            "BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)("DownedDurationBase", &CharacterParams::DownedDurationBase)(
+            "HoldTime", &CharacterParams::HoldTime)("AirRecoverHeight", &CharacterParams::AirRecoverHeight)(
+            "KnockbackSpeed", &CharacterParams::KnockbackSpeed)("KnockbackUpSpeed", &CharacterParams::KnockbackUpSpeed)(
+            "HoldReactionTime", &CharacterParams::HoldReactionTime)("GuardPushback", &CharacterParams::GuardPushback)(
+            "FinisherLungeSpeed", &CharacterParams::FinisherLungeSpeed);
     }
 };
 
