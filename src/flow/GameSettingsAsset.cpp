@@ -48,6 +48,7 @@ void GameSettingsAsset::DescribeFields(engine::Fields<GameSettingsAsset>& f) {
                                                                     &GameSettingsAsset::difficultyValues1_)(
         "DifficultyValues2", &GameSettingsAsset::difficultyValues2_)("DifficultyValues3",
                                                                      &GameSettingsAsset::difficultyValues3_)(
+        "PlayerFlagTime", &GameSettingsAsset::playerFlagTime_)("OtherFlagTime", &GameSettingsAsset::otherFlagTime_)(
         "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_);
 }
 

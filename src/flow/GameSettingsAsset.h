@@ -40,6 +40,13 @@ public:
     // The set a new asset holds at a position; std::out_of_range outside 0..3.
     static engine::Vector3 DefaultDifficulty(std::int32_t position);
 
+    // The stamina regeneration factors the idle and move states arm: for the player's active body,
+    // and for every other character.
+    float PlayerFlagTime() const { return playerFlagTime_; }
+    float OtherFlagTime() const { return otherFlagTime_; }
+    void SetPlayerFlagTime(float value) { playerFlagTime_ = value; }
+    void SetOtherFlagTime(float value) { otherFlagTime_ = value; }
+
     // Factors applied to an amount (the base stamina regeneration rates): the first while the
     // owner's flag is clear, the second while it is set.
     float MultiplierA() const { return multiplierA_; }
@@ -55,6 +62,8 @@ private:
     engine::Vector3 difficultyValues1_ = DefaultDifficulty(1);
     engine::Vector3 difficultyValues2_ = DefaultDifficulty(2);
     engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
+    float playerFlagTime_ = 0.5f;
+    float otherFlagTime_ = 1.0f;
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
 };
