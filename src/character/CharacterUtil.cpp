@@ -1,12 +1,18 @@
 #include "character/CharacterUtil.h"
 
 #include "character/AnimStateInfoExt.h"
+#include "character/GroundSurfaceEffects.h"
 #include "masterdata/BodyData.h"
 
 #include <cmath>
+#include <optional>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace orvane {
 
@@ -62,6 +68,18 @@ std::shared_ptr<engine::AnimatorOverrideController> CharacterUtil::CloneOverride
     source.GetOverrides(pairs);
     for (const auto& [original, replacement] : pairs) clone->Set(original, replacement);
     return clone;
+}
+
+float CharacterUtil::GroundDistanceBelow(const engine::Vector3& origin, float maxDistance) {
+    // The engine gives the hits of an all-hits ray in no fixed order: the nearest ground counts.
+    std::optional<float> nearest;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, engine::Vector3::down(), maxDistance)) {
+        engine::Collider* collider = hit.collider();
+        if (!collider) throw engine::NullReferenceException("A ray hit without a collider.");
+        if (!collider->gameObject()->CompareTag(GroundSurfaceEffects::GroundTag)) continue;
+        if (!nearest || hit.distance() < *nearest) nearest = hit.distance();
+    }
+    return nearest.value_or(0.0f);
 }
 
 }  // namespace orvane

@@ -37,6 +37,9 @@ public:
     static bool PointsAgainstFacing(float yaw, float x) {
         return (IsFacingPositiveX(yaw) && x < 0.0f) || (IsFacingNegativeX(yaw) && x > 0.0f);
     }
+    // The distance straight down from origin to the nearest collider whose object carries the ground
+    // tag, within maxDistance; 0 when there is none.
+    static float GroundDistanceBelow(const engine::Vector3& origin, float maxDistance);
     static bool IsPositive(float value) { return value > 0.0f; }
     static bool IsNegative(float value) { return value < 0.0f; }
     static bool IsUpInput(const engine::Vector2& v);
