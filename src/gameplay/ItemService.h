@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -64,6 +65,11 @@ public:
     // The first live pickup, in list order, whose ready flag is set; none when there is none.
     engine::Ref<AsyncParticleController> FirstReadyPickup() const;
 
+    // The effect controller of the item being used, none while no use has set one; the item
+    // actions of the characters start it.
+    engine::Ref<AsyncParticleController> ItemUseEffect() const { return itemUseEffect_; }
+    void SetItemUseEffect(engine::Ref<AsyncParticleController> effect) { itemUseEffect_ = std::move(effect); }
+
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
@@ -72,6 +78,7 @@ private:
     OwnedItemList ownedItems_;
     std::vector<engine::Ref<AsyncParticleController>> pickups_;
     OwnedItemList secondEffects_;
+    engine::Ref<AsyncParticleController> itemUseEffect_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 
