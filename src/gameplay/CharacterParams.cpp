@@ -1,6 +1,7 @@
 #include "gameplay/CharacterParams.h"
 
 #include "gameplay/KindACharacterLink.h"
+#include "gameplay/KindCCharacterLink.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -8,6 +9,11 @@ namespace orvane {
 
 engine::Ref<CharacterParams> CharacterParams::FromComponentA(const engine::Component* component) {
     const auto* link = dynamic_cast<const KindACharacterLink*>(component);
+    return link ? link->Parameters : engine::Ref<CharacterParams>();
+}
+
+engine::Ref<CharacterParams> CharacterParams::FromComponentB(const engine::Component* component) {
+    const auto* link = dynamic_cast<const KindCCharacterLink*>(component);
     return link ? link->Parameters : engine::Ref<CharacterParams>();
 }
 

@@ -45,6 +45,21 @@ public:
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
+    // Move-input factors of the locomotion states (x along world x, z along world z): air control,
+    // walk and run of the second table, the main table's move and sprint. The defaults are the fixed
+    // factors the states use during an event script.
+    float AirMoveSpeed = 0.5f;
+    float WalkSpeedX = 0.3f;
+    float WalkSpeedZ = 0.4f;
+    float RunSpeedX = 0.75f;
+    float RunSpeedZ = 0.9f;
+    float MainMoveSpeedX = 0.3f;
+    float MainMoveSpeedZ = 0.4f;
+    float MainSprintSpeedX = 0.75f;
+    float MainSprintSpeedZ = 0.9f;
+    // Stamina the sprint uses per 1/60 s.
+    float SprintCostPerFrame = 0.5f;
+
     // Speed along world x of the dashes of the special moves.
     float DashSpeed = 20.0f;
     // How long the grab move holds its pose, seconds.
@@ -71,6 +86,8 @@ public:
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
+    // The same for a kind-C character's link component (KindCCharacterLink).
+    static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
@@ -79,7 +96,13 @@ public:
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
             "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
             "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
-            "ProjectileStepD", &CharacterParams::ProjectileStepD);
+            "ProjectileStepD", &CharacterParams::ProjectileStepD)("AirMoveSpeed", &CharacterParams::AirMoveSpeed)(
+            "WalkSpeedX", &CharacterParams::WalkSpeedX)("WalkSpeedZ", &CharacterParams::WalkSpeedZ)(
+            "RunSpeedX", &CharacterParams::RunSpeedX)("RunSpeedZ", &CharacterParams::RunSpeedZ)(
+            "MainMoveSpeedX", &CharacterParams::MainMoveSpeedX)("MainMoveSpeedZ", &CharacterParams::MainMoveSpeedZ)(
+            "MainSprintSpeedX", &CharacterParams::MainSprintSpeedX)(
+            "MainSprintSpeedZ", &CharacterParams::MainSprintSpeedZ)(
+            "SprintCostPerFrame", &CharacterParams::SprintCostPerFrame);
     }
 };
 
