@@ -3,6 +3,7 @@
 #include "character/CharacterUtil.h"
 #include "flow/GameSettingsAsset.h"
 #include "foundation/character/CharacterComponent.h"
+#include "foundation/core/IFloatRange.h"
 #include "foundation/core/IIntRange.h"
 #include "foundation/core/IRangeFlags.h"
 #include "foundation/core/TransformUtil.h"
@@ -36,9 +37,14 @@ CharacterParams& KindCCharacter::Params() const {
 }
 
 bool KindCCharacter::StaminaGate() const {
-    const auto* flags = dynamic_cast<const IRangeFlags*>(Status().Stamina.get());
-    if (!flags) throw engine::NullReferenceException("The kind-C character has no stamina gate.");
-    return flags->IsDepleted();
+    // The states ask every update: the flags of the stamina value are looked up once per value.
+    const std::shared_ptr<IFloatRange>& stamina = Status().Stamina;
+    if (stamina != gateSource_) {
+        gateFlags_ = dynamic_cast<const IRangeFlags*>(stamina.get());
+        gateSource_ = stamina;
+    }
+    if (!gateFlags_) throw engine::NullReferenceException("The kind-C character has no stamina gate.");
+    return gateFlags_->IsDepleted();
 }
 
 IIntRange& KindCCharacter::Health() const {
@@ -76,17 +82,31 @@ void KindCCharacter::StartRegeneration() const { StaminaRegen().Start(RegenRate(
 
 bool KindCCharacter::TryTurn(const engine::Vector2& input) {
     if (IsTurnLocked() || Motor().AllowRotation) return false;
-    const engine::Ref<engine::Transform> part = FixedFacingPart();
-    if (!part) throw engine::NullReferenceException("The kind-C character has no fixed-facing part.");
-    const engine::Quaternion kept = part->rotation();
-    const float yaw = transform()->rotation().eulerAngles().y;
+    // Without sideways input neither facing turns; the common case of every idle frame.
+    if (input.x == 0.0f) return false;
+    const float yaw = Yaw();
     float target = 0.0f;
     if (CharacterUtil::IsFacingPositiveX(yaw) && input.x < 0.0f) target = NegativeXYaw;
     else if (CharacterUtil::IsFacingNegativeX(yaw) && input.x > 0.0f) target = PositiveXYaw;
     else return false;
+    const engine::Ref<engine::Transform> part = FixedFacingPart();
+    if (!part) throw engine::NullReferenceException("The kind-C character has no fixed-facing part.");
+    const engine::Quaternion kept = part->rotation();
     TransformUtil::SetRotation(transform(), engine::Quaternion::Euler(0.0f, target * engine::Mathf::Rad2Deg, 0.0f), true);
     part->set_rotation(kept);
     return true;
+}
+
+float KindCCharacter::Yaw() const {
+    // The moving states ask on every move input: the angle is worked out again only when the
+    // rotation has changed.
+    const engine::Quaternion rotation = transform()->rotation();
+    if (rotation.x != yawRotation_.x || rotation.y != yawRotation_.y || rotation.z != yawRotation_.z ||
+        rotation.w != yawRotation_.w) {
+        yawRotation_ = rotation;
+        yaw_ = rotation.eulerAngles().y;
+    }
+    return yaw_;
 }
 
 bool KindCCharacter::HasEnough(int32_t value, int32_t required) const {

@@ -4,13 +4,17 @@
 #include "gameplay/KindCCharacterLink.h"
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvane {
 
+class IFloatRange;
 class IIntRange;
+class IRangeFlags;
 
 // The character class of kind C. Its set-up fills the new machine with two tables at once: the
 // second table (the second idle, its locomotion, attacks, item action, clip, timed loop and the
@@ -96,6 +100,16 @@ protected:
 
 private:
     KindCCharacterLink& LinkRef() const;
+
+    // The y Euler angle of the transform's rotation, degrees in [0, 360).
+    float Yaw() const;
+
+    // The rotation Yaw last worked on and its angle.
+    mutable engine::Quaternion yawRotation_{0.0f, 0.0f, 0.0f, 0.0f};
+    mutable float yaw_ = 0.0f;
+    // The stamina value whose flags StaminaGate last looked up (held, so that it names that value).
+    mutable std::shared_ptr<IFloatRange> gateSource_;
+    mutable const IRangeFlags* gateFlags_ = nullptr;
 };
 
 }  // namespace orvane
