@@ -40,8 +40,10 @@ public:
     // The set a new asset holds at a position; std::out_of_range outside 0..3.
     static engine::Vector3 DefaultDifficulty(std::int32_t position);
 
-    // The stamina regeneration factors the idle and move states arm: for the player's active body,
-    // and for every other character.
+    // The rate factors the action states start a character's stamina regeneration with: the first
+    // for the player's active body, the second for any other character.
+    static constexpr float DefaultPlayerFlagTime = 0.5f;
+    static constexpr float DefaultOtherFlagTime = 1.0f;
     float PlayerFlagTime() const { return playerFlagTime_; }
     float OtherFlagTime() const { return otherFlagTime_; }
     void SetPlayerFlagTime(float value) { playerFlagTime_ = value; }
@@ -62,8 +64,8 @@ private:
     engine::Vector3 difficultyValues1_ = DefaultDifficulty(1);
     engine::Vector3 difficultyValues2_ = DefaultDifficulty(2);
     engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
-    float playerFlagTime_ = 0.5f;
-    float otherFlagTime_ = 1.0f;
+    float playerFlagTime_ = DefaultPlayerFlagTime;
+    float otherFlagTime_ = DefaultOtherFlagTime;
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
 };

@@ -45,20 +45,20 @@ public:
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
     float ProjectileSpeed() const { return Tuning(ProjectileSpeedIndex); }
 
-    // Move-input factors of the locomotion states (x along world x, z along world z): air control,
-    // walk and run of the second table, the main table's move and sprint. The defaults are the fixed
-    // factors the states use during an event script.
+    // Movement factors per axis (x from input x, z from input y) of the walk, the run and the main
+    // table's move and sprint, the air control factor, the turn speed in degrees per update and the
+    // continuous stamina use of a sprint per 1/60 s.
+    float WalkSpeedX = 0.5f;
+    float WalkSpeedZ = 0.5f;
+    float RunSpeedX = 1.0f;
+    float RunSpeedZ = 1.0f;
+    float MainMoveSpeedX = 0.6f;
+    float MainMoveSpeedZ = 0.6f;
+    float MainSprintSpeedX = 1.2f;
+    float MainSprintSpeedZ = 1.2f;
     float AirMoveSpeed = 0.5f;
-    float WalkSpeedX = 0.3f;
-    float WalkSpeedZ = 0.4f;
-    float RunSpeedX = 0.75f;
-    float RunSpeedZ = 0.9f;
-    float MainMoveSpeedX = 0.3f;
-    float MainMoveSpeedZ = 0.4f;
-    float MainSprintSpeedX = 0.75f;
-    float MainSprintSpeedZ = 0.9f;
-    // Stamina the sprint uses per 1/60 s.
-    float SprintCostPerFrame = 0.5f;
+    float TurnSpeed = 30.0f;
+    float SprintCostPerFrame = 0.2f;
 
     // Speed along world x of the dashes of the special moves.
     float DashSpeed = 20.0f;
@@ -86,7 +86,7 @@ public:
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
-    // The same for a kind-C character's link component (KindCCharacterLink).
+    // The same for a kind-C character: the record its link component (KindCCharacterLink) holds.
     static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
@@ -96,13 +96,12 @@ public:
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
             "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
             "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
-            "ProjectileStepD", &CharacterParams::ProjectileStepD)("AirMoveSpeed", &CharacterParams::AirMoveSpeed)(
-            "WalkSpeedX", &CharacterParams::WalkSpeedX)("WalkSpeedZ", &CharacterParams::WalkSpeedZ)(
-            "RunSpeedX", &CharacterParams::RunSpeedX)("RunSpeedZ", &CharacterParams::RunSpeedZ)(
-            "MainMoveSpeedX", &CharacterParams::MainMoveSpeedX)("MainMoveSpeedZ", &CharacterParams::MainMoveSpeedZ)(
-            "MainSprintSpeedX", &CharacterParams::MainSprintSpeedX)(
-            "MainSprintSpeedZ", &CharacterParams::MainSprintSpeedZ)(
-            "SprintCostPerFrame", &CharacterParams::SprintCostPerFrame);
+            "ProjectileStepD", &CharacterParams::ProjectileStepD)("WalkSpeedX", &CharacterParams::WalkSpeedX)(
+            "WalkSpeedZ", &CharacterParams::WalkSpeedZ)("RunSpeedX", &CharacterParams::RunSpeedX)(
+            "RunSpeedZ", &CharacterParams::RunSpeedZ)("MainMoveSpeedX", &CharacterParams::MainMoveSpeedX)(
+            "MainMoveSpeedZ", &CharacterParams::MainMoveSpeedZ)("MainSprintSpeedX", &CharacterParams::MainSprintSpeedX)(
+            "MainSprintSpeedZ", &CharacterParams::MainSprintSpeedZ)("AirMoveSpeed", &CharacterParams::AirMoveSpeed)(
+            "TurnSpeed", &CharacterParams::TurnSpeed)("SprintCostPerFrame", &CharacterParams::SprintCostPerFrame);
     }
 };
 

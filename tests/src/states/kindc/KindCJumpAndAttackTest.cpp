@@ -1,6 +1,7 @@
 #include "KindCFixture.h"
 
 #include "foundation/core/GlobalGameState.h"
+#include "foundation/character/AsyncParticleController.h"
 #include "gameplay/ItemService.h"
 #include "character/AttackHitModule.h"
 #include "states/kindc/KindCJumpState.h"
@@ -131,7 +132,7 @@ TEST_F(KindCJumpAndAttackTest, AttacksTakeTheirPowerFromStatusAndRecord) {
     EXPECT_EQ(found, 2);
 }
 
-TEST_F(KindCJumpAndAttackTest, TheItemActionWithoutAControllerReturnsAtOnce) {
+TEST_F(KindCJumpAndAttackTest, TheItemActionStartsTheEffectWhenThereIsOneAndReturnsAtOnce) {
     for (const bool main : {false, true}) {
         const KindCRig rig(false, [main](KindCRig& r) {
             Quiet(r);
@@ -143,6 +144,17 @@ TEST_F(KindCJumpAndAttackTest, TheItemActionWithoutAControllerReturnsAtOnce) {
         EXPECT_EQ(rig.Current(), main ? "KindCMainIdleState" : "KindCSecondIdleState");
         EXPECT_EQ(rig.character->PreviousStateId(), 2) << "entered and left the item action in one update";
     }
+    // With an effect controller: started, not awaited.
+    CharacterStatusRegistry::Instance()->Clear();
+    const KindCRig rig(false, Quiet);
+    KindCRig::Frames();
+    auto effect = GameObject::Create("ItemEffect")->AddComponent<AsyncParticleController>();
+    effect->Target = rig.root->transform();
+    GlobalGameState::Items()->SetItemUseEffect(effect);
+    ASSERT_TRUE(rig.Step(2));
+    EXPECT_EQ(rig.Current(), "KindCSecondIdleState");
+    EXPECT_TRUE(effect->IsCollecting());
+    GlobalGameState::Items()->SetItemUseEffect({});
 }
 
 }  // namespace

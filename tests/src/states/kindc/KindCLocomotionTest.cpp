@@ -108,6 +108,8 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
     for (const auto& c : cases) {
         const KindCRig rig(false, InSecondIdle);
         if (c.player) rig.MakePlayer();
+        rig.params->WalkSpeedX = 0.3f;
+        rig.params->RunSpeedX = 0.75f;
         KindCRig::Frames();
         rig.character->ReceiveMoveInput(c.input);
         KindCRig::Frames();
@@ -155,6 +157,7 @@ TEST_F(KindCLocomotionTest, TheMainWalkIgnoresDodgeWithoutInputAndStopsWithoutIt
 TEST_F(KindCLocomotionTest, TheSecondSprintTurnsAtOnceAndKeepsSprinting) {
     const KindCRig rig(false, InSecondIdle);
     rig.MakePlayer();
+    rig.params->RunSpeedX = 0.75f;
     KindCRig::Frames();
     rig.IntoSprint();
     ASSERT_EQ(rig.Current(), "KindCSprintState");
