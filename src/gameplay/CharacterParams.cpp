@@ -2,6 +2,7 @@
 
 #include "gameplay/KindACharacterLink.h"
 #include "gameplay/KindBCharacterLink.h"
+#include "gameplay/KindCCharacterLink.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -13,8 +14,9 @@ engine::Ref<CharacterParams> CharacterParams::FromComponentA(const engine::Compo
 }
 
 engine::Ref<CharacterParams> CharacterParams::FromComponentB(const engine::Component* component) {
-    const auto* link = dynamic_cast<const KindBCharacterLink*>(component);
-    return link ? link->Parameters : engine::Ref<CharacterParams>();
+    if (const auto* link = dynamic_cast<const KindBCharacterLink*>(component)) return link->Parameters;
+    if (const auto* link = dynamic_cast<const KindCCharacterLink*>(component)) return link->Parameters;
+    return {};
 }
 
 }  // namespace orvane

@@ -121,8 +121,8 @@ public:
     // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
     // holds; null for any other component or none.
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
-    // The same for a kind-B or kind-C character: the record its link component (KindBCharacterLink)
-    // holds.
+    // The same for a kind-B or kind-C character: the record its link component (KindBCharacterLink
+    // or KindCCharacterLink) holds.
     static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {

@@ -49,6 +49,8 @@ public:
     // pickup reaches it, the pickup waits again for the next body in range.
     task::Task<void> CollectAsync();
     bool IsCollecting() const { return collecting_; }
+    // Plays the controller's routine (its collection); callers need not wait.
+    task::Task<void> RunAsync() { return CollectAsync(); }
 
     void Hide();
     void Show();

@@ -33,6 +33,9 @@ TEST(GameSettingsAssetTest, ANewAssetHoldsTheFourDifficultySetsAndTheBundledOneR
         EXPECT_EQ(fresh->DifficultyValues(position), expected[position]) << position;
     EXPECT_EQ(fresh->DifficultyValues2(), expected[2]);
     EXPECT_THROW(fresh->DifficultyValues(4), std::out_of_range);
+    // The regeneration factors of the active body and of the other characters.
+    EXPECT_FLOAT_EQ(fresh->PlayerFlagTime(), 0.5f);
+    EXPECT_FLOAT_EQ(fresh->OtherFlagTime(), 1.0f);
     EXPECT_THROW(GameSettingsAsset::DefaultDifficulty(-1), std::out_of_range);
 
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);

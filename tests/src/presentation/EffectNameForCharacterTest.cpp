@@ -16,6 +16,15 @@ namespace {
 // A subclass of kind B still counts as kind B.
 class KindBVariant : public TestCharacterOf<KindBCharacter> {};
 
+// A kind-C character with the hooks its kind leaves to the framework stubbed.
+class KindCStub : public TestCharacterOf<KindCCharacter> {
+protected:
+    void OnHighlightProfileChanging() override {}
+    void OnPauseChanged() override {}
+    void ApplyHitImpulse(KindCCharacter&, const Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
+    void ApplyHitKnockback(KindCCharacter&, const Ref<CharacterBase>&, float, float, int32_t) override {}
+};
+
 template <class T>
 Ref<CharacterBase> Make() {
     return GameObject::Create("Character")->AddComponent<T>();
@@ -24,7 +33,7 @@ Ref<CharacterBase> Make() {
 TEST(EffectPool, EffectNameForCharacterByKind) {
     const std::string none = EffectPool::EffectNameForCharacter({});
     const std::string kindB = EffectPool::EffectNameForCharacter(Make<TestCharacterOf<KindBCharacter>>());
-    const std::string kindC = EffectPool::EffectNameForCharacter(Make<TestCharacterOf<KindCCharacter>>());
+    const std::string kindC = EffectPool::EffectNameForCharacter(Make<KindCStub>());
     EXPECT_EQ(std::set<std::string>({none, kindB, kindC}).size(), 3u);
     EXPECT_FALSE(none.empty());
 
@@ -38,7 +47,7 @@ TEST(EffectPool, EffectNameForCharacterByKind) {
     for (const auto& c : cases) EXPECT_EQ(EffectPool::EffectNameForCharacter(c.character), c.name);
 
     // A destroyed character is none.
-    auto gone = Make<TestCharacterOf<KindCCharacter>>();
+    auto gone = Make<KindCStub>();
     Object::DestroyImmediate(gone->gameObject().get());
     EXPECT_EQ(EffectPool::EffectNameForCharacter(gone), none);
 }
