@@ -49,8 +49,6 @@ public:
     // pickup reaches it, the pickup waits again for the next body in range.
     task::Task<void> CollectAsync();
     bool IsCollecting() const { return collecting_; }
-    // Plays the controller's routine (its collection); callers need not wait.
-    task::Task<void> RunAsync() { return CollectAsync(); }
 
     void Hide();
     void Show();

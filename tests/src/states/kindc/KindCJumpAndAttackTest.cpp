@@ -3,6 +3,7 @@
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "gameplay/ItemService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "character/AttackHitModule.h"
 #include "states/kindc/KindCJumpState.h"
 #include "states/kindc/KindCSecondAttackState.h"
@@ -148,12 +149,16 @@ TEST_F(KindCJumpAndAttackTest, TheItemActionStartsTheEffectWhenThereIsOneAndRetu
     CharacterStatusRegistry::Instance()->Clear();
     const KindCRig rig(false, Quiet);
     KindCRig::Frames();
-    auto effect = GameObject::Create("ItemEffect")->AddComponent<AsyncParticleController>();
-    effect->Target = rig.root->transform();
+    auto effectObject = GameObject::Create("ItemEffect");
+    auto particles = effectObject->AddComponent<ParticleSystem>();
+    particles->main().set_loop(true);
+    auto effect = effectObject->AddComponent<AsyncParticleController>();
+    effect->Particles = particles;
+    particles->Stop();
     GlobalGameState::Items()->SetItemUseEffect(effect);
     ASSERT_TRUE(rig.Step(2));
     EXPECT_EQ(rig.Current(), "KindCSecondIdleState");
-    EXPECT_TRUE(effect->IsCollecting());
+    EXPECT_TRUE(particles->isPlaying()) << "the effect plays";
     GlobalGameState::Items()->SetItemUseEffect({});
 }
 
