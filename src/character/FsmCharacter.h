@@ -263,6 +263,10 @@ public:
         return *parameters_;
     }
 
+    // How the character's behaviour runs (0 to 5; 0: none). The idle states call RunBehaviour while it
+    // is not 0, and the kind-A idle also on leaving while it is 5.
+    int32_t BehaviourMode = 0;
+
 protected:
     // The object the machine is given as its owner: the kind itself.
     virtual TSelf& GetMachineOwner() = 0;

@@ -50,6 +50,25 @@ public:
     // How long the grab move holds its pose, seconds.
     float GrabHoldSeconds = 1.5f;
 
+    // Ground and air movement of the kind-A states: speeds per unit of input along world x and z,
+    // the turn in degrees per update at world speed 1, the sprint's stamina cost per 1/60 s, the
+    // height above ground below which air attacks are refused, and the stop values of the attacks.
+    float AirMoveSpeed = 3.0f;
+    float WalkSpeedX = 2.0f;
+    float WalkSpeedZ = 1.5f;
+    float RunSpeedX = 5.0f;
+    float RunSpeedZ = 3.5f;
+    float TurnSpeed = 30.0f;
+    float SprintCostPerFrame = 0.2f;
+    float AirCommandMinHeight = 1.0f;
+    float StopDeceleration = 20.0f;
+    float StopFriction = 8.0f;
+    // Stamina costs: the jump, the defence, the first attack (17) and the leap attack (20).
+    int32_t JumpCost = 10;
+    int32_t DefendCost = 10;
+    int32_t ChainCost17A = 10;
+    int32_t ChainCost20A = 15;
+
     // The twenty weapon values copied from the weapon row (value n at index n - 1; value 19, a float,
     // is WeaponCostPerSecond and reads 0 here), and the row itself.
     std::array<int32_t, WeaponData::WeaponValueCount> WeaponValues{};
@@ -79,7 +98,14 @@ public:
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(
             "GrabHoldSeconds", &CharacterParams::GrabHoldSeconds)("ProjectileStepA", &CharacterParams::ProjectileStepA)(
             "ProjectileStepB", &CharacterParams::ProjectileStepB)("ProjectileStepC", &CharacterParams::ProjectileStepC)(
-            "ProjectileStepD", &CharacterParams::ProjectileStepD);
+            "ProjectileStepD", &CharacterParams::ProjectileStepD)("AirMoveSpeed", &CharacterParams::AirMoveSpeed)(
+            "WalkSpeedX", &CharacterParams::WalkSpeedX)("WalkSpeedZ", &CharacterParams::WalkSpeedZ)(
+            "RunSpeedX", &CharacterParams::RunSpeedX)("RunSpeedZ", &CharacterParams::RunSpeedZ)(
+            "TurnSpeed", &CharacterParams::TurnSpeed)("SprintCostPerFrame", &CharacterParams::SprintCostPerFrame)(
+            "AirCommandMinHeight", &CharacterParams::AirCommandMinHeight)(
+            "StopDeceleration", &CharacterParams::StopDeceleration)("StopFriction", &CharacterParams::StopFriction)(
+            "JumpCost", &CharacterParams::JumpCost)("DefendCost", &CharacterParams::DefendCost)(
+            "ChainCost17A", &CharacterParams::ChainCost17A)("ChainCost20A", &CharacterParams::ChainCost20A);
     }
 };
 

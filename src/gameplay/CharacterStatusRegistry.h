@@ -63,6 +63,9 @@ public:
     // set; 0 without an active body, food entry, current meal or master data, and for other kinds.
     float GetMealEffectRate(int32_t kind) const;
     static float NeutralMealRate(int32_t kind) { return kind == 8 ? 1.0f : 0.0f; }
+    // The speed modifier: the rate of the kind-8 meal modifier (1 while no meal set it).
+    float SpeedFactor() const { return MealModifiers[SpeedKind - FirstMealKind].Rate; }
+    static constexpr int32_t SpeedKind = 8;
 
 protected:
     void OnInitialize() override {}
