@@ -49,6 +49,7 @@ void GameSettingsAsset::DescribeFields(engine::Fields<GameSettingsAsset>& f) {
         "DifficultyValues2", &GameSettingsAsset::difficultyValues2_)("DifficultyValues3",
                                                                      &GameSettingsAsset::difficultyValues3_)(
         "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_);
+    f("OffsetA", &GameSettingsAsset::offsetA_)("OffsetB", &GameSettingsAsset::offsetB_)("Scale", &GameSettingsAsset::scale_);
 }
 
 }  // namespace orvane

@@ -47,6 +47,15 @@ public:
     void SetMultiplierA(float value) { multiplierA_ = value; }
     void SetMultiplierB(float value) { multiplierB_ = value; }
 
+    // Added by action states to a speed of theirs: OffsetA to the dodge and roll speed, OffsetB to
+    // the backstep speed. Scale multiplies the guard's continuous stamina use.
+    float OffsetA() const { return offsetA_; }
+    float OffsetB() const { return offsetB_; }
+    float Scale() const { return scale_; }
+    void SetOffsetA(float value) { offsetA_ = value; }
+    void SetOffsetB(float value) { offsetB_ = value; }
+    void SetScale(float value) { scale_ = value; }
+
     static void DescribeFields(engine::Fields<GameSettingsAsset>& f);
 
 private:
@@ -57,6 +66,9 @@ private:
     engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
+    float offsetA_ = 0.0f;
+    float offsetB_ = 1.0f;
+    float scale_ = 8.0f;
 };
 
 }  // namespace orvane
