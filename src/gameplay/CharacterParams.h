@@ -40,6 +40,15 @@ public:
     float ProjectileStepB = 0.2f;
     float ProjectileStepC = 0.2f;
     float ProjectileStepD = 0.2f;
+    // The defence of the kind-A states: dodge and backstep launch speeds, the guard's one-time stamina
+    // cost, the animator speed of the parry, the guarded hit's push-back factor and the finishing
+    // blow's lunge speed.
+    float DodgeSpeed = 8.0f;
+    float BackDodgeSpeed = 6.0f;
+    int32_t GuardCost = 5;
+    float ParryAnimSpeed = 1.0f;
+    float GuardPushback = 1.0f;
+    float FinisherLungeSpeed = 10.0f;
 
     // The tuning value of the index; 0 for one the scene data left out.
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
@@ -92,6 +101,9 @@ public:
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
+        f("DodgeSpeed", &CharacterParams::DodgeSpeed)("BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)(
+            "GuardCost", &CharacterParams::GuardCost)("ParryAnimSpeed", &CharacterParams::ParryAnimSpeed)(
+            "GuardPushback", &CharacterParams::GuardPushback)("FinisherLungeSpeed", &CharacterParams::FinisherLungeSpeed);
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
