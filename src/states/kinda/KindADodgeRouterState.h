@@ -8,8 +8,12 @@
 namespace orvane {
 
 // A state of id -1 that only decides: 9 when the stamina cannot pay the defend cost, else 0 for a
-// desired velocity against the facing and 1 for any other (sideways counts as forward).
+// desired velocity against the facing and 1 for any other. Sideways counts as forward: a dot product
+// within the rounding of a unit facing (SidewaysTolerance) is taken as 0.
 class KindADodgeRouterState : public KindAStateOf<-1> {
+public:
+    static constexpr float SidewaysTolerance = 1e-6f;
+
 protected:
     void OnEnter() override {
         const KindACharacter& owner = Owner();
@@ -19,7 +23,7 @@ protected:
         }
         const float d =
             engine::Vector3::Dot(owner.transform()->forward(), KindADefenceParts::Mover(owner).MoveInput());
-        Machine().SendEvent(ToEvent(d < 0.0f ? 0 : 1));
+        Machine().SendEvent(ToEvent(d < -SidewaysTolerance ? 0 : 1));
     }
 };
 

@@ -44,7 +44,7 @@ void KindAFinishingBlowState::TurnToward(const CharacterBase& victim) {
     engine::Vector3 flat = victim.transform()->position() - owner.transform()->position();
     flat.y = 0.0f;
     if (KindADefenceParts::IsZero(flat)) return;
-    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::LookRotation(flat.normalized()), true);
+    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::LookRotation(flat.normalized()), false);
 }
 
 void KindAFinishingBlowState::OnEnter() {
