@@ -2,14 +2,13 @@
 
 #include "engine/core/Ref.h"
 
-#include <cstdint>
-
 namespace orvane {
 
 class CharacterBase;
 
-// The four switches a scripted battle entry sets to change how the fight treats defeat. While the
-// first or the second is set, a hit of the matching kind defeats a battle unit outright.
+// The four switches a scripted battle entry sets to change how the fight treats defeat. The first
+// two make the units ignore ordinary damage and let a hit of the matching special kind defeat a unit;
+// the first three also hide the health display. One instance lives in GlobalGameState::BattleOverrides.
 class BattleOverrideFlags {
 public:
     bool First = false;
@@ -27,6 +26,8 @@ public:
     }
     bool AnyDefeatEnabled() const { return First || Second; }
     bool AnyEnabled() const { return First || Second || Third || Fourth; }
+    // Whether the player's health display is hidden: any of the first three.
+    bool HidesHealthDisplay() const { return First || Second || Third; }
 
     // When (hitFirst and First) or (hitSecond and Second): every unit of the current battle's unit
     // list that is unit loses its whole life. Nothing without a battle or for a unit it does not list.
