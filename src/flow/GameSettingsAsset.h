@@ -48,7 +48,11 @@ public:
     void SetMultiplierB(float value) { multiplierB_ = value; }
 
     // Added by action states to a speed of theirs: OffsetA to the dodge and roll speed, OffsetB to
-    // the backstep speed. Scale multiplies the guard's continuous stamina use.
+    // the backstep speed. Scale multiplies the guard's continuous stamina use. The defaults are what a
+    // new asset holds.
+    static constexpr float DefaultOffsetA = 0.0f;
+    static constexpr float DefaultOffsetB = 1.0f;
+    static constexpr float DefaultScale = 8.0f;
     float OffsetA() const { return offsetA_; }
     float OffsetB() const { return offsetB_; }
     float Scale() const { return scale_; }
@@ -66,9 +70,9 @@ private:
     engine::Vector3 difficultyValues3_ = DefaultDifficulty(3);
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
-    float offsetA_ = 0.0f;
-    float offsetB_ = 1.0f;
-    float scale_ = 8.0f;
+    float offsetA_ = DefaultOffsetA;
+    float offsetB_ = DefaultOffsetB;
+    float scale_ = DefaultScale;
 };
 
 }  // namespace orvane
