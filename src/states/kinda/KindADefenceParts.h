@@ -81,11 +81,21 @@ struct KindADefenceParts {
         return CharacterUtil::PointsAgainstFacing(Yaw(owner), x);
     }
 
-    static const GameSettingsAsset& Settings() { return GameSettingsAsset::Instance().Checked(); }
-    static float DodgeSpeed(const KindACharacter& owner) { return Params(owner).DodgeSpeed + Settings().OffsetA(); }
-    static float BackDodgeSpeed(const KindACharacter& owner) {
-        return Params(owner).BackDodgeSpeed + Settings().OffsetB();
+    // The settings values, those of a new asset until the boot has registered one.
+    static float OffsetA() {
+        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+        return settings ? settings->OffsetA() : GameSettingsAsset::DefaultOffsetA;
     }
+    static float OffsetB() {
+        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+        return settings ? settings->OffsetB() : GameSettingsAsset::DefaultOffsetB;
+    }
+    static float GuardUseScale() {
+        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+        return settings ? settings->Scale() : GameSettingsAsset::DefaultScale;
+    }
+    static float DodgeSpeed(const KindACharacter& owner) { return Params(owner).DodgeSpeed + OffsetA(); }
+    static float BackDodgeSpeed(const KindACharacter& owner) { return Params(owner).BackDodgeSpeed + OffsetB(); }
 
     static bool IsPlayerSide(const CharacterBase& character) {
         return character.gameObject()->CompareTag(CharacterBase::kPlayerSideTag);

@@ -15,7 +15,7 @@ void KindAGuardBaseState::CreateModules(Modules& modules) {
     const auto regen = KindADefenceParts::StaminaRegen(owner);
     modules.push_back(std::make_unique<GroundLockModule>(KindADefenceParts::MoverRef(owner)));
     modules.push_back(std::make_unique<ResourceCostModule>(
-        status, regen, params.SprintCostPerFrame * KindADefenceParts::Settings().Scale(), true));
+        status, regen, params.SprintCostPerFrame * KindADefenceParts::GuardUseScale(), true));
     modules.push_back(std::make_unique<ResourceCostModule>(engine::Ref<CharacterBase>(&owner), status, regen,
                                                            static_cast<float>(params.GuardCost), false));
     modules.push_back(std::make_unique<MoveStateFlagModule>(engine::Ref<CharacterBase>(&owner)));

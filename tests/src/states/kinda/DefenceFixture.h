@@ -21,6 +21,7 @@
 #include "states/kinda/KindAFinishingBlowState.h"
 #include "states/kinda/KindAGuardCounterState.h"
 #include "states/kinda/KindAGuardHitState.h"
+#include "states/kinda/KindAGuardRecordState.h"
 #include "states/kinda/KindAGuardState.h"
 #include "states/kinda/KindAParryState.h"
 #include "states/kinda/KindARollAltState.h"
@@ -54,6 +55,7 @@ constexpr int32_t ParryEvent = 80;
 constexpr int32_t BackRollAltEvent = 81;
 constexpr int32_t RollAltEvent = 82;
 constexpr int32_t RouterEvent = 83;
+constexpr int32_t GuardRecordEvent = 84;
 
 // A kind-A character whose machine holds the defence states and stand-ins.
 class DefenceKindA : public TestKindA {
@@ -72,6 +74,9 @@ protected:
         m.AddTransition<DefenceIdle, KindABackRollAltState>(ToEvent(BackRollAltEvent));
         m.AddTransition<DefenceIdle, KindARollAltState>(ToEvent(RollAltEvent));
         m.AddTransition<DefenceIdle, KindADodgeRouterState>(ToEvent(RouterEvent));
+        m.AddTransition<DefenceIdle, KindAGuardRecordState>(ToEvent(GuardRecordEvent));
+        m.AddTransition<KindAGuardRecordState, DefenceIdle>(ToEvent(0));
+        m.AddTransition<KindAGuardRecordState, KindAGuardState>(ToEvent(64));
         m.AddTransition<DefenceIdle, Standin<26>>(ToEvent(26));
         m.AddTransition<DefenceIdle, Standin<27>>(ToEvent(27));
         m.AddTransition<DefenceIdle, Standin<28>>(ToEvent(28));
@@ -290,14 +295,15 @@ struct HitDef {
     float multiplier = 1.0f;
 };
 inline std::shared_ptr<AttackSpec> MakeHit(const DefenceRig& attacker, const HitDef& def, int32_t power = 10,
-                                           int32_t attackKind = 0) {
+                                           int32_t attackKind = 0, int32_t hitKind = 0) {
     auto cue = std::make_shared<HitDefinition>();
     cue->Flag8 = def.parryable;
     cue->Flag25 = def.piercing;
     cue->Flag26 = def.noticeOff;
     cue->Amount = def.multiplier;
     cue->Int6 = attackKind;
-    return std::make_shared<AttackSpec>(cue, 0, power, 1.0f, Ref<CharacterBase>(attacker.character.get()), nullptr);
+    return std::make_shared<AttackSpec>(cue, hitKind, power, 1.0f, Ref<CharacterBase>(attacker.character.get()),
+                                        nullptr);
 }
 // Hands the hit to the target's current state.
 inline void Deliver(const DefenceRig& target, const std::shared_ptr<AttackSpec>& hit) {

@@ -2,7 +2,12 @@
 #include "DefenceFixture.h"
 
 #include "foundation/gamestate/GameState.h"
+#include "presentation/EffectPool.h"
+#include "presentation/EffectPrefabTable.h"
 #include "presentation/GameTimer.h"
+#include "presentation/PooledEffect.h"
+
+#include "engine/particles/ParticleSystem.h"
 
 namespace kindatest {
 namespace {
@@ -184,6 +189,60 @@ TEST_F(DefenceGuard, TheGuardCounterPlaysItsAnimationAndPassesOnlyItsCommands) {
     EXPECT_TRUE(rig.Playing(37));
     EXPECT_TRUE(rig.In<KindAGuardCounterState>());
     EXPECT_TRUE(Player::RunUntil([&] { return rig.In<DefenceIdle>(); }, 60));
+}
+
+TEST_F(DefenceGuard, TheGuardedHitShowsTheBlockEffectOfTheRecordedKindAndFacing) {
+    std::shared_ptr<GameObject> prefab = GameObject::CreateAsset("GuardSpark");
+    prefab->AddComponent<ParticleSystem>()->main().set_duration(5.0f);
+    auto table = Object::New<EffectPrefabTable>();
+    for (const std::string_view name : {KindAGuardHitState::EffectLightRight, KindAGuardHitState::EffectLightLeft,
+                                        KindAGuardHitState::EffectHeavyRight, KindAGuardHitState::EffectHeavyLeft})
+        table->Effects[std::string(name)] = Ref<GameObject>(prefab.get());
+    EffectPool::Instance()->LoadFrom(*table);
+    struct Case {
+        int32_t kind;
+        bool facingPositiveX;
+        std::string_view effect;
+    };
+    for (const Case c : {Case{1, true, KindAGuardHitState::EffectLightRight},
+                         Case{1, false, KindAGuardHitState::EffectLightLeft},
+                         Case{2, true, KindAGuardHitState::EffectHeavyRight}}) {
+        SCOPED_TRACE(c.effect);
+        EffectPool::Instance()->DeactivateAll();
+        DefenceRig target(0.0f, c.facingPositiveX);
+        DefenceRig attacker(c.facingPositiveX ? 2.0f : -2.0f, !c.facingPositiveX);
+        target.link->EffectAnchor->set_position(Vector3(0.0f, 1.5f, 0.0f));
+        RaiseGuard(target);
+        Deliver(target, MakeHit(attacker, {}, 10, 0, c.kind));
+        Player::Step();
+        ASSERT_TRUE(target.In<KindAGuardHitState>());
+        const auto* entries = EffectPool::Instance()->Find(std::string(c.effect));
+        ASSERT_NE(entries, nullptr);
+        int active = 0;
+        for (const auto& entry : *entries)
+            if (entry.Instance && entry.Instance->gameObject()->activeSelf()) {
+                ++active;
+                EXPECT_EQ(entry.Instance->transform()->position(), Vector3(0.0f, 1.5f, 0.0f));
+            }
+        EXPECT_EQ(active, 1);
+    }
+}
+
+TEST_F(DefenceGuard, TheGuardRecordCountsOnlyThePlayerSideAndReturnsByTheGuardInput) {
+    for (const bool player : {false, true}) {
+        SCOPED_TRACE(player);
+        DefenceRig rig(0.0f, true, player);
+        const int32_t before = GameState::PlayRecords.Record()->IntValue11;
+        rig.motor->SetMoveInput(Vector3(1.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(rig.Enter(GuardRecordEvent));
+        EXPECT_EQ(GameState::PlayRecords.Record()->IntValue11, before + (player ? 1 : 0));
+        EXPECT_EQ(rig.motor->MoveInput(), Vector3::zero());
+        rig.character->SetCommandLatch(player);
+        ASSERT_TRUE(rig.StepTo(20, 0.0f));
+        ASSERT_TRUE(Player::RunUntil([&] { return !rig.In<KindAGuardRecordState>(); }, 60));
+        EXPECT_EQ(rig.In<KindAGuardState>(), player);
+        EXPECT_EQ(rig.In<DefenceIdle>(), !player);
+    }
 }
 
 }  // namespace
