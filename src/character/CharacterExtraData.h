@@ -36,6 +36,8 @@ public:
     float LastRate = 0.0f;
     float LastRateB = 0.0f;
     engine::Vector3 LastHitPoint;
+    // Set on an attacker whose hit was parried when that hit asked for no parry notice.
+    bool ParryNoticeOff = false;
     std::vector<engine::Ref<PooledEffect>> Effects;
 };
 

@@ -41,7 +41,8 @@ void ResourceCostModule::OnEnter() {
         charge = static_cast<float>(GlobalGameState::Buffs()->ApplyReduction(Truncate(charge)));
         passives->ApplyKind22(Truncate(charge));
     }
-    timer_->Stop();
+    // A character without stamina regeneration has none to stop.
+    if (timer_) timer_->Stop();
     if (waiverOwner_ && waiverOwner_->Flag11()) {
         waiverOwner_->SetFlag11(false);
         return;

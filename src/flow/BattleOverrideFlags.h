@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 namespace orvane {
+
+class CharacterBase;
 
 // The four switches a scripted battle entry sets to change how the fight treats defeat. The first
 // two make the units ignore ordinary damage and let a hit of the matching special kind defeat a unit;
@@ -24,6 +28,10 @@ public:
     bool AnyEnabled() const { return First || Second || Third || Fourth; }
     // Whether the player's health display is hidden: any of the first three.
     bool HidesHealthDisplay() const { return First || Second || Third; }
+
+    // When (hitFirst and First) or (hitSecond and Second): every unit of the current battle's unit
+    // list that is unit loses its whole life. Nothing without a battle or for a unit it does not list.
+    void ApplyDefeat(bool hitFirst, bool hitSecond, const engine::Ref<CharacterBase>& unit) const;
 };
 
 }  // namespace orvane

@@ -62,11 +62,18 @@ public:
     void SetMultiplierA(float value) { multiplierA_ = value; }
     void SetMultiplierB(float value) { multiplierB_ = value; }
 
-    // Added to the launch speeds of the dodges (A) and of the backsteps (B).
+    // Added by action states to a speed of theirs: OffsetA to the dodge and roll speed, OffsetB to
+    // the backstep speed. Scale multiplies the guard's continuous stamina use. The defaults are what a
+    // new asset holds.
+    static constexpr float DefaultOffsetA = 0.0f;
+    static constexpr float DefaultOffsetB = 1.0f;
+    static constexpr float DefaultScale = 8.0f;
     float OffsetA() const { return offsetA_; }
     float OffsetB() const { return offsetB_; }
+    float Scale() const { return scale_; }
     void SetOffsetA(float value) { offsetA_ = value; }
     void SetOffsetB(float value) { offsetB_ = value; }
+    void SetScale(float value) { scale_ = value; }
     // Seconds of the timed loop: for the player's active body (A), for any other character (B).
     float ValueA() const { return valueA_; }
     float ValueB() const { return valueB_; }
@@ -85,8 +92,9 @@ private:
     float otherFlagTime_ = DefaultOtherFlagTime;
     float multiplierA_ = 1.0f;
     float multiplierB_ = 1.0f;
-    float offsetA_ = 0.0f;
-    float offsetB_ = 1.0f;
+    float offsetA_ = DefaultOffsetA;
+    float offsetB_ = DefaultOffsetB;
+    float scale_ = DefaultScale;
     float valueA_ = 2.0f;
     float valueB_ = 5.0f;
 };

@@ -40,6 +40,15 @@ public:
     float ProjectileStepB = 0.2f;
     float ProjectileStepC = 0.2f;
     float ProjectileStepD = 0.2f;
+    // The defence (kinds A and B): dodge and backstep launch speeds, the guard's one-time stamina
+    // cost, the animator speed of the parry, the guarded hit's push-back factor and the finishing
+    // blow's lunge speed.
+    float DodgeSpeed = 8.0f;
+    float BackDodgeSpeed = 6.0f;
+    int32_t GuardCost = 5;
+    float ParryAnimSpeed = 1.0f;
+    float GuardPushback = 1.0f;
+    float FinisherLungeSpeed = 10.0f;
 
     // The tuning value of the index; 0 for one the scene data left out.
     float Tuning(std::size_t index) const { return index < TuningValues.size() ? TuningValues[index] : 0.0f; }
@@ -58,9 +67,6 @@ public:
     int32_t ChainCost17B = 10;
     int32_t FollowUpCost20 = 15;
     int32_t AirCost20 = 10;
-    // Launch speeds of the dodge and the backstep.
-    float DodgeSpeed = 6.0f;
-    float BackDodgeSpeed = 6.0f;
     // Seconds a knocked-down character lies before it gets up, and that a timed pose holds.
     float DownedDurationBase = 2.0f;
     float HoldTime = 2.0f;
@@ -71,9 +77,6 @@ public:
     float KnockbackUpSpeed = 5.0f;
     // Seconds the middle phase of the hold reaction lasts.
     float HoldReactionTime = 1.0f;
-    // Push factor of a guarded hit and lunge speed of the finishing blow.
-    float GuardPushback = 1.0f;
-    float FinisherLungeSpeed = 5.0f;
 
     // Speed along world x of the dashes of the special moves.
     float DashSpeed = 20.0f;
@@ -126,6 +129,9 @@ public:
     static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
+        f("DodgeSpeed", &CharacterParams::DodgeSpeed)("BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)(
+            "GuardCost", &CharacterParams::GuardCost)("ParryAnimSpeed", &CharacterParams::ParryAnimSpeed)(
+            "GuardPushback", &CharacterParams::GuardPushback)("FinisherLungeSpeed", &CharacterParams::FinisherLungeSpeed);
         f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
@@ -143,12 +149,10 @@ public:
             "JumpCost", &CharacterParams::JumpCost)("DefendCost", &CharacterParams::DefendCost)(
             "ChainCost17A", &CharacterParams::ChainCost17A)("ChainCost20A", &CharacterParams::ChainCost20A)(
             "ChainCost17B", &CharacterParams::ChainCost17B)("FollowUpCost20", &CharacterParams::FollowUpCost20)(
-            "AirCost20", &CharacterParams::AirCost20)("DodgeSpeed", &CharacterParams::DodgeSpeed)(
-            "BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)("DownedDurationBase", &CharacterParams::DownedDurationBase)(
+            "AirCost20", &CharacterParams::AirCost20)("DownedDurationBase", &CharacterParams::DownedDurationBase)(
             "HoldTime", &CharacterParams::HoldTime)("AirRecoverHeight", &CharacterParams::AirRecoverHeight)(
             "KnockbackSpeed", &CharacterParams::KnockbackSpeed)("KnockbackUpSpeed", &CharacterParams::KnockbackUpSpeed)(
-            "HoldReactionTime", &CharacterParams::HoldReactionTime)("GuardPushback", &CharacterParams::GuardPushback)(
-            "FinisherLungeSpeed", &CharacterParams::FinisherLungeSpeed);
+            "HoldReactionTime", &CharacterParams::HoldReactionTime);
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/serialization/Fields.h"
 
 #include <memory>
@@ -17,6 +19,7 @@ namespace orvane {
 class CharacterComponentBundle;
 class IRangeFlags;
 class RootMotionBridge;
+class StateFlagTimer;
 
 // The parts of a kind-A character that its kind class reaches, on the character's object.
 class KindACharacterLink : public engine::MonoBehaviour {
@@ -30,6 +33,12 @@ public:
     std::shared_ptr<CharacterComponentBundle> MoverHolder;
     // The gauge that must be full for the special command (29) of the characters it is the gauge owner of.
     std::shared_ptr<ModifiedStat> SpecialGauge;
+    // The body's capsule, the transforms effects and sounds of the defence states play at, and the
+    // stamina regeneration the costs stop.
+    engine::Ref<engine::CapsuleCollider> BodyCollider;
+    engine::Ref<engine::Transform> BodyRoot;
+    engine::Ref<engine::Transform> EffectAnchor;
+    engine::Ref<StateFlagTimer> StaminaRegen;
 
     // The gate status (its depleted flag blocks); a null access without the holder or its stamina.
     IRangeFlags& GateStatus() const;
@@ -39,6 +48,8 @@ public:
     static void DescribeFields(engine::Fields<KindACharacterLink>& f) {
         f("Animation", &KindACharacterLink::Animation)("Parameters", &KindACharacterLink::Parameters)(
             "GateHolder", &KindACharacterLink::GateHolder)("HitLog", &KindACharacterLink::HitLog);
+        f("BodyCollider", &KindACharacterLink::BodyCollider)("BodyRoot", &KindACharacterLink::BodyRoot)(
+            "EffectAnchor", &KindACharacterLink::EffectAnchor);
     }
 };
 

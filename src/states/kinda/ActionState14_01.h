@@ -1,11 +1,11 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAState_a16.h"
 
 namespace orvane {
 
-// Kind-A action state of id 14.
-class ActionState14_01 : public KindAStateOf<14> {};
+// The roll without direction of the main table (id 14): the backstep as it stands.
+class ActionState14_01 : public KindAState_a16 {};
 
 // The same class under its second name.
 using KindABackRollState = ActionState14_01;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGuardBaseState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 64.
-class KindAGuardState : public KindAStateOf<64> {};
+// The guard of the main table (id 64): the guard base as it stands.
+class KindAGuardState : public KindAGuardBaseState {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindADodgeState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 13.
-class KindARollState : public KindAStateOf<13> {};
+// The directional roll of the main table (id 13): the dodge as it stands.
+class KindARollState : public KindADodgeState {};
 
 }  // namespace orvane

@@ -23,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <functional>
@@ -106,6 +107,8 @@ struct KindARig {
     Ref<HighlightEffect> highlight;
     // The body object (the box collider's, carrying the body component).
     Ref<GameObject> body;
+    // The body capsule, on the character's object.
+    Ref<CapsuleCollider> capsule;
     std::shared_ptr<StaminaStat> stamina;
 
     KindARig(int32_t kind, int32_t variant, bool restored = false,
@@ -136,6 +139,7 @@ struct KindARig {
         parameters->BoxCollider = box->AddComponent<BoxCollider>();
         box->AddComponent<CharacterBody>();
         body = box;
+        capsule = root->AddComponent<CapsuleCollider>();
         highlight = root->AddComponent<HighlightEffect>();
         parameters->Highlight = highlight;
         for (auto& profile : parameters->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
@@ -150,6 +154,7 @@ struct KindARig {
         link->GateHolder = parameters;
         link->HitLog = log;
         link->Parameters = params;
+        link->BodyCollider = capsule;
         bundle->Params = params;
         link->MoverHolder = bundle;
         if (beforeSetup) beforeSetup(*this);

@@ -161,6 +161,7 @@ TEST_F(KindATransitionsTest, InVariantFourEventTwentyNineLeadsFromTheHubButNotFr
     EXPECT_TRUE(rig.Step(29));
     EXPECT_EQ(rig.Current(), "ActionState29_05");
     EXPECT_TRUE(rig.Step(0));
+    rig.character->SetCommandLatch(true);  // the guard lasts while its input is held
     EXPECT_TRUE(rig.Step(64));
     ASSERT_EQ(rig.Current(), "KindAGuardState");
     EXPECT_FALSE(rig.Step(29));
