@@ -27,6 +27,12 @@ struct AreaEventCondition {
     std::vector<std::string> NoCounters;
     std::vector<std::string> NoSecondaryB;
 
+    // Every key of AllCounters counted, every key of AllSecondary with a total, and some key of
+    // AnySecondary with a total when it lists any (in this order, up to the first failure).
+    bool RequirementsMet() const;
+    // No key of NoCounters counted and no key of NoSecondaryB or NoSecondaryA with a total.
+    bool NotBlocked() const;
+
     static void DescribeFields(engine::Fields<AreaEventCondition>& f);
 };
 
