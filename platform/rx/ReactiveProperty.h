@@ -97,7 +97,7 @@ class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
   std::shared_ptr<IReadOnlyReactiveProperty<T>> ToReadOnlyReactiveProperty() const {
     return std::make_shared<View>(core_, AsObservable());
   }
-  bool HasObservers() const { return !core_->subject->entries.empty(); }
+  bool HasObservers() const { return core_->subject->HasObservers(); }
   // Completes every subscription.
   void Dispose() { core_->subject->OnCompleted(); }
 

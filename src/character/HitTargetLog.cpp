@@ -1,5 +1,7 @@
 #include "character/HitTargetLog.h"
 
+#include "foundation/character/CharacterBase.h"
+
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -19,7 +21,12 @@ void HitTargetLog::RecordHit(const std::shared_ptr<AttackSpec>& attack, const en
         ids->push_back(id);
         hitIdsBySource_.emplace(source, std::move(ids));
     }
-    if (attack) attack->SetHitPoint(source->transform()->position());
+    if (attack) {
+        attack->SetHitPoint(source->transform()->position());
+        // The character this log belongs to has received it (before its states resolve it).
+        if (const engine::Ref<CharacterBase> character = GetComponentInParent<CharacterBase>())
+            character->LastAttack = attack;
+    }
     listeners_.Notify([&](IHitListener& listener) { listener.OnHitReceived(attack); });
 }
 

@@ -29,7 +29,8 @@ public:
     void RemoveListener(IHitListener* listener) { listeners_.Remove(listener); }
 
     // Ignores a hit id the source has hit with before; otherwise records it, writes the source's
-    // position into the attack's hit point and tells every listener, in order.
+    // position into the attack's hit point, makes it the LastAttack of the log's character (on this
+    // object or above it) and tells every listener, in order.
     void RecordHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source);
     void OnHit(const std::shared_ptr<AttackSpec>& attack, const engine::Ref<engine::GameObject>& source) override {
         RecordHit(attack, source);

@@ -3,6 +3,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
+#include <regex>
+#include <string>
+
 ENGINE_REGISTER_TYPE_NAMED(orvane::EventScriptAsset, EventScriptAsset)
 
 namespace orvane {
@@ -24,6 +27,11 @@ const std::string& EventScriptAsset::Name() const {
 void EventScriptAsset::SetName(std::string name) {
     cachedName_ = name;
     set_name(std::move(name));
+}
+
+bool EventScriptAsset::IsPatternName(std::string_view name) {
+    static const std::regex pattern{std::string(EventNamePattern)};
+    return std::regex_match(name.begin(), name.end(), pattern);
 }
 
 void EventScriptAsset::DescribeFields(engine::Fields<EventScriptAsset>& f) {

@@ -31,6 +31,13 @@ public:
     // The area definitions treat the script as if its name matched the event-name pattern.
     bool PatternOverride = false;
 
+    // The names of the one-time story events: "EV" and digits, with an optional "_" and digits.
+    static constexpr std::string_view EventNamePattern = "EV[0-9]+(_[0-9]+)?";
+    // The whole name matches the event-name pattern.
+    static bool IsPatternName(std::string_view name);
+    // IsPatternName of this script's name (callers test first that the script still exists).
+    bool MatchesNamePattern() const { return IsPatternName(Name()); }
+
     EventScriptAsset();
 
     // The object's name, cached on the first read.

@@ -1,6 +1,6 @@
 #include "field/AreaEventCondition.h"
 
-#include "foundation/gamestate/GameState.h"
+#include "field/AreaCounters.h"
 
 #include "engine/serialization/Fields.h"
 
@@ -9,9 +9,9 @@
 namespace orvane {
 namespace {
 
-bool Counted(const std::string& key) { return GameState::Flags.GetCount(key, false) != 0; }
-bool SecondaryCounted(const std::string& key) { return GameState::Flags.GetTotal(key) != 0; }
-bool SecondaryAbove0(const std::string& key) { return GameState::Flags.GetTotal(key) > 0; }
+bool Counted(const std::string& key) { return AreaCounters::Count(key) != 0; }
+bool SecondaryCounted(const std::string& key) { return AreaCounters::Secondary(key) != 0; }
+bool SecondaryAbove0(const std::string& key) { return AreaCounters::Secondary(key) > 0; }
 
 }  // namespace
 

@@ -1,10 +1,19 @@
 #include "field/AreaEventEntry.h"
 
 #include "event/EventScriptAsset.h"
+#include "field/AreaCounters.h"
 
 #include "engine/serialization/Fields.h"
 
 namespace orvane {
+
+bool AreaEventEntry::FirstRequiredSet() const {
+    return RequiredCounters.empty() || AreaCounters::Count(RequiredCounters.front()) != 0;
+}
+
+bool AreaEventEntry::FirstBlockingSet() const {
+    return !BlockingCounters.empty() && AreaCounters::Count(BlockingCounters.front()) != 0;
+}
 
 void AreaEventEntry::DescribeFields(engine::Fields<AreaEventEntry>& f) {
     using E = AreaEventEntry;

@@ -34,6 +34,12 @@ struct AreaEventEntry {
     std::vector<AreaEventCondition> Conditions;
     std::vector<AvailabilityRow> Availability;
 
+    // Only the first key of each list is read: true without required keys, else whether the first
+    // one is counted.
+    bool FirstRequiredSet() const;
+    // False without blocking keys, else whether the first one is counted.
+    bool FirstBlockingSet() const;
+
     static void DescribeFields(engine::Fields<AreaEventEntry>& f);
 };
 

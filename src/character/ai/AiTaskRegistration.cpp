@@ -63,6 +63,8 @@ const bool registered = [] {
     ORVANE_AI_TASK(BodyFlag29Task)
     ORVANE_AI_TASK(AnyBodyFlag28Task)
     ORVANE_AI_TASK(ParameterFlagTask)
+    ORVANE_AI_TASK(AreaEventAheadTask)
+    ORVANE_AI_TASK(AreaEntriesDoneTask)
     ORVANE_AI_TASK(BattleUnitCountTask)
     ORVANE_AI_TASK(CompareIntStatTask)
     ORVANE_AI_TASK(CompareFloatStatTask)

@@ -24,10 +24,10 @@ public:
 protected:
     // A command into the command source; nothing without one.
     void Publish(int32_t command) const {
-        if (commandSource) commandSource->Publish(command);
+        if (BehaviourTreeSwitch* source = commandSource.get()) source->Publish(command);
     }
     void PublishMove(const engine::Vector2& move) const {
-        if (commandSource) commandSource->MoveInput.OnNext(move);
+        if (BehaviourTreeSwitch* source = commandSource.get()) source->MoveInput.OnNext(move);
     }
     void StopCharacter() const { character->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f)); }
     int32_t State() const { return character->CurrentStateId(); }

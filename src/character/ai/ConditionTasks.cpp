@@ -1,6 +1,7 @@
 #include "character/ai/ConditionTasks.h"
 
 #include "character/StatusSetup.h"
+#include "field/AreaDefinitionAsset.h"
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/gamestate/GameState.h"
 #include "gameplay/AffectionStore.h"
@@ -111,6 +112,16 @@ bool AnyBodyFlag28Task::Evaluate() {
 bool ParameterFlagTask::Evaluate() {
     const CharacterParameterCalculator* calculator = AiTaskUtil::CalculatorOf(character.get());
     return calculator && calculator->LinkValue() != 0;
+}
+
+bool AreaEventAheadTask::Evaluate() {
+    const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea();
+    return area && area->AnyMarkedEventAvailable();
+}
+
+bool AreaEntriesDoneTask::Evaluate() {
+    const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea();
+    return area && area->AllNumberedEventsFlagged();
 }
 
 void BattleUnitCountTask::OnStart() { battle = GlobalGameState::Battle(); }

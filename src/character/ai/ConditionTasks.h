@@ -170,6 +170,18 @@ protected:
     bool Evaluate() override;
 };
 
+// The current area has a story event available at the next chart step.
+class AreaEventAheadTask : public StartConditionTask {
+protected:
+    bool Evaluate() override;
+};
+
+// Every numbered event point of the current area that could fire now has been done.
+class AreaEntriesDoneTask : public StartConditionTask {
+protected:
+    bool Evaluate() override;
+};
+
 // The battle's unit count (the player's unit included) against count + 1.
 class BattleUnitCountTask : public CharacterActionTask {
 public:

@@ -1,6 +1,7 @@
 // Subjects, reactive properties and collections, operators and subscription lifetimes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,74 @@ TEST(Subject, AHandlerDisposingItselfDuringDelivery) {
   s.OnCompleted();
   s.Subscribe([](const int&) {}, [&] { completed = true; });  // a late subscriber sees the end
   EXPECT_TRUE(completed);
+}
+
+TEST(Subject, EachDeliveryWalksTheListAsItWasWhenTheValueCame) {
+  rx::Subject<int> s;
+  std::vector<std::string> log;
+  rx::Disposable late;
+  rx::Disposable second;
+  bool nested = false;
+  s.Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    if (v == 1) {
+      // Added during a delivery: gets the next value, not this one.
+      late = s.Subscribe([&](const int& w) { log.push_back("late" + std::to_string(w)); });
+      EXPECT_TRUE(s.HasObservers());
+    }
+    if (v == 2 && !nested) {
+      nested = true;
+      s.OnNext(20);  // a delivery inside a delivery walks the list as it is now
+    }
+  });
+  second = s.Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
+  s.OnNext(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
+  log.clear();
+  s.OnNext(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a2", "a20", "b20", "late20", "b2", "late2"}));
+
+  // Disposed during a delivery: skipped when its turn comes, and gone from the list at once.
+  log.clear();
+  rx::Disposable last;
+  rx::Disposable first = s.Subscribe([&](const int& v) {
+    log.push_back("first" + std::to_string(v));
+    second.Dispose();
+    late.Dispose();
+    last.Dispose();
+  });
+  last = s.Subscribe([&](const int& v) { log.push_back("last" + std::to_string(v)); });
+  s.OnNext(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a3", "b3", "late3", "first3"})) << "last was disposed before its turn";
+  first.Dispose();
+  EXPECT_TRUE(s.HasObservers()) << "the first handler is still subscribed";
+}
+
+TEST(Subject, ASubjectDestroyedOrCompletedDuringADeliveryFinishesIt) {
+  auto owned = std::make_unique<rx::Subject<int>>();
+  std::vector<std::string> log;
+  owned->Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    owned.reset();  // the owner goes while the value is delivered
+  });
+  auto tail = owned->Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
+  owned->OnNext(1);
+  EXPECT_FALSE(owned);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
+  tail.Dispose();  // after its subject is gone: nothing to do
+
+  rx::Subject<int> s;
+  log.clear();
+  s.Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    s.OnCompleted();
+  });
+  s.Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); }, [&] { log.push_back("b done"); });
+  s.OnNext(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b done", "b1"})) << "the delivery in progress goes on";
+  EXPECT_FALSE(s.HasObservers());
+  s.OnNext(2);
+  EXPECT_EQ(log.size(), 3u);
 }
 
 TEST(Operators, FilterMapCountAndDistinct) {

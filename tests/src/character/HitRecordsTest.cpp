@@ -7,6 +7,8 @@
 #include "foundation/character/EventRecordD.h"
 #include "foundation/character/HitDefinition.h"
 
+#include "support/CharacterStubs.h"
+
 #include "engine/Engine.h"
 #include "engine/core/ListPool.h"
 
@@ -127,6 +129,41 @@ TEST(HitTargetLog, AcceptsEachHitIdOncePerSourceAndTellsEachListenerOnce) {
     log->RemoveListener(&listener);
     log->OnHit(Attack(3), attacker);
     EXPECT_EQ(listener.hits.size(), 3u);
+}
+
+// Notes the character's last attack as each hit is handed on.
+struct LastAttackProbe : IHitListener {
+    Ref<CharacterBase> character;
+    std::vector<std::shared_ptr<AttackSpec>> seen;
+    void OnHitReceived(const std::shared_ptr<AttackSpec>&) override { seen.push_back(character->LastAttack); }
+};
+
+TEST(HitTargetLog, EachAcceptedHitBecomesItsCharactersLastAttackBeforeTheListenersHearIt) {
+    auto target = GameObject::Create("Target");
+    auto character = target->AddComponent<testsupport::RecordingCharacter>();
+    auto body = GameObject::Create("Body");
+    body->transform()->SetParent(target->transform().get());
+    auto log = body->AddComponent<HitTargetLog>();  // a log below the character counts for it too
+    auto attacker = GameObject::Create("Attacker");
+    LastAttackProbe probe;
+    probe.character = character;
+    log->AddListener(&probe);
+
+    auto first = Attack(1);
+    log->OnHit(first, attacker);
+    EXPECT_EQ(character->LastAttack, first);
+    log->OnHit(Attack(1), attacker);
+    EXPECT_EQ(character->LastAttack, first) << "a repeat is not received";
+    auto second = Attack(2);
+    log->OnHit(second, attacker);
+    EXPECT_EQ(character->LastAttack, second) << "replaced by each hit";
+    EXPECT_EQ(probe.seen, (std::vector<std::shared_ptr<AttackSpec>>{first, second}));
+    log->RemoveListener(&probe);
+
+    // A log without a character still accepts hits.
+    auto crate = GameObject::Create("Crate")->AddComponent<HitTargetLog>();
+    crate->OnHit(Attack(1), attacker);
+    EXPECT_EQ(crate->HitIdsOf(attacker)->size(), 1u);
 }
 
 TEST(HitTargetLog, ClearingASourceDropsItsEntryAndReturnsItsListToThePool) {

@@ -2,6 +2,10 @@
 
 #include "event/EventScriptPlayer.h"
 
+#include "bt/ExternalBehaviorTree.h"
+
+#include <filesystem>
+
 namespace aitest {
 namespace {
 
@@ -143,6 +147,26 @@ TEST_F(AiController, HitsNameTheAttackerWhileActiveAndDeactivatingParks) {
     npc.controller->set_enabled(false);
     npc.controller->OnAttacked(AttackSpec::FromValues(5, 0, 0, 0, 0, hero.character));
     EXPECT_FALSE(npc.controller->WasAttacked) << "a disabled controller on an inactive object ignores hits";
+}
+
+// The fuzz corpus's tree of every game task, by class name, in one parallel: it loads, and ticking it on
+// an object without a character, unit or registry is safe (a task's null access is the loop's to log).
+TEST_F(AiController, EveryGameTaskLoadsByClassNameAndABareObjectSurvivesTicks) {
+    std::string error;
+    const auto asset = bt::ExternalBehaviorTree::Load(
+        std::filesystem::path(ORVANE_SOURCE_DIR) / "fuzz" / "corpus" / "behaviour_trees" / "ai-tasks", error);
+    ASSERT_TRUE(asset) << error;
+    asset->MakeVariables();
+    engine::Object::Keep(asset);
+    auto go = GameObject::Create("Bare");
+    go->SetActive(false);
+    auto tree = go->AddComponent<bt::BehaviorTree>();
+    tree->SetExternalBehavior(engine::Ref<bt::ExternalBehaviorTree>(asset.get()));
+    go->SetActive(true);
+    engine::Player::Step(3);
+    EXPECT_EQ(tree->ExternalBehavior().get(), asset.get());
+    engine::Object::DestroyImmediate(go);
+    engine::Object::DestroyImmediate(asset.get());
 }
 
 }  // namespace

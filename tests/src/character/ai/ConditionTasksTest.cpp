@@ -2,6 +2,9 @@
 
 #include "character/ai/CompareMode.h"
 #include "character/ai/ConditionTasks.h"
+#include "event/EventScriptAsset.h"
+#include "field/AreaDefinitionAsset.h"
+#include "foundation/gamestate/GameState.h"
 
 #include <cmath>
 #include <limits>
@@ -106,6 +109,42 @@ TEST_F(AiConditions, SceneGateFollowsTheRegisteredGateAndFailsWithoutOne) {
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "closed";
     gate->IsOpen.SetValue(true);
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
+}
+
+TEST_F(AiConditions, AreaTasksAskTheCurrentAreaWhenTheyStart) {
+    Npc npc("Enemy", Vector3(0, 0, 0), 1);
+    auto ahead = MakeTask<AreaEventAheadTask>(npc);
+    auto done = MakeTask<AreaEntriesDoneTask>(npc);
+    GlobalGameState::SetCurrentArea({});
+    ahead->OnStart();
+    done->OnStart();
+    EXPECT_EQ(ahead->OnUpdate(), TaskStatus::Failure) << "no area";
+    EXPECT_EQ(done->OnUpdate(), TaskStatus::Failure) << "no area";
+
+    GameState::MilestoneLevel = 1;
+    GameState::PhaseCount = 0;
+    auto area = engine::ScriptableObject::CreateInstance<AreaDefinitionAsset>();
+    GlobalGameState::SetCurrentArea(area);
+    auto Entry = [](const std::string& name) {
+        AreaEventEntry entry;
+        entry.Script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
+        entry.Script->SetName(name);
+        entry.Availability = {AvailabilityRow{{true}}};
+        entry.Conditions = {AreaEventCondition{}};
+        return entry;
+    };
+    area->EventEntries = std::vector<AreaEventEntry>{Entry("EV3"), Entry("21")};
+    ahead->OnStart();
+    done->OnStart();
+    EXPECT_EQ(ahead->OnUpdate(), TaskStatus::Success);
+    EXPECT_EQ(done->OnUpdate(), TaskStatus::Failure) << "event 21 could fire and is not done";
+    (*area->EventEntries)[1].Flag = true;
+    GameState::Flags.SetCount("EV3", 1, false);
+    EXPECT_EQ(ahead->OnUpdate(), TaskStatus::Success) << "answered at start";
+    ahead->OnStart();
+    done->OnStart();
+    EXPECT_EQ(ahead->OnUpdate(), TaskStatus::Failure) << "the story event has been read";
+    EXPECT_EQ(done->OnUpdate(), TaskStatus::Success);
 }
 
 TEST_F(AiConditions, StateListsAndFacing) {
