@@ -38,6 +38,8 @@ public:
     engine::Vector3 LastHitPoint;
     // Set on an attacker whose hit was parried when that hit asked for no parry notice.
     bool ParryNoticeOff = false;
+    // Set on an attacker whose hit a kind-B guard turned back: that hit's second definition flag.
+    bool SecondHitFlag = false;
     std::vector<engine::Ref<PooledEffect>> Effects;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/core/GlobalGameState.h"
 #include "foundation/core/TransformUtil.h"
 #include "foundation/gamestate/GameState.h"
+#include "states/kinda/KindACharacter.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -94,6 +95,7 @@ void EventScriptHolder::Play(int32_t number, std::string_view name, bool faceRig
 void EventScriptHolder::OnEventStarted() {
     if (!Character) return;
     SavedRotation = transform()->rotation();
+    if (auto* kindA = dynamic_cast<KindACharacter*>(Character.get())) kindA->ActiveFlag = false;
     TransformUtil::SetRotation(Character->transform(), FacingRotation, true);
     EventScriptPlayer::EventStarted().Remove(startHandler_);
     startHandler_ = 0;
@@ -102,6 +104,7 @@ void EventScriptHolder::OnEventStarted() {
 void EventScriptHolder::OnEventFinished() {
     if (!Character) return;
     TransformUtil::SetRotation(Character->transform(), SavedRotation, true);
+    if (auto* kindA = dynamic_cast<KindACharacter*>(Character.get())) kindA->ActiveFlag = true;
     EventScriptPlayer::EventFinished().Remove(endHandler_);
     endHandler_ = 0;
 }

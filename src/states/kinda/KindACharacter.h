@@ -40,6 +40,8 @@ public:
     std::shared_ptr<orvane::HitLogHolder> HitLogHolder;
     // Gates the one-time detachment of the visual parts.
     bool AllowDetach = true;
+    // Cleared while an event of the character's script holder plays.
+    bool ActiveFlag = true;
     // The part that keeps the side-view yaw while the character turns round.
     engine::Ref<engine::GameObject> FixedFacingPart;
     // The body row whose sound set the character's own sounds come from.

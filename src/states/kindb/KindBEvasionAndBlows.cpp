@@ -154,7 +154,8 @@ void KindBStaggerState::OnEnter() {
     if (!timers) throw engine::NullReferenceException("There is no timer manager for the stagger.");
     timer_ = timers->CreateTimer();
     const engine::Ref<CharacterBase> source = HitSource();
-    if (source && source->CompareTag(CharacterBase::kPlayerSideTag))
+    const CharacterExtraData* record = Kind().ExtraData().get();
+    if (source && !(record && record->ParryNoticeOff) && source->CompareTag(CharacterBase::kPlayerSideTag))
         GameState::CharacterNotices.OnNext(source);
     if (!timer_) return;
     timer_->Start(Duration);

@@ -60,6 +60,7 @@ void KindBGuardDecision::Apply(KindBCharacter& owner, const std::shared_ptr<Atta
         attacker->ReceiveCommand(67);
         if (CharacterExtraData* attackerRecord = attacker->ExtraData().get()) {
             attackerRecord->LastAttacker = engine::Ref<CharacterBase>(&owner);
+            attackerRecord->SecondHitFlag = attack->DefinitionFlag6();
             if (attack->Effects)
                 attackerRecord->Effects.insert(attackerRecord->Effects.end(), attack->Effects->begin(),
                                                attack->Effects->end());

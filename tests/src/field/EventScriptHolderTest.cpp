@@ -5,6 +5,7 @@
 
 #include "../../support/CharacterStubs.h"
 #include "../../support/GameStateFixture.h"
+#include "src/foundation/KindAStub.h"
 
 #include "engine/Engine.h"
 
@@ -146,6 +147,14 @@ TEST_F(HolderTest, PlayTurnsTheCharacterTowardsThePlayerWhileTheEventRuns) {
         EXPECT_FALSE(EventScriptPlayer::IsPlaying());
         EXPECT_NEAR(character->transform()->eulerAngles().y, 0.0f, 1e-3f) << "turned back when it ends";
     }
+    // A kind-A character is inactive while the event plays.
+    auto kindA = GameObject::Create("Kind A")->AddComponent<chartest::TestKindA>();
+    holder->Character = kindA;
+    holder->Play(0, {}, true);
+    EXPECT_FALSE(kindA->ActiveFlag);
+    Player::Step();
+    EXPECT_TRUE(kindA->ActiveFlag);
+    holder->Character = character;
     // A refused play leaves no handler behind: another script's event does not turn the character.
     holder->ClearScripts();
     holder->Play(0, {}, true);

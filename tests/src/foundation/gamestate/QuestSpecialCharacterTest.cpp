@@ -1,7 +1,6 @@
 #include "foundation/gamestate/QuestProgress.h"
 
-#include "states/kinda/KindACharacter.h"
-#include "src/foundation/CharacterFixture.h"
+#include "src/foundation/KindAStub.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/Engine.h"
@@ -13,17 +12,7 @@ namespace {
 
 using QuestSpecialCharacterTest = gstest::FreshGameState;
 
-// A kind-A character with the machine hooks of its kind stubbed.
-class TestKindA : public chartest::TestCharacterOf<KindACharacter> {
-protected:
-  KindACharacter& GetMachineOwner() override { return *this; }
-  void BuildStateMachine(Machine&, bool) override {}
-  void OnHighlightProfileChanging() override {}
-  void OnPauseChanged() override {}
-  void ApplyHitImpulse(KindACharacter&, const engine::Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
-  void ApplyHitKnockback(KindACharacter&, const engine::Ref<CharacterBase>&, float, float, int32_t) override {}
-};
-
+using chartest::TestKindA;
 
 // A character of the given type whose parameter calculator carries the id.
 template <class T>

@@ -187,9 +187,12 @@ TEST_F(KindBCombat, APlayerSideGuardMakesItsAttackerRecoil) {
     KindBRig rig(MainIdle(true));
     RaiseGuard(rig);
     auto attacker = MakeAttacker(2.0f);
-    rig.log->RecordHit(Hit(attacker), attacker->gameObject());
+    auto hit = Hit(attacker);
+    hit->Definition->Flag26 = true;
+    rig.log->RecordHit(hit, attacker->gameObject());
     EXPECT_EQ(attacker->commands, std::vector<int32_t>{67});
     EXPECT_EQ(attacker->ExtraData()->LastAttacker.get(), rig.character.get());
+    EXPECT_TRUE(attacker->ExtraData()->SecondHitFlag) << "the hit's second definition flag";
 }
 
 TEST_F(KindBCombat, ReleasingTheGuardOrRunningOutOfStaminaLeavesItOnTheNextUpdate) {
@@ -232,10 +235,12 @@ TEST_F(KindBCombat, AGuardedHitOfEffectKindZeroStillStaggersOneSecondOfWorldTime
 }
 
 TEST_F(KindBCombat, TheStaggerLastsOneSecondAndAnnouncesOnlyAPlayerSideParry) {
-    for (const bool player : {true, false}) {
+    // (the parrying side is the player's, the parried hit asked for no notice)
+    for (const auto& [player, noticeOff] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
         KindBRig rig(MainIdle());
         auto guard = MakeAttacker(2.0f, 1, player);
         rig.character->ExtraData()->LastAttacker = guard;
+        rig.character->ExtraData()->ParryNoticeOff = noticeOff;
         std::vector<const CharacterBase*> notices;
         auto subscription = GameState::CharacterNotices.Subscribe(
             [&notices](const Ref<CharacterBase>& character) { notices.push_back(character.get()); });
@@ -243,7 +248,7 @@ TEST_F(KindBCombat, TheStaggerLastsOneSecondAndAnnouncesOnlyAPlayerSideParry) {
         rig.Step(17);
         ASSERT_TRUE(rig.Step(67));
         ASSERT_EQ(rig.Current(), "KindBStaggerState");
-        EXPECT_EQ(notices.size(), player ? 1u : 0u);
+        EXPECT_EQ(notices.size(), player && !noticeOff ? 1u : 0u) << player << noticeOff;
         EXPECT_EQ(rig.relay->gameObject()->layer(), GameLayers::SpecialMove());
         Player::Step(58);
         EXPECT_EQ(rig.Current(), "KindBStaggerState");
