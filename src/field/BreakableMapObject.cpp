@@ -4,9 +4,9 @@
 
 namespace orvane {
 
-void BreakableMapObject::ApplyHit(const std::shared_ptr<AttackSpec>& spec) {
+void BreakableMapObject::ApplyHit(const std::shared_ptr<AttackSpec>& attack) {
     Break();
-    Hit(spec);
+    Hit(attack);
 }
 
 void BreakableMapObject::Break() {

@@ -18,7 +18,7 @@ public:
     bool IsBroken = false;
 
     // Breaks the object, then raises Hit with the attack.
-    void ApplyHit(const std::shared_ptr<AttackSpec>& spec);
+    void ApplyHit(const std::shared_ptr<AttackSpec>& attack);
     // Marks the object broken; a second call does nothing.
     void Break();
 };

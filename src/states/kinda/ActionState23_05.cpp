@@ -44,9 +44,9 @@ void ActionState23_05::Throw(const std::shared_ptr<HitDefinition>& cue) {
     const engine::Ref<AttackHitCollider> collider = object->AddComponent<AttackHitCollider>();
     // The touch breaks the object of this throw, not whatever a later run holds.
     collider->OnTagContact = [previous = collider->OnTagContact, thrown](const engine::Vector3& point,
-                                                                        const std::shared_ptr<AttackSpec>& spec) {
-        if (previous) previous(point, spec);
-        if (thrown) thrown->ApplyHit(spec);
+                                                                        const std::shared_ptr<AttackSpec>& attack) {
+        if (previous) previous(point, attack);
+        if (thrown) thrown->ApplyHit(attack);
     };
     collider->Activate(KindASkillActs::OwnerAttack(owner, cue));
 

@@ -220,7 +220,7 @@ TEST_F(SkillShotTest, Kind17TouchBreaksItsOwnObject) {
     const Ref<BreakableMapObject> first = state.ThrownObject();
     state.Throw(Cue());
     std::vector<std::shared_ptr<AttackSpec>> hits;
-    first->Hit += [&](const std::shared_ptr<AttackSpec>& spec) { hits.push_back(spec); };
+    first->Hit += [&](const std::shared_ptr<AttackSpec>& attack) { hits.push_back(attack); };
     state.Spawn();
     const Ref<BreakableMapObject> second = state.ThrownObject();
     const auto collider = first->GetComponent<AttackHitCollider>();
