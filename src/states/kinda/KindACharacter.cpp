@@ -3,7 +3,6 @@
 #include "character/AttackSpec.h"
 #include "character/CharacterComponentBundle.h"
 #include "character/CharacterUtil.h"
-#include "character/GroundSurfaceEffects.h"
 #include "field/ICameraService.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/GlobalGameState.h"
@@ -13,10 +12,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 
-#include <optional>
 
 namespace orvane {
 
@@ -38,16 +34,7 @@ bool KindACharacter::HasEnough(int32_t value, int32_t required) const {
 }
 
 float KindACharacter::GetGroundDistance() const {
-    // The engine gives the hits of an all-hits ray in no fixed order: the nearest ground counts.
-    std::optional<float> nearest;
-    for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(transform()->position(), engine::Vector3::down(), GroundRayLength)) {
-        engine::Collider* collider = hit.collider();
-        if (!collider) throw engine::NullReferenceException("A ray hit without a collider.");
-        if (!collider->gameObject()->CompareTag(GroundSurfaceEffects::GroundTag)) continue;
-        if (!nearest || hit.distance() < *nearest) nearest = hit.distance();
-    }
-    return nearest.value_or(0.0f);
+    return CharacterUtil::GroundDistanceBelow(transform()->position(), GroundRayLength);
 }
 
 RootMotionBridge& KindACharacter::Bridge() const {
