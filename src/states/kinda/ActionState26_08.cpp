@@ -1,8 +1,5 @@
 #include "states/kinda/ActionState26_08.h"
 
-#include "presentation/EffectPool.h"
-#include "presentation/PooledEffect.h"
-
 namespace orvane {
 
 void ActionState26_08::OnEnter() {
@@ -17,11 +14,7 @@ void ActionState26_08::OnRelayTick1() {
         dashed = true;
         return;
     }
-    const engine::Ref<PooledEffect> effect =
-        EffectPool::Instance()->Spawn(TrailEffectName, engine::Vector3::zero(), engine::Vector3(0.0f, 90.0f, 0.0f),
-                                      engine::Vector3::one(), {}, false);
-    if (!effect) return;
-    SpecialMoves::Follow(*effect, SpecialMoves::FirstAttachTransform(owner)->parent());
+    SpecialMoves::SpawnTrail(owner, TrailEffectName, 1);
 }
 
 }  // namespace orvane

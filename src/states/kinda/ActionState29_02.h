@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASpecialState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 29.
-class ActionState29_02 : public KindAStateOf<29> {};
+// The special of kinds 5, 13, 16 and 20: the dash along the facing.
+class ActionState29_02 : public DashSpecialState<> {};
 
 }  // namespace orvane

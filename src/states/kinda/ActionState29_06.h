@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASpecialState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 29.
-class ActionState29_06 : public KindAStateOf<29> {};
+// The special of kinds 4, 9, 12 and 15: the dash along the facing.
+class ActionState29_06 : public DashSpecialState<> {};
 
 }  // namespace orvane

@@ -5,11 +5,13 @@
 #include "character/CharacterBody.h"
 #include "character/CharacterComponentBundle.h"
 #include "character/CharacterVisuals.h"
+#include "character/CommandForwardModule.h"
 #include "character/StatusSetup.h"
 #include "character/GameLayers.h"
 #include "character/GroundFlagModule.h"
 #include "character/MoveInputModule.h"
 #include "character/StateModule984.h"
+#include "character/TagCostModule.h"
 #include "flow/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
@@ -18,6 +20,7 @@
 #include "gameplay/CharacterParams.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
+#include "presentation/EffectPool.h"
 #include "presentation/PooledEffect.h"
 
 #include "engine/animation/ParentConstraint.h"
@@ -46,6 +49,12 @@ engine::Ref<MoverCore> SpecialMoves::MoverRef(const KindACharacter& owner) {
 RigidMoverBody& SpecialMoves::Body(const KindACharacter& owner) { return *Mover(owner).Motor(); }
 
 CharacterAnimation& SpecialMoves::Animation(const KindACharacter& owner) { return *owner.Parameters().Animation; }
+
+CharacterVisuals& SpecialMoves::Visuals(const KindACharacter& owner) {
+    const engine::Ref<CharacterVisuals>& visuals = owner.Parameters().Visuals;
+    if (!visuals) throw engine::NullReferenceException("The special move's owner has no visuals.");
+    return *visuals;
+}
 
 engine::GameObject& SpecialMoves::BodyObject(const KindACharacter& owner) {
     const engine::Ref<CharacterBody> body = owner.GetComponentInChildren<CharacterBody>(true);
@@ -85,13 +94,15 @@ void SpecialMoves::Leap(const KindACharacter& owner, const engine::Vector3& velo
     body.ForceUngrounded(ungroundSeconds);
 }
 
-engine::Vector3 SpecialMoves::PlayerUnitPosition() {
+engine::Transform& SpecialMoves::PlayerUnitTransform() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
     if (!battle) throw engine::NullReferenceException("There is no battle context.");
     const engine::Ref<CharacterBase>& unit = battle->GetPlayerUnit();
     if (!unit) throw engine::NullReferenceException("The battle has no player unit.");
-    return unit->transform()->position();
+    return *unit->transform();
 }
+
+engine::Vector3 SpecialMoves::PlayerUnitPosition() { return PlayerUnitTransform().position(); }
 
 void SpecialMoves::FaceTowards(const KindACharacter& owner, const engine::Vector3& target) {
     const float x = owner.transform()->position().x;
@@ -107,11 +118,19 @@ void SpecialMoves::Follow(PooledEffect& effect, const engine::Ref<engine::Transf
 }
 
 engine::Ref<engine::Transform> SpecialMoves::FirstAttachTransform(const KindACharacter& owner) {
-    const engine::Ref<CharacterVisuals>& visuals = owner.Parameters().Visuals;
-    if (!visuals) throw engine::NullReferenceException("The special move's owner has no visuals.");
-    const std::vector<engine::Ref<engine::Transform>> attach = visuals->GetAttachTransforms();
+    const std::vector<engine::Ref<engine::Transform>> attach = Visuals(owner).GetAttachTransforms();
     if (attach.empty()) throw engine::NullReferenceException("The owner's visuals have no attach transform.");
     return attach.front();
+}
+
+engine::Ref<PooledEffect> SpecialMoves::SpawnTrail(const KindACharacter& owner, const std::string& name, int levelsUp) {
+    const engine::Ref<PooledEffect> effect = EffectPool::Instance()->Spawn(
+        name, engine::Vector3::zero(), engine::Vector3(0.0f, 90.0f, 0.0f), engine::Vector3::one(), {}, false);
+    if (!effect) return effect;
+    engine::Ref<engine::Transform> anchor = FirstAttachTransform(owner);
+    for (int level = 0; level < levelsUp; ++level) anchor = anchor->parent();
+    Follow(*effect, anchor);
+    return effect;
 }
 
 std::shared_ptr<AttackSpec> SpecialMoves::MakeAttack(const KindACharacter& owner,
@@ -138,6 +157,16 @@ std::unique_ptr<IStateModule> HitModule(KindACharacter& owner, int entry, bool o
 }
 
 }  // namespace
+
+void SpecialMoves::AddSpecialSet(KindACharacter& owner, int entry, CharacterState<KindACharacter>::MachineType* forwardTo,
+                                 Modules& modules) {
+    if (forwardTo) modules.push_back(std::make_unique<CommandForwardModule>(OwnerRef(owner), MoverRef(owner), *forwardTo));
+    modules.push_back(std::make_unique<TagCostModule>(owner.gameObject(), Params(owner).SpecialGaugeCost));
+    modules.push_back(std::make_unique<StateModule984>(MoverRef(owner)));
+    modules.push_back(HitModule(owner, entry, false));
+    modules.push_back(std::make_unique<MoveInputModule>(MoverRef(owner)));
+    modules.push_back(std::make_unique<GroundFlagModule>(MoverRef(owner)));
+}
 
 void SpecialMoves::AddSetA(KindACharacter& owner, int entry, Modules& modules) {
     modules.push_back(std::make_unique<StateModule984>(MoverRef(owner)));

@@ -282,3 +282,28 @@ TEST(MoverCore, FollowsRootMotionOnTheGroundAndDropsItInTheAir) {
     EXPECT_LT(w.Velocity().z, speed) << "input velocity (none) in the air: air deceleration slows it";
     EXPECT_FALSE(animator->applyRootMotion());
 }
+
+TEST(MoverCore, FreeMovementHoldsTheBodyInTheAirUntilItIsTurnedOff) {
+    UseFixedSteps();
+    MakeFloor();
+    Walker<> w(Vector3(0, 5, 0));
+    w.driver->SetFreeMovement(true);
+    EXPECT_TRUE(w.driver->FreeMovement());
+    EXPECT_FALSE(w.motor->UseGravity());
+    Player::Step(20);
+    EXPECT_NEAR(w.Position().y, 5.0f, 1e-3f) << "no gravity while free";
+    w.driver->SetFreeMovement(false);
+    EXPECT_TRUE(w.motor->UseGravity());
+    Player::Step(20);
+    EXPECT_LT(w.Position().y, 4.0f);
+
+    // The animator's flag, when there is an animator.
+    w.driver->SetApplyRootMotion(true);
+    EXPECT_FALSE(w.driver->ApplyRootMotion()) << "no animator: nothing to set";
+    auto animator = GameObject::Create("Model")->AddComponent<Animator>();
+    w.driver->SetAnimator(animator);
+    w.driver->SetApplyRootMotion(true);
+    EXPECT_TRUE(animator->applyRootMotion());
+    w.driver->SetApplyRootMotion(false);
+    EXPECT_FALSE(animator->applyRootMotion());
+}
