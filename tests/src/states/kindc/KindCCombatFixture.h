@@ -60,6 +60,8 @@ protected:
         GlobalGameState::SetTimers(nullptr);
         GlobalGameState::SetWorldPause(nullptr);
     }
+
+public:
     // The rig set up in the main idle (its status asks for the main mode).
     static void MainMode(KindCRig& rig) {
         rig.regen->set_enabled(false);
