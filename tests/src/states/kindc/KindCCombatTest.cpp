@@ -5,6 +5,8 @@
 #include "states/kindc/KindCFinishingBlowState.h"
 #include "states/kindc/KindCStaggerState.h"
 
+#include "src/presentation/AudioFixture.h"
+
 #include <vector>
 
 namespace kindctest {
@@ -196,6 +198,18 @@ TEST_F(KindCCombat, TheFinishingBlowFacesAndStrikesItsAttackerAndCopesWithoutOne
         Object::DestroyImmediate(rig.root.get());
         CharacterStatusRegistry::Instance()->Clear();
     }
+}
+
+TEST_F(KindCCombat, TheFinishingBlowAsksForTheSoundOfSlot77OnEntry) {
+    orvane::testing::AudioContent content;
+    auto catalog = orvane::testing::AudioContent::CopyOfBundledCatalog();
+    auto manager = orvane::testing::AudioContent::MakeReadyManager(catalog);
+    KindCRig rig(false, MainMode);
+    KindCRig::Frames();
+    ASSERT_FALSE(catalog->Slot(77).IsValid()) << "slot 77 loads on first use";
+    ASSERT_TRUE(rig.Step(68));
+    ASSERT_EQ(rig.Current(), "KindCFinishingBlowState");
+    EXPECT_TRUE(catalog->Slot(77).IsValid());
 }
 
 TEST_F(KindCCombat, TheHoldReactionRunsItsThreePhasesAndALoopWithNoHoldTimeEndsOnItsFirstInfo) {
