@@ -1,6 +1,4 @@
 #include "boot/SystemSettingsModel.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/SoundEffectPlayer.h"
 #include "presentation/EffectPool.h"
 #include "states/kindb/KindBAirCollapseState.h"
@@ -8,25 +6,16 @@
 
 namespace orvane {
 
-template <int32_t Id>
-void KindBCollapseBase<Id>::Collapse(int animationNegativeX, int animationPositiveX) {
-    KindBCharacter& owner = Kind();
-    if (!owner.IsPlayerSide()) {
-        const engine::Ref<CharacterStatusRegistry> registry = CharacterStatusRegistry::Instance();
-        std::shared_ptr<CharacterStatus> status;
-        // The persistent hit points are the status's current gauge value.
-        if (registry && registry->TryGetStatus(owner.Status().Calculator->CharacterId(), status) && status &&
-            status->SubParameter3 <= 0.0f) {
-            if (const std::shared_ptr<IIntRange>& health = owner.Status().Status) health->SetValue(health->Minimum());
-        }
-    }
-    this->Stop();
-    this->Play(this->Side(animationNegativeX, animationPositiveX));
-    if (AssetManager::HasInstance() && owner.Status().SoundPlayer)
-        owner.Status().SoundPlayer->PlayOncePerFrame(AssetManager::Instance()->GetSoundAssetSlot78(), -1, 1.0f);
+template <int AnimationA, int AnimationB>
+void KindBCollapseBase<AnimationA, AnimationB>::CollapseWithSound() {
+    this->Collapse();
+    StatusSetup& status = this->Kind().Status();
+    if (AssetManager::HasInstance() && status.SoundPlayer)
+        status.SoundPlayer->PlayOncePerFrame(AssetManager::Instance()->GetSoundAssetSlot78(), -1, 1.0f);
 }
 
-template class KindBCollapseBase<72>;
+template class KindBCollapseBase<136, 142>;
+template class KindBCollapseBase<148, 151>;
 
 void KindBCollapseState::OnEnter() {
     KindBCharacter& owner = Kind();
@@ -40,7 +29,7 @@ void KindBCollapseState::OnEnter() {
         for (const char* name : {DefeatEffectA, DefeatEffectB})
             pool->Spawn(name, engine::Vector3::zero(), angles, engine::Vector3(1.0f, 1.0f, 1.0f), parent, false);
     }
-    Collapse(AnimationNegativeX, AnimationPositiveX);
+    CollapseWithSound();
 }
 
 }  // namespace orvane

@@ -1,15 +1,9 @@
 #include "character/AttackHitModule.h"
-#include "character/GroundFlagModule.h"
 #include "character/ResourceCostModule.h"
 #include "flow/GameSettingsAsset.h"
-#include "foundation/gamestate/GameState.h"
-#include "presentation/TimerManager.h"
-#include "presentation/WorldPauseController.h"
 #include "states/kindb/KindBBackstepState.h"
-#include "states/kindb/KindBFinishingBlowState.h"
 #include "states/kindb/KindBMainAirAttackState.h"
 #include "states/kindb/KindBSprintLeapAttackState.h"
-#include "states/kindb/KindBStaggerState.h"
 
 #include <string>
 #include <vector>
@@ -92,87 +86,6 @@ void KindBSprintLeapAttackState::OnEnter() {
 
 void KindBMainAirAttackState::CreateModules(Modules& modules) {
     AirAttackModules(Kind(), Kind().Params().AirCost20, AttackAnimation, modules);
-}
-
-// --- finishing blow -------------------------------------------------------------------------------------
-
-void KindBFinishingBlowState::CreateModules(Modules& modules) {
-    modules.push_back(std::make_unique<GroundFlagModule>(engine::Ref<MoverCore>(&Kind().Motor())));
-}
-
-void KindBFinishingBlowState::FaceAttacker() const {
-    const engine::Ref<CharacterBase> source = HitSource();
-    if (!source) return;
-    TransformUtil::SetRotation(Kind().transform(), FacingToward(source->transform()->position().x), true);
-}
-
-void KindBFinishingBlowState::OnEnter() {
-    FaceAttacker();
-    Play(BlowAnimation);
-    savedLayer_ = BodyLayer();
-    SetBodyLayer(FixedLayer());
-    if (const std::shared_ptr<WorldPauseController> pause = GlobalGameState::WorldPause()) pause->ResetSpeed();
-}
-
-void KindBFinishingBlowState::OnRelayEvent1(const std::any& payload) {
-    if (const auto* definition = std::any_cast<std::shared_ptr<HitDefinition>>(&payload)) definition_ = *definition;
-}
-
-void KindBFinishingBlowState::Strike() {
-    KindBCharacter& owner = Kind();
-    const engine::Ref<CharacterBase> source = HitSource();
-    if (!source) return;
-    FaceAttacker();
-    Stop();
-    const engine::Vector3 toward = (source->transform()->position() - owner.transform()->position()).normalized();
-    owner.Body().SetVerticalVelocity(toward * owner.Params().FinisherLungeSpeed);
-    target_ = source->HitLog();
-    // In the side view the turn toward the target is the facing just set. Without the hit
-    // definition of its animation the blow has nothing to hit with.
-    if (target_ && definition_) {
-        const std::shared_ptr<IIntRange>& strength = owner.Status().Strength;
-        if (!strength) throw engine::NullReferenceException("The striking character has no attack value.");
-        auto attack = std::make_shared<AttackSpec>(definition_, owner.Status().Calculator->WeaponKindValue(),
-                                                   strength->Value(), static_cast<float>(owner.Params().Level),
-                                                   engine::Ref<CharacterBase>(&owner), nullptr);
-        target_->RecordHit(attack, owner.gameObject());
-    }
-    AddToPartnerGauge(WeaponField39());
-}
-
-void KindBFinishingBlowState::OnExit() {
-    SetBodyLayer(savedLayer_);
-    if (target_) target_->Clear(Kind().gameObject());
-    target_ = {};
-}
-
-// --- stagger ----------------------------------------------------------------------------------------------
-
-void KindBStaggerState::OnEnter() {
-    layerMoved_ = false;
-    const std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
-    if (!timers) throw engine::NullReferenceException("There is no timer manager for the stagger.");
-    timer_ = timers->CreateTimer();
-    const engine::Ref<CharacterBase> source = HitSource();
-    const CharacterExtraData* record = Kind().ExtraData().get();
-    if (source && !(record && record->ParryNoticeOff) && source->CompareTag(CharacterBase::kPlayerSideTag))
-        GameState::CharacterNotices.OnNext(source);
-    if (!timer_) return;
-    timer_->Start(Duration);
-    timer_->Completed += [this](GameTimer&, const std::any&) { Send(0); };
-    savedLayer_ = BodyLayer();
-    SetBodyLayer(FixedLayer());
-    layerMoved_ = true;
-}
-
-void KindBStaggerState::OnExit() {
-    if (layerMoved_) SetBodyLayer(savedLayer_);
-    layerMoved_ = false;
-    // Released here, its completion cannot reach whatever state follows.
-    if (timer_) {
-        if (const std::shared_ptr<TimerManager> timers = GlobalGameState::Timers()) timers->ReleaseTimer(*timer_);
-        timer_.reset();
-    }
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvane {
 
@@ -41,6 +42,14 @@ protected:
     void Play(int index) const { Kind().Animation().CrossFade(index); }
 
     bool Exhausted() const { return Kind().StaminaGate().IsDepleted(); }
+    bool HealthDepleted() const { return Kind().Health().IsDepleted(); }
+    // The stamina regeneration; none is allowed.
+    StateFlagTimer* Regen() const { return Kind().StaminaRegen(); }
+    RigidMoverBody& Mover() const { return Kind().Body(); }
+    // The kind's common hit resolution.
+    void Resolve(const std::shared_ptr<AttackSpec>& attack) const { Kind().ResolveHit(attack); }
+    // Where the hit effects appear: the effect anchor; none without one.
+    const engine::Ref<engine::Transform>& EffectAnchor() const { return Kind().EffectAnchor(); }
     bool FacingPositiveX() const {
         return CharacterUtil::IsFacingPositiveX(Kind().Yaw());
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "states/kindb/KindBCombatState.h"
+#include "states/kindb/KindBStateOf.h"
+#include "states/shared/SwitchStatesOf.h"
 
 namespace orvane {
 
 // Kind-B action state of id 58 that no table registers: the reversal of the switch wait (121 /
 // 124 into 122 / 125, offset 1 - t seconds), then 9 in the main mode, else 0.
-class KindBSwitchOutAltState : public KindBCombatState<58> {
+class KindBSwitchOutAltState : public GroundedSwitchStateOf<KindBStateOf<58>> {
 public:
     static constexpr int WaitNegativeX = 121;
     static constexpr int WaitPositiveX = 124;
@@ -15,9 +15,6 @@ public:
     static constexpr int AnimationPositiveX = 125;
 
 protected:
-    void CreateModules(Modules& modules) override {
-        modules.push_back(std::make_unique<GroundLockModule>(engine::Ref<RootMotionBridge>(&Kind().Motor())));
-    }
     void OnEnter() override {
         started_ = false;
         if (!IsWait(CurrentAnimation())) Send(LeaveEvent());

@@ -1,29 +1,15 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "character/StateFlagBModule.h"
-#include "states/kindb/KindBCombatState.h"
+#include "states/kindb/KindBStateOf.h"
+#include "states/shared/SwitchStatesOf.h"
+
+#include <cstdint>
 
 namespace orvane {
 
-// The modules of the kind-B timed-loop, switch-out and unlinked states: module flag B raised for
-// the stay, held in place on the ground.
+// The modules of the kind-B timed-loop, switch-out and unlinked states.
 template <int32_t Id>
-class KindBHeldSwitchState : public KindBCombatState<Id> {
-protected:
-    using Base = KindBCombatState<Id>;
-    using typename Base::Modules;
-    using Base::Kind;
-
-    void CreateModules(Modules& modules) override {
-        modules.push_back(std::make_unique<StateFlagBModule>(engine::Ref<CharacterBase>(&Kind())));
-        modules.push_back(std::make_unique<GroundLockModule>(engine::Ref<RootMotionBridge>(&Kind().Motor())));
-    }
-    // Index b while the rigid body faces +x, else a.
-    int BodySide(int a, int b) const {
-        return CharacterUtil::IsFacingPositiveX(this->YawOf(Kind().GetCachedComponent()->rotation())) ? b : a;
-    }
-};
+using KindBHeldSwitchState = HeldSwitchStateOf<KindBStateOf<Id>>;
 
 // Kind-B action state of id 51: the start of the timed loop (animation 104, facing +x 107), shown
 // again when something replaced it; then the loop. Only the switch-in (60) leads elsewhere.
@@ -47,7 +33,7 @@ protected:
 
 private:
     static bool IsStart(const engine::AnimatorStateInfo& info) {
-        return IsAnimation(info, AnimationNegativeX) || IsAnimation(info, AnimationPositiveX);
+        return IsEither(info, AnimationNegativeX, AnimationPositiveX);
     }
 };
 

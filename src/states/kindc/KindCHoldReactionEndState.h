@@ -1,10 +1,11 @@
 #pragma once
 
 #include "states/kindc/KindCState.h"
+#include "states/shared/HoldReactionStatesOf.h"
 
 namespace orvane {
 
 // Kind-C action state of id 46: the end of the hold reaction.
-class KindCHoldReactionEndState : public KindCStateOf<46> {};
+class KindCHoldReactionEndState : public HoldReactionEndStateOf<KindCStateOf<46>> {};
 
 }  // namespace orvane

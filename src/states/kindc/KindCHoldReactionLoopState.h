@@ -1,10 +1,11 @@
 #pragma once
 
 #include "states/kindc/KindCState.h"
+#include "states/shared/HoldReactionStatesOf.h"
 
 namespace orvane {
 
 // Kind-C action state of id 46: the loop of the hold reaction.
-class KindCHoldReactionLoopState : public KindCStateOf<46> {};
+class KindCHoldReactionLoopState : public HoldReactionLoopStateOf<KindCStateOf<46>> {};
 
 }  // namespace orvane

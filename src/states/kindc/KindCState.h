@@ -4,6 +4,8 @@
 #include "character/CharacterEvent.h"
 #include "character/CharacterState.h"
 #include "character/CharacterUtil.h"
+#include "motor/RigidMoverBody.h"
+#include "motor/RootMotionBridge.h"
 #include "states/kindc/KindCCharacter.h"
 
 #include "engine/animation/AnimatorStateInfo.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -31,10 +34,30 @@ public:
         return info.IsName(AnimationName(index));
     }
     static bool IsFinished(const engine::AnimatorStateInfo& info) { return info.normalizedTime() >= 1.0f; }
+    // The info is of the animation at index and has played through.
+    static bool IsFinished(const engine::AnimatorStateInfo& info, int index) {
+        return IsAnimation(info, index) && IsFinished(info);
+    }
 
 protected:
     void Send(int32_t event) { this->Machine().SendEvent(ToEvent(event)); }
     KindCCharacter& Self() const { return this->Owner(); }
+    KindCCharacter& Kind() const { return this->Owner(); }
+    // Cross-fade with the default transition from the start of the state.
+    void Play(int index) const { Self().Animation().CrossFade(index, CharacterAnimation::DefaultTransitionRequest, 0.0f); }
+    void Stop() const { Self().Motor().SetMoveInput(engine::Vector3::zero()); }
+    bool Exhausted() const { return Self().StaminaGate(); }
+    bool HealthDepleted() const { return Self().HealthDepleted(); }
+    bool FacingPositiveX() const {
+        return CharacterUtil::IsFacingPositiveX(Self().transform()->rotation().eulerAngles().y);
+    }
+    void StartRegeneration() const { Self().StartRegeneration(); }
+    StateFlagTimer* Regen() const { return &Self().StaminaRegen(); }
+    RigidMoverBody& Mover() const { return *Self().Motor().Motor(); }
+    // Kind C hands hits to the state base's common resolution.
+    void Resolve(const std::shared_ptr<AttackSpec>& attack) { this->ResolveHit(attack); }
+    // Kind C has no effect anchor: its hit effects appear at the character.
+    engine::Ref<engine::Transform> EffectAnchor() const { return Self().transform(); }
     engine::AnimatorStateInfo CurrentAnimation() const { return Self().Animation().GetCurrentStateInfo(); }
     bool IsPlayer() const { return Self().CompareTag(CharacterBase::kPlayerSideTag); }
     engine::Rigidbody& Body() const {
