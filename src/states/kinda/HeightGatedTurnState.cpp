@@ -6,16 +6,16 @@ namespace orvane {
 
 using Parts = KindAGroundParts;
 
+bool HeightGatedTurnState::KeepsCommand(const KindACharacter& owner, int32_t command, int32_t animation) {
+    // A command taken before the gate's animation plays is not taken back.
+    if (!Parts::CurrentIs(owner, animation)) return true;
+    if (command != 17 && command != 20) return true;
+    if (Parts::Params(owner).AirCommandMinHeight >= owner.GetGroundDistance()) return false;
+    return !Parts::Exhausted(owner);
+}
+
 void HeightGatedTurnState::HandleCommand(int32_t command) {
-    KindACharacter& owner = Owner();
-    if (!Parts::CurrentIs(owner, TurnAnimation)) SetBufferedCommand(command);
-    if (command != 17 && command != 20) {
-        SetBufferedCommand(command);
-        return;
-    }
-    if (Parts::Params(owner).AirCommandMinHeight >= owner.GetGroundDistance()) return;
-    if (Parts::Exhausted(owner)) return;
-    SetBufferedCommand(command);
+    if (KeepsCommand(Owner(), command, TurnAnimation)) SetBufferedCommand(command);
 }
 
 }  // namespace orvane

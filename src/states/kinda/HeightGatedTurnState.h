@@ -11,6 +11,10 @@ class HeightGatedTurnState : public KindAState_ax43127 {
 public:
     static constexpr int32_t TurnAnimation = 8;
 
+    // The air turns' rule: whether the command is kept by a turn whose gate opens while the animation
+    // of the index is the layer-0 state.
+    static bool KeepsCommand(const KindACharacter& owner, int32_t command, int32_t animation);
+
 protected:
     void HandleCommand(int32_t command) override;
 };

@@ -20,6 +20,7 @@ TEST(KindAGroundChain, ChainsFollowTheLastCommandPressedDuringEachStep) {
     const Case cases[] = {
         {{{17}, {17}, {}}, {"ActionState17_05", "ActionState17_04", "ActionState17_06", idle}},
         {{{17}, {17, 20}}, {"ActionState17_05", "ActionState17_04", "ActionState38_02"}},
+        {{{17, 20}}, {"ActionState17_05", "ActionState38_01"}},  // the table leads 20 on from the first step
         {{{20}, {}}, {"ActionState20_04", "ActionState20_03", idle}},
         // Only 20 is kept by the first command-20 step; the second step keeps nothing.
         {{{20, 17}, {17, 20}}, {"ActionState20_04", "ActionState20_03", idle}},

@@ -3,9 +3,6 @@
 // animations with walking, sprinting, the ground chains, the air attacks and the stance changes.
 #include "GroundFixture.h"
 
-#include "character/CharacterVisuals.h"
-
-#include <set>
 #include <string>
 #include <vector>
 
@@ -65,33 +62,5 @@ inline Ref<GameObject> FloorBelow(const GroundRig& rig, float depth) {
     Player::Step();  // the collider joins the physics world
     return floor;
 }
-
-// One variant object per part key 0 to 3 in the character's visuals.
-struct StanceParts {
-    Ref<CharacterVisuals> visuals;
-    std::vector<Ref<GameObject>> objects;
-
-    explicit StanceParts(const GroundRig& rig) {
-        visuals = rig.root->AddComponent<CharacterVisuals>();
-        for (int32_t key = 0; key < 4; ++key) {
-            auto object = GameObject::Create("StancePart" + std::to_string(key));
-            objects.push_back(object);
-            CharacterVisuals::PartGroup group;
-            group.Type = key;
-            group.Objects = {object};
-            visuals->CurrentGroups.push_back(group);
-        }
-        rig.status->Visuals = visuals;
-    }
-    void Show(std::set<int32_t> keys) const {
-        for (int32_t key = 0; key < 4; ++key) objects[static_cast<size_t>(key)]->SetActive(keys.contains(key));
-    }
-    std::set<int32_t> Shown() const {
-        std::set<int32_t> keys;
-        for (int32_t key = 0; key < 4; ++key)
-            if (objects[static_cast<size_t>(key)]->activeSelf()) keys.insert(key);
-        return keys;
-    }
-};
 
 }  // namespace kindatest

@@ -61,7 +61,7 @@ TEST(KindAStance, SignalsSwitchTheVariantPartsByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " ready " << c.ready);
         MovesRig rig(true, c.kind);
-        const StanceParts parts(rig);
+        const VariantParts parts(rig);
         parts.Show(c.before);
         EnterStance(rig, c.ready);
         parts.Show(c.before);
@@ -70,7 +70,7 @@ TEST(KindAStance, SignalsSwitchTheVariantPartsByKind) {
             return rig.State<ActionState11_01>().RelayCount();
         };
         ASSERT_TRUE(rig.RunAnimation(c.ready ? 27 : 29));
-        EXPECT_EQ(parts.Shown(), c.after);
+        EXPECT_EQ(parts.Active(), c.after);
         const bool twoForms = c.kind == 5 || c.kind == 13 || c.kind == 16 || c.kind == 20;
         ASSERT_EQ(rig.CurrentId(), c.ready ? 10 : 11);
         EXPECT_EQ(state(), twoForms ? 2 : 0);
@@ -79,14 +79,14 @@ TEST(KindAStance, SignalsSwitchTheVariantPartsByKind) {
 
 TEST(KindAStance, KindsWithTwoFormsStartOverOnEachEntry) {
     MovesRig rig(true, 20);
-    const StanceParts parts(rig);
+    const VariantParts parts(rig);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         ASSERT_TRUE(rig.Enter(9));
         ASSERT_EQ(rig.CurrentId(), 11);
         parts.Show({1, 3});
-        ASSERT_TRUE(Player::RunUntil([&] { return parts.Shown() != std::set<int32_t>{1, 3}; }, 60));
-        EXPECT_EQ(parts.Shown(), (std::set<int32_t>{0, 3})) << "the first signal of the run";
+        ASSERT_TRUE(Player::RunUntil([&] { return parts.Active() != std::set<int32_t>{1, 3}; }, 60));
+        EXPECT_EQ(parts.Active(), (std::set<int32_t>{0, 3})) << "the first signal of the run";
         ASSERT_TRUE(rig.RunTo("KindADefaultState"));
         ASSERT_TRUE(rig.Enter(9));
         ASSERT_EQ(rig.CurrentId(), 10);
