@@ -3,6 +3,7 @@
 #include "states/kinda/KindAStateOf.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvane {
 
@@ -24,6 +25,8 @@ protected:
     void OnExit() override;
     void OnAnimatorState(const engine::AnimatorStateInfo& info) override;
     void OnRelayTick1() override;
+    // Hits are not resolved while the stance changes.
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& /*attack*/) override {}
 
 private:
     int32_t relayCount_ = 0;
