@@ -100,6 +100,23 @@ TEST(KindAWalkSprint, SpeedsFollowScriptPlayerSideModelScaleAndSpeedModifier) {
     }
 }
 
+TEST(KindAWalkSprint, WalkStartsTheStaminaTimerWithTheDelayOfTheActiveBodyOrTheOthers) {
+    const auto settings = ScriptableObject::CreateInstance<GameSettingsAsset>();
+    settings->SetPlayerFlagTime(0.25f);
+    settings->SetOtherFlagTime(0.75f);
+    GameSettingsAsset::SetInstance(settings);
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        MovesRig rig;
+        CharacterStatusRegistry::Instance()->ActiveBody = active ? rig.root : Ref<GameObject>();
+        rig.regen->RegenFactor = 0.0f;
+        Walk(rig);
+        EXPECT_FLOAT_EQ(rig.regen->RegenFactor, active ? 0.25f : 0.75f);
+        CharacterStatusRegistry::Instance()->ActiveBody = {};
+    }
+    GameSettingsAsset::SetInstance({});
+}
+
 TEST(KindAWalkSprint, WalkDropsDodgeStandingAndSkill22UnderKeyMinusOne) {
     MovesRig rig;
     rig.Move(1.0f, 0.0f);
