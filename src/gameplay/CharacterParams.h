@@ -103,6 +103,12 @@ public:
     int32_t ChainCost17A = 10;
     int32_t ChainCost20A = 15;
 
+    // Stamina costs of the third command-17 step, the second command-20 step and the command-17 air
+    // attack.
+    int32_t ChainCost17C = 10;
+    int32_t ChainCost20B = 15;
+    int32_t AirCost17 = 10;
+
     // The twenty weapon values copied from the weapon row (value n at index n - 1; value 19, a float,
     // is WeaponCostPerSecond and reads 0 here), and the row itself.
     std::array<int32_t, WeaponData::WeaponValueCount> WeaponValues{};
@@ -153,6 +159,8 @@ public:
             "HoldTime", &CharacterParams::HoldTime)("AirRecoverHeight", &CharacterParams::AirRecoverHeight)(
             "KnockbackSpeed", &CharacterParams::KnockbackSpeed)("KnockbackUpSpeed", &CharacterParams::KnockbackUpSpeed)(
             "HoldReactionTime", &CharacterParams::HoldReactionTime);
+        f("ChainCost17C", &CharacterParams::ChainCost17C)("ChainCost20B", &CharacterParams::ChainCost20B)(
+            "AirCost17", &CharacterParams::AirCost17);
     }
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStanceState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 10: the passage from the common hub to the per-kind hub.
-class ActionState10_01 : public KindAStateOf<10> {};
+// Readies the combat stance (sets StanceMode on entry; animation 27 facing +x, else 26).
+class ActionState10_01 : public KindAStanceState<10, true> {};
 
 }  // namespace orvane

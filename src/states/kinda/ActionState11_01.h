@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStanceState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 11: the passage from the per-kind hub to the common hub.
-class ActionState11_01 : public KindAStateOf<11> {};
+// Leaves the combat stance (clears StanceMode on exit; animation 29 facing +x, else 28).
+class ActionState11_01 : public KindAStanceState<11, false> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 17.
-class ActionState17_01 : public KindAStateOf<17> {};
+// The single attack of commands 17 and 20 out of the first state-54 action (animation 59).
+class ActionState17_01 : public KindAGroundChainState<17, chainform::SingleA> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 17.
-class ActionState17_04 : public KindAStateOf<17> {};
+// The second step of the command-17 chain (animation 51): 17 goes on, 20 branches off.
+class ActionState17_04 : public KindAGroundChainState<17, chainform::Step17B> {};
 
 }  // namespace orvane

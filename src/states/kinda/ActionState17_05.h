@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 17.
-class ActionState17_05 : public KindAStateOf<17> {};
+// The first step of the command-17 chain (animation 49): keeps 17 or 20 for the end.
+class ActionState17_05 : public KindAGroundChainState<17, chainform::Step17A> {};
 
 }  // namespace orvane

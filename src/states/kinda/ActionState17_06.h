@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 17.
-class ActionState17_06 : public KindAStateOf<17> {};
+// The third step of the command-17 chain (animation 52).
+class ActionState17_06 : public KindAGroundChainState<17, chainform::Step17C> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 20.
-class ActionState20_01 : public KindAStateOf<20> {};
+// The command-20 attack out of the sprint (animation 48), with the stop values.
+class ActionState20_01 : public KindAGroundChainState<20, chainform::FollowUp20> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 20.
-class ActionState20_03 : public KindAStateOf<20> {};
+// The second step of the command-20 chain (animation 54).
+class ActionState20_03 : public KindAGroundChainState<20, chainform::Step20B> {};
 
 }  // namespace orvane

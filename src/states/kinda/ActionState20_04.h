@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGroundChain.h"
 
 namespace orvane {
 
-// Kind-A action state of id 20.
-class ActionState20_04 : public KindAStateOf<20> {};
+// The first step of the command-20 chain (animation 53): keeps only 20 for the end.
+class ActionState20_04 : public KindAGroundChainState<20, chainform::Step20A> {};
 
 }  // namespace orvane

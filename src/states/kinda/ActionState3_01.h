@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAState_a155.h"
 
 namespace orvane {
 
-// Kind-A action state of id 3.
-class ActionState3_01 : public KindAStateOf<3> {};
+// The slow move as the per-kind table names it (id 3): the slow move itself.
+class ActionState3_01 : public KindAState_a155 {};
 
 }  // namespace orvane

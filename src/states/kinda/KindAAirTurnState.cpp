@@ -1,20 +1,11 @@
 #include "states/kinda/KindAAirTurnState.h"
 
-#include "states/kinda/KindAGroundParts.h"
+#include "states/kinda/HeightGatedTurnState.h"
 
 namespace orvane {
 
-using Parts = KindAGroundParts;
-
 void KindAAirTurnState::HandleCommand(int32_t command) {
-    KindACharacter& owner = Owner();
-    if (!Parts::CurrentIs(owner, AirAnimation)) SetBufferedCommand(command);
-    if (command != 17 && command != 20) {
-        SetBufferedCommand(command);
-        return;
-    }
-    if (Parts::Params(owner).AirCommandMinHeight >= owner.GetGroundDistance()) return;
-    if (!Parts::Exhausted(owner)) SetBufferedCommand(command);
+    if (HeightGatedTurnState::KeepsCommand(Owner(), command, AirAnimation)) SetBufferedCommand(command);
 }
 
 }  // namespace orvane

@@ -20,33 +20,7 @@ KindAOverrideClipState& Clip(const GroundRig& rig) {
     return dynamic_cast<KindAOverrideClipState&>(*rig.Machine().CurrentActionState());
 }
 
-// One variant object per part key 0 to 3.
-struct Parts {
-    Ref<CharacterVisuals> visuals;
-    std::vector<Ref<GameObject>> objects;
-
-    explicit Parts(const GroundRig& rig) {
-        visuals = rig.root->AddComponent<CharacterVisuals>();
-        for (int32_t key = 0; key < 4; ++key) {
-            auto object = GameObject::Create("Part" + std::to_string(key));
-            objects.push_back(object);
-            CharacterVisuals::PartGroup group;
-            group.Type = key;
-            group.Objects = {object};
-            visuals->CurrentGroups.push_back(group);
-        }
-        rig.status->Visuals = visuals;
-    }
-    void SetAll(bool active) const {
-        for (const auto& object : objects) object->SetActive(active);
-    }
-    std::set<int32_t> Active() const {
-        std::set<int32_t> keys;
-        for (int32_t key = 0; key < 4; ++key)
-            if (objects[static_cast<size_t>(key)]->activeSelf()) keys.insert(key);
-        return keys;
-    }
-};
+using Parts = VariantParts;
 
 struct SwapCase {
     int32_t kind;

@@ -4,6 +4,7 @@
 // helpers that drive the machine through the virtual clock.
 #include "SkillFixture.h"
 
+#include "character/CharacterVisuals.h"
 #include "character/StateFlagTimer.h"
 #include "flow/BattleContext.h"
 #include "flow/GameSettingsAsset.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace kindatest {
@@ -157,6 +159,38 @@ struct GroundRig {
     }
     void Exhaust() const { stamina->SetDepleted(true); }
     float Yaw() const { return root->transform()->eulerAngles().y; }
+};
+
+// One variant object per part key 0 to 3 in the character's visuals.
+struct VariantParts {
+    Ref<CharacterVisuals> visuals;
+    std::vector<Ref<GameObject>> objects;
+
+    explicit VariantParts(const GroundRig& rig) {
+        visuals = rig.root->AddComponent<CharacterVisuals>();
+        for (int32_t key = 0; key < 4; ++key) {
+            auto object = GameObject::Create("Part" + std::to_string(key));
+            objects.push_back(object);
+            CharacterVisuals::PartGroup group;
+            group.Type = key;
+            group.Objects = {object};
+            visuals->CurrentGroups.push_back(group);
+        }
+        rig.status->Visuals = visuals;
+    }
+    void SetAll(bool active) const {
+        for (const auto& object : objects) object->SetActive(active);
+    }
+    // Shows the keys given and hides the others.
+    void Show(const std::set<int32_t>& keys) const {
+        for (int32_t key = 0; key < 4; ++key) objects[static_cast<size_t>(key)]->SetActive(keys.contains(key));
+    }
+    std::set<int32_t> Active() const {
+        std::set<int32_t> keys;
+        for (int32_t key = 0; key < 4; ++key)
+            if (objects[static_cast<size_t>(key)]->activeSelf()) keys.insert(key);
+        return keys;
+    }
 };
 
 }  // namespace kindatest
