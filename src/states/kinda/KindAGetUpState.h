@@ -1,7 +1,5 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "character/PlayAnimationModule.h"
 #include "flow/BattleContext.h"
 #include "foundation/core/GlobalGameState.h"
 #include "motor/RootMotionBridge.h"
@@ -33,10 +31,7 @@ public:
 
 protected:
     void CreateModules(Modules& modules) override {
-        KindACharacter& owner = this->Owner();
-        modules.push_back(std::make_unique<PlayAnimationModule>(
-            engine::Ref<CharacterAnimation>(&KindAGroundParts::Animation(owner)), Entry));
-        modules.push_back(std::make_unique<GroundLockModule>(engine::Ref<RootMotionBridge>(&KindAGroundParts::Mover(owner))));
+        KindADownParts::AddAnimationAndGroundLock(modules, this->Owner(), Entry);
     }
 
     void OnEnter() override {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "character/PlayAnimationModule.h"
 #include "motor/RootMotionBridge.h"
+#include "states/kinda/KindADownParts.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"
 
@@ -24,10 +23,7 @@ public:
 
 protected:
     void CreateModules(Modules& modules) override {
-        KindACharacter& owner = this->Owner();
-        modules.push_back(std::make_unique<PlayAnimationModule>(
-            engine::Ref<CharacterAnimation>(&KindAGroundParts::Animation(owner)), Entry));
-        modules.push_back(std::make_unique<GroundLockModule>(engine::Ref<RootMotionBridge>(&KindAGroundParts::Mover(owner))));
+        KindADownParts::AddAnimationAndGroundLock(modules, this->Owner(), Entry);
     }
 
     void OnEnter() override {

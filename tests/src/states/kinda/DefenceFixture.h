@@ -127,11 +127,7 @@ private:
 };
 
 inline Ref<RuntimeAnimatorController> DefenceController() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        CharacterController();  // the catalog
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindADefence")
-            .WaitForCompletion();
-    }();
+    static const Ref<RuntimeAnimatorController> controller = LoadController("Animators/KindADefence");
     return controller;
 }
 

@@ -2,7 +2,7 @@
 // Kind-A characters on the real kind-A tables and the downed animator (every animation of the hit
 // reactions, the downed sequence, the skill and sprint attacks, the landings and the rest), with
 // the parts the hit resolution reads, and the services it reaches.
-#include "KindAFixture.h"
+#include "DefenceFixture.h"
 
 #include "character/AnimationStateNames.h"
 #include "character/CharacterExtraData.h"
@@ -39,42 +39,17 @@ public:
 };
 
 inline Ref<RuntimeAnimatorController> DownedController() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        CharacterController();  // the catalog
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindADowned")
-            .WaitForCompletion();
-    }();
+    static const Ref<RuntimeAnimatorController> controller = LoadController("Animators/KindADowned");
     return controller;
 }
 
-// The services, reset for each test: settings, timers, the soul (wear stat 1), a battle.
-struct DownScene {
-    Ref<GameSettingsAsset> settings;
-    Ref<StatusSetup2> soul;
-    Ref<BattleContext> battle;
-    std::shared_ptr<TimerManager> timers = std::make_shared<TimerManager>();
-
+// The defence scene's services, the soul with a wear stat of 1 and no guard exclusions.
+struct DownScene : DefenceScene {
     DownScene() {
-        Application::SetDataPath(ORVANE_TEST_CONTENT);
-        gstest::ResetGameState();
-        Player::SetFrameRate(60);
-        settings = ScriptableObject::CreateInstance<GameSettingsAsset>();
-        GameSettingsAsset::SetInstance(settings);
-        GlobalGameState::SetTimers(timers);
-        auto services = GameObject::Create("DownServices");
-        soul = services->AddComponent<StatusSetup2>();
-        soul->set_enabled(false);  // registered as it is, without the level tables its start reads
         soul->WearStat = std::make_shared<PlainStat>(0, 9999, 1);
-        GlobalGameState::SetStatusSetup(soul);
-        battle = services->AddComponent<BattleContext>();
-        GlobalGameState::SetBattle(battle);
         HitResolution::GuardExcludedIds.clear();
     }
-    ~DownScene() {
-        GlobalGameState::SetTimers(nullptr);
-        GameSettingsAsset::SetInstance({});
-        HitResolution::GuardExcludedIds.clear();
-    }
+    ~DownScene() { HitResolution::GuardExcludedIds.clear(); }
 };
 
 struct DownOptions {
