@@ -259,12 +259,17 @@ TEST_F(HitResolutionTest, ADelayedKillingHitReachesTheMachineWhenItsTimerRunsOut
     pair.receiver.Resolve(MakeDownHit(pair.attacker, {.hitKind = 3, .multiplier = 30.0f, .delayed = true}));
     Player::Step();
     ASSERT_EQ(pair.receiver.CurrentId(), 47);
-    Player::Step(598);
-    EXPECT_EQ(pair.receiver.CurrentId(), 47);
+    Player::Step(590);
     EXPECT_EQ(pair.receiver.life->Value(), 30);
-    Player::Step(3);
+    // Every frame a transition (47 again) is pending when the timers run: the killing blow's 73
+    // must replace it.
+    for (int frame = 0; frame < 20 && pair.receiver.life->Value() == 30; ++frame) {
+        ASSERT_EQ(pair.receiver.CurrentId(), 47);
+        ASSERT_TRUE(pair.receiver.Machine().SendEvent(47));
+        Player::Step();
+    }
     EXPECT_EQ(pair.receiver.life->Value(), 0);
-    EXPECT_EQ(pair.receiver.CurrentId(), 72) << "the collapse of event 73";
+    EXPECT_EQ(pair.receiver.CurrentId(), 72) << "the collapse of event 73 replaced the pending 47";
 }
 
 }  // namespace
