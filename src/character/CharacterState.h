@@ -7,6 +7,7 @@
 #include "character/CueListeners.h"
 #include "character/StatusSetup.h"
 #include "character/GroundSurfaceEffects.h"
+#include "character/HitResolution.h"
 #include "character/HitTargetLog.h"
 #include "character/IHitListener.h"
 #include "character/IStateModule.h"
@@ -215,19 +216,22 @@ public:
     void SendHitReaction47(const AttackSpec& hit) { SendFrontOrBack(hit, 47); }
     void SendHitReaction49(const AttackSpec& hit) { SendFrontOrBack(hit, 49); }
     void SendHitReaction52(const AttackSpec& hit) { SendFrontOrBack(hit, 52); }
-    // The common resolution of a received hit, as far as it is built: nothing while an event script
-    // plays; otherwise the hit becomes the owner's last attack, the owner is told of it (not
-    // guarded) and the plain reaction follows: 42 from the front, 43 from behind, none while the
-    // current state is 52 or 53.
+    // The common resolution of a received hit (HitResolution): nothing while an event script plays;
+    // otherwise the hit becomes the owner's last attack and is resolved on the owner, its reaction
+    // events going to this state's machine.
     void ResolveHit(const std::shared_ptr<AttackSpec>& hit) {
         if (EventScriptPlayer::IsPlaying()) return;
         if (!hit) throw engine::NullReferenceException("There is no hit to resolve.");
         TOwner& owner = this->Owner();
         owner.LastAttack = hit;
-        owner.SetTarget(hit->Attacker, false);
-        const int32_t current = owner.CurrentStateId();
-        if (current == 52 || current == 53) return;
-        this->Machine().SendEvent(ToEvent(IsHitFromFront(*hit) ? 42 : 43));
+        HitResolution::Hooks hooks;
+        hooks.Send = [this](int32_t event) { this->Machine().SendEvent(ToEvent(event)); };
+        hooks.SetAllowRetransition = [this](bool allow) { this->Machine().SetAllowRetransition(allow); };
+        hooks.ApplyDamage = [this](const AttackSpec& attack) { return ApplyDamage(attack); };
+        hooks.HitFeedback = [this](const std::shared_ptr<AttackSpec>& attack) {
+            this->Owner().PlayHitFeedback(attack, false);
+        };
+        HitResolution::Resolve(owner, hit, hooks);
     }
     // See CharacterStateSupport::ApplyDamage; the reaction goes to this state's machine. Callers
     // allow retransition around it so that the reaction replaces a pending transition.

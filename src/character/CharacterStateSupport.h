@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -24,6 +25,13 @@ class CharacterStateSupport {
 public:
     // cos(pi/4) as a float.
     static constexpr float FrontThreshold = 0.70710677f;
+    // The character kinds some states treat alike (the get-up outline of kinds 9 to 21).
+    static constexpr std::array<int32_t, 13> SharedKindTable{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    static constexpr bool IsSharedKind(int32_t kind) {
+        for (const int32_t shared : SharedKindTable)
+            if (shared == kind) return true;
+        return false;
+    }
 
     // The parameter component of the character (its bundle's component); a null access without it.
     static StatusSetup& Parameters(const CharacterBase& owner);

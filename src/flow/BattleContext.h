@@ -27,6 +27,9 @@ public:
     const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }
     void SetPlayerCharacter(engine::Ref<CharacterBase> character) { playerUnit_ = std::move(character); }
 
+    // While true, the get-up states play no get-up sound.
+    rx::ReactiveProperty<bool> InteractionLocked{false};
+
     // Stored before a battle begins.
     int32_t BattleParameter = 0;
     // The mode of the battle last begun.

@@ -134,6 +134,17 @@ public:
     // or KindCCharacterLink) holds.
     static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
+    // The downed states: seconds down after which commands 17 and 20 attack, and after which any
+    // command gets the character up.
+    float DownedAttackDelay = 0.5f;
+    float DownedRecoverDelay = 1.0f;
+    // Seconds of world time the rest loop lasts.
+    float RestLoopSeconds = 3.0f;
+    // The one-time stamina costs of the three skill attacks (state 38).
+    int32_t SkillCost1 = 10;
+    int32_t SkillCost2 = 15;
+    int32_t SkillCost3 = 20;
+
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
         f("DodgeSpeed", &CharacterParams::DodgeSpeed)("BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)(
             "GuardCost", &CharacterParams::GuardCost)("ParryAnimSpeed", &CharacterParams::ParryAnimSpeed)(
@@ -161,6 +172,10 @@ public:
             "HoldReactionTime", &CharacterParams::HoldReactionTime);
         f("ChainCost17C", &CharacterParams::ChainCost17C)("ChainCost20B", &CharacterParams::ChainCost20B)(
             "AirCost17", &CharacterParams::AirCost17);
+        f("DownedAttackDelay", &CharacterParams::DownedAttackDelay)(
+            "DownedRecoverDelay", &CharacterParams::DownedRecoverDelay)("RestLoopSeconds", &CharacterParams::RestLoopSeconds)(
+            "SkillCost1", &CharacterParams::SkillCost1)("SkillCost2", &CharacterParams::SkillCost2)(
+            "SkillCost3", &CharacterParams::SkillCost3);
     }
 };
 

@@ -66,6 +66,9 @@ public:
     // The speed modifier: the rate of the kind-8 meal modifier (1 while no meal set it).
     float SpeedFactor() const { return MealModifiers[SpeedKind - FirstMealKind].Rate; }
     static constexpr int32_t SpeedKind = 8;
+    // The downed-time modifier: the rate of the kind-11 meal modifier (0 while no meal set it).
+    float DownModifier() const { return MealModifiers[DownKind - FirstMealKind].Rate; }
+    static constexpr int32_t DownKind = 11;
 
 protected:
     void OnInitialize() override {}

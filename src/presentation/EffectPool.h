@@ -54,6 +54,8 @@ public:
 
     const std::vector<Entry>* Find(const std::string& name) const;
     std::optional<float> GlobalSpeed() const { return globalSpeed_; }
+    // Whether hits that knock a character down show the knock-down effect and sound.
+    bool KnockDownEffects = true;
 
     // Name tables; an absent key gives none (or the empty text for the by-id table).
     static std::optional<std::string> GetBuffEffectName(int32_t key);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillAttackState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 38.
-class ActionState38_01 : public KindAStateOf<38> {};
+// Kind A: skill attack 1 (command 31 from the default state; animation 55).
+class ActionState38_01 : public KindASkillAttackState<1, 55> {};
 
 }  // namespace orvane

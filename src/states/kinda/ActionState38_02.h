@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillAttackState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 38.
-class ActionState38_02 : public KindAStateOf<38> {};
+// Kind A: skill attack 2 (command 32 from the default state; animation 56).
+class ActionState38_02 : public KindASkillAttackState<2, 56> {};
 
 }  // namespace orvane

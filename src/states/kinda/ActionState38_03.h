@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASkillAttackState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 38.
-class ActionState38_03 : public KindAStateOf<38> {};
+// Kind A: skill attack 3 (command 33 from the default state; animation 57).
+class ActionState38_03 : public KindASkillAttackState<3, 57> {};
 
 }  // namespace orvane

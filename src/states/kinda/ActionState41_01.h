@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAClosingState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 41.
-class ActionState41_01 : public KindAStateOf<41> {};
+// Kind A: the landing of the command-20 air attack (animation 45).
+class ActionState41_01 : public KindAClosingState<45, false> {};
 
 }  // namespace orvane

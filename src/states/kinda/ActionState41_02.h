@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAClosingState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 41.
-class ActionState41_02 : public KindAStateOf<41> {};
+// Kind A: the landing of the command-17 air attack (animation 44), with root motion.
+class ActionState41_02 : public KindAClosingState<44, true> {};
 
 }  // namespace orvane

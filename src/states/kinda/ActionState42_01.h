@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAAirHitState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 42.
-class ActionState42_01 : public KindAStateOf<42> {};
+// Kind A: an ordinary hit from the front in the air (animation 67); lands into 55.
+class ActionState42_01 : public KindAAirHitState<42, 67, 55> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAAirHitState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 43.
-class ActionState43_01 : public KindAStateOf<43> {};
+// Kind A: an ordinary hit from behind in the air (animation 69); lands into 56.
+class ActionState43_01 : public KindAAirHitState<43, 69, 56> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindADownHitState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 51.
-class ActionState51_02 : public KindAStateOf<51> {};
+// Kind A: struck while lying after a hit from behind (animation 97).
+class ActionState51_02 : public KindADownHitState<97, true> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAGetUpState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 51.
-class ActionState51_03 : public KindAStateOf<51> {};
+// Kind A: getting up after lying from a hit from the front (animation 92).
+class ActionState51_03 : public KindAGetUpState<92> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindADownHitState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 51.
-class ActionState51_04 : public KindAStateOf<51> {};
+// Kind A: struck while lying after a hit from the front (waits for animation 95, already playing).
+class ActionState51_04 : public KindADownHitState<95, false> {};
 
 }  // namespace orvane

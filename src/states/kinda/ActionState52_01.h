@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAKnockDownState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 52.
-class ActionState52_01 : public KindAStateOf<52> {};
+// Kind A: knocked down from the ground by a hit from the front (animation 86).
+class ActionState52_01 : public KindAKnockDownState<52, 86> {};
 
 }  // namespace orvane

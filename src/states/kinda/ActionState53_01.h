@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAKnockDownState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 53.
-class ActionState53_01 : public KindAStateOf<53> {};
+// Kind A: knocked down from the ground by a hit from behind (animation 88).
+class ActionState53_01 : public KindAKnockDownState<53, 88> {};
 
 }  // namespace orvane

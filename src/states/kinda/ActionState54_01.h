@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindALyingState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 54.
-class ActionState54_01 : public KindAStateOf<54> {};
+// Kind A: lying after a hit from behind; gets up through 51_01, attacks through 17_01.
+class ActionState54_01 : public KindALyingState<1> {};
 
 }  // namespace orvane

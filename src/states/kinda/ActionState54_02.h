@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindALyingState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 54.
-class ActionState54_02 : public KindAStateOf<54> {};
+// Kind A: lying after a hit from the front; gets up through 51_03, attacks through 17_02.
+class ActionState54_02 : public KindALyingState<2> {};
 
 }  // namespace orvane

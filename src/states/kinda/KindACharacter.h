@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::GameObject> FixedFacingPart;
     // The body row whose sound set the character's own sounds come from.
     int64_t SoundRowId = 0;
+    // Seconds spent down, kept across hits while lying; the downed states reset it when they end.
+    float DownedTime = 0.0f;
 
     // The link's mover, resolved again only when the mover holder's motor changes; a null access
     // without one.

@@ -127,11 +127,7 @@ private:
 };
 
 inline Ref<RuntimeAnimatorController> DefenceController() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        CharacterController();  // the catalog
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindADefence")
-            .WaitForCompletion();
-    }();
+    static const Ref<RuntimeAnimatorController> controller = LoadController("Animators/KindADefence");
     return controller;
 }
 
@@ -167,7 +163,7 @@ struct DefenceScene {
     }
 };
 
-// A kind-A defence character at x facing +x (yaw 90) or -x, with stamina 100, defence 10, attack
+// A kind-A defence character at x facing +x (yaw 90) or -x, with life and stamina 100, defence 10, attack
 // strength 10, a stamina regeneration, a capsule of radius 0.5, height 2 and centre (0, 1, 0) on
 // its body object, an effect anchor and a body root. The machine has run one frame: it stands in
 // the stand-in idle.
@@ -208,6 +204,7 @@ struct DefenceRig {
         status->Stamina = stamina;
         status->Trunk = std::make_shared<TrunkStat>(0, 9999, 10);
         status->Strength = std::make_shared<StrengthStat>(0, 9999, 10);
+        status->Status = std::make_shared<LifeStat>(0, 100, 100);  // read by the hit resolution
         status->EventRelay = model->AddComponent<GroundSurfaceEffects>();
         status->Animation = root->AddComponent<CharacterAnimation>();
         status->Animation->TargetAnimator = animator;

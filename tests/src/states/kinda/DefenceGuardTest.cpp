@@ -56,7 +56,8 @@ TEST_F(DefenceGuard, APiercingHitFromTheFrontIsTakenAsAHit) {
     Deliver(target, MakeHit(attacker, {.piercing = true}));
     Player::Step();
     EXPECT_TRUE(target.In<Standin<42>>());
-    EXPECT_EQ(target.character->ExtraData()->LastDamage, 0);
+    EXPECT_EQ(target.character->ExtraData()->LastDamage, CurveMath::ApplyRatioCurve(1, 10, 10, 1.0f))
+        << "the hit resolution's damage";
 }
 
 TEST_F(DefenceGuard, ABlockRecordsTheRatioCurveAmountAndAttackKind5GoesFirst) {

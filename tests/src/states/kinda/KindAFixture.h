@@ -79,6 +79,12 @@ inline Ref<RuntimeAnimatorController> CharacterController() {
     return controller;
 }
 
+// Loads a controller of the bundled content (the catalog first).
+inline Ref<RuntimeAnimatorController> LoadController(const std::string& address) {
+    CharacterController();
+    return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>(address).WaitForCompletion();
+}
+
 // Puts a status under the id into the registry.
 inline std::shared_ptr<CharacterStatus> RegisterStatus(int64_t id) {
     auto status = std::make_shared<CharacterStatus>();
