@@ -54,8 +54,9 @@ TEST(KindDCharacterTest, TheTableAnswersEachEventFromEachState) {
         ASSERT_EQ(rig.Id(), c.from) << c.from;
         const bool accepted = rig.Machine().SendEvent(ToEvent(c.event));
         EXPECT_EQ(accepted, c.to != -1) << c.from << " on " << c.event;
-        rig.Machine().Update();
+        // The switch states need a controller's target or host; here only their acceptance counts.
         if (c.to != -1 && c.to != 58 && c.to != 60) {
+            rig.Machine().Update();
             EXPECT_EQ(rig.Id(), c.to) << c.from << " on " << c.event;
         }
     }
@@ -71,6 +72,10 @@ TEST(KindDCharacterTest, HoverIdleDefersCommandsUntilTheStickIsReleasedButSixtyP
     EXPECT_EQ(rig.Id(), 1) << "the move input wins over the stored command";
 
     KindDRig held;
+    auto target = GameObject::Create("Target")->AddComponent<testsupport::RecordingCharacter>();
+    target->stateId = 0;
+    target->SetFlag13(true);
+    held.controller->TargetCharacter = target;
     Player::Step(1);
     held.character->ReceiveMoveInput(Vector2(1.0f, 0.0f));
     held.character->ReceiveCommand(60);
