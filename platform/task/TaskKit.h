@@ -2,6 +2,7 @@
 // The asynchronous-task kit in one include.
 #include "task/CancellationToken.h"
 #include "task/DestroyToken.h"
+#include "task/ExternalCancellation.h"
 #include "task/OperationCanceledException.h"
 #include "task/PlayerLoopHelper.h"
 #include "task/PlayerLoopTiming.h"

@@ -1,0 +1,67 @@
+#include "states/kindd/KindDCharacter.h"
+
+#include "character/CharacterEvent.h"
+#include "character/ConstraintCarrier.h"
+#include "field/KindDParams.h"
+#include "states/kindd/KindDStates.h"
+#include "states/kindd/KindDSwitchStates.h"
+
+#include "engine/core/Exceptions.h"
+
+namespace orvane {
+
+KindDParams& KindDCharacter::Params() const {
+    KindDParams* params = Body->GetParameterSetB();
+    if (!params) throw engine::NullReferenceException("The kind-D component holds no kind-D parameter block.");
+    return *params;
+}
+
+void KindDCharacter::SetVelocity(const engine::Vector3& velocity) { Carrier->velocityOverride = velocity; }
+
+bool KindDCharacter::IsConstrained() const { return Carrier->IsRiding(); }
+
+void KindDCharacter::RegisterTable(Machine& machine) {
+    machine.AddTransition<KindDHoverIdleState, KindDMoveState>(ToEvent(1));
+    machine.AddTransition<KindDHoverIdleState, KindDAttackState>(ToEvent(17));
+    machine.AddTransition<KindDHoverIdleState, KindDAttackState>(ToEvent(20));
+    machine.AddTransition<KindDHoverIdleState, KindDAttackState>(ToEvent(63));
+    machine.AddTransition<KindDHoverIdleState, KindDPoseState>(ToEvent(5));
+    machine.AddTransition<KindDHoverIdleState, KindDSpecialAnimState>(ToEvent(39));
+    machine.AddTransition<KindDHoverIdleState, KindDSwitchInState>(ToEvent(60));
+    machine.AddTransition<KindDHoverIdleState, KindDSwitchTransferState>(ToEvent(58));
+    machine.AddTransition<KindDMoveState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDMoveState, KindDSprintState>(ToEvent(61));
+    machine.AddTransition<KindDMoveState, KindDAttackState>(ToEvent(17));
+    machine.AddTransition<KindDMoveState, KindDAttackState>(ToEvent(20));
+    machine.AddTransition<KindDMoveState, KindDSwitchInState>(ToEvent(60));
+    machine.AddTransition<KindDMoveState, KindDSwitchTransferState>(ToEvent(58));
+    machine.AddTransition<KindDMoveState, KindDPoseState>(ToEvent(5));
+    machine.AddTransition<KindDMoveState, KindDSpecialAnimState>(ToEvent(39));
+    machine.AddTransition<KindDSprintState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDSprintState, KindDAttackState>(ToEvent(17));
+    machine.AddTransition<KindDSprintState, KindDAttackState>(ToEvent(20));
+    machine.AddTransition<KindDSprintState, KindDSwitchInState>(ToEvent(60));
+    machine.AddTransition<KindDSprintState, KindDPoseState>(ToEvent(5));
+    machine.AddTransition<KindDSprintState, KindDSpecialAnimState>(ToEvent(39));
+    machine.AddTransition<KindDAttackState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDAttackState, KindDSwitchInState>(ToEvent(60));
+    machine.AddTransition<KindDSwitchInState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDSwitchTransferState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDPoseState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDSpecialAnimState, KindDHoverIdleState>(ToEvent(0));
+    machine.AddTransition<KindDSpecialAnimState, KindDSwitchInState>(ToEvent(60));
+}
+
+void KindDCharacter::InitializeMachine(Machine& machine) {
+    machine.InitializeStates();
+    machine.template SetStartState<KindDHoverIdleState>();
+}
+
+void KindDCharacter::BuildStateMachine(Machine& machine, bool) {
+    Carrier = Body->Carrier;
+    Controller = Body->Controller;
+    RegisterTable(machine);
+    InitializeMachine(machine);
+}
+
+}  // namespace orvane
