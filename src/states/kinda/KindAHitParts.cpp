@@ -7,6 +7,7 @@
 #include "foundation/core/TransformUtil.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/CharacterParameterCalculator.h"
+#include "presentation/AssetKeys.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +68,10 @@ bool KindAHitParts::IsAny(const engine::AnimatorStateInfo& info, const std::vect
 void KindAHitParts::FaceTowardX(KindACharacter& owner, float x) {
     const float yaw = x > owner.transform()->position().x ? 90.0f : 270.0f;
     TransformUtil::SetRotation(owner.transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), false);
+}
+
+const std::vector<std::string>& KindAHitParts::ReactionVoices(int32_t hitType) {
+    return hitType == 0 || hitType == 5 ? AssetKeys::HitVoicesA() : AssetKeys::HitVoicesB();
 }
 
 void KindAHitParts::PlayVoice(KindACharacter& owner, const std::vector<std::string>& keys) {

@@ -45,6 +45,12 @@ struct KindAHitParts : KindAGroundParts {
     static float FrameTime() { return engine::Time::deltaTime(); }
     // Turns the body to yaw 90 when x lies further along +x than the owner, else to 270.
     static void FaceTowardX(KindACharacter& owner, float x);
+    // The hit reactions by the last hit's type: the first animation table for 0, 2, 3 and 5, and the
+    // voice list A for 0 and 5 (else B).
+    static bool ReactionFirstTable(int32_t hitType) {
+        return hitType == 0 || hitType == 2 || hitType == 3 || hitType == 5;
+    }
+    static const std::vector<std::string>& ReactionVoices(int32_t hitType);
     // The random voice of the key list for the owner's sound row.
     static void PlayVoice(KindACharacter& owner, const std::vector<std::string>& keys);
 };

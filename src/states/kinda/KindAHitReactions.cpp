@@ -1,7 +1,6 @@
 #include "character/SpawnOnEnterModule.h"
 #include "character/TimedSuppressModule.h"
 #include "foundation/character/CharacterComponent.h"
-#include "presentation/AssetKeys.h"
 #include "states/kinda/KindAHitReactionState.h"
 
 #include "engine/core/Transform.h"
@@ -48,9 +47,8 @@ void KindAHitReactionStateOf<Id>::OnEnter() {
     Parts::Stop(owner);
     const int32_t index = PickIndex();
     const int32_t hitType = Parts::Extra(owner).LastParamB;
-    if (voice_) Parts::PlayVoice(owner, hitType == 0 || hitType == 5 ? AssetKeys::HitVoicesA() : AssetKeys::HitVoicesB());
-    const bool firstTable = hitType == 0 || hitType == 2 || hitType == 3 || hitType == 5;
-    Parts::Animation(owner).CrossFade((firstTable ? first_ : second_)[static_cast<size_t>(index)], 0.0f, 0.0f);
+    if (voice_) Parts::PlayVoice(owner, Parts::ReactionVoices(hitType));
+    Parts::Animation(owner).CrossFade((Parts::ReactionFirstTable(hitType) ? first_ : second_)[static_cast<size_t>(index)], 0.0f, 0.0f);
     if (Parts::IsPlayerSide(owner)) return;
     // An attacker that is gone leaves the facing as it is.
     if (const engine::Ref<CharacterBase> source = Parts::HitSource(owner))
