@@ -65,8 +65,7 @@ void KindACollapseState::OnEnter() {
         std::shared_ptr<CharacterStatus> status;
         if (CharacterStatusRegistry::Instance()->TryGetStatus(owner.SoundRowId, status) && status &&
             status->SubParameter3 <= 0.0f) {
-            IIntRange& health = Parts::Health(owner);
-            health.SetValue(health.Minimum());
+            if (IIntRange* health = Parts::Health(owner)) health->SetValue(health->Minimum());
         }
     }
     Parts::Animation(owner).CrossFade(animations_[static_cast<size_t>(PickIndex())],

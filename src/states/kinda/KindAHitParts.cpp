@@ -32,14 +32,10 @@ engine::Ref<CharacterBase> KindAHitParts::HitSource(const KindACharacter& owner)
     return source ? source : engine::Ref<CharacterBase>();
 }
 
-IIntRange& KindAHitParts::Health(const KindACharacter& owner) {
-    const std::shared_ptr<IIntRange>& life = Status(owner).Status;
-    if (!life) throw engine::NullReferenceException("The character has no life range.");
-    return *life;
-}
+IIntRange* KindAHitParts::Health(const KindACharacter& owner) { return Status(owner).Status.get(); }
 
 bool KindAHitParts::HealthDepleted(const KindACharacter& owner) {
-    const auto* flags = dynamic_cast<const IRangeFlags*>(&Health(owner));
+    const auto* flags = dynamic_cast<const IRangeFlags*>(Health(owner));
     return flags && flags->IsDepleted();
 }
 

@@ -29,8 +29,9 @@ struct KindAHitParts : KindAGroundParts {
     // The character that hit this one last; none before the first hit and once it is destroyed.
     static engine::Ref<CharacterBase> HitSource(const KindACharacter& owner);
     static CharacterExtraData& Extra(const KindACharacter& owner);
-    // The life range of the status component and its depleted flag (false without flags).
-    static IIntRange& Health(const KindACharacter& owner);
+    // The life range of the status component, or none; its depleted flag (false without a range or
+    // flags).
+    static IIntRange* Health(const KindACharacter& owner);
     static bool HealthDepleted(const KindACharacter& owner);
     // The status record the status component holds, or none.
     static std::shared_ptr<CharacterStatus> OwnRecord(const KindACharacter& owner);

@@ -23,8 +23,7 @@ protected:
     }
     void OnEnter() override {
         KindACharacter& owner = Owner();
-        IIntRange& health = Parts::Health(owner);
-        health.SetValue(health.Maximum());
+        if (IIntRange* health = Parts::Health(owner)) health->SetValue(health->Maximum());
         if (const std::shared_ptr<IFloatRange>& stamina = Parts::Status(owner).Resource())
             stamina->SetValue(stamina->Maximum());
         Parts::Animation(owner).CrossFade(Anim, CharacterAnimation::DefaultTransitionRequest, 0.0f);
