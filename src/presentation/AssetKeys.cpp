@@ -163,4 +163,27 @@ std::vector<std::string> AssetKeys::BuildAllKeys() {
     return keys;
 }
 
+namespace {
+std::vector<std::string> VoiceKeys(std::initializer_list<std::string_view> names) {
+    std::vector<std::string> keys;
+    for (std::string_view name : names) keys.push_back(AssetKeys::JoinUnchecked(AssetKeys::VoicePrefix, name));
+    return keys;
+}
+}  // namespace
+
+const std::vector<std::string>& AssetKeys::HitVoicesA() {
+    static const std::vector<std::string> keys = VoiceKeys({"damage1", "damage2"});
+    return keys;
+}
+
+const std::vector<std::string>& AssetKeys::HitVoicesB() {
+    static const std::vector<std::string> keys = VoiceKeys({"damage", "cry1", "cry2"});
+    return keys;
+}
+
+const std::vector<std::string>& AssetKeys::DownVoices() {
+    static const std::vector<std::string> keys = VoiceKeys({"down", "lose"});
+    return keys;
+}
+
 }  // namespace orvane

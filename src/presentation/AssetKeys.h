@@ -56,6 +56,16 @@ public:
     // A set kind's full keys, or the one name (without the voice prefix) of another kind; empty for a
     // kind outside 0 to 25.
     static const std::vector<std::string>& SoundCueKeys(int32_t kind);
+
+    // The voice lists of the kind-A hit chain: a light hit (A), a heavy one (B), a collapse.
+    static const std::vector<std::string>& HitVoicesA();
+    static const std::vector<std::string>& HitVoicesB();
+    static const std::vector<std::string>& DownVoices();
+    // The key parts of the timed-loop end and of the get-up voice (category, name).
+    static constexpr std::string_view LoopEndKeyA = Category1;
+    static constexpr std::string_view LoopEndKeyB = "rest";
+    static constexpr std::string_view GetUpKeyA = Category1;
+    static constexpr std::string_view GetUpKeyB = "retreat";
 };
 
 }  // namespace orvane

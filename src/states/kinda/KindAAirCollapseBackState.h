@@ -1,10 +1,13 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindACollapseState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 72.
-class KindAAirCollapseBackState : public KindAStateOf<72> {};
+// Kind-A air collapse to the back downed pose.
+class KindAAirCollapseBackState : public KindACollapseState {
+public:
+    KindAAirCollapseBackState() : KindACollapseState({152, 153, 154}, false) {}
+};
 
 }  // namespace orvane

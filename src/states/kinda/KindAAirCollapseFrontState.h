@@ -1,10 +1,13 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindACollapseState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 72.
-class KindAAirCollapseFrontState : public KindAStateOf<72> {};
+// Kind-A air collapse to the front downed pose.
+class KindAAirCollapseFrontState : public KindACollapseState {
+public:
+    KindAAirCollapseFrontState() : KindACollapseState({148, 149, 150}, false) {}
+};
 
 }  // namespace orvane

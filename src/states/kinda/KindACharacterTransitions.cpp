@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 
 #include "states/kinda/ActionState10_01.h"
 #include "states/kinda/ActionState11_01.h"
@@ -210,6 +211,15 @@ template <class Target, class... Sources>
 void From(Machine& machine, int32_t event) {
     (machine.template AddTransition<Sources, Target>(ToEvent(event)), ...);
 }
+// Whether the state of class From already has a transition for the event.
+template <class From>
+bool HasTransition(const Machine& machine, int32_t event) {
+    for (const auto& state : machine.States()) {
+        const auto& candidate = *state;
+        if (typeid(candidate) == typeid(From)) return candidate.Transitions().contains(ToEvent(event));
+    }
+    return false;
+}
 template <class Target, class... Sources>
 void FromSet(Machine& machine, int32_t event, StateSet<Sources...> /*sources*/) {
     From<Target, Sources...>(machine, event);
@@ -371,8 +381,10 @@ void Tail(Machine& machine) {
          ActionState51_01>(machine, 9);
     From<ActionState52_01, KindAHitReactionFrontState>(machine, 51);
     From<ActionState53_01, KindAHitReactionBackState>(machine, 51);
-    From<ActionState54_02, KindAKnockbackFrontState, KindALaunchFrontState, ActionState52_01,
-         ActionState51_04>(machine, 0);
+    // The variant's own table leads its front knock-back into the timed loop; that row, registered
+    // first, stays.
+    if (!HasTransition<KindAKnockbackFrontState>(machine, 0)) From<ActionState54_02, KindAKnockbackFrontState>(machine, 0);
+    From<ActionState54_02, KindALaunchFrontState, ActionState52_01, ActionState51_04>(machine, 0);
     From<ActionState42_01, KindAKnockbackFrontState, KindAKnockbackBackState, KindALaunchFrontState,
          KindALaunchBackState, ActionState42_01, ActionState43_01>(machine, 42);
     From<ActionState43_01, KindAKnockbackFrontState, KindAKnockbackBackState, KindALaunchFrontState,

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindACollapseState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 72.
-class KindACollapseBackState : public KindAStateOf<72> {};
+// Kind-A back ground collapse.
+class KindACollapseBackState : public KindACollapseState {
+public:
+    KindACollapseBackState() : KindACollapseState({144, 145, 146}, true) {}
+};
 
 }  // namespace orvane

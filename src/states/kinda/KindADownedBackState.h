@@ -1,10 +1,14 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindADownedState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 77.
-class KindADownedBackState : public KindAStateOf<77> {};
+// Kind-A downed after a hit from behind (pose 144).
+class KindADownedBackState : public KindADownedState {
+public:
+    static constexpr int32_t Pose = 144;
+    KindADownedBackState() : KindADownedState(Pose) {}
+};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStandUpState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 51.
-class KindAGetUpBackState : public KindAStateOf<51> {};
+// Kind-A get-up of the back downed pose (animation 92).
+class KindAGetUpBackState : public KindAGetUpStateOf<92> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStandUpState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 51.
-class KindAGetUpFrontState : public KindAStateOf<51> {};
+// Kind-A get-up of the front downed pose (animation 94).
+class KindAGetUpFrontState : public KindAGetUpStateOf<94> {};
 
 }  // namespace orvane

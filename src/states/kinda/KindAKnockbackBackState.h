@@ -1,10 +1,14 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAThrownState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 48.
-class KindAKnockbackBackState : public KindAStateOf<48> {};
+// Kind-A knock-back of a hit from behind (id 48, animation 85).
+class KindAKnockbackBackState : public KindAKnockbackStateOf<48> {
+public:
+    static constexpr int32_t ThrowAnimation = 85;
+    KindAKnockbackBackState() : KindAKnockbackStateOf<48>(ThrowAnimation) {}
+};
 
 }  // namespace orvane

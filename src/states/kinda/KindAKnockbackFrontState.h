@@ -1,10 +1,14 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAThrownState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 47.
-class KindAKnockbackFrontState : public KindAStateOf<47> {};
+// Kind-A knock-back of a hit from the front (id 47, animation 83).
+class KindAKnockbackFrontState : public KindAKnockbackStateOf<47> {
+public:
+    static constexpr int32_t ThrowAnimation = 83;
+    KindAKnockbackFrontState() : KindAKnockbackStateOf<47>(ThrowAnimation) {}
+};
 
 }  // namespace orvane

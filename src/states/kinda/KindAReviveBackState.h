@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStandUpState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 78.
-class KindAReviveBackState : public KindAStateOf<78> {};
+// Kind-A revive of the back downed pose (animation 92).
+class KindAReviveBackState : public KindAReviveStateOf<92> {};
 
 }  // namespace orvane

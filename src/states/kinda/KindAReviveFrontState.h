@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindAStandUpState.h"
 
 namespace orvane {
 
-// Kind-A action state of id 78.
-class KindAReviveFrontState : public KindAStateOf<78> {};
+// Kind-A revive of the front downed pose (animation 94).
+class KindAReviveFrontState : public KindAReviveStateOf<94> {};
 
 }  // namespace orvane

@@ -36,16 +36,17 @@ namespace kindatest {
 using namespace engine;
 using namespace orvane;
 
-class TestKindA : public KindACharacter {
+template <class Base>
+class TestKindAOf : public Base {
 public:
     // Every command the character received, in order.
     std::vector<int32_t> commands;
 
     void ReceiveCommand(int32_t command) override {
         commands.push_back(command);
-        KindACharacter::ReceiveCommand(command);
+        Base::ReceiveCommand(command);
     }
-    using KindACharacter::BuildStateMachine;
+    using Base::BuildStateMachine;
 
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
     void UpdateNow() override {}
@@ -67,6 +68,7 @@ protected:
     void ApplyHitImpulse(KindACharacter&, const Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
     void ApplyHitKnockback(KindACharacter&, const Ref<CharacterBase>&, float, float, int32_t) override {}
 };
+using TestKindA = TestKindAOf<KindACharacter>;
 
 // Loads the bundled character controller once per process.
 inline Ref<RuntimeAnimatorController> CharacterController() {
@@ -99,11 +101,12 @@ inline std::shared_ptr<CharacterStatus> RegisterStatus(int64_t id) {
 // the parameter record (the skill actions read it when they are built), the kind-A link over them,
 // and a model child with the animator. Set up with the kind, variant and restored flag; the machine
 // has not run yet.
-struct KindARig {
+template <class Character>
+struct KindARigOf {
     static constexpr int64_t DefaultId = 7001;
 
     Ref<GameObject> root;
-    Ref<TestKindA> character;
+    Ref<Character> character;
     Ref<HitTargetLog> log;
     Ref<RootMotionBridge> motor;
     Ref<Animator> animator;
@@ -117,13 +120,13 @@ struct KindARig {
     Ref<CapsuleCollider> capsule;
     std::shared_ptr<StaminaStat> stamina;
 
-    KindARig(int32_t kind, int32_t variant, bool restored = false,
-             const std::function<void(KindARig&)>& beforeSetup = nullptr) {
+    KindARigOf(int32_t kind, int32_t variant, bool restored = false,
+               const std::function<void(KindARigOf&)>& beforeSetup = nullptr) {
         Application::SetDataPath(ORVANE_TEST_CONTENT);
         root = GameObject::Create("KindA");
         root->transform()->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
         root->AddComponent<Rigidbody>()->set_useGravity(false);
-        character = root->AddComponent<TestKindA>();
+        character = root->AddComponent<Character>();
         log = root->AddComponent<HitTargetLog>();
         root->AddComponent<FootingProbe>();
         root->AddComponent<RigidMoverBody>();
@@ -177,6 +180,7 @@ struct KindARig {
     }
     std::string Current() const { return *character->CurrentStateName(); }
 };
+using KindARig = KindARigOf<TestKindA>;
 
 // Every transition of the machine, the any-state's included.
 inline size_t Registrations(const KindACharacter::Machine& machine) {

@@ -309,9 +309,8 @@ TEST_F(SkillState24Test, Kind2SetsTheMoveInputForwardWithoutRootMotionAndLeavesI
     ASSERT_EQ(s->Current(), "ActionState24_15");
     ExpectNear(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));
     EXPECT_EQ(mover.UseRootMotion(), rootMotion) << "no root-motion module";
-    s->rig.Machine().SendEvent(47);
-    s->rig.Machine().Update();  // the exit alone
-    ASSERT_NE(s->Current(), "ActionState24_15");
+    // The exit alone: a state entered after it (the knock-back of event 47) stops the character.
+    s->rig.Machine().CurrentActionState()->Exit();
     ExpectNear(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));  // the exit leaves the launch
 }
 

@@ -1,0 +1,312 @@
+#pragma once
+// A kind-A character on the hit-chain animator whose machine holds the hit-chain states and
+// stand-ins of their neighbours, and a second one as its attacker.
+#include "KindAFixture.h"
+
+#include "boot/SystemSettingsModel.h"
+#include "character/AnimationStateNames.h"
+#include "character/StateFlagTimer.h"
+#include "flow/BattleContext.h"
+#include "flow/GameSettingsAsset.h"
+#include "foundation/core/GlobalGameState.h"
+#include "gameplay/CharacterStats.h"
+#include "states/kinda/KindAAirCollapseBackState.h"
+#include "states/kinda/KindAAirCollapseFrontState.h"
+#include "states/kinda/KindACollapseBackState.h"
+#include "states/kinda/KindACollapseFrontState.h"
+#include "states/kinda/KindADownedBackState.h"
+#include "states/kinda/KindADownedFrontState.h"
+#include "states/kinda/KindAGetUpBackState.h"
+#include "states/kinda/KindAGetUpFrontState.h"
+#include "states/kinda/KindAHitReactionBackState.h"
+#include "states/kinda/KindAHitReactionFrontState.h"
+#include "states/kinda/KindAKnockbackBackState.h"
+#include "states/kinda/KindAKnockbackFrontState.h"
+#include "states/kinda/KindALaunchBackState.h"
+#include "states/kinda/KindALaunchFrontState.h"
+#include "states/kinda/KindAPoseHoldAState.h"
+#include "states/kinda/KindAPoseHoldCState.h"
+#include "states/kinda/KindAPoseIntroAState.h"
+#include "states/kinda/KindAReviveFrontState.h"
+#include "states/kinda/KindATimedLoopEndAltState.h"
+#include "states/kinda/KindATimedLoopEndState.h"
+#include "states/kinda/KindATimedLoopStartState.h"
+#include "states/kinda/KindATimedLoopState.h"
+#include "states/kinda/KindAVariantCharacter.h"
+#include "states/kinda/KindADefaultState.h"
+#include "states/kinda/KindAHitBranchFrontState.h"
+
+#include "support/GameStateFixture.h"
+
+#include "engine/core/ScriptableObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace kindatest {
+
+// A stand-in state of the id.
+template <int32_t Id>
+class HitStandin : public KindAStateOf<Id> {};
+// The idle passes every command on as the event of that number.
+class HitIdle : public KindAStateOf<0> {
+protected:
+    void HandleCommand(int32_t command) override { Machine().SendEvent(ToEvent(command)); }
+};
+
+// Fixture-only events into states no table of the game reaches from the idle.
+constexpr int32_t DownedFrontEvent = 80;
+constexpr int32_t GetUpFrontEvent = 81;
+constexpr int32_t GetUpBackEvent = 82;
+constexpr int32_t LoopEndAltEvent = 83;
+constexpr int32_t PoseIntroAEvent = 84;
+constexpr int32_t PoseHoldCEvent = 85;
+constexpr int32_t LoopEvent = 86;
+constexpr int32_t LoopEndEvent = 87;
+
+class HitKindA : public TestKindA {
+protected:
+    void BuildStateMachine(Machine& m, bool) override {
+        if (!Link) Link = GetComponent<KindACharacterLink>();
+        BindMachineHooks(m);
+        AddReaction<KindAHitReactionFrontState, 52>(m);
+        AddReaction<KindAHitReactionBackState, 53>(m);
+        Thrown<KindAKnockbackFrontState, KindAAirCollapseBackState>(m);
+        Thrown<KindAKnockbackBackState, KindAAirCollapseFrontState>(m);
+        Thrown<KindALaunchFrontState, KindAAirCollapseBackState>(m);
+        Thrown<KindALaunchBackState, KindAAirCollapseFrontState>(m);
+        m.AddTransition<KindACollapseFrontState, KindADownedFrontState>(ToEvent(0));
+        m.AddTransition<KindAAirCollapseFrontState, KindADownedFrontState>(ToEvent(0));
+        m.AddTransition<KindACollapseBackState, KindADownedBackState>(ToEvent(0));
+        m.AddTransition<KindAAirCollapseBackState, KindADownedBackState>(ToEvent(0));
+        Downed<KindADownedFrontState, KindAReviveFrontState>(m);
+        Downed<KindADownedBackState, HitStandin<78>>(m);
+        m.AddTransition<KindAReviveFrontState, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<60>, KindADownedFrontState>(ToEvent(77));
+        m.AddTransition<HitIdle, KindADownedFrontState>(ToEvent(DownedFrontEvent));
+        m.AddTransition<HitIdle, KindAGetUpFrontState>(ToEvent(GetUpFrontEvent));
+        m.AddTransition<HitIdle, KindAGetUpBackState>(ToEvent(GetUpBackEvent));
+        for (auto add : {&AddGetUp<KindAGetUpFrontState>, &AddGetUp<KindAGetUpBackState>}) add(m);
+        m.AddTransition<HitIdle, KindATimedLoopStartState>(ToEvent(51));
+        m.AddTransition<HitIdle, KindATimedLoopState>(ToEvent(LoopEvent));
+        m.AddTransition<HitIdle, KindATimedLoopEndState>(ToEvent(LoopEndEvent));
+        m.AddTransition<KindATimedLoopStartState, KindATimedLoopState>(ToEvent(0));
+        m.AddTransition<KindATimedLoopStartState, HitStandin<71>>(ToEvent(71));
+        m.AddTransition<KindATimedLoopStartState, HitStandin<60>>(ToEvent(60));
+        m.AddTransition<KindATimedLoopState, KindATimedLoopEndState>(ToEvent(0));
+        m.AddTransition<KindATimedLoopState, KindATimedLoopState>(ToEvent(71));
+        m.AddTransition<KindATimedLoopState, KindATimedLoopStartState>(ToEvent(51));
+        m.AddTransition<KindATimedLoopState, HitStandin<60>>(ToEvent(60));
+        m.AddTransition<KindATimedLoopEndState, HitIdle>(ToEvent(0));
+        m.AddTransition<HitIdle, KindATimedLoopEndAltState>(ToEvent(LoopEndAltEvent));
+        m.AddTransition<KindATimedLoopEndAltState, HitIdle>(ToEvent(0));
+        m.AddTransition<HitIdle, KindAPoseIntroAState>(ToEvent(PoseIntroAEvent));
+        m.AddTransition<KindAPoseIntroAState, KindAPoseHoldAState>(ToEvent(57));
+        m.AddTransition<KindAPoseHoldAState, HitIdle>(ToEvent(0));
+        m.AddTransition<HitIdle, KindAPoseHoldCState>(ToEvent(PoseHoldCEvent));
+        m.AddTransition<KindAPoseHoldCState, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<71>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<9>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<64>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<17>, HitIdle>(ToEvent(0));
+        m.AddAnyTransition<KindAHitReactionFrontState>(ToEvent(42));
+        m.AddAnyTransition<KindAHitReactionBackState>(ToEvent(43));
+        m.AddAnyTransition<KindAKnockbackFrontState>(ToEvent(47));
+        m.AddAnyTransition<KindAKnockbackBackState>(ToEvent(48));
+        m.AddAnyTransition<KindALaunchFrontState>(ToEvent(49));
+        m.AddAnyTransition<KindALaunchBackState>(ToEvent(50));
+        m.AddAnyTransition<KindACollapseFrontState>(ToEvent(73));
+        m.AddAnyTransition<KindAAirCollapseFrontState>(ToEvent(74));
+        m.AddAnyTransition<KindACollapseBackState>(ToEvent(75));
+        m.AddAnyTransition<KindAAirCollapseBackState>(ToEvent(76));
+        m.InitializeStates();
+        m.SetStartState<HitIdle>();
+    }
+
+private:
+    template <class Reaction, int32_t Sequence>
+    static void AddReaction(Machine& m) {
+        m.AddTransition<Reaction, HitIdle>(ToEvent(0));
+        m.AddTransition<Reaction, HitStandin<9>>(ToEvent(9));
+        m.AddTransition<Reaction, HitStandin<17>>(ToEvent(17));
+        m.AddTransition<Reaction, HitStandin<64>>(ToEvent(64));
+        m.AddTransition<Reaction, HitStandin<Sequence>>(ToEvent(51));
+    }
+    template <class Throw, class AirCollapse>
+    static void Thrown(Machine& m) {
+        m.AddTransition<Throw, HitIdle>(ToEvent(0));
+        m.AddTransition<Throw, HitStandin<69>>(ToEvent(69));
+        m.AddTransition<Throw, AirCollapse>(ToEvent(73));
+        m.AddTransition<Throw, AirCollapse>(ToEvent(75));
+    }
+    template <class Down, class Revive>
+    static void Downed(Machine& m) {
+        m.AddTransition<Down, HitStandin<5>>(ToEvent(5));
+        m.AddTransition<Down, HitStandin<60>>(ToEvent(60));
+        m.AddTransition<Down, Down>(ToEvent(71));
+        m.AddTransition<Down, Revive>(ToEvent(78));
+    }
+    template <class GetUp>
+    static void AddGetUp(Machine& m) {
+        m.AddTransition<GetUp, HitIdle>(ToEvent(0));
+        m.AddTransition<GetUp, HitStandin<9>>(ToEvent(9));
+    }
+};
+
+inline Ref<RuntimeAnimatorController> HitController() {
+    static Ref<RuntimeAnimatorController> controller = [] {
+        CharacterController();  // the catalog
+        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindAHits")
+            .WaitForCompletion();
+    }();
+    return controller;
+}
+
+// The services the hit-chain states read, reset for each test.
+struct HitScene {
+    Ref<GameSettingsAsset> settings;
+    Ref<BattleContext> battle;
+
+    HitScene() {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        gstest::ResetGameState();
+        Player::SetFrameRate(60);
+        Random::InitState(61);
+        settings = ScriptableObject::CreateInstance<GameSettingsAsset>();
+        GameSettingsAsset::SetInstance(settings);
+        battle = GameObject::Create("HitServices")->AddComponent<BattleContext>();
+        GlobalGameState::SetBattle(battle);
+        SystemSettingsModel::Instance()->EffectsEnabled->SetValue(true);
+    }
+    ~HitScene() { GameSettingsAsset::SetInstance({}); }
+};
+
+// A kind-A hit-chain character at x facing +x (yaw 90) or -x, life 100 of 0..100, stamina 100, a body
+// gauge, a status record, a stamina regeneration and an effect anchor. The machine has run one frame: it
+// stands in the idle.
+struct HitRig {
+    Ref<GameObject> root;
+    Ref<HitKindA> character;
+    Ref<StatusSetup> status;
+    Ref<KindACharacterLink> link;
+    Ref<CharacterParams> params;
+    Ref<Animator> animator;
+    Ref<RootMotionBridge> motor;
+    Ref<RigidMoverBody> body;
+    std::shared_ptr<LifeStat> life;
+    std::shared_ptr<StaminaStat> stamina;
+    std::shared_ptr<CharacterStatus> record = std::make_shared<CharacterStatus>();
+
+    explicit HitRig(float x = 0.0f, bool facingPositiveX = true, bool player = false) {
+        root = GameObject::Create("Hit");
+        if (player) root->set_tag(CharacterBase::kPlayerSideTag);
+        root->transform()->set_position(Vector3(x, 0.0f, 0.0f));
+        root->transform()->set_rotation(Quaternion::Euler(0.0f, facingPositiveX ? 90.0f : 270.0f, 0.0f));
+        root->AddComponent<Rigidbody>()->set_useGravity(false);
+        character = root->AddComponent<HitKindA>();
+        auto log = root->AddComponent<HitTargetLog>();
+        root->AddComponent<FootingProbe>();
+        body = root->AddComponent<RigidMoverBody>();
+        motor = root->AddComponent<RootMotionBridge>();
+        motor->set_enabled(false);
+        motor->UnlockHorizontalPosition();  // as the ground states leave it
+        auto model = GameObject::Create("HitModel");
+        model->transform()->SetParent(root->transform().get(), false);
+        animator = model->AddComponent<Animator>();
+        animator->set_runtimeAnimatorController(HitController());
+        status = root->AddComponent<StatusSetup>();
+        status->Owner = character;
+        life = std::make_shared<LifeStat>(0, 100, 100);
+        status->Status = life;
+        stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);
+        status->Stamina = stamina;
+        status->BodyGauge = std::make_shared<BodyGaugeStat>(0, 100, 0);  // the reactions' signal fills it
+        record->SubParameter3 = 50.0f;
+        status->StatusRecord = record;
+        status->EventRelay = model->AddComponent<GroundSurfaceEffects>();
+        status->Animation = root->AddComponent<CharacterAnimation>();
+        status->Animation->TargetAnimator = animator;
+        auto box = GameObject::Create("HitBody");
+        box->transform()->SetParent(root->transform().get(), false);
+        status->BoxCollider = box->AddComponent<BoxCollider>();
+        status->Highlight = root->AddComponent<HighlightEffect>();
+        for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
+        params = root->AddComponent<CharacterParams>();
+        root->AddComponent<StateFlagTimer>();
+        auto bundle = std::make_shared<CharacterComponentBundle>();
+        bundle->Motor = motor;
+        bundle->ModelAnimator = animator;
+        bundle->Component = status;
+        bundle->Params = params;
+        character->Components = bundle;
+        link = root->AddComponent<KindACharacterLink>();
+        link->Animation = status->Animation;
+        link->GateHolder = status;
+        link->HitLog = log;
+        link->Parameters = params;
+        link->MoverHolder = bundle;
+        link->BodyRoot = root->transform();
+        auto anchor = GameObject::Create("HitAnchor");
+        anchor->transform()->SetParent(root->transform().get(), false);
+        link->EffectAnchor = anchor->transform();
+        character->Setup(1, 1, false, false);
+        animator->Update(0.0f);
+        Player::Step();
+    }
+    ~HitRig() {
+        if (root) Object::DestroyImmediate(root.get());
+    }
+    HitRig(const HitRig&) = delete;
+    HitRig& operator=(const HitRig&) = delete;
+
+    KindACharacter::Machine& Machine() const { return *character->GetMachine(); }
+    std::string Current() const { return *character->CurrentStateName(); }
+    template <class T>
+    bool In() const {
+        return Machine().IsCurrentState<T>();
+    }
+    template <class T>
+    T& State() const {
+        return dynamic_cast<T&>(*Machine().CurrentActionState());
+    }
+    // Sends the event and lets one frame take it; the event's answer.
+    bool Enter(int32_t event) const {
+        const bool accepted = Machine().SendEvent(event);
+        Player::Step();
+        return accepted;
+    }
+    void Command(int32_t command) const { character->ReceiveCommand(command); }
+    // The last hit came from the attacker, with the hit type and push value.
+    void HitBy(const HitRig& attacker, int32_t hitType = 0, float push = 0.0f) const {
+        CharacterExtraData& extra = *character->ExtraData();
+        extra.LastAttacker = Ref<CharacterBase>(attacker.character.get());
+        extra.LastParamB = hitType;
+        extra.LastRate = push;
+    }
+    AnimatorStateInfo Info() const { return animator->GetCurrentAnimatorStateInfo(0); }
+    bool Playing(int index) const { return AnimationStateNames::IsState(Info(), index); }
+    // The index of the animation the animator plays or fades to, -1 for none of the table.
+    int32_t Shown() const {
+        const AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
+        for (int32_t i = 0; i < 164; ++i)
+            if (AnimationStateNames::IsState(next, i)) return i;
+        for (int32_t i = 0; i < 164; ++i)
+            if (Playing(i)) return i;
+        return -1;
+    }
+    // Frames until the animator plays the entry at the normalized time (at most 10 s).
+    bool StepTo(int index, float time) const {
+        return Player::RunUntil([&] { return Playing(index) && Info().normalizedTime() >= time; }, 600);
+    }
+    void Ground(bool grounded) const {
+        auto& hit = root->GetComponent<FootingProbe>()->Current();
+        hit.SetHasGround(grounded);
+        hit.SetIsWalkable(grounded);
+    }
+    Vector3 Velocity() const { return root->GetComponent<Rigidbody>()->velocity(); }
+    float Yaw() const { return root->GetComponent<Rigidbody>()->rotation().eulerAngles().y; }
+};
+
+}  // namespace kindatest
