@@ -223,6 +223,7 @@ struct HitRig {
         stamina = std::make_shared<StaminaStat>(0.0f, 100.0f, 100.0f);
         status->Stamina = stamina;
         status->BodyGauge = std::make_shared<BodyGaugeStat>(0, 100, 0);  // the reactions' signal fills it
+        status->Trunk = std::make_shared<TrunkStat>(0, 9999, 10);  // read by the hit resolution
         record->SubParameter3 = 50.0f;
         status->StatusRecord = record;
         status->EventRelay = model->AddComponent<GroundSurfaceEffects>();
