@@ -77,7 +77,9 @@ float KindAGroundParts::ModelScale(const KindACharacter& owner) {
     const engine::Transform* transform = model->transformPtr();
     if (!transform || !transform->alive()) throw engine::NullReferenceException();
     if (transform->childCount() == 0) return 1.0f;
-    const float scale = transform->GetChild(0)->localScale().x;
+    const engine::Transform* child = transform->children().front();
+    if (!child->alive()) throw engine::NullReferenceException();
+    const float scale = child->localScale().x;
     return scale == 0.0f ? 1.0f : scale;
 }
 
