@@ -99,7 +99,9 @@ void CharacterAnimation::SetSpeed(float speed) {
 void CharacterAnimation::ApplySpeedScale() { Target().SetFloat(SpeedScaleParameter, SpeedScale); }
 
 void CharacterAnimation::SetSpeedParameter(const engine::Vector3& velocity, float scale) {
-    Target().SetFloat(MoveSpeedParameter, engine::Vector3(velocity.x, 0.0f, velocity.z).magnitude() * scale);
+    // Set every frame by the moving states: the name's hash is worked out once.
+    static const int hash = engine::Animator::StringToHash(MoveSpeedParameter);
+    Target().SetFloat(hash, engine::Vector3(velocity.x, 0.0f, velocity.z).magnitude() * scale);
 }
 
 void CharacterAnimation::SetWeaponData(const WeaponData& row) {

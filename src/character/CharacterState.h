@@ -11,8 +11,10 @@
 #include "character/HitTargetLog.h"
 #include "character/IHitListener.h"
 #include "character/IStateModule.h"
+#include "character/StateModuleHooks.h"
 #include "event/EventScriptPlayer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vector2.h"
@@ -30,7 +32,8 @@ namespace orvane {
 // The base of every action state of a character kind (TOwner, an FsmCharacter): a state of the
 // character's machine with a constant id (also the event that leads into it) and a list of state
 // modules. Every hook first runs the matching operation of each module, in array order, then the
-// state's own virtual hook. Derived states override the hooks, never the dispatchers.
+// state's own virtual hook (a module's operation that is StateModule's empty body is skipped, see
+// StateModuleHook). Derived states override the hooks, never the dispatchers.
 //
 // The relay: the dispatchers RaiseRelayEvent1-4 and RaiseRelayTick1-2 are the six listeners of the
 // owner's animation-event hub (GroundSurfaceEffects); the cue records come as a std::shared_ptr in a
@@ -62,7 +65,17 @@ public:
     void Initialize() override {
         Modules created;
         CreateModules(created);
+        std::vector<StateModuleHooks> hooks;
+        hooks.reserve(created.size());
+        StateModuleHooks any = 0;
+        for (const auto& module : created) {
+            hooks.push_back(StateModuleHook::Of(module.get()));
+            any |= hooks.back();
+        }
         modules_ = std::move(created);
+        moduleHooks_ = std::move(hooks);
+        hooks_ = any;
+        animatorStateTaken_ = (hooks_ & StateModuleHook::Bit(13)) != 0 || !KeepsEmptyAnimatorStateHook();
     }
 
     void Enter() override {
@@ -76,7 +89,7 @@ public:
         relay.AddListener(static_cast<ISignalBListener*>(this));
         if (const engine::Ref<HitTargetLog> log = owner.HitLog()) log->AddListener(&hitListener_);
         RaiseEnter();
-        RaiseAnimatorState(Animation(owner).GetCurrentStateInfo());
+        PassAnimatorState(owner);
     }
 
     void Update() override {
@@ -85,7 +98,7 @@ public:
         if (id == owner.LastSeenStateId()) RaiseStateContinued();
         RaiseUpdate();
         owner.SetLastSeenStateId(id);
-        RaiseAnimatorState(Animation(owner).GetCurrentStateInfo());
+        PassAnimatorState(owner);
     }
 
     void Exit() override {
@@ -109,74 +122,74 @@ public:
         RaiseCommand(command);
     }
     void OnMoveInput(const engine::Vector2& input) {
-        for (const auto& module : modules_) module->OnMoveInput(input);
+        ForEachModule(2, [&](IStateModule& module) { module.OnMoveInput(input); });
         HandleMoveInput(input);
     }
 
     // --- Dispatchers ------------------------------------------------------------------------------
     void RaiseNewCommand(int32_t command) {
-        for (const auto& module : modules_) module->OnNewCommand(command);
+        ForEachModule(0, [&](IStateModule& module) { module.OnNewCommand(command); });
         OnNewCommand(command);
     }
     void RaiseCommand(int32_t command) {
-        for (const auto& module : modules_) module->OnCommand(command);
+        ForEachModule(1, [&](IStateModule& module) { module.OnCommand(command); });
         HandleCommand(command);
     }
     void RaiseStateContinued() {
-        for (const auto& module : modules_) module->OnStateContinued();
+        ForEachModule(3, [&](IStateModule& module) { module.OnStateContinued(); });
         OnStateContinued();
     }
     void RaiseAnimatorState(const engine::AnimatorStateInfo& info) {
-        for (const auto& module : modules_) module->OnAnimatorState(info);
+        ForEachModule(13, [&](IStateModule& module) { module.OnAnimatorState(info); });
         OnAnimatorState(info);
     }
     void RaiseEnter() {
-        for (const auto& module : modules_) module->OnEnter();
+        ForEachModule(4, [&](IStateModule& module) { module.OnEnter(); });
         OnEnter();
     }
     void RaiseUpdate() {
-        for (const auto& module : modules_) module->OnUpdate();
+        ForEachModule(5, [&](IStateModule& module) { module.OnUpdate(); });
         OnUpdate();
     }
     void RaiseExit() {
-        for (const auto& module : modules_) module->OnExit();
+        ForEachModule(6, [&](IStateModule& module) { module.OnExit(); });
         OnExit();
     }
     void RaiseRelayEvent1(const std::any& payload) final {
-        for (const auto& module : modules_) module->OnRelayEvent1(payload);
+        ForEachModule(7, [&](IStateModule& module) { module.OnRelayEvent1(payload); });
         OnRelayEvent1(payload);
     }
     void RaiseRelayEvent2(const std::any& payload) final {
-        for (const auto& module : modules_) module->OnRelayEvent2(payload);
+        ForEachModule(8, [&](IStateModule& module) { module.OnRelayEvent2(payload); });
         OnRelayEvent2(payload);
     }
     void RaiseRelayEvent3(const std::any& payload) final {
-        for (const auto& module : modules_) module->OnRelayEvent3(payload);
+        ForEachModule(9, [&](IStateModule& module) { module.OnRelayEvent3(payload); });
         OnRelayEvent3(payload);
     }
     void RaiseRelayEvent4(const std::any& payload) final {
-        for (const auto& module : modules_) module->OnRelayEvent4(payload);
+        ForEachModule(10, [&](IStateModule& module) { module.OnRelayEvent4(payload); });
         OnRelayEvent4(payload);
     }
     void RaiseRelayTick1() final {
-        for (const auto& module : modules_) module->OnRelayTick1();
+        ForEachModule(11, [&](IStateModule& module) { module.OnRelayTick1(); });
         OnRelayTick1();
     }
     void RaiseRelayTick2() final {
-        for (const auto& module : modules_) module->OnRelayTick2();
+        ForEachModule(12, [&](IStateModule& module) { module.OnRelayTick2(); });
         OnRelayTick2();
     }
-    // The modules get the attack wrapped in a std::any (made only when there are modules), the hook
+    // The modules get the attack wrapped in a std::any (made only when a module takes it), the hook
     // the attack itself.
     void RaiseRelayEvent5(const std::shared_ptr<AttackSpec>& attack) {
-        if (!modules_.empty()) {
+        if (hooks_ & StateModuleHook::Bit(14)) {
             const std::any payload = attack;
-            for (const auto& module : modules_) module->OnRelayEvent5(payload);
+            ForEachModule(14, [&](IStateModule& module) { module.OnRelayEvent5(payload); });
         }
         OnHitReceived(attack);
     }
     void RaiseRelayEvent6(const std::any& payload) {
-        for (const auto& module : modules_) module->OnRelayEvent6(payload);
+        ForEachModule(15, [&](IStateModule& module) { module.OnRelayEvent6(payload); });
         OnRelayEvent6(payload);
     }
 
@@ -281,6 +294,27 @@ private:
         CharacterState& state_;
     };
 
+    // RaiseAnimatorState with the animator's current state. When neither a module nor the state
+    // takes it, the state is not worked out: only the reads that can fail or log are made (the
+    // same null accesses, and the animator's warning for a controller without layers).
+    void PassAnimatorState(TOwner& owner) {
+        CharacterAnimation& animation = Animation(owner);
+        if (animatorStateTaken_) {
+            RaiseAnimatorState(animation.GetCurrentStateInfo());
+            return;
+        }
+        const engine::Animator& animator = *animation.TargetAnimator;
+        if (animator.layerCount() == 0) (void)animator.GetCurrentAnimatorStateInfo(0);
+    }
+    // The state's OnAnimatorState is the empty one of this class.
+    bool KeepsEmptyAnimatorStateHook() const {
+        struct Probe final : CharacterState {
+            int32_t StateId() const override { return -1; }
+        };
+        static const Probe probe{};
+        return StateModuleHook::SameEntry<CharacterState>(*this, probe, &CharacterState::OnAnimatorState);
+    }
+
     static GroundSurfaceEffects& Relay(TOwner& owner) {
         GroundSurfaceEffects* relay = owner.EventRelay().get();
         if (!relay) throw engine::NullReferenceException("The character has no event relay.");
@@ -295,7 +329,22 @@ private:
         this->Machine().SendEvent(ToEvent(IsHitFromFront(hit) ? front : front + 1));
     }
 
+    // Operation (IStateModule's number) of every module, in array order, that has a body for it; a
+    // module whose operation is StateModule's empty one is skipped, as its call would do nothing.
+    template <class Call>
+    void ForEachModule(int operation, Call&& call) {
+        const StateModuleHooks bit = StateModuleHook::Bit(operation);
+        if (!(hooks_ & bit)) return;
+        for (size_t i = 0; i < modules_.size(); ++i)
+            if (moduleHooks_[i] & bit) call(*modules_[i]);
+    }
+
     Modules modules_;
+    // Per module the operations its class has a body for, and all of them together.
+    std::vector<StateModuleHooks> moduleHooks_;
+    StateModuleHooks hooks_ = 0;
+    // A module or the state's own hook takes the animator state (until Initialize: assumed).
+    bool animatorStateTaken_ = true;
     HitRelay hitListener_{*this};
 };
 

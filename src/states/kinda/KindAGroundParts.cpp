@@ -71,9 +71,15 @@ void KindAGroundParts::PlayIdleByFacing(const KindACharacter& owner, int32_t neg
 }
 
 float KindAGroundParts::ModelScale(const KindACharacter& owner) {
-    const engine::Ref<AnimatorMotionProbe>& model = Mover(owner).MotionSource();
-    if (!model || model->transform()->childCount() == 0) return 1.0f;
-    const float scale = model->transform()->GetChild(0)->localScale().x;
+    // Read every frame of the moving states: through the transform itself, not a reference to it.
+    const AnimatorMotionProbe* model = Mover(owner).MotionSource().get();
+    if (!model) return 1.0f;
+    const engine::Transform* transform = model->transformPtr();
+    if (!transform || !transform->alive()) throw engine::NullReferenceException();
+    if (transform->childCount() == 0) return 1.0f;
+    const engine::Transform* child = transform->children().front();
+    if (!child->alive()) throw engine::NullReferenceException();
+    const float scale = child->localScale().x;
     return scale == 0.0f ? 1.0f : scale;
 }
 
