@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -90,6 +91,27 @@ public:
     static engine::Vector2 TurnMove(int32_t direction);
     // Sets the switch's target and pushes it into the tree.
     static void SetSwitchTarget(BehaviourTreeSwitch& treeSwitch, const engine::Ref<engine::GameObject>& target);
+};
+
+// The transform of an object or component, remembered for the next ask about the same one. The
+// held liveness makes "the same" an identity test (it cannot be reused while held), and a replaced
+// transform reads as destroyed, so a remembered one is the object's current transform. The caller
+// checks that the object itself lives.
+class TransformLookup {
+public:
+    template <class T>
+    const engine::Transform& Of(const engine::Ref<T>& object) {
+        if (object.liveness() != owner_ || !transform_) {
+            const engine::Transform& t = AiTaskUtil::TransformOf(AiTaskUtil::Live(object));
+            transform_ = engine::Ref<engine::Transform>(const_cast<engine::Transform*>(&t));
+            owner_ = object.liveness();
+        }
+        return *transform_.raw();
+    }
+
+private:
+    std::shared_ptr<engine::detail::Liveness> owner_;
+    engine::Ref<engine::Transform> transform_;
 };
 
 }  // namespace orvane
