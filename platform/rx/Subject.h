@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rx/Observable.h"
@@ -11,32 +12,43 @@ namespace rx {
 
 namespace detail {
 
-// A list that deliveries walk while it may change. A delivery pins the list as it is; a change made
-// while a pin is held goes to a fresh copy, so every delivery sees the list as it was when it began,
-// and the pinned one lives until its last pin goes. Unpinned, changes are made in place and a
-// delivery allocates nothing. Counts are plain: like every subject, it is used from one thread.
+// A list of pointers that deliveries walk while it may change. A delivery pins the list as it is; a
+// change made while a pin is held goes to a fresh copy, so every delivery sees the list as it was when
+// it began, and the pinned one lives until its last pin goes. Unpinned, changes are made in place and
+// a delivery allocates nothing. The owner keeps the current items' address, count and first item
+// beside the block, so a delivery to a single subscriber goes from the owner straight to it. Counts
+// are plain: like every subject, it is used from one thread.
 template <class E>
 class PinnedList {
   struct Block {
     std::vector<E> items;
     int32_t refs = 1;  // the owner's while current, one per pin
   };
+  using Raw = decltype(std::to_address(std::declval<const E&>()));
 
  public:
   // Keeps a version of the list alive for as long as it is held.
   class Pin {
    public:
-    explicit Pin(Block* b) : block_(b) {
+    Pin(Block* b, const E* data, size_t size, Raw front) : block_(b), data_(data), size_(size), front_(front) {
       if (block_) ++block_->refs;
     }
     Pin(const Pin&) = delete;
     Pin& operator=(const Pin&) = delete;
     ~Pin() { Release(block_); }
-    // The pinned items; only for a list that was not empty.
-    const std::vector<E>& operator*() const { return block_->items; }
+    // Calls f with each pinned item's pointer, in order.
+    template <class F>
+    void ForEach(F&& f) const {
+      if (size_ == 0) return;
+      f(front_);
+      for (size_t i = 1; i < size_; ++i) f(std::to_address(data_[i]));
+    }
 
    private:
     Block* block_;
+    const E* data_;
+    size_t size_;
+    Raw front_;
   };
 
   PinnedList() = default;
@@ -44,10 +56,25 @@ class PinnedList {
   PinnedList& operator=(const PinnedList&) = delete;
   ~PinnedList() { Release(block_); }
 
-  bool empty() const { return !block_ || block_->items.empty(); }
+  bool empty() const { return size_ == 0; }
   // The current version, pinned.
-  Pin Snapshot() const { return Pin(block_); }
-  // The items to change: the current version when nobody pins it, else a copy that becomes current.
+  Pin Snapshot() const { return Pin(block_, data_, size_, front_); }
+  // Changes the items: the current version when nobody pins it, else a copy that becomes current.
+  template <class F>
+  void Edit(F&& change) {
+    std::vector<E>& items = Mutable();
+    Sync(items);
+    change(items);
+    Sync(items);
+  }
+  // Hands the items over and leaves the list empty.
+  std::vector<E> Take() {
+    std::vector<E> taken;
+    Edit([&](std::vector<E>& items) { taken.swap(items); });
+    return taken;
+  }
+
+ private:
   std::vector<E>& Mutable() {
     if (!block_) {
       block_ = new Block;
@@ -58,18 +85,18 @@ class PinnedList {
     }
     return block_->items;
   }
-  // Hands the items over and leaves the list empty.
-  std::vector<E> Take() {
-    std::vector<E> taken;
-    taken.swap(Mutable());
-    return taken;
+  void Sync(const std::vector<E>& items) {
+    data_ = items.data();
+    size_ = items.size();
+    front_ = items.empty() ? Raw{} : std::to_address(items.front());
   }
-
- private:
   static void Release(Block* b) {
     if (b && --b->refs == 0) delete b;
   }
   Block* block_ = nullptr;
+  const E* data_ = nullptr;
+  size_t size_ = 0;
+  Raw front_{};
 };
 
 // The subscriber list of a subject. Delivery walks the list as it was when the value came, so a
@@ -77,9 +104,10 @@ class PinnedList {
 // before its turn is skipped, one added during a delivery gets the next value.
 template <class T>
 struct SubjectCore {
+  // The flag first, so that it shares a cache line with the next handler.
   struct Entry {
-    Observer<T> observer;
     bool active = true;
+    Observer<T> observer;
   };
   PinnedList<std::shared_ptr<Entry>> entries;
   bool stopped = false;
@@ -94,12 +122,13 @@ struct SubjectCore {
         o.OnCompleted();
       return {};
     }
-    auto e = std::make_shared<Entry>(Entry{std::move(o)});
-    entries.Mutable().push_back(e);
+    auto e = std::make_shared<Entry>(Entry{true, std::move(o)});
+    entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { items.push_back(e); });
     std::weak_ptr<SubjectCore> weak = self;
     return Disposable::Create([weak, e] {
       e->active = false;
-      if (auto core = weak.lock()) std::erase(core->entries.Mutable(), e);
+      if (auto core = weak.lock())
+        core->entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { std::erase(items, e); });
     });
   }
   template <class F>
@@ -107,8 +136,9 @@ struct SubjectCore {
     if (entries.empty()) return;
     // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
     const auto snapshot = entries.Snapshot();
-    for (const auto& e : *snapshot)
+    snapshot.ForEach([&](const Entry* e) {
       if (e->active) f(e->observer);
+    });
   }
   void OnNext(const T& v) {
     if (stopped) return;
@@ -141,7 +171,22 @@ class Subject {
   Subject(const Subject&) = delete;
   Subject& operator=(const Subject&) = delete;
 
+  // A handle that pushes values into this subject's stream; it keeps the stream (not the subject)
+  // alive, so an owner checks that the subject still lives before pushing.
+  class Sender {
+   public:
+    Sender() = default;
+    explicit operator bool() const { return core_ != nullptr; }
+    void OnNext(const T& value) const { core_->OnNext(value); }
+
+   private:
+    friend class Subject;
+    explicit Sender(std::shared_ptr<detail::SubjectCore<T>> core) : core_(std::move(core)) {}
+    std::shared_ptr<detail::SubjectCore<T>> core_;
+  };
+
   void OnNext(const T& value) { core_->OnNext(value); }
+  Sender GetSender() const { return Sender(core_); }
   void OnNext() requires std::is_same_v<T, Unit> { core_->OnNext(Unit{}); }
   void OnError(std::exception_ptr e) { core_->OnError(std::move(e)); }
   void OnCompleted() { core_->OnCompleted(); }

@@ -37,8 +37,6 @@ void CommandForwarder::OnCommandBinding(CharacterCommandSource::Binding& binding
     binding.Subscribe([this](CharacterEvent command) { OnCommand(ToInt(command)); });
 }
 
-void CommandForwarder::OnMove(const engine::Vector2& move) { Character->ReceiveMoveInput(move); }
-
 bool CommandForwarder::SpecialGaugeFull(const CharacterBase& character) {
     const engine::Ref<KindACharacterLink> link = character.LinkedCharacter->GetComponent<KindACharacterLink>();
     if (!link->SpecialGauge) throw engine::NullReferenceException("The gauge owner's link has no special gauge.");

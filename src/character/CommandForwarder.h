@@ -4,6 +4,7 @@
 #include "character/CommandReceiver.h"
 #include "foundation/character/CharacterBase.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/serialization/Fields.h"
@@ -38,7 +39,11 @@ public:
     bool HasStandardDriver() const override;
     // Zeroes the character's move, then subscribes OnMove and OnCommand.
     void OnCommandBinding(CharacterCommandSource::Binding& binding) override;
-    void OnMove(const engine::Vector2& move);
+    void OnMove(const engine::Vector2& move) {
+        CharacterBase* character = Character.get();
+        if (!character) throw engine::NullReferenceException();
+        character->ReceiveMoveInput(move);
+    }
     void OnCommand(int32_t command);
     // At start: a player-side object without a driver takes its DriverComponentB; the driver is
     // kept as the default and bound.

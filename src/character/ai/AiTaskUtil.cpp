@@ -66,12 +66,6 @@ bool AiTaskUtil::InCone(const engine::Transform& from, const engine::Vector3& ta
     return engine::Vector3::Angle(Facing(from), offset) <= halfAngle;
 }
 
-engine::Vector2 AiTaskUtil::Move(float dx, float dz, float speed) {
-    const float length = std::sqrt(dx * dx + dz * dz);
-    if (!(length > 1e-5f)) return engine::Vector2(0.0f, 0.0f);
-    return engine::Vector2(dx / length * speed, dz / length * speed);
-}
-
 engine::Vector2 AiTaskUtil::TurnMove(int32_t direction) {
     if (direction == 0) return engine::Vector2(-0.01f, 0.0f);
     if (direction == 1) return engine::Vector2(0.01f, 0.0f);

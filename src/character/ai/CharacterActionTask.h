@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvane {
 
@@ -27,12 +28,23 @@ protected:
         if (BehaviourTreeSwitch* source = commandSource.get()) source->Publish(command);
     }
     void PublishMove(const engine::Vector2& move) const {
-        if (BehaviourTreeSwitch* source = commandSource.get()) source->MoveInput.OnNext(move);
+        if (!commandSource) return;
+        // The move stream's sender is taken once per source; the held liveness makes the comparison
+        // an identity test (it cannot be reused while held).
+        if (moveSenderOwner_ != commandSource.liveness()) {
+            moveSender_ = commandSource.raw()->MoveInput.GetSender();
+            moveSenderOwner_ = commandSource.liveness();
+        }
+        moveSender_.OnNext(move);
     }
     void StopCharacter() const { character->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f)); }
     int32_t State() const { return character->CurrentStateId(); }
     engine::Ref<AiNavigationController> Controller() const { return AiTaskUtil::ControllerOf(character.get()); }
     bt::TaskStatus Result(bool success) const { return success ? bt::TaskStatus::Success : bt::TaskStatus::Failure; }
+
+private:
+    mutable std::shared_ptr<engine::detail::Liveness> moveSenderOwner_;
+    mutable rx::Subject<engine::Vector2>::Sender moveSender_;
 };
 
 // An action task on the first character of its object or the object's children.

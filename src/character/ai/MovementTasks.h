@@ -27,6 +27,10 @@ public:
     void OnStart() override { squaredRadius = stopRadius.Value() * stopRadius.Value(); }
     bt::TaskStatus OnUpdate() override;
     static void DescribeFields(bt::TaskFields<ApproachSharedTargetTask>& f);
+
+private:
+    TransformLookup goalTransform_;
+    TransformLookup ownTransform_;
 };
 
 // Moves away from the shared target along X until the keep-away radius is reached.

@@ -2,8 +2,10 @@
 
 #include "character/ai/MovementTasks.h"
 #include "field/ExitPointSet.h"
+#include "ui/RectTransform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace aitest {
 namespace {
@@ -65,6 +67,57 @@ TEST_F(AiMovement, ApproachWalksTheCharacterToItsTargetThroughTheMoveStream) {
     npc.Clear();
     EXPECT_EQ(RunFrames(*still, 10), bt::TaskStatus::Running) << "a zero speed never arrives";
     for (const Vector2& m : npc.character->moves) EXPECT_EQ(m, Vector2(0, 0));
+}
+
+TEST_F(AiMovement, ApproachSteersByTheCurrentTargetAndTheCurrentTransforms) {
+    Npc npc("Enemy", Vector3(0, 0, 0), 1);
+    Npc east("East", Vector3(5, 0, 0), 2, false);
+    Npc west("West", Vector3(-5, 0, 0), 3, false);
+    npc.DriveBySwitch();
+    auto task = MakeTask<ApproachSharedTargetTask>(npc);
+    task->target = east.object;
+    task->OnStart();
+    const auto move = [&] {
+        npc.Clear();
+        EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Running);
+        return npc.character->moves.empty() ? Vector2(0, 0) : npc.character->moves.back();
+    };
+    EXPECT_EQ(move(), Vector2(1, 0));
+    task->target = west.object;
+    EXPECT_EQ(move(), Vector2(-1, 0)) << "another target object";
+    west.object->AddComponent<ui::RectTransform>();
+    west.object->transform()->set_position(Vector3(0, 0, 5));
+    EXPECT_EQ(move(), Vector2(0, 1)) << "the target's replaced transform";
+    npc.object->AddComponent<ui::RectTransform>();
+    npc.object->transform()->set_position(Vector3(0, 0, 10));
+    EXPECT_EQ(move(), Vector2(0, -1)) << "the character's replaced transform";
+    Object::DestroyImmediate(west.object.get());
+    EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Failure) << "a destroyed target";
+}
+
+TEST_F(AiMovement, MovesGoToTheTasksCurrentCommandSourceAndNowhereOnceItIsGone) {
+    Npc npc("Enemy", Vector3(-4, 0, 0), 1);
+    Npc other("Other", Vector3(4, 0, 0), 3, false);
+    Npc target("Target", Vector3(0, 0, 0), 2, false);
+    const auto own = npc.DriveBySwitch();
+    const auto second = other.DriveBySwitch();
+    auto task = MakeTask<ApproachSharedTargetTask>(npc);
+    task->target = target.object;
+    task->OnStart();
+    using Counts = std::pair<size_t, size_t>;  // moves that reached the character and the other one
+    const auto tick = [&] {
+        npc.Clear();
+        other.Clear();
+        EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Running);
+        return Counts(npc.character->moves.size(), other.character->moves.size());
+    };
+    EXPECT_EQ(tick(), Counts(1, 0));
+    task->commandSource = second;
+    EXPECT_EQ(tick(), Counts(0, 1)) << "a new source takes the moves";
+    Object::DestroyImmediate(second.get());
+    EXPECT_EQ(tick(), Counts(0, 0)) << "a destroyed source sends nothing";
+    task->commandSource = own;
+    EXPECT_EQ(tick(), Counts(1, 0));
 }
 
 TEST_F(AiMovement, PatrolStartedRightOfTheOriginMovesLeftAndLeavesTheCollisionStreamOnEnd) {
