@@ -174,7 +174,7 @@ struct DownRig {
     const CharacterExtraData& Record() const { return *character->ExtraData(); }
 };
 
-struct HitSpec {
+struct DownHitValues {
     int32_t hitKind = 0;
     int32_t reactionKind = 0;  // ParamA
     int32_t power = 10;
@@ -182,12 +182,12 @@ struct HitSpec {
     bool delayed = false;
 };
 // A hit by the attacker, from a definition.
-inline std::shared_ptr<AttackSpec> MakeDownHit(const DownRig& attacker, const HitSpec& spec) {
+inline std::shared_ptr<AttackSpec> MakeDownHit(const DownRig& attacker, const DownHitValues& hit) {
     auto cue = std::make_shared<HitDefinition>();
-    cue->Amount = spec.multiplier;
-    cue->Int6 = spec.reactionKind;
-    cue->Flag24 = spec.delayed;
-    return std::make_shared<AttackSpec>(cue, spec.hitKind, spec.power, 1.0f, Ref<CharacterBase>(attacker.character.get()),
+    cue->Amount = hit.multiplier;
+    cue->Int6 = hit.reactionKind;
+    cue->Flag24 = hit.delayed;
+    return std::make_shared<AttackSpec>(cue, hit.hitKind, hit.power, 1.0f, Ref<CharacterBase>(attacker.character.get()),
                                         nullptr);
 }
 
