@@ -3,6 +3,8 @@
 // player, done once per process.
 #include "engine/Engine.h"
 
+#include <chrono>
+
 namespace orvane_bench {
 
 inline void StartEngineOnce() {
@@ -12,6 +14,14 @@ inline void StartEngineOnce() {
     return true;
   }();
   (void)started;
+}
+
+// Wall seconds a scene takes for a number of frames (its Frame() called that many times).
+template <class Scene>
+double FrameSeconds(Scene& scene, int frames) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) scene.Frame();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace orvane_bench

@@ -5,12 +5,12 @@
 // same velocity and writes it with the same speed parameter. Goal: ratio (machine / bare loop,
 // per character per frame) of at most 3; the ratio counter compares rounds taken in turns.
 #include "BenchGoals.h"
+#include "BenchEngine.h"
 
 #include "../tests/src/states/kindc/KindCRig.h"
 
 #include "gameplay/CharacterStatusRegistry.h"
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -76,13 +76,6 @@ struct BareLoop {
     }
 };
 
-template <class S>
-double Seconds(S& scene, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) scene.Frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The machine and the bare loop take turns, a round each, so that a change in the machine's load
 // falls on both sides of the ratio counter; only the machine's rounds count in the time.
 void BM_KindCLocomotion(benchmark::State& state) {
@@ -92,9 +85,9 @@ void BM_KindCLocomotion(benchmark::State& state) {
     double machineTime = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bareTime += Seconds(loop, kRoundFrames);
+        bareTime += orvane_bench::FrameSeconds(loop, kRoundFrames);
         state.ResumeTiming();
-        machineTime += Seconds(crowd, kRoundFrames);
+        machineTime += orvane_bench::FrameSeconds(crowd, kRoundFrames);
     }
     benchmark::DoNotOptimize(sink);
     state.counters["ratio"] = machineTime / bareTime;
@@ -108,7 +101,7 @@ void BM_KindCLocomotion(benchmark::State& state) {
 void BM_BareLocomotionLoop(benchmark::State& state) {
     Crowd crowd;
     BareLoop loop{crowd};
-    for (auto _ : state) Seconds(loop, kRoundFrames);
+    for (auto _ : state) orvane_bench::FrameSeconds(loop, kRoundFrames);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCharacters * kRoundFrames);
 }

@@ -4,7 +4,8 @@
 // weighs little. Goal: ratio (characters / bodies alone, per fixed step) of at most 3.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "BenchEngine.h"
+
 #include <vector>
 
 #include "engine/Engine.h"
@@ -117,14 +118,6 @@ struct Characters : Scene {
     }
 };
 
-// Seconds per frame of a scene over a number of frames.
-template <class S>
-double Time(S& scene, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) scene.Frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_BodiesAlone(benchmark::State& state) {
     BodiesAlone scene;
     for (auto _ : state) scene.Frame();
@@ -143,11 +136,11 @@ void BM_MotorStep(benchmark::State& state) {
         state.PauseTiming();
         characters.SetActive(false);
         bodies.SetActive(true);
-        bodiesTime += Time(bodies, kRoundFrames);
+        bodiesTime += orvane_bench::FrameSeconds(bodies, kRoundFrames);
         bodies.SetActive(false);
         characters.SetActive(true);
         state.ResumeTiming();
-        charactersTime += Time(characters, kRoundFrames);
+        charactersTime += orvane_bench::FrameSeconds(characters, kRoundFrames);
     }
     const double steps = static_cast<double>(state.iterations()) * kRoundFrames * kStepsPerFrame;
     state.SetItemsProcessed(static_cast<int64_t>(steps) * kCount);

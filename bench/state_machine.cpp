@@ -5,6 +5,8 @@
 // (machine / bare loop, per frame) of at most 3.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "addressables/Addressables.h"
 #include "character/CharacterAnimation.h"
 #include "character/StatusSetup.h"
@@ -24,7 +26,6 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -185,13 +186,6 @@ struct BareLoop {
     }
 };
 
-template <class S>
-double Seconds(S& scene, int frames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) scene.Frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_BareLoop(benchmark::State& state) {
     Character character;
     BareLoop loop(*character.kind->Parameters().Animation);
@@ -209,9 +203,9 @@ void BM_StateMachineFrame(benchmark::State& state) {
     double machineTime = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bareTime += Seconds(loop, kRoundFrames);
+        bareTime += orvane_bench::FrameSeconds(loop, kRoundFrames);
         state.ResumeTiming();
-        machineTime += Seconds(character, kRoundFrames);
+        machineTime += orvane_bench::FrameSeconds(character, kRoundFrames);
     }
     benchmark::DoNotOptimize(sink);
     const double frames = static_cast<double>(state.iterations()) * kRoundFrames;
