@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/PlayerController.h"
+#include "presentation/AssetKeys.h"
 #include "presentation/AssetManager.h"
 #include "states/kinda/KindAHitParts.h"
 
@@ -22,7 +23,7 @@ class MaterialColorFlash;
 // What the kind-A control-switch states read and do on their owner, on top of the hit-chain parts.
 struct KindASwitchParts : KindAHitParts {
     // The key parts of the switch-in voice (category, name).
-    static constexpr std::string_view SwitchInKeyA = "voice";
+    static constexpr std::string_view SwitchInKeyA = AssetKeys::Category1;
     static constexpr std::string_view SwitchInKeyB = "switch";
 
     // The player controller the scene's named-object registry holds under its name; none without
