@@ -6,6 +6,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterParams.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,9 @@ public:
     engine::Ref<engine::Transform> BodyRoot;
     engine::Ref<engine::Transform> EffectAnchor;
     engine::Ref<StateFlagTimer> StaminaRegen;
+    // The flash the control switch shows, and the point it rises from.
+    engine::Ref<engine::GameObject> SwitchFlashPrefab;
+    engine::Ref<engine::Transform> SwitchFlashPoint;
 
     // The gate status (its depleted flag blocks); a null access without the holder or its stamina.
     IRangeFlags& GateStatus() const;
@@ -50,6 +54,8 @@ public:
             "GateHolder", &KindACharacterLink::GateHolder)("HitLog", &KindACharacterLink::HitLog);
         f("BodyCollider", &KindACharacterLink::BodyCollider)("BodyRoot", &KindACharacterLink::BodyRoot)(
             "EffectAnchor", &KindACharacterLink::EffectAnchor);
+        f("SwitchFlashPrefab", &KindACharacterLink::SwitchFlashPrefab)("SwitchFlashPoint",
+                                                                       &KindACharacterLink::SwitchFlashPoint);
     }
 };
 

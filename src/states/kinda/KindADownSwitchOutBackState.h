@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASwitchReversalOf.h"
 
 namespace orvane {
 
-// Kind-A action state of id 71.
-class KindADownSwitchOutBackState : public KindAStateOf<71> {};
+// Kind-A switch-out back onto the back (reverses 134 into 135).
+class KindADownSwitchOutBackState : public KindADownSwitchOutOf<134, 135> {};
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "states/kinda/KindAStateOf.h"
+#include "states/kinda/KindASwitchReversalOf.h"
 
 namespace orvane {
 
-// Kind-A action state of id 71.
-class KindADownSwitchOutFrontState : public KindAStateOf<71> {};
+// Kind-A switch-out back onto the front (reverses 132 into 133).
+class KindADownSwitchOutFrontState : public KindADownSwitchOutOf<132, 133> {};
 
 }  // namespace orvane

@@ -4,7 +4,11 @@
 
 namespace orvane {
 
-// Kind-A action state of id 60.
-class KindASecondSwitchInState : public KindASwitchInBase {};
+// Kind-A switch-in of the second pair (plays 130, continues from its switch-out's 131).
+class KindASecondSwitchInState : public KindASwitchInBase {
+public:
+    int32_t SwitchOutAnimation() const override { return 131; }
+    int32_t SwitchInAnimation() const override { return 130; }
+};
 
 }  // namespace orvane

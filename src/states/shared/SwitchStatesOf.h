@@ -5,6 +5,7 @@
 #include "flow/GameSettingsAsset.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "states/shared/CombatStateOf.h"
+#include "states/shared/SwitchTargetStates.h"
 
 #include "engine/core/Debug.h"
 
@@ -264,19 +265,7 @@ public:
         return this->FindPlayerController();
     }
     // The character is in state 0, 5, 51, 58, 59 or 60.
-    static bool InQuietState(const CharacterBase& character) {
-        switch (character.CurrentStateId()) {
-            case 0:
-            case 5:
-            case 51:
-            case 58:
-            case 59:
-            case 60:
-                return true;
-            default:
-                return false;
-        }
-    }
+    static bool InQuietState(const CharacterBase& character) { return IsQuietSwitchState(character.CurrentStateId()); }
 
 protected:
     // The transition of the idle pose shown while a target exists.
