@@ -50,21 +50,31 @@ class SharedVariableT final : public SharedVariable {
 };
 
 // A task's handle on a shared value: its own value until bound to a tree variable of the same type.
+// An unbound handle keeps its value in itself (a read is a load from the task, not from a separate
+// variable); a copy shares the value with the original, as two handles on one variable do.
 template <class T>
 class Shared {
  public:
-  Shared() : var_(std::make_shared<SharedVariableT<T>>()) {}
-  Shared(T v) : var_(std::make_shared<SharedVariableT<T>>(std::move(v))) {}
-
-  const T& Value() const { return var_->value; }
-  void SetValue(T v) { var_->value = std::move(v); }
-  operator const T&() const { return var_->value; }
-  Shared& operator=(T v) {
-    var_->value = std::move(v);
+  Shared() = default;
+  Shared(T v) : value_(std::move(v)) {}
+  Shared(const Shared& other) : var_(other.Variable()) {}
+  Shared& operator=(const Shared& other) {
+    if (this != &other) var_ = other.Variable();
     return *this;
   }
-  bool IsShared() const { return !var_->Name().empty(); }
-  const std::string& Name() const { return var_->Name(); }
+
+  const T& Value() const { return var_ ? var_->value : value_; }
+  void SetValue(T v) { (var_ ? var_->value : value_) = std::move(v); }
+  operator const T&() const { return Value(); }
+  Shared& operator=(T v) {
+    SetValue(std::move(v));
+    return *this;
+  }
+  bool IsShared() const { return var_ && !var_->Name().empty(); }
+  const std::string& Name() const {
+    static const std::string unnamed;
+    return var_ ? var_->Name() : unnamed;
+  }
 
   // Points this handle at a tree variable; false when its type differs.
   bool Bind(const std::shared_ptr<SharedVariable>& v) {
@@ -73,10 +83,15 @@ class Shared {
     var_ = std::move(typed);
     return true;
   }
-  const std::shared_ptr<SharedVariableT<T>>& Variable() const { return var_; }
+  // The variable behind the handle; an unbound handle moves its value into a variable of its own.
+  const std::shared_ptr<SharedVariableT<T>>& Variable() const {
+    if (!var_) var_ = std::make_shared<SharedVariableT<T>>(std::move(value_));
+    return var_;
+  }
 
  private:
-  std::shared_ptr<SharedVariableT<T>> var_;
+  mutable std::shared_ptr<SharedVariableT<T>> var_;
+  mutable T value_{};
 };
 
 using SharedGameObject = Shared<engine::Ref<engine::GameObject>>;

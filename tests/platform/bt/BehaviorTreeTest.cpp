@@ -187,6 +187,40 @@ TEST(BehaviorTree, SharedVariablesAreSetByNameAndReadByTasks) {
   EXPECT_EQ(std::any_cast<std::string>(t->GetVariable("Said")->GetValue()), "9");
 }
 
+// An unbound handle keeps its value in itself: copies, the variable behind it and a later binding
+// must all see one value, as they did when every handle held a variable.
+TEST(BehaviorTree, AnUnboundHandleSharesItsValueWithCopiesItsVariableAndLosesItToABinding) {
+  bt::SharedFloat speed{2.0f};
+  EXPECT_FALSE(speed.IsShared());
+  EXPECT_EQ(speed.Name(), "");
+  bt::SharedFloat copy = speed;
+  copy = 3.0f;
+  EXPECT_FLOAT_EQ(speed.Value(), 3.0f) << "a copy is a second handle on the same value";
+  speed.SetValue(4.0f);
+  EXPECT_FLOAT_EQ(copy.Value(), 4.0f);
+
+  bt::SharedInt count{5};
+  const auto variable = count.Variable();
+  EXPECT_EQ(variable->value, 5) << "the value moves into the handle's own variable";
+  count = 6;
+  EXPECT_EQ(variable->value, 6);
+  variable->value = 7;
+  EXPECT_EQ(count.Value(), 7);
+
+  bt::SharedFloat bound{1.0f};
+  auto treeVariable = std::make_shared<bt::SharedVariableT<float>>(8.0f);
+  treeVariable->SetName("Speed");
+  ASSERT_TRUE(bound.Bind(treeVariable));
+  EXPECT_TRUE(bound.IsShared());
+  EXPECT_FLOAT_EQ(bound.Value(), 8.0f);
+  treeVariable->value = 9.0f;
+  EXPECT_FLOAT_EQ(bound.Value(), 9.0f);
+  bound = 10.0f;
+  EXPECT_FLOAT_EQ(treeVariable->value, 10.0f);
+  EXPECT_FALSE(bound.Bind(std::make_shared<bt::SharedVariableT<int>>(1))) << "another type";
+  EXPECT_FLOAT_EQ(bound.Value(), 10.0f);
+}
+
 TEST(BehaviorTree, AnInstalledTreesVariablesAreThereBeforeItRunsAndKeepWhatWasSet) {
   auto go = GameObject::Create("Enemy");
   auto t = go->AddComponent<bt::BehaviorTree>();
