@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -50,10 +51,43 @@ class SharedVariableT final : public SharedVariable {
 };
 
 // A task's handle on a shared value: its own value until bound to a tree variable of the same type.
-// An unbound handle keeps its value in itself (a read is a load from the task, not from a separate
-// variable); a copy shares the value with the original, as two handles on one variable do.
+// An unbound handle of a small plain value keeps it in itself (a read is a load from the task, not
+// from a separate variable); a copy shares the value with the original, as two handles on one
+// variable do. Other values always live in a variable.
+template <class T, bool Inline = std::is_trivially_copyable_v<T> && sizeof(T) <= 16>
+class Shared;
+
 template <class T>
-class Shared {
+class Shared<T, false> {
+ public:
+  Shared() : var_(std::make_shared<SharedVariableT<T>>()) {}
+  Shared(T v) : var_(std::make_shared<SharedVariableT<T>>(std::move(v))) {}
+
+  const T& Value() const { return var_->value; }
+  void SetValue(T v) { var_->value = std::move(v); }
+  operator const T&() const { return var_->value; }
+  Shared& operator=(T v) {
+    var_->value = std::move(v);
+    return *this;
+  }
+  bool IsShared() const { return !var_->Name().empty(); }
+  const std::string& Name() const { return var_->Name(); }
+
+  // Points this handle at a tree variable; false when its type differs.
+  bool Bind(const std::shared_ptr<SharedVariable>& v) {
+    auto typed = std::dynamic_pointer_cast<SharedVariableT<T>>(v);
+    if (!typed) return false;
+    var_ = std::move(typed);
+    return true;
+  }
+  const std::shared_ptr<SharedVariableT<T>>& Variable() const { return var_; }
+
+ private:
+  std::shared_ptr<SharedVariableT<T>> var_;
+};
+
+template <class T>
+class Shared<T, true> {
  public:
   Shared() = default;
   Shared(T v) : value_(std::move(v)) {}
