@@ -136,6 +136,29 @@ TEST(BehaviorTree, SelectorStopsAtTheFirstSuccessAndFailsWhenAllFail) {
   }
 }
 
+// A sequence or selector resumes its running child directly: after a stop, a restart or the child's
+// end it must start again from the right child, never resume a remembered one.
+TEST(BehaviorTree, ACompositeResumesItsRunningChildAndForgetsItWhenStoppedOrRestarted) {
+  for (const char* type : {"Sequence", "Selector"}) {
+    const std::string json = std::string(R"({"root": {"type": ")") + type + R"(", "children": [
+        {"type": "Step", "name": "a", "fields": {"frames": 1, "result": )" +
+                             (std::string(type) == "Sequence" ? "1" : "0") + R"(}},
+        {"type": "Step", "name": "b", "fields": {"frames": 2}}]}})";
+    auto t = StartTree(Tree(json.c_str()), true);
+    Take();
+    Player::Step(3);  // a runs and ends, b starts and runs twice
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.start", "a.end", "b.start"})) << type;
+    t->set_enabled(false);  // ends b while it runs
+    t->set_enabled(true);
+    Player::Step(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.end", "a.start", "a.end", "b.start"})) << type << ": from the first child";
+    Player::Step(4);  // b ends, the root completes and starts again from a on the next tick
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.end", "a.start", "a.end", "b.start"})) << type;
+    Object::DestroyImmediate(t->gameObject().get());
+    Take();
+  }
+}
+
 TEST(BehaviorTree, DisableEndsRunningTasksAndEnableRestartsTheTree) {
   auto t = StartTree(Tree(R"({"root": {"type": "Step", "name": "s", "fields": {"frames": 100}}})"));
   Player::Step(3);
