@@ -2,22 +2,39 @@
 
 namespace bt {
 
-TaskStatus Sequence::Tick() {
-  for (; index_ < children_.size(); ++index_) {
-    const TaskStatus s = children_[index_]->Run();
+namespace {
+
+// Runs children in order from `index` until one returns `stop` (returned) or all return the other
+// result (`done`); the running child is remembered, so the next tick resumes it directly.
+[[gnu::always_inline]] inline TaskStatus RunInOrder(std::vector<std::unique_ptr<Task>>& children, size_t& index,
+                                                 Task*& running, TaskStatus stop, TaskStatus done) {
+  if (Task* child = running) {
+    const TaskStatus s = child->Run();
     if (s == TaskStatus::Running) return s;
-    if (s == TaskStatus::Failure) return s;
+    running = nullptr;
+    if (s == stop) return s;
+    ++index;
   }
-  return TaskStatus::Success;
+  for (; index < children.size(); ++index) {
+    Task* child = children[index].get();
+    const TaskStatus s = child->Run();
+    if (s == TaskStatus::Running) {
+      running = child;
+      return s;
+    }
+    if (s == stop) return s;
+  }
+  return done;
+}
+
+}  // namespace
+
+TaskStatus Sequence::Tick() {
+  return RunInOrder(children_, index_, running_, TaskStatus::Failure, TaskStatus::Success);
 }
 
 TaskStatus Selector::Tick() {
-  for (; index_ < children_.size(); ++index_) {
-    const TaskStatus s = children_[index_]->Run();
-    if (s == TaskStatus::Running) return s;
-    if (s == TaskStatus::Success) return s;
-  }
-  return TaskStatus::Failure;
+  return RunInOrder(children_, index_, running_, TaskStatus::Success, TaskStatus::Failure);
 }
 
 void Parallel::OnStart() { results_.assign(children_.size(), TaskStatus::Inactive); }

@@ -6,25 +6,35 @@ namespace bt {
 // Runs its children in order until one fails (Failure) or all succeed (Success).
 class Sequence : public Composite {
  public:
-  void OnStart() override { index_ = 0; }
+  void OnStart() override {
+    index_ = 0;
+    running_ = nullptr;
+  }
 
  protected:
   TaskStatus Tick() override;
 
  private:
   size_t index_ = 0;
+  // The child at index_ while it runs, so that a tick goes to it without a load from the child list.
+  Task* running_ = nullptr;
 };
 
 // Runs its children in order until one succeeds (Success) or all fail (Failure).
 class Selector : public Composite {
  public:
-  void OnStart() override { index_ = 0; }
+  void OnStart() override {
+    index_ = 0;
+    running_ = nullptr;
+  }
 
  protected:
   TaskStatus Tick() override;
 
  private:
   size_t index_ = 0;
+  // The child at index_ while it runs, so that a tick goes to it without a load from the child list.
+  Task* running_ = nullptr;
 };
 
 // Runs every child each tick: fails as soon as one fails (ending the others), succeeds when all have.

@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
@@ -50,8 +51,14 @@ class SharedVariableT final : public SharedVariable {
 };
 
 // A task's handle on a shared value: its own value until bound to a tree variable of the same type.
+// An unbound handle of a small plain value keeps it in itself (a read is a load from the task, not
+// from a separate variable); a copy shares the value with the original, as two handles on one
+// variable do. Other values always live in a variable.
+template <class T, bool Inline = std::is_trivially_copyable_v<T> && sizeof(T) <= 16>
+class Shared;
+
 template <class T>
-class Shared {
+class Shared<T, false> {
  public:
   Shared() : var_(std::make_shared<SharedVariableT<T>>()) {}
   Shared(T v) : var_(std::make_shared<SharedVariableT<T>>(std::move(v))) {}
@@ -77,6 +84,48 @@ class Shared {
 
  private:
   std::shared_ptr<SharedVariableT<T>> var_;
+};
+
+template <class T>
+class Shared<T, true> {
+ public:
+  Shared() = default;
+  Shared(T v) : value_(std::move(v)) {}
+  Shared(const Shared& other) : var_(other.Variable()) {}
+  Shared& operator=(const Shared& other) {
+    if (this != &other) var_ = other.Variable();
+    return *this;
+  }
+
+  const T& Value() const { return var_ ? var_->value : value_; }
+  void SetValue(T v) { (var_ ? var_->value : value_) = std::move(v); }
+  operator const T&() const { return Value(); }
+  Shared& operator=(T v) {
+    SetValue(std::move(v));
+    return *this;
+  }
+  bool IsShared() const { return var_ && !var_->Name().empty(); }
+  const std::string& Name() const {
+    static const std::string unnamed;
+    return var_ ? var_->Name() : unnamed;
+  }
+
+  // Points this handle at a tree variable; false when its type differs.
+  bool Bind(const std::shared_ptr<SharedVariable>& v) {
+    auto typed = std::dynamic_pointer_cast<SharedVariableT<T>>(v);
+    if (!typed) return false;
+    var_ = std::move(typed);
+    return true;
+  }
+  // The variable behind the handle; an unbound handle moves its value into a variable of its own.
+  const std::shared_ptr<SharedVariableT<T>>& Variable() const {
+    if (!var_) var_ = std::make_shared<SharedVariableT<T>>(std::move(value_));
+    return var_;
+  }
+
+ private:
+  mutable std::shared_ptr<SharedVariableT<T>> var_;
+  mutable T value_{};
 };
 
 using SharedGameObject = Shared<engine::Ref<engine::GameObject>>;

@@ -101,15 +101,20 @@ class TransformLookup {
 public:
     template <class T>
     const engine::Transform& Of(const engine::Ref<T>& object) {
-        if (object.liveness() != owner_ || !transform_) {
-            const engine::Transform& t = AiTaskUtil::TransformOf(AiTaskUtil::Live(object));
-            transform_ = engine::Ref<engine::Transform>(const_cast<engine::Transform*>(&t));
-            owner_ = object.liveness();
-        }
+        if (object.liveness() != owner_ || !transform_) [[unlikely]]
+            return Find(object);
         return *transform_.raw();
     }
 
 private:
+    template <class T>
+    [[gnu::noinline]] const engine::Transform& Find(const engine::Ref<T>& object) {
+        const engine::Transform& t = AiTaskUtil::TransformOf(AiTaskUtil::Live(object));
+        transform_ = engine::Ref<engine::Transform>(const_cast<engine::Transform*>(&t));
+        owner_ = object.liveness();
+        return t;
+    }
+
     std::shared_ptr<engine::detail::Liveness> owner_;
     engine::Ref<engine::Transform> transform_;
 };

@@ -15,14 +15,14 @@ namespace orvane {
 // Moves towards the shared target until within the stop radius (plus 1 when widened).
 class ApproachSharedTargetTask : public CharacterActionTask {
 public:
+    // What a frame reads comes first, so that it spans few cache lines; the stop radius is read at start.
     bt::SharedGameObject target;
-    bt::SharedFloat speed{1.0f};
-    bt::SharedBool ignoreZ{false};
     bt::SharedBool ignoreX{false};
+    bt::SharedBool ignoreZ{false};
+    bt::SharedFloat speed{1.0f};
     bool runFlag = false;
-    bt::SharedFloat stopRadius{0.0f};
-    float squaredRadius = 0.0f;
     bool widen = true;
+    float squaredRadius = 0.0f;
 
     void OnStart() override { squaredRadius = stopRadius.Value() * stopRadius.Value(); }
     bt::TaskStatus OnUpdate() override;
@@ -31,6 +31,9 @@ public:
 private:
     TransformLookup goalTransform_;
     TransformLookup ownTransform_;
+
+public:
+    bt::SharedFloat stopRadius{0.0f};
 };
 
 // Moves away from the shared target along X until the keep-away radius is reached.

@@ -136,6 +136,29 @@ TEST(BehaviorTree, SelectorStopsAtTheFirstSuccessAndFailsWhenAllFail) {
   }
 }
 
+// A sequence or selector resumes its running child directly: after a stop, a restart or the child's
+// end it must start again from the right child, never resume a remembered one.
+TEST(BehaviorTree, ACompositeResumesItsRunningChildAndForgetsItWhenStoppedOrRestarted) {
+  for (const char* type : {"Sequence", "Selector"}) {
+    const std::string json = std::string(R"({"root": {"type": ")") + type + R"(", "children": [
+        {"type": "Step", "name": "a", "fields": {"frames": 1, "result": )" +
+                             (std::string(type) == "Sequence" ? "1" : "0") + R"(}},
+        {"type": "Step", "name": "b", "fields": {"frames": 2}}]}})";
+    auto t = StartTree(Tree(json.c_str()), true);
+    Take();
+    Player::Step(3);  // a runs and ends, b starts and runs twice
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.start", "a.end", "b.start"})) << type;
+    t->set_enabled(false);  // ends b while it runs
+    t->set_enabled(true);
+    Player::Step(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.end", "a.start", "a.end", "b.start"})) << type << ": from the first child";
+    Player::Step(4);  // b ends, the root completes and starts again from a on the next tick
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.end", "a.start", "a.end", "b.start"})) << type;
+    Object::DestroyImmediate(t->gameObject().get());
+    Take();
+  }
+}
+
 TEST(BehaviorTree, DisableEndsRunningTasksAndEnableRestartsTheTree) {
   auto t = StartTree(Tree(R"({"root": {"type": "Step", "name": "s", "fields": {"frames": 100}}})"));
   Player::Step(3);
@@ -185,6 +208,40 @@ TEST(BehaviorTree, SharedVariablesAreSetByNameAndReadByTasks) {
   t->SetVariable("Speed", v);
   Player::Step();
   EXPECT_EQ(std::any_cast<std::string>(t->GetVariable("Said")->GetValue()), "9");
+}
+
+// An unbound handle keeps its value in itself: copies, the variable behind it and a later binding
+// must all see one value, as they did when every handle held a variable.
+TEST(BehaviorTree, AnUnboundHandleSharesItsValueWithCopiesItsVariableAndLosesItToABinding) {
+  bt::SharedFloat speed{2.0f};
+  EXPECT_FALSE(speed.IsShared());
+  EXPECT_EQ(speed.Name(), "");
+  bt::SharedFloat copy = speed;
+  copy = 3.0f;
+  EXPECT_FLOAT_EQ(speed.Value(), 3.0f) << "a copy is a second handle on the same value";
+  speed.SetValue(4.0f);
+  EXPECT_FLOAT_EQ(copy.Value(), 4.0f);
+
+  bt::SharedInt count{5};
+  const auto variable = count.Variable();
+  EXPECT_EQ(variable->value, 5) << "the value moves into the handle's own variable";
+  count = 6;
+  EXPECT_EQ(variable->value, 6);
+  variable->value = 7;
+  EXPECT_EQ(count.Value(), 7);
+
+  bt::SharedFloat bound{1.0f};
+  auto treeVariable = std::make_shared<bt::SharedVariableT<float>>(8.0f);
+  treeVariable->SetName("Speed");
+  ASSERT_TRUE(bound.Bind(treeVariable));
+  EXPECT_TRUE(bound.IsShared());
+  EXPECT_FLOAT_EQ(bound.Value(), 8.0f);
+  treeVariable->value = 9.0f;
+  EXPECT_FLOAT_EQ(bound.Value(), 9.0f);
+  bound = 10.0f;
+  EXPECT_FLOAT_EQ(treeVariable->value, 10.0f);
+  EXPECT_FALSE(bound.Bind(std::make_shared<bt::SharedVariableT<int>>(1))) << "another type";
+  EXPECT_FLOAT_EQ(bound.Value(), 10.0f);
 }
 
 TEST(BehaviorTree, AnInstalledTreesVariablesAreThereBeforeItRunsAndKeepWhatWasSet) {
