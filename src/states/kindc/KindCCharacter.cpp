@@ -97,17 +97,7 @@ bool KindCCharacter::TryTurn(const engine::Vector2& input) {
     return true;
 }
 
-float KindCCharacter::Yaw() const {
-    // The moving states ask on every move input: the angle is worked out again only when the
-    // rotation has changed.
-    const engine::Quaternion rotation = transform()->rotation();
-    if (rotation.x != yawRotation_.x || rotation.y != yawRotation_.y || rotation.z != yawRotation_.z ||
-        rotation.w != yawRotation_.w) {
-        yawRotation_ = rotation;
-        yaw_ = rotation.eulerAngles().y;
-    }
-    return yaw_;
-}
+float KindCCharacter::Yaw() const { return yaw_.Of(*transform()); }
 
 bool KindCCharacter::HasEnough(int32_t value, int32_t required) const {
     if (value < required) return false;
