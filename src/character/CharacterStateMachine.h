@@ -122,8 +122,9 @@ public:
 
     private:
         friend class CharacterStateMachine;
-        std::unordered_map<TEvent, State*> transitions_;
+        // The machine first: every hook reads it, next to the object's table pointer.
         CharacterStateMachine* machine_ = nullptr;
+        std::unordered_map<TEvent, State*> transitions_;
     };
 
     class AnyState final : public State {};
@@ -403,21 +404,22 @@ private:
         if (!current_) throw std::logic_error(std::string(StateMachineMessages::NotRunning));
     }
 
+    // What every frame's Update, SendEvent and the states' Owner read comes first, together.
     MachinePhase phase_ = MachinePhase::Idle;
-    std::vector<std::unique_ptr<State>> states_;
+    int32_t updateThreadId_ = 0;
     State* current_ = nullptr;
     State* pending_ = nullptr;
+    TOwner* owner_;
+    bool allowRetransition_ = false;
+    int32_t exceptionMode_ = 0;
+    TEvent lastEvent_{};
+    // The any-state, once created (found by the same scan as every state).
+    State* anyState_ = nullptr;
+    std::vector<std::unique_ptr<State>> states_;
     std::vector<State*> pushed_;
     std::vector<StateFactory> factories_;
     std::atomic<std::shared_ptr<const HandlerList>> handlers_;
     std::atomic<ExceptionHandlerId> nextHandlerId_{0};
-    TOwner* owner_;
-    bool allowRetransition_ = false;
-    int32_t exceptionMode_ = 0;
-    int32_t updateThreadId_ = 0;
-    TEvent lastEvent_{};
-    // The any-state, once created (found by the same scan as every state).
-    State* anyState_ = nullptr;
 };
 
 }  // namespace orvane

@@ -39,6 +39,13 @@ bool CharacterUtil::IsFacingNegativeX(float yaw) {
     return s == 270.0f || s == 0.0f || s == 180.0f || s == 360.0f;
 }
 
+bool CharacterUtil::PointsAgainstFacing(float yaw, float x) {
+    // IsFacingPositiveX and IsFacingNegativeX on one snapped angle.
+    const float s = SnapAngle(yaw);
+    const bool both = s == 0.0f || s == 180.0f || s == 360.0f;
+    return ((both || s == 90.0f) && x < 0.0f) || ((both || s == 270.0f) && x > 0.0f);
+}
+
 namespace {
 bool MostlyAlongDepth(float sideways) {
     return -CharacterUtil::SidewaysTolerance <= sideways && sideways <= CharacterUtil::SidewaysTolerance;

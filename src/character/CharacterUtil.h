@@ -34,9 +34,7 @@ public:
     static bool IsFacingNegativeX(float yaw);
     // The sideways input x points away from the side the yaw faces (any x other than 0 for a yaw
     // facing both sides).
-    static bool PointsAgainstFacing(float yaw, float x) {
-        return (IsFacingPositiveX(yaw) && x < 0.0f) || (IsFacingNegativeX(yaw) && x > 0.0f);
-    }
+    static bool PointsAgainstFacing(float yaw, float x);
     // The distance straight down from origin to the nearest collider whose object carries the ground
     // tag, within maxDistance; 0 when there is none.
     static float GroundDistanceBelow(const engine::Vector3& origin, float maxDistance);

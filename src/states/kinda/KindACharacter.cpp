@@ -61,8 +61,9 @@ bool KindACharacter::TryTurn(const engine::Vector2& input) {
     if (IsTurnLocked()) return false;
     RootMotionBridge& mover = Bridge();
     if (mover.AllowRotation) return false;
-    const float yaw = transform()->rotation().eulerAngles().y;
-    if (!CharacterUtil::PointsAgainstFacing(yaw, input.x)) return false;
+    // No sideways input never points against the facing.
+    if (input.x == 0.0f) return false;
+    if (!CharacterUtil::PointsAgainstFacing(yaw_.Of(*transform()), input.x)) return false;
     ReceiveCommand(TurnCommand);
     mover.SetMoveInput(engine::Vector3(input.x, input.y, 0.0f));
     return true;

@@ -6,6 +6,7 @@
 #include "character/FsmCharacter.h"
 #include "character/HitLogHolder.h"
 #include "character/ReturnOnFinishModule.h"
+#include "character/YawCache.h"
 #include "gameplay/KindACharacterLink.h"
 
 #include "engine/core/GameObject.h"
@@ -111,6 +112,9 @@ private:
     void MakeSharedModules(Machine& machine);
     // The any-state transitions, the states' initialisation and the start state.
     void FinishStateMachine(Machine& machine, bool restored);
+
+    // The yaw of the rotation TryTurn last read.
+    YawCache yaw_;
 };
 
 }  // namespace orvane

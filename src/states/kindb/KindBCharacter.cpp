@@ -14,8 +14,6 @@
 
 namespace orvane {
 
-RootMotionBridge& KindBCharacter::Motor() const { return *Link->Motor; }
-
 RigidMoverBody& KindBCharacter::Body() const {
     RigidMoverBody* body = Motor().Motor().get();
     if (!body) throw engine::NullReferenceException("The kind-B motor has no rigid-body mover.");
@@ -37,16 +35,7 @@ bool KindBCharacter::IsActiveBody() const {
 
 float KindBCharacter::RegenRate() const { return GameSettingsAsset::FlagTimeFor(IsActiveBody()); }
 
-float KindBCharacter::Yaw() const {
-    // The Euler angles are worked out again only when the rotation changed.
-    const engine::Quaternion rotation = transform()->rotation();
-    if (!yawRotation_ || rotation.x != yawRotation_->x || rotation.y != yawRotation_->y ||
-        rotation.z != yawRotation_->z || rotation.w != yawRotation_->w) {
-        yawRotation_ = rotation;
-        yaw_ = rotation.eulerAngles().y;
-    }
-    return yaw_;
-}
+float KindBCharacter::Yaw() const { return yaw_.Of(*transform()); }
 
 bool KindBCharacter::TryTurn(const engine::Vector2& input) {
     if (IsTurnLocked()) return false;

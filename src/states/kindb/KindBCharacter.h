@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/FsmCharacter.h"
+#include "character/YawCache.h"
 #include "gameplay/KindBCharacterLink.h"
 
 #include "engine/core/Ref.h"
@@ -44,7 +45,9 @@ public:
 
     // --- Owner facilities (through the link; a null access without it or the part) ----------------
     CharacterAnimation& Animation() const { return *Link->Animation; }
-    RootMotionBridge& Motor() const;
+    // Inline: every moving frame asks for it several times (the link and the motor's liveness are
+    // read each time, so a destroyed or replaced motor is seen at once).
+    RootMotionBridge& Motor() const { return *Link->Motor; }
     // The motor's rigid-body mover.
     RigidMoverBody& Body() const;
     // CharacterParams::FromComponentB of the link.
@@ -118,9 +121,8 @@ private:
     static void SetStartState(Machine& machine, StartState start);
     StartState ChooseStartState(bool preferMainMode) const;
 
-    // The rotation Yaw last read, and its yaw.
-    mutable std::optional<engine::Quaternion> yawRotation_;
-    mutable float yaw_ = 0.0f;
+    // The yaw of the rotation Yaw last read.
+    mutable YawCache yaw_;
 };
 
 }  // namespace orvane

@@ -86,8 +86,9 @@ bool KindCCharacter::TryTurn(const engine::Vector2& input) {
     if (input.x == 0.0f) return false;
     const float yaw = Yaw();
     float target = 0.0f;
-    if (CharacterUtil::IsFacingPositiveX(yaw) && input.x < 0.0f) target = NegativeXYaw;
-    else if (CharacterUtil::IsFacingNegativeX(yaw) && input.x > 0.0f) target = PositiveXYaw;
+    // The side of the input first: each way snaps the yaw once.
+    if (input.x < 0.0f && CharacterUtil::IsFacingPositiveX(yaw)) target = NegativeXYaw;
+    else if (input.x > 0.0f && CharacterUtil::IsFacingNegativeX(yaw)) target = PositiveXYaw;
     else return false;
     const engine::Ref<engine::Transform> part = FixedFacingPart();
     if (!part) throw engine::NullReferenceException("The kind-C character has no fixed-facing part.");
@@ -97,17 +98,7 @@ bool KindCCharacter::TryTurn(const engine::Vector2& input) {
     return true;
 }
 
-float KindCCharacter::Yaw() const {
-    // The moving states ask on every move input: the angle is worked out again only when the
-    // rotation has changed.
-    const engine::Quaternion rotation = transform()->rotation();
-    if (rotation.x != yawRotation_.x || rotation.y != yawRotation_.y || rotation.z != yawRotation_.z ||
-        rotation.w != yawRotation_.w) {
-        yawRotation_ = rotation;
-        yaw_ = rotation.eulerAngles().y;
-    }
-    return yaw_;
-}
+float KindCCharacter::Yaw() const { return yaw_.Of(*transform()); }
 
 bool KindCCharacter::HasEnough(int32_t value, int32_t required) const {
     if (value < required) return false;

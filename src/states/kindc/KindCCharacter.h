@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/FsmCharacter.h"
+#include "character/YawCache.h"
 #include "gameplay/KindCCharacterLink.h"
 
 #include "engine/core/Ref.h"
@@ -104,9 +105,8 @@ private:
     // The y Euler angle of the transform's rotation, degrees in [0, 360).
     float Yaw() const;
 
-    // The rotation Yaw last worked on and its angle.
-    mutable engine::Quaternion yawRotation_{0.0f, 0.0f, 0.0f, 0.0f};
-    mutable float yaw_ = 0.0f;
+    // The yaw of the rotation Yaw last worked on.
+    mutable YawCache yaw_;
     // The stamina value whose flags StaminaGate last looked up (held, so that it names that value).
     mutable std::shared_ptr<IFloatRange> gateSource_;
     mutable const IRangeFlags* gateFlags_ = nullptr;

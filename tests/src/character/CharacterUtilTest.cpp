@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "character/CharacterUtil.h"
+#include "character/YawCache.h"
+#include "engine/core/GameObject.h"
 #include "masterdata/BodyData.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 namespace {
 
 using orvane::CharacterUtil;
+using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -28,7 +33,35 @@ TEST(CharacterUtil, SnapAngleKeepsTheSmallerCandidateOnATieAndDoesNotWrap) {
         EXPECT_EQ(CharacterUtil::SnapAngle(c.yaw), c.snapped);
         EXPECT_EQ(CharacterUtil::IsFacingPositiveX(c.yaw), c.positive);
         EXPECT_EQ(CharacterUtil::IsFacingNegativeX(c.yaw), c.negative);
+        EXPECT_EQ(CharacterUtil::PointsAgainstFacing(c.yaw, -0.5f), c.positive);
+        EXPECT_EQ(CharacterUtil::PointsAgainstFacing(c.yaw, 0.5f), c.negative);
+        EXPECT_FALSE(CharacterUtil::PointsAgainstFacing(c.yaw, 0.0f));
     }
+}
+
+TEST(CharacterUtil, TheYawCacheWorksTheAngleOutForEveryNewRotation) {
+    orvane::YawCache cache;
+    const auto yawOf = [](const Quaternion& q) { return q.eulerAngles().y; };
+    // Rotations that compare equal as floats but not bit for bit are new keys too.
+    const Quaternion negativeZero(-0.0f, 0.0f, -0.0f, -1.0f);
+    for (const Quaternion& q : {Quaternion::Euler(0, 90, 0), Quaternion::Euler(0, 90, 0), Quaternion::Euler(0, 270, 0),
+                                Quaternion::Euler(30, 200, 10), Quaternion(0, 0, 0, -1), negativeZero,
+                                Quaternion::Euler(0, 90, 0)}) {
+        SCOPED_TRACE(q.y);
+        const float expected = yawOf(q);
+        EXPECT_EQ(std::bit_cast<uint32_t>(cache.Of(q)), std::bit_cast<uint32_t>(expected));
+    }
+    // Two transforms through one cache: each its own world rotation.
+    const auto a = engine::GameObject::Create("YawA");
+    const auto b = engine::GameObject::Create("YawB");
+    a->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    b->transform()->set_rotation(Quaternion::Euler(0, 270, 0));
+    EXPECT_FLOAT_EQ(cache.Of(*a->transform()), 90.0f);
+    EXPECT_FLOAT_EQ(cache.Of(*b->transform()), 270.0f);
+    a->transform()->SetParent(b->transform().get(), true);
+    b->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_NEAR(cache.Of(*a->transform()), 270.0f, 1e-3f) << "turned through its parent";
+    engine::Object::DestroyImmediate(b.get());
 }
 
 TEST(CharacterUtil, DirectionTestsAcceptAThirdOfSidewaysInput) {

@@ -88,6 +88,30 @@ TEST_F(KindAOperationsTest, TheCharacterTurnsRoundWhenTheInputPointsAgainstItsFa
     }
 }
 
+// The facing is kept between calls: every way of writing the rotation must show at the next turn test.
+TEST_F(KindAOperationsTest, TheTurnTestFollowsEveryWriteOfTheRotation) {
+    const auto turnsTowards = [this](float x) {
+        rig.character->commands.clear();
+        return rig.character->TryTurn(Vector2(x, 0.0f));
+    };
+    const Ref<Transform> body = rig.root->transform();
+    body->set_rotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    EXPECT_FALSE(turnsTowards(0.5f)) << "facing +x";
+    body->set_localRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
+    EXPECT_TRUE(turnsTowards(0.5f)) << "a local write";
+    body->Rotate(Vector3(0.0f, 180.0f, 0.0f));
+    EXPECT_FALSE(turnsTowards(0.5f)) << "rotated back to +x";
+    const Ref<GameObject> holder = GameObject::Create("Holder");
+    body->SetParent(holder->transform().get(), true);
+    EXPECT_FALSE(turnsTowards(0.5f)) << "the world rotation is kept";
+    holder->transform()->set_rotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    EXPECT_TRUE(turnsTowards(0.5f)) << "the parent turned it to -x";
+    EXPECT_FALSE(turnsTowards(-0.5f));
+    body->SetParent(static_cast<Transform*>(nullptr), false);
+    EXPECT_FALSE(turnsTowards(0.5f)) << "unparented: its local rotation, +x, again";
+    Object::DestroyImmediate(holder.get());
+}
+
 TEST_F(KindAOperationsTest, ALockedOrSelfTurningCharacterDoesNotTurn) {
     rig.motor->AllowRotation = true;
     EXPECT_FALSE(rig.character->TryTurn(Vector2(-1, 0))) << "the mover turns it";
