@@ -6,11 +6,6 @@ namespace orvane {
 
 CharacterBase::CharacterBase() : flag24_(true), extraData_(std::make_shared<CharacterExtraData>()) {}
 
-engine::Ref<engine::Rigidbody> CharacterBase::GetCachedComponent() {
-    if (!cachedBody_) cachedBody_ = GetComponent<engine::Rigidbody>();
-    return cachedBody_;
-}
-
 HitReaction CharacterBase::ReactionFor(int32_t reactionKind, bool fromFront) const {
     using K = HitReaction::Kind;
     if (reactKinds2And3_) {

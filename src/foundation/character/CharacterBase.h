@@ -129,7 +129,11 @@ public:
     void SetCanSwitchFromBody(bool v) { canSwitchFromBody_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
-    engine::Ref<engine::Rigidbody> GetCachedComponent();
+    // Inline and by reference: the move states read it every frame.
+    const engine::Ref<engine::Rigidbody>& GetCachedComponent() {
+        if (!cachedBody_) cachedBody_ = GetComponent<engine::Rigidbody>();
+        return cachedBody_;
+    }
 
     // The tag of the player-side objects.
     static constexpr const char* kPlayerSideTag = "Player";

@@ -61,7 +61,7 @@ protected:
     engine::AnimatorStateInfo CurrentAnimation() const { return Self().Animation().GetCurrentStateInfo(); }
     bool IsPlayer() const { return Self().CompareTag(CharacterBase::kPlayerSideTag); }
     engine::Rigidbody& Body() const {
-        const engine::Ref<engine::Rigidbody> body = Self().GetCachedComponent();
+        const engine::Ref<engine::Rigidbody>& body = Self().GetCachedComponent();
         if (!body) throw engine::NullReferenceException("The kind-C character has no rigid body.");
         return *body;
     }
