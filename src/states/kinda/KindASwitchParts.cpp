@@ -8,8 +8,8 @@
 #include "foundation/core/GlobalGameState.h"
 #include "gameplay/KindACharacterLink.h"
 #include "presentation/NamedObjectRegistry.h"
+#include "states/shared/SwitchFlash.h"
 
-#include "engine/math/Quaternion.h"
 
 namespace orvane {
 
@@ -63,19 +63,11 @@ const engine::Ref<engine::Transform>& KindASwitchParts::FlashPoint(const KindACh
 
 engine::Ref<MaterialColorFlash> KindASwitchParts::SpawnFlash(const KindACharacter& owner,
                                                              const engine::Vector3& position) {
-    const engine::Ref<engine::GameObject>& prefab = FlashPrefab(owner);
-    if (!prefab) return {};
-    const engine::Ref<engine::GameObject> flash =
-        engine::Object::Instantiate(prefab, position, engine::Quaternion::identity());
-    return flash->GetComponent<MaterialColorFlash>();
+    return SpawnSwitchFlash(FlashPrefab(owner), position);
 }
 
 engine::Ref<MaterialColorFlash> KindASwitchParts::ReleaseFlashAtPoint(KindACharacter& owner) {
-    const engine::Ref<engine::Transform>& point = FlashPoint(owner);
-    if (!point) return {};
-    const engine::Ref<MaterialColorFlash> flash = SpawnFlash(owner, point->position());
-    if (flash) MaterialColorFlash::FlashAsync(flash, owner.transform());
-    return flash;
+    return ReleaseSwitchFlash(FlashPrefab(owner), FlashPoint(owner), owner.transform());
 }
 
 void KindASwitchParts::AddHeldModules(std::vector<std::unique_ptr<IStateModule>>& modules, KindACharacter& owner) {

@@ -5,6 +5,7 @@
 #include "flow/GameSettingsAsset.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "states/shared/CombatStateOf.h"
+#include "states/shared/SwitchFlash.h"
 #include "states/shared/SwitchTargetStates.h"
 
 #include "engine/core/Debug.h"
@@ -157,14 +158,7 @@ protected:
                 flashTime_ += this->FrameTime();
                 if (flashTime_ < FlashDelay) return;
                 if (FlashClearsReleaseFlag()) owner.SetFlag24(false);
-                const engine::Ref<engine::GameObject> prefab = owner.FlashPrefab();
-                const engine::Ref<engine::Transform> point = owner.FlashPoint();
-                if (prefab && point) {
-                    const engine::Ref<engine::GameObject> flash =
-                        engine::Object::Instantiate(prefab, point->position(), engine::Quaternion::identity());
-                    if (const engine::Ref<MaterialColorFlash> component = flash->template GetComponent<MaterialColorFlash>())
-                        MaterialColorFlash::FlashAsync(component, owner.transform());
-                }
+                ReleaseSwitchFlash(owner.FlashPrefab(), owner.FlashPoint(), owner.transform());
             }
             owner.SetFlag13(true);
             signal_ = false;
