@@ -90,6 +90,10 @@ public:
         hero->transform()->set_position(Vector3(60, 0, 0));
         auto player = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
         player->ControlledBody = hero->transform();
+        // The tasks read its body only; it has no character to scan interactions for.
+        player->set_enabled(false);
+        hero_ = hero;
+        player_ = player;
         directory_->Registry->RegisterObject(player, AiTaskUtil::kPlayerObjectName);
         const auto asset = Tree(json, "bench");
         for (int i = 0; i < kCharacters; ++i) {
@@ -123,6 +127,8 @@ public:
         for (const auto& tree : trees_) Object::DestroyImmediate(tree->gameObject().get());
         GlobalGameState::SetSceneObjects({});
         Object::DestroyImmediate(directory_->gameObject().get());
+        Object::DestroyImmediate(player_->gameObject().get());
+        Object::DestroyImmediate(hero_.get());
     }
     void Tick() const {
         for (const auto& tree : trees_) tree->Update();
@@ -137,6 +143,8 @@ public:
 
 private:
     Ref<SceneObjectDirectory> directory_;
+    Ref<GameObject> hero_;
+    Ref<PlayerController> player_;
     std::vector<Ref<testsupport::RecordingCharacter>> characters_;
     std::vector<Ref<bt::BehaviorTree>> trees_;
 };
