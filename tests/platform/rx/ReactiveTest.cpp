@@ -144,6 +144,45 @@ TEST(Subject, ASubjectDestroyedOrCompletedDuringADeliveryFinishesIt) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST(Subject, ANestedDeliveryThatChangesAndDestroysTheSubjectLeavesBothDeliveriesTheirLists) {
+  auto owned = std::make_unique<rx::Subject<int>>();
+  std::vector<std::string> log;
+  rx::Disposable b;
+  rx::Disposable late;
+  owned->Subscribe([&](const int& v) {
+    log.push_back("a" + std::to_string(v));
+    if (v == 1) {
+      owned->OnNext(2);  // both deliveries now walk the same version
+      return;
+    }
+    b.Dispose();
+    late = owned->Subscribe([&](const int& w) { log.push_back("late" + std::to_string(w)); });
+    owned.reset();
+  });
+  b = owned->Subscribe([&](const int& v) { log.push_back("b" + std::to_string(v)); });
+  owned->Subscribe([&](const int& v) { log.push_back("d" + std::to_string(v)); });
+  owned->OnNext(1);
+  EXPECT_FALSE(owned);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "d2", "d1"})) << "b disposed, late added during the deliveries";
+  late.Dispose();
+
+  // A change inside the inner delivery, the subject living on: the outer one keeps its version too.
+  rx::Subject<int> s;
+  log.clear();
+  rx::Disposable first = s.Subscribe([&](const int& v) {
+    log.push_back("first" + std::to_string(v));
+    if (v == 1) s.OnNext(2);
+    if (v == 2) first.Dispose();
+  });
+  s.Subscribe([&](const int& v) {
+    log.push_back("second" + std::to_string(v));
+    if (v == 2) s.Subscribe([&](const int& w) { log.push_back("third" + std::to_string(w)); });
+  });
+  s.OnNext(1);
+  s.OnNext(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "second2", "second1", "second3", "third3"}));
+}
+
 TEST(Operators, FilterMapCountAndDistinct) {
   rx::Subject<int> s;
   std::vector<std::string> out;
