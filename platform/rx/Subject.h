@@ -57,8 +57,22 @@ class PinnedList {
   ~PinnedList() { Release(block_); }
 
   bool empty() const { return size_ == 0; }
+  // A hint: starts loading the first item (nothing when there is none).
+  void PrefetchFront() const { __builtin_prefetch(front_); }
   // The current version, pinned.
   Pin Snapshot() const { return Pin(block_, data_, size_, front_); }
+  // Calls f with each item's pointer of the current version, pinned for the calls. A version of
+  // one item needs only its first item kept beside the pin.
+  template <class F>
+  void ForEachPinned(F&& f) const {
+    if (size_ == 1) {
+      const Hold hold(block_);
+      f(front_);
+      return;
+    }
+    const Pin pin = Snapshot();
+    pin.ForEach(f);
+  }
   // Changes the items: the current version when nobody pins it, else a copy that becomes current.
   template <class F>
   void Edit(F&& change) {
@@ -75,6 +89,18 @@ class PinnedList {
   }
 
  private:
+  // A pin of a block alone.
+  class Hold {
+   public:
+    explicit Hold(Block* b) : block_(b) { ++block_->refs; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { Release(block_); }
+
+   private:
+    Block* block_;
+  };
+
   std::vector<E>& Mutable() {
     if (!block_) {
       block_ = new Block;
@@ -135,8 +161,7 @@ struct SubjectCore {
   void ForEach(F&& f) {
     if (entries.empty()) return;
     // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
-    const auto snapshot = entries.Snapshot();
-    snapshot.ForEach([&](const Entry* e) {
+    entries.ForEachPinned([&](const Entry* e) {
       if (e->active) f(e->observer);
     });
   }
@@ -178,6 +203,13 @@ class Subject {
     Sender() = default;
     explicit operator bool() const { return core_ != nullptr; }
     void OnNext(const T& value) const { core_->OnNext(value); }
+    // A hint for a sender about to push: starts loading what the delivery reads first (the
+    // stream and its first subscriber). It changes nothing.
+    void Prefetch() const {
+      if (!core_) return;
+      __builtin_prefetch(core_.get());
+      core_->entries.PrefetchFront();
+    }
 
    private:
     friend class Subject;

@@ -144,6 +144,39 @@ TEST(Subject, ASubjectDestroyedOrCompletedDuringADeliveryFinishesIt) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST(Subject, ALoneSubscriberMayEndItsSubscriptionOrItsSubjectWhileItsValueIsDelivered) {
+  // The subject, and its stream with it, goes during the delivery.
+  auto owned = std::make_unique<rx::Subject<int>>();
+  std::vector<int> got;
+  owned->Subscribe([&](const int& v) {
+    got.push_back(v);
+    owned.reset();
+    got.push_back(v + 1);  // still running inside the subscriber's handler
+  });
+  owned->OnNext(1);
+  EXPECT_FALSE(owned);
+  EXPECT_EQ(got, (std::vector<int>{1, 2}));
+
+  // The subscriber disposes itself and drops its handle, its last owner outside the list.
+  rx::Subject<int> s;
+  got.clear();
+  rx::Disposable self = s.Subscribe([&](const int& v) {
+    got.push_back(v);
+    self.Dispose();
+    self = rx::Disposable();
+    got.push_back(v + 1);
+  });
+  const auto sender = s.GetSender();
+  sender.Prefetch();
+  sender.OnNext(1);
+  sender.Prefetch();
+  sender.OnNext(3);
+  EXPECT_EQ(got, (std::vector<int>{1, 2})) << "disposed: nothing more";
+  EXPECT_FALSE(s.HasObservers());
+  rx::Subject<int>::Sender none;
+  none.Prefetch();  // an empty sender: nothing to load
+}
+
 TEST(Subject, ANestedDeliveryThatChangesAndDestroysTheSubjectLeavesBothDeliveriesTheirLists) {
   auto owned = std::make_unique<rx::Subject<int>>();
   std::vector<std::string> log;
