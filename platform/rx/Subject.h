@@ -61,18 +61,6 @@ class PinnedList {
   void PrefetchFront() const { __builtin_prefetch(front_); }
   // The current version, pinned.
   Pin Snapshot() const { return Pin(block_, data_, size_, front_); }
-  // Calls f with each item's pointer of the current version, pinned for the calls. A version of
-  // one item needs only its first item kept beside the pin.
-  template <class F>
-  void ForEachPinned(F&& f) const {
-    if (size_ == 1) {
-      const Hold hold(block_);
-      f(front_);
-      return;
-    }
-    const Pin pin = Snapshot();
-    pin.ForEach(f);
-  }
   // Changes the items: the current version when nobody pins it, else a copy that becomes current.
   template <class F>
   void Edit(F&& change) {
@@ -89,18 +77,6 @@ class PinnedList {
   }
 
  private:
-  // A pin of a block alone.
-  class Hold {
-   public:
-    explicit Hold(Block* b) : block_(b) { ++block_->refs; }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    ~Hold() { Release(block_); }
-
-   private:
-    Block* block_;
-  };
-
   std::vector<E>& Mutable() {
     if (!block_) {
       block_ = new Block;
@@ -161,7 +137,8 @@ struct SubjectCore {
   void ForEach(F&& f) {
     if (entries.empty()) return;
     // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
-    entries.ForEachPinned([&](const Entry* e) {
+    const auto snapshot = entries.Snapshot();
+    snapshot.ForEach([&](const Entry* e) {
       if (e->active) f(e->observer);
     });
   }
