@@ -57,8 +57,6 @@ class PinnedList {
   ~PinnedList() { Release(block_); }
 
   bool empty() const { return size_ == 0; }
-  // A hint: starts loading the first item (nothing when there is none).
-  void PrefetchFront() const { __builtin_prefetch(front_); }
   // The current version, pinned.
   Pin Snapshot() const { return Pin(block_, data_, size_, front_); }
   // Changes the items: the current version when nobody pins it, else a copy that becomes current.
@@ -180,13 +178,6 @@ class Subject {
     Sender() = default;
     explicit operator bool() const { return core_ != nullptr; }
     void OnNext(const T& value) const { core_->OnNext(value); }
-    // A hint for a sender about to push: starts loading what the delivery reads first (the
-    // stream and its first subscriber). It changes nothing.
-    void Prefetch() const {
-      if (!core_) return;
-      __builtin_prefetch(core_.get());
-      core_->entries.PrefetchFront();
-    }
 
    private:
     friend class Subject;

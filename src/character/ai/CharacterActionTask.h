@@ -37,8 +37,6 @@ protected:
         }
         moveSender_.OnNext(move);
     }
-    // Starts loading what a move's delivery reads, for a task that publishes one this frame.
-    void PrefetchMove() const { moveSender_.Prefetch(); }
     void StopCharacter() const { character->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f)); }
     int32_t State() const { return character->CurrentStateId(); }
     engine::Ref<AiNavigationController> Controller() const { return AiTaskUtil::ControllerOf(character.get()); }

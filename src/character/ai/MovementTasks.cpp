@@ -34,7 +34,6 @@ float ExitGoalX(const ExitPointSet& set, const Vector3& reference, const Vector3
 }  // namespace
 
 TaskStatus ApproachSharedTargetTask::OnUpdate() {
-    PrefetchMove();
     const engine::Ref<engine::GameObject>& goal = target.Value();
     if (!goal) return TaskStatus::Failure;
     const Vector3 to = AiTaskUtil::PositionOf(goalTransform_.Of(goal));

@@ -167,14 +167,10 @@ TEST(Subject, ALoneSubscriberMayEndItsSubscriptionOrItsSubjectWhileItsValueIsDel
     got.push_back(v + 1);
   });
   const auto sender = s.GetSender();
-  sender.Prefetch();
   sender.OnNext(1);
-  sender.Prefetch();
   sender.OnNext(3);
   EXPECT_EQ(got, (std::vector<int>{1, 2})) << "disposed: nothing more";
   EXPECT_FALSE(s.HasObservers());
-  rx::Subject<int>::Sender none;
-  none.Prefetch();  // an empty sender: nothing to load
 }
 
 TEST(Subject, ANestedDeliveryThatChangesAndDestroysTheSubjectLeavesBothDeliveriesTheirLists) {
