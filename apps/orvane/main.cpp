@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -240,9 +241,8 @@ class SwitchReport {
   std::optional<Switch> running_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The whole run; its exit code.
+int Run(int argc, char** argv) {
   Options opt;
   CLI::App app{"Orvane: plays the game headless on its content"};
   app.add_option("--frames", opt.frames, "Frames to play (the boot runs in the first of them)")
@@ -415,4 +415,19 @@ int main(int argc, char** argv) {
   if (!gameQuit) engine::Application::Quit();
   engine::Player::Shutdown();
   return gameQuit ? engine::Application::exitCode() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = Run(argc, argv);
+  // A run can end (a failed or unfinished boot) while file work still runs on the workers, which
+  // would then log and write through objects the exit is destroying. It ends first; work that does
+  // not end in time is left behind by leaving without the destructors.
+  if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) {
+    std::cerr << "orvane: file work did not finish in time; leaving without it\n";
+    std::fflush(nullptr);
+    std::_Exit(code == 0 ? 2 : code);
+  }
+  return code;
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "support/RunnerProcess.h"
 
 namespace {
@@ -46,13 +48,22 @@ TEST(RunnerBootTest, ABootThatFailsOrDoesNotFinishEndsTheRunNamingTheLastStep) {
   const fs::path root = fs::path(testing::TempDir()) / "orvane-runner-boot-fails";
   fs::remove_all(root);
 
-  // Out of frames: the boot is still running.
+  // Out of frames: the boot is still running, and in its first frames its file work too (a new data
+  // folder each time, so the system save is being created). The run fails with exit code 2 and
+  // never by a signal of a worker outliving the exit.
   int status = -1;
-  std::string out = RunRunner("--frames 5 --data-dir " + (root / "short").string(), status);
-  EXPECT_NE(status, 0) << out;
-  EXPECT_NE(out.find("orvane: the boot did not finish in 5 frames; the last step logged was 'Boot: "), std::string::npos)
-      << out;
-  EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+  std::string out;
+  int run = 0;
+  for (int round = 0; round < 3; ++round)
+    for (const int frames : {1, 2, 3, 5}) {
+      const std::string n = std::to_string(frames);
+      out = RunRunner("--frames " + n + " --data-dir " + (root / ("short" + std::to_string(run++))).string(), status);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "--frames " << n << ": status " << status << "\n" << out;
+      EXPECT_NE(out.find("orvane: the boot did not finish in " + n + " frames; the last step logged was 'Boot: "),
+                std::string::npos)
+          << out;
+      EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+    }
 
   struct Case {
     const char* removed;  // from the content
@@ -72,7 +83,7 @@ TEST(RunnerBootTest, ABootThatFailsOrDoesNotFinishEndsTheRunNamingTheLastStep) {
     fs::remove(content / c.removed);
     out = RunRunner("--frames 60 --log-level off --content " + content.string() + " --data-dir " + (root / "data").string(),
                     status);
-    EXPECT_NE(status, 0) << c.removed << "\n" << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.removed << ": status " << status << "\n" << out;
     EXPECT_NE(out.find("orvane: the boot failed; the last step logged was 'Boot: "), std::string::npos) << out;
     EXPECT_NE(out.find(c.message), std::string::npos) << c.removed << "\n" << out;
   }
