@@ -16,12 +16,16 @@ namespace boottest {
 class StoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    auto dir = std::filesystem::temp_directory_path() / ("orvane-boot-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::Application::SetPersistentDataPath(dir);
+    dir_ = std::filesystem::temp_directory_path() / ("orvane-boot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Application::SetPersistentDataPath(dir_);
     steam::StoreClient::ResetForTests();
     engine::Debug::ClearCaptured();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
   }
 
   static void StartFails(bool fails) {
@@ -48,6 +52,9 @@ protected:
       count += entry.type == type && entry.message.find(text) != std::string::npos;
     return count;
   }
+
+private:
+  std::filesystem::path dir_;
 };
 
 }  // namespace boottest
