@@ -422,8 +422,8 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   const int code = Run(argc, argv);
   // A run can end (a failed or unfinished boot) while file work still runs on the workers, which
-  // would then log and write through objects the exit is destroying. It ends first; work that does
-  // not end in time is left behind by leaving without the destructors.
+  // would then log and write through objects the exit is destroying. So the exit waits for it; work
+  // that does not end in time is left behind by leaving without the destructors.
   if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) {
     std::cerr << "orvane: file work did not finish in time; leaving without it\n";
     std::fflush(nullptr);
