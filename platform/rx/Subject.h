@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,6 +58,9 @@ class PinnedList {
   ~PinnedList() { Release(block_); }
 
   bool empty() const { return size_ == 0; }
+  size_t Size() const { return size_; }
+  // The first item's pointer; only when not empty.
+  Raw Front() const { return front_; }
   // The current version, pinned.
   Pin Snapshot() const { return Pin(block_, data_, size_, front_); }
   // Changes the items: the current version when nobody pins it, else a copy that becomes current.
@@ -102,15 +106,30 @@ class PinnedList {
 // The subscriber list of a subject. Delivery walks the list as it was when the value came, so a
 // subscriber may subscribe or dispose (itself or another) while a value is delivered; one disposed
 // before its turn is skipped, one added during a delivery gets the next value.
+//
+// The first subscriber's value handler sits in the core itself, beside the flags a delivery reads,
+// so a value for a lone subscriber goes from the core straight into its handler: no pin, no entry.
+// While any delivery runs, the slot is not emptied (its handler may be the one running) and an
+// owner that lets go of the core hands it to `keepAlive`, released once the outermost delivery ends.
 template <class T>
 struct SubjectCore {
-  // The flag first, so that it shares a cache line with the next handler.
   struct Entry {
     bool active = true;
+    bool inSlot = false;  // its value handler is the core's slot
     Observer<T> observer;
   };
-  PinnedList<std::shared_ptr<Entry>> entries;
+  // What a delivery reads, together: the flags, the count and the slot.
   bool stopped = false;
+  bool lone = false;         // one subscriber, whose handler is in the slot
+  bool slotTaken = false;    // the slot holds a handler, maybe one whose subscriber has gone
+  bool releaseSlot = false;  // the slot's subscriber has gone during a delivery
+  bool kept = false;         // an owner has let go during a delivery: keepAlive holds the core
+  // Twice the deliveries in progress (nested ones included), plus one while the last to end has
+  // something to settle (releaseSlot or kept): a delivery ends with one subtraction and one test.
+  int32_t delivering = 0;
+  std::function<void(const T&)> slot;
+  std::shared_ptr<SubjectCore> keepAlive;
+  PinnedList<std::shared_ptr<Entry>> entries;
   std::exception_ptr error;
 
   bool HasObservers() const { return !entries.empty(); }
@@ -122,42 +141,113 @@ struct SubjectCore {
         o.OnCompleted();
       return {};
     }
-    auto e = std::make_shared<Entry>(Entry{true, std::move(o)});
+    auto e = std::make_shared<Entry>(Entry{true, false, std::move(o)});
+    if (!slotTaken && e->observer.onNext) {
+      slot = std::move(e->observer.onNext);
+      e->observer.onNext = nullptr;
+      e->inSlot = slotTaken = true;
+    }
     entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { items.push_back(e); });
+    UpdateLone();
     std::weak_ptr<SubjectCore> weak = self;
     return Disposable::Create([weak, e] {
       e->active = false;
-      if (auto core = weak.lock())
-        core->entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { std::erase(items, e); });
-    });
-  }
-  template <class F>
-  void ForEach(F&& f) {
-    if (entries.empty()) return;
-    // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
-    const auto snapshot = entries.Snapshot();
-    snapshot.ForEach([&](const Entry* e) {
-      if (e->active) f(e->observer);
+      if (auto core = weak.lock()) core->Remove(e);
     });
   }
   void OnNext(const T& v) {
     if (stopped) return;
-    ForEach([&](const Observer<T>& o) { o.OnNext(v); });
+    const Delivery delivery(*this);
+    if (lone) {
+      slot(v);
+      return;
+    }
+    if (entries.empty()) return;
+    // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
+    const auto snapshot = entries.Snapshot();
+    snapshot.ForEach([&](const Entry* e) {
+      if (!e->active) return;
+      if (e->inSlot) slot(v);
+      else
+        e->observer.OnNext(v);
+    });
   }
   void OnError(std::exception_ptr e) {
     if (stopped) return;
+    const Delivery delivery(*this);
     stopped = true;
     error = e;
-    const auto snapshot = entries.Take();
-    for (auto& en : snapshot)
+    for (auto& en : End())
       if (en->active) en->observer.OnError(e);
   }
   void OnCompleted() {
     if (stopped) return;
+    const Delivery delivery(*this);
     stopped = true;
-    const auto snapshot = entries.Take();
-    for (auto& en : snapshot)
+    for (auto& en : End())
       if (en->active) en->observer.OnCompleted();
+  }
+  // What an owner does as it lets go of its reference: during a delivery the core stays alive
+  // until the delivery ends.
+  static void Release(std::shared_ptr<SubjectCore>& core) {
+    if (core && core->delivering > 1 && !core->kept) {
+      core->kept = true;
+      core->delivering |= 1;
+      core->keepAlive = std::move(core);
+    }
+    core.reset();
+  }
+
+ private:
+  // Counts a delivery; the last one to end settles what happened meanwhile.
+  struct Delivery {
+    SubjectCore& core;
+    explicit Delivery(SubjectCore& c) : core(c) { core.delivering += 2; }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+    ~Delivery() {
+      if ((core.delivering -= 2) == 1) core.Settle();
+    }
+  };
+  // Empties a slot whose subscriber has gone, then lets the core go if its owner has: the core may
+  // be destroyed on return, so nothing touches it after this.
+  [[gnu::noinline]] void Settle() {
+    delivering = 0;
+    const std::shared_ptr<SubjectCore> last = std::move(keepAlive);
+    kept = false;
+    if (releaseSlot) {
+      const auto gone = TakeSlot();
+    }
+  }
+
+  void UpdateLone() { lone = entries.Size() == 1 && entries.Front()->inSlot; }
+  void Remove(const std::shared_ptr<Entry>& e) {
+    entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { std::erase(items, e); });
+    UpdateLone();
+    if (e->inSlot) FreeSlot();
+  }
+  // Empties the slot now, or once no delivery runs.
+  void FreeSlot() {
+    if (delivering > 1) {
+      releaseSlot = true;
+      delivering |= 1;
+    } else {
+      const auto gone = TakeSlot();
+    }
+  }
+  std::function<void(const T&)> TakeSlot() {
+    std::function<void(const T&)> gone = std::move(slot);
+    slot = nullptr;
+    slotTaken = releaseSlot = false;
+    return gone;
+  }
+  // Ends every subscription: the list emptied, the slot freed; the entries, handed back, live on
+  // for the end's delivery.
+  std::vector<std::shared_ptr<Entry>> End() {
+    auto taken = entries.Take();
+    lone = false;
+    if (slotTaken) FreeSlot();
+    return taken;
   }
 };
 
@@ -170,12 +260,21 @@ class Subject {
   Subject() : core_(std::make_shared<detail::SubjectCore<T>>()) {}
   Subject(const Subject&) = delete;
   Subject& operator=(const Subject&) = delete;
+  ~Subject() { detail::SubjectCore<T>::Release(core_); }
 
   // A handle that pushes values into this subject's stream; it keeps the stream (not the subject)
   // alive, so an owner checks that the subject still lives before pushing.
   class Sender {
    public:
     Sender() = default;
+    Sender(const Sender&) = default;
+    Sender(Sender&&) noexcept = default;
+    Sender& operator=(Sender other) noexcept {
+      detail::SubjectCore<T>::Release(core_);
+      core_ = std::move(other.core_);
+      return *this;
+    }
+    ~Sender() { detail::SubjectCore<T>::Release(core_); }
     explicit operator bool() const { return core_ != nullptr; }
     void OnNext(const T& value) const { core_->OnNext(value); }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,104 @@ TEST(Subject, ANestedDeliveryThatChangesAndDestroysTheSubjectLeavesBothDeliverie
   s.OnNext(1);
   s.OnNext(3);
   EXPECT_EQ(log, (std::vector<std::string>{"first1", "first2", "second2", "second1", "second3", "third3"}));
+}
+
+TEST(Subject, AnEndedSubscriptionLetsGoOfItsHandlerOnceNoDeliveryRunsIt) {
+  rx::Subject<int> s;
+  const auto token = std::make_shared<int>(0);
+  // Outside a delivery: at once.
+  auto first = s.Subscribe([token](const int&) {});
+  EXPECT_EQ(token.use_count(), 2);
+  first.Dispose();
+  EXPECT_EQ(token.use_count(), 1);
+
+  // Ended by itself, and by the subject's end, during its own delivery: when the delivery is over.
+  for (const bool complete : {false, true}) {
+    std::vector<long> seen;
+    rx::Disposable self;
+    self = s.Subscribe([&, token, complete](const int& v) {
+      if (complete) {
+        s.OnCompleted();
+      } else {
+        self.Dispose();
+      }
+      s.OnNext(v + 1);  // a nested value reaches nobody
+      seen.push_back(v);
+      seen.push_back(token.use_count());  // still alive while it runs
+    });
+    s.OnNext(1);
+    EXPECT_EQ(seen, (std::vector<long>{1, 2})) << (complete ? "completed" : "disposed");
+    EXPECT_EQ(token.use_count(), 1) << (complete ? "completed" : "disposed");
+    if (complete) {
+      EXPECT_FALSE(s.HasObservers());
+    }
+  }
+
+  // A handler that throws leaves the subject as it was: later values come, a dispose lets go at once.
+  rx::Subject<int> t;
+  std::vector<int> got;
+  auto thrower = t.Subscribe([&, token](const int& v) {
+    got.push_back(v);
+    if (v == 1) throw std::runtime_error("handler failed");
+  });
+  EXPECT_THROW(t.OnNext(1), std::runtime_error);
+  t.OnNext(2);
+  EXPECT_EQ(got, (std::vector<int>{1, 2}));
+  thrower.Dispose();
+  EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(Subject, TheFirstHandlersPlaceGoesToALaterSubscriberAndOrderFollowsTheList) {
+  rx::Subject<int> s;
+  std::vector<std::string> log;
+  auto handler = [&](const char* name) {
+    return [&log, name](const int& v) { log.push_back(name + std::to_string(v)); };
+  };
+  auto a = s.Subscribe(handler("a"));
+  auto b = s.Subscribe(handler("b"));
+  s.OnNext(1);
+  a.Dispose();
+  auto c = s.Subscribe(handler("c"));  // takes the first handler's place, after b in the list
+  s.OnNext(2);
+  b.Dispose();
+  s.OnNext(3);  // c alone
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "b2", "c2", "c3"}));
+
+  // Replaced during its own delivery: the new subscriber waits in the list for the next value,
+  // and the list keeps its order once the place is free again.
+  log.clear();
+  rx::Disposable d;
+  rx::Disposable e;
+  c.Dispose();
+  d = s.Subscribe([&](const int& v) {
+    log.push_back("d" + std::to_string(v));
+    d.Dispose();
+    e = s.Subscribe(handler("e"));
+  });
+  s.OnNext(4);
+  s.OnNext(5);
+  auto f = s.Subscribe(handler("f"));
+  s.OnNext(6);
+  e.Dispose();
+  s.OnNext(7);
+  EXPECT_EQ(log, (std::vector<std::string>{"d4", "e5", "e6", "f6", "f7"}));
+}
+
+TEST(Subject, AStreamOutlivesItsLastOwnerWhileAValueIsDelivered) {
+  // The subject goes, then its sender, the stream's last owner, both inside the lone handler that
+  // the sender's value runs; the handler goes on reading what it holds, and is let go after.
+  const auto token = std::make_shared<int>(0);
+  auto owned = std::make_unique<rx::Subject<std::string>>();
+  auto sender = std::make_unique<rx::Subject<std::string>::Sender>(owned->GetSender());
+  std::vector<std::string> got;
+  owned->Subscribe([&, token, held = std::string(40, 'x')](const std::string& v) {
+    owned.reset();
+    sender.reset();
+    got.push_back(v + held);
+  });
+  sender->OnNext("v");
+  EXPECT_EQ(got, (std::vector<std::string>{"v" + std::string(40, 'x')}));
+  EXPECT_EQ(token.use_count(), 1) << "the stream and its handler are gone once the delivery ends";
 }
 
 TEST(Operators, FilterMapCountAndDistinct) {
