@@ -41,11 +41,12 @@ class Task {
   virtual TaskStatus Tick() { return OnUpdate(); }
 
  private:
+  // The status first: every tick reads it, beside the vtable pointer.
+  TaskStatus status_ = TaskStatus::Inactive;
   engine::Ref<engine::GameObject> gameObject_;
   engine::Ref<engine::Transform> transform_;
   BehaviorTree* owner_ = nullptr;
   std::string friendlyName_;
-  TaskStatus status_ = TaskStatus::Inactive;
 };
 
 // A leaf that acts.
