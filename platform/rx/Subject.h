@@ -121,13 +121,12 @@ struct SubjectCore {
   // What a delivery reads, together: the flags, the count and the slot.
   bool stopped = false;
   bool lone = false;         // one subscriber, whose handler is in the slot
-  bool slotTaken = false;    // the slot holds a handler, maybe one whose subscriber has gone
   bool releaseSlot = false;  // the slot's subscriber has gone during a delivery
-  bool kept = false;         // an owner has let go during a delivery: keepAlive holds the core
   // Twice the deliveries in progress (nested ones included), plus one while the last to end has
-  // something to settle (releaseSlot or kept): a delivery ends with one subtraction and one test.
+  // something to settle (releaseSlot, or keepAlive set): a delivery ends with one subtraction and
+  // one test.
   int32_t delivering = 0;
-  std::function<void(const T&)> slot;
+  std::function<void(const T&)> slot;  // a subscriber's value handler, maybe one that has gone; empty when free
   std::shared_ptr<SubjectCore> keepAlive;
   PinnedList<std::shared_ptr<Entry>> entries;
   std::exception_ptr error;
@@ -142,10 +141,10 @@ struct SubjectCore {
       return {};
     }
     auto e = std::make_shared<Entry>(Entry{true, false, std::move(o)});
-    if (!slotTaken && e->observer.onNext) {
+    if (!slot && e->observer.onNext) {
       slot = std::move(e->observer.onNext);
       e->observer.onNext = nullptr;
-      e->inSlot = slotTaken = true;
+      e->inSlot = true;
     }
     entries.Edit([&](std::vector<std::shared_ptr<Entry>>& items) { items.push_back(e); });
     UpdateLone();
@@ -190,8 +189,7 @@ struct SubjectCore {
   // What an owner does as it lets go of its reference: during a delivery the core stays alive
   // until the delivery ends.
   static void Release(std::shared_ptr<SubjectCore>& core) {
-    if (core && core->delivering > 1 && !core->kept) {
-      core->kept = true;
+    if (core && core->delivering > 1 && !core->keepAlive) {
       core->delivering |= 1;
       core->keepAlive = std::move(core);
     }
@@ -214,7 +212,6 @@ struct SubjectCore {
   [[gnu::noinline]] void Settle() {
     delivering = 0;
     const std::shared_ptr<SubjectCore> last = std::move(keepAlive);
-    kept = false;
     if (releaseSlot) {
       const auto gone = TakeSlot();
     }
@@ -238,7 +235,7 @@ struct SubjectCore {
   std::function<void(const T&)> TakeSlot() {
     std::function<void(const T&)> gone = std::move(slot);
     slot = nullptr;
-    slotTaken = releaseSlot = false;
+    releaseSlot = false;
     return gone;
   }
   // Ends every subscription: the list emptied, the slot freed; the entries, handed back, live on
@@ -246,7 +243,7 @@ struct SubjectCore {
   std::vector<std::shared_ptr<Entry>> End() {
     auto taken = entries.Take();
     lone = false;
-    if (slotTaken) FreeSlot();
+    if (slot) FreeSlot();
     return taken;
   }
 };
