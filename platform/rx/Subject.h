@@ -156,20 +156,12 @@ struct SubjectCore {
   }
   void OnNext(const T& v) {
     if (stopped) return;
-    const Delivery delivery(*this);
-    if (lone) {
+    if (lone) [[likely]] {
+      const Delivery delivery(*this);
       slot(v);
       return;
     }
-    if (entries.empty()) return;
-    // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
-    const auto snapshot = entries.Snapshot();
-    snapshot.ForEach([&](const Entry* e) {
-      if (!e->active) return;
-      if (e->inSlot) slot(v);
-      else
-        e->observer.OnNext(v);
-    });
+    DeliverToList(v);
   }
   void OnError(std::exception_ptr e) {
     if (stopped) return;
@@ -197,6 +189,20 @@ struct SubjectCore {
   }
 
  private:
+  // Any other delivery: each entry of the list as it was when the value came, the slot's handler in
+  // its entry's place.
+  [[gnu::noinline]] void DeliverToList(const T& v) {
+    if (entries.empty()) return;
+    const Delivery delivery(*this);
+    // The pin keeps this version, and each entry in it, alive even if the subject goes meanwhile.
+    const auto snapshot = entries.Snapshot();
+    snapshot.ForEach([&](const Entry* e) {
+      if (!e->active) return;
+      if (e->inSlot) slot(v);
+      else
+        e->observer.OnNext(v);
+    });
+  }
   // Counts a delivery; the last one to end settles what happened meanwhile.
   struct Delivery {
     SubjectCore& core;
