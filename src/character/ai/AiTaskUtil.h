@@ -66,9 +66,12 @@ public:
         if (!t) throw engine::NullReferenceException();
         return *t;
     }
-    // The world position of a transform; a root one's is its local position, read in place.
-    static engine::Vector3 PositionOf(const engine::Transform& transform) {
-        return transform.parentPtr() ? transform.position() : transform.localPosition();
+    // The world position of a transform: a root one's is its local position, read in place; a
+    // child's is worked out into `scratch`.
+    static const engine::Vector3& PositionOf(const engine::Transform& transform, engine::Vector3& scratch) {
+        if (transform.parentPtr()) [[unlikely]]
+            return scratch = transform.position();
+        return transform.localPosition();
     }
     // The object a reference points at; a null access when it is empty or destroyed.
     template <class T>

@@ -27,14 +27,12 @@ protected:
     void Publish(int32_t command) const {
         if (BehaviourTreeSwitch* source = commandSource.get()) source->Publish(command);
     }
-    void PublishMove(const engine::Vector2& move) const {
+    [[gnu::always_inline]] void PublishMove(const engine::Vector2& move) const {
         if (!commandSource) return;
         // The move stream's sender is taken once per source; the held liveness makes the comparison
         // an identity test (it cannot be reused while held).
-        if (moveSenderOwner_ != commandSource.liveness()) {
-            moveSender_ = commandSource.raw()->MoveInput.GetSender();
-            moveSenderOwner_ = commandSource.liveness();
-        }
+        if (moveSenderOwner_ != commandSource.liveness()) [[unlikely]]
+            TakeMoveSender();
         moveSender_.OnNext(move);
     }
     void StopCharacter() const { character->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f)); }
@@ -43,6 +41,11 @@ protected:
     bt::TaskStatus Result(bool success) const { return success ? bt::TaskStatus::Success : bt::TaskStatus::Failure; }
 
 private:
+    [[gnu::noinline]] void TakeMoveSender() const {
+        moveSender_ = commandSource.raw()->MoveInput.GetSender();
+        moveSenderOwner_ = commandSource.liveness();
+    }
+
     mutable std::shared_ptr<engine::detail::Liveness> moveSenderOwner_;
     mutable rx::Subject<engine::Vector2>::Sender moveSender_;
 };

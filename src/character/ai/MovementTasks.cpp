@@ -36,9 +36,10 @@ float ExitGoalX(const ExitPointSet& set, const Vector3& reference, const Vector3
 TaskStatus ApproachSharedTargetTask::OnUpdate() {
     const engine::Ref<engine::GameObject>& goal = target.Value();
     if (!goal) return TaskStatus::Failure;
-    const Vector3 to = AiTaskUtil::PositionOf(goalTransform_.Of(goal));
+    Vector3 goalScratch, ownScratch;
+    const Vector3& to = AiTaskUtil::PositionOf(AiTaskUtil::TransformOf(*goal.raw()), goalScratch);
     CharacterBase& self = AiTaskUtil::Live(character);
-    const Vector3 own = AiTaskUtil::PositionOf(ownTransform_.Of(character));
+    const Vector3& own = AiTaskUtil::PositionOf(ownTransform_.Of(character), ownScratch);
     const float dx = ignoreX.Value() ? 0.0f : to.x - own.x;
     const float dz = ignoreZ.Value() ? 0.0f : to.z - own.z;
     if (dx * dx + dz * dz <= squaredRadius + (widen ? 1.0f : 0.0f)) return TaskStatus::Success;

@@ -29,7 +29,6 @@ public:
     static void DescribeFields(bt::TaskFields<ApproachSharedTargetTask>& f);
 
 private:
-    TransformLookup goalTransform_;
     TransformLookup ownTransform_;
 
 public:
