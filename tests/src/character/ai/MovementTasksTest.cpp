@@ -95,6 +95,26 @@ TEST_F(AiMovement, ApproachSteersByTheCurrentTargetAndTheCurrentTransforms) {
     EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Failure) << "a destroyed target";
 }
 
+TEST_F(AiMovement, ApproachSteersByWorldPositionsAlsoUnderAParent) {
+    Npc npc("Enemy", Vector3(0, 0, 0), 1);
+    Npc target("Target", Vector3(5, 0, 0), 2, false);
+    npc.DriveBySwitch();
+    auto task = MakeTask<ApproachSharedTargetTask>(npc);
+    task->target = target.object;
+    task->OnStart();
+    const auto move = [&] {
+        npc.Clear();
+        EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Running);
+        return npc.character->moves.empty() ? Vector2(0, 0) : npc.character->moves.back();
+    };
+    auto holder = GameObject::Create("Holder");
+    holder->transform()->set_position(Vector3(-15, 0, 0));
+    target.object->transform()->SetParent(holder->transform(), false);
+    EXPECT_EQ(move(), Vector2(-1, 0)) << "the target at -10, left of the character";
+    npc.object->transform()->SetParent(holder->transform(), false);
+    EXPECT_EQ(move(), Vector2(1, 0)) << "the character near -15, left of the target";
+}
+
 TEST_F(AiMovement, MovesGoToTheTasksCurrentCommandSourceAndNowhereOnceItIsGone) {
     Npc npc("Enemy", Vector3(-4, 0, 0), 1);
     Npc other("Other", Vector3(4, 0, 0), 3, false);
