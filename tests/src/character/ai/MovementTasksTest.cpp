@@ -24,6 +24,13 @@ bt::TaskStatus RunFrames(T& task, int frames) {
     return status;
 }
 
+// One frame of a running approach: the move it sent the character, zero when it sent none.
+Vector2 OneFrameMove(ApproachSharedTargetTask& task, Npc& npc) {
+    npc.Clear();
+    EXPECT_EQ(task.OnUpdate(), bt::TaskStatus::Running);
+    return npc.character->moves.empty() ? Vector2(0, 0) : npc.character->moves.back();
+}
+
 TEST_F(AiMovement, ApproachWithRadiusZeroSucceedsWithinOneWhenWidened) {
     struct Case {
         float distance;
@@ -77,11 +84,7 @@ TEST_F(AiMovement, ApproachSteersByTheCurrentTargetAndTheCurrentTransforms) {
     auto task = MakeTask<ApproachSharedTargetTask>(npc);
     task->target = east.object;
     task->OnStart();
-    const auto move = [&] {
-        npc.Clear();
-        EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Running);
-        return npc.character->moves.empty() ? Vector2(0, 0) : npc.character->moves.back();
-    };
+    const auto move = [&] { return OneFrameMove(*task, npc); };
     EXPECT_EQ(move(), Vector2(1, 0));
     task->target = west.object;
     EXPECT_EQ(move(), Vector2(-1, 0)) << "another target object";
@@ -102,11 +105,7 @@ TEST_F(AiMovement, ApproachSteersByWorldPositionsAlsoUnderAParent) {
     auto task = MakeTask<ApproachSharedTargetTask>(npc);
     task->target = target.object;
     task->OnStart();
-    const auto move = [&] {
-        npc.Clear();
-        EXPECT_EQ(task->OnUpdate(), bt::TaskStatus::Running);
-        return npc.character->moves.empty() ? Vector2(0, 0) : npc.character->moves.back();
-    };
+    const auto move = [&] { return OneFrameMove(*task, npc); };
     auto holder = GameObject::Create("Holder");
     holder->transform()->set_position(Vector3(-15, 0, 0));
     target.object->transform()->SetParent(holder->transform(), false);
