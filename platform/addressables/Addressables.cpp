@@ -8,6 +8,7 @@
 #include "addressables/PlaceholderAsset.h"
 #include "addressables/ResourceManager.h"
 #include "engine/content/AssetFiles.h"
+#include "engine/content/AssetKinds.h"
 #include "engine/content/ContentPath.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/TextAsset.h"
@@ -374,6 +375,19 @@ Runtime& rt() {
   }();
   static const bool installed = [] {
     Hook();
+    // The engine's own asset kinds; a loader's failure becomes the operation's exception.
+    engine::AssetKinds::SetListener([](const engine::AssetKinds::Kind& k) {
+      engine::AssetKinds::Loader load = k.load;
+      r->kinds[k.typeName] = Kind{k.produced, k.alsoAccepted, [load](const fs::path& f) {
+                                    try {
+                                      return load(f);
+                                    } catch (const OperationException&) {
+                                      throw;
+                                    } catch (const std::runtime_error& e) {
+                                      throw OperationException(e.what());
+                                    }
+                                  }};
+    });
     engine::Serialization::SetAssetResolver(
         [](const std::string& key, const std::type_info& type) { return Addressables::ResolveForContent(key, type); });
     engine::Serialization::SetAssetKeyOf([](const Object& o) { return Addressables::KeyOf(o); });
@@ -423,6 +437,13 @@ void RunLoad(OperationBase& self, size_t index, const detail::TypeFilter& filter
   set(self, obj);
   rt().results.emplace_back(obj, self.weak_from_this());
 }
+
+// The kit's hooks into the engine (asset references, scene files, the engine's asset kinds) are in
+// place once the library is loaded, before any content is read.
+const bool hooked = [] {
+  rt();
+  return true;
+}();
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <typeindex>
 
-#include "addressables/Addressables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/content/AssetKinds.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Debug.h"
 #include "engine/rendering/Sprite.h"
@@ -32,9 +32,9 @@ struct SpriteFile {
 std::shared_ptr<Object> LoadSprite(const std::filesystem::path& file) {
   const std::string where = file.string();
   JsonFile::Result json = JsonFile::Read(file);
-  if (!json) throw addressables::OperationException(json.error);
+  if (!json) throw std::runtime_error(json.error);
   const Json& doc = *json.value;
-  if (!doc.is_object()) throw addressables::OperationException(where + ": a Sprite file is an object");
+  if (!doc.is_object()) throw std::runtime_error(where + ": a Sprite file is an object");
   SpriteFile values;
   if (auto it = doc.find("fields"); it != doc.end()) {
     ReadContext ctx(where);
@@ -47,7 +47,7 @@ std::shared_ptr<Object> LoadSprite(const std::filesystem::path& file) {
   try {
     made = Sprite::CreateOwned(nullptr, values.rect, values.pivot, values.pixelsPerUnit);
   } catch (const std::invalid_argument& e) {
-    throw addressables::OperationException(where + ": " + e.what());
+    throw std::runtime_error(where + ": " + e.what());
   }
   made->set_name(file.stem().string());
   if (auto it = doc.find("name"); it != doc.end() && it->is_string()) made->set_name(it->get<std::string>());
@@ -80,18 +80,12 @@ std::shared_ptr<Object> MediaAssets::Load(const std::filesystem::path& file, con
 void MediaAssets::RegisterKinds() {
   auto kind = [](const char* name, std::type_index type) {
     const std::string typeName = name;
-    addressables::Addressables::RegisterKind(typeName, type, [typeName](const std::filesystem::path& f) {
-      try {
-        return Load(f, typeName);
-      } catch (const std::runtime_error& e) {
-        throw addressables::OperationException(e.what());
-      }
-    });
+    AssetKinds::Register({typeName, type, [typeName](const std::filesystem::path& f) { return Load(f, typeName); }, {}});
   };
   kind("AudioClip", typeid(AudioClip));
   kind("AudioMixer", typeid(AudioMixer));
   kind("VideoClip", typeid(VideoClip));
-  addressables::Addressables::RegisterKind("Sprite", typeid(Sprite), LoadSprite);
+  AssetKinds::Register({"Sprite", typeid(Sprite), LoadSprite, {}});
 }
 
 }  // namespace engine

@@ -9,8 +9,10 @@ namespace engine {
 
 // Content files of the media kinds: AudioClip, AudioMixer, VideoClip and Sprite. Each is a JSON
 // description {"name": "...", "fields": {...}} read through the type's serialized fields (a clip keeps
-// no samples or pictures; a sprite is its rectangle, pivot and pixels per unit, without a texture). RegisterKinds hands the loaders to the asset stand-in (Addressables), which
-// otherwise keeps such files as placeholders; call it once at start-up, before loading (the runner does).
+// no samples or pictures; a sprite is its rectangle, pivot and pixels per unit, without a texture).
+// RegisterKinds registers the loaders as engine asset kinds (AssetKinds), which the asset stand-in
+// takes; without them it keeps such files as placeholders. Call it once at start-up, before loading
+// (the runner does).
 class MediaAssets {
  public:
   static void RegisterKinds();

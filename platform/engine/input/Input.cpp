@@ -10,113 +10,22 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
-#include "inputsys/Accelerometer.h"
-#include "inputsys/Gamepad.h"
-#include "inputsys/InputSystem.h"
-#include "inputsys/Keyboard.h"
-#include "inputsys/Mouse.h"
-#include "inputsys/Touchscreen.h"
+#include "engine/input/IInputSource.h"
 
 namespace engine {
 
 namespace {
 
-using inputsys::ButtonControl;
-using inputsys::Key;
-
-// The control of a key code on the current devices; null when there is none.
-ButtonControl* ControlOf(KeyCode code) {
-  const auto c = static_cast<int32_t>(code);
-  if (code >= KeyCode::Mouse0 && code <= KeyCode::Mouse6) {
-    inputsys::Mouse* m = inputsys::Mouse::current();
-    if (!m) return nullptr;
-    switch (c - static_cast<int32_t>(KeyCode::Mouse0)) {
-      case 0: return &m->leftButton();
-      case 1: return &m->rightButton();
-      case 2: return &m->middleButton();
-      case 3: return &m->backButton();
-      case 4: return &m->forwardButton();
-      default: return nullptr;
-    }
-  }
-  if (code >= KeyCode::JoystickButton0 && code <= KeyCode::JoystickButton9) {
-    inputsys::Gamepad* g = inputsys::Gamepad::current();
-    if (!g) return nullptr;
-    static constexpr inputsys::GamepadButton kOrder[] = {
-        inputsys::GamepadButton::South, inputsys::GamepadButton::East, inputsys::GamepadButton::West,
-        inputsys::GamepadButton::North, inputsys::GamepadButton::LeftShoulder, inputsys::GamepadButton::RightShoulder,
-        inputsys::GamepadButton::Select, inputsys::GamepadButton::Start, inputsys::GamepadButton::LeftStick,
-        inputsys::GamepadButton::RightStick};
-    return &(*g)[kOrder[c - static_cast<int32_t>(KeyCode::JoystickButton0)]];
-  }
-  inputsys::Keyboard* k = inputsys::Keyboard::current();
-  if (!k) return nullptr;
-  Key key = Key::None;
-  if (code >= KeyCode::A && code <= KeyCode::Z) key = static_cast<Key>(static_cast<int32_t>(Key::A) + c - static_cast<int32_t>(KeyCode::A));
-  else if (code >= KeyCode::Alpha1 && code <= KeyCode::Alpha9) key = static_cast<Key>(static_cast<int32_t>(Key::Digit1) + c - static_cast<int32_t>(KeyCode::Alpha1));
-  else if (code == KeyCode::Alpha0) key = Key::Digit0;
-  else if (code >= KeyCode::Keypad0 && code <= KeyCode::Keypad9) key = static_cast<Key>(static_cast<int32_t>(Key::Numpad0) + c - static_cast<int32_t>(KeyCode::Keypad0));
-  else if (code >= KeyCode::F1 && code <= KeyCode::F12) key = static_cast<Key>(static_cast<int32_t>(Key::F1) + c - static_cast<int32_t>(KeyCode::F1));
-  else {
-    switch (code) {
-      case KeyCode::Backspace: key = Key::Backspace; break;
-      case KeyCode::Tab: key = Key::Tab; break;
-      case KeyCode::Return: key = Key::Enter; break;
-      case KeyCode::Pause: key = Key::Pause; break;
-      case KeyCode::Escape: key = Key::Escape; break;
-      case KeyCode::Space: key = Key::Space; break;
-      case KeyCode::Quote: key = Key::Quote; break;
-      case KeyCode::Comma: key = Key::Comma; break;
-      case KeyCode::Minus: key = Key::Minus; break;
-      case KeyCode::Period: key = Key::Period; break;
-      case KeyCode::Slash: key = Key::Slash; break;
-      case KeyCode::Semicolon: key = Key::Semicolon; break;
-      case KeyCode::Equals: key = Key::Equals; break;
-      case KeyCode::LeftBracket: key = Key::LeftBracket; break;
-      case KeyCode::Backslash: key = Key::Backslash; break;
-      case KeyCode::RightBracket: key = Key::RightBracket; break;
-      case KeyCode::BackQuote: key = Key::Backquote; break;
-      case KeyCode::Delete: key = Key::Delete; break;
-      case KeyCode::KeypadPeriod: key = Key::NumpadPeriod; break;
-      case KeyCode::KeypadDivide: key = Key::NumpadDivide; break;
-      case KeyCode::KeypadMultiply: key = Key::NumpadMultiply; break;
-      case KeyCode::KeypadMinus: key = Key::NumpadMinus; break;
-      case KeyCode::KeypadPlus: key = Key::NumpadPlus; break;
-      case KeyCode::KeypadEnter: key = Key::NumpadEnter; break;
-      case KeyCode::KeypadEquals: key = Key::NumpadEquals; break;
-      case KeyCode::UpArrow: key = Key::UpArrow; break;
-      case KeyCode::DownArrow: key = Key::DownArrow; break;
-      case KeyCode::RightArrow: key = Key::RightArrow; break;
-      case KeyCode::LeftArrow: key = Key::LeftArrow; break;
-      case KeyCode::Insert: key = Key::Insert; break;
-      case KeyCode::Home: key = Key::Home; break;
-      case KeyCode::End: key = Key::End; break;
-      case KeyCode::PageUp: key = Key::PageUp; break;
-      case KeyCode::PageDown: key = Key::PageDown; break;
-      case KeyCode::Numlock: key = Key::NumLock; break;
-      case KeyCode::CapsLock: key = Key::CapsLock; break;
-      case KeyCode::ScrollLock: key = Key::ScrollLock; break;
-      case KeyCode::RightShift: key = Key::RightShift; break;
-      case KeyCode::LeftShift: key = Key::LeftShift; break;
-      case KeyCode::RightControl: key = Key::RightCtrl; break;
-      case KeyCode::LeftControl: key = Key::LeftCtrl; break;
-      case KeyCode::RightAlt: case KeyCode::AltGr: key = Key::RightAlt; break;
-      case KeyCode::LeftAlt: key = Key::LeftAlt; break;
-      case KeyCode::RightCommand: case KeyCode::RightWindows: key = Key::RightMeta; break;
-      case KeyCode::LeftCommand: case KeyCode::LeftWindows: key = Key::LeftMeta; break;
-      case KeyCode::Print: key = Key::PrintScreen; break;
-      case KeyCode::Menu: key = Key::ContextMenu; break;
-      default: break;
-    }
-  }
-  return key == Key::None ? nullptr : &(*k)[key];
+IInputSource*& SourceSlot() {
+  static IInputSource* source = nullptr;
+  return source;
 }
 
+IInputSource* Source() { return SourceSlot(); }
+
 bool Held(KeyCode code, bool previousFrame = false) {
-  const ButtonControl* b = ControlOf(code);
-  if (!b) return false;
-  const float v = previousFrame ? b->ReadValueFromPreviousFrame() : b->ReadValue();
-  return v >= b->pressPointOrDefault();
+  IInputSource* s = Source();
+  return s && s->KeyHeld(code, previousFrame);
 }
 
 enum class Analog { None, MouseX, MouseY, Scroll, StickX, StickY };
@@ -143,12 +52,14 @@ float KeyTarget(const Axis& a) {
 }
 
 float AnalogValue(Analog an) {
+  IInputSource* s = Source();
+  if (!s) return 0.0f;
   switch (an) {
-    case Analog::MouseX: return inputsys::Mouse::current() ? inputsys::Mouse::current()->delta().ReadValue().x * 0.1f : 0.0f;
-    case Analog::MouseY: return inputsys::Mouse::current() ? inputsys::Mouse::current()->delta().ReadValue().y * 0.1f : 0.0f;
-    case Analog::Scroll: return inputsys::Mouse::current() ? inputsys::Mouse::current()->scroll().ReadValue().y * 0.1f : 0.0f;
-    case Analog::StickX: return inputsys::Gamepad::current() ? inputsys::Gamepad::current()->leftStick().ReadValue().x : 0.0f;
-    case Analog::StickY: return inputsys::Gamepad::current() ? inputsys::Gamepad::current()->leftStick().ReadValue().y : 0.0f;
+    case Analog::MouseX: return s->MouseDelta().x * 0.1f;
+    case Analog::MouseY: return s->MouseDelta().y * 0.1f;
+    case Analog::Scroll: return s->MouseScroll().y * 0.1f;
+    case Analog::StickX: return s->LeftStick().x;
+    case Analog::StickY: return s->LeftStick().y;
     case Analog::None: return 0.0f;
   }
   return 0.0f;
@@ -171,11 +82,16 @@ void Ease() {
   }
 }
 
-State& S() {
+State& RawState() {
   static State s;
+  return s;
+}
+
+State& S() {
+  State& s = RawState();
   if (!s.initialized) {
     s.initialized = true;
-    inputsys::InputSystem::settings();  // the devices latch before the axes ease
+    if (IInputSource* source = Source()) source->Attach();  // the devices latch before the axes ease
     Player::AddHook(Player::Phase::FrameStart, Ease);
     using K = KeyCode;
     s.axes = {
@@ -239,9 +155,14 @@ KeyCode MouseCode(int button) {
   return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
 }
 
-inputsys::Touchscreen* Screen() { return inputsys::Touchscreen::current(); }
-
 }  // namespace
+
+void Input::SetSource(IInputSource* source) {
+  SourceSlot() = source;
+  if (source && RawState().initialized) source->Attach();  // the axes already ease: it latches from now on
+}
+
+IInputSource* Input::source() { return Source(); }
 
 float Input::GetAxis(std::string_view axisName) {
   const Axis& a = Find(axisName);
@@ -286,74 +207,48 @@ bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseCode(button)); }
 
 bool Input::anyKey() {
   S();
-  const inputsys::Keyboard* k = inputsys::Keyboard::current();
-  const inputsys::Mouse* m = inputsys::Mouse::current();
-  return (k && k->anyKey().isPressed()) ||
-         (m && (m->leftButton().isPressed() || m->rightButton().isPressed() || m->middleButton().isPressed()));
+  IInputSource* s = Source();
+  return s && s->AnyKeyHeld();
 }
 
 bool Input::anyKeyDown() {
   S();
-  const inputsys::Keyboard* k = inputsys::Keyboard::current();
-  const inputsys::Mouse* m = inputsys::Mouse::current();
-  if (k)
-    for (const inputsys::InputControl* c : k->children())
-      if (auto* key = dynamic_cast<const inputsys::KeyControl*>(c); key && key->wasPressedThisFrame()) return true;
-  return m && (m->leftButton().wasPressedThisFrame() || m->rightButton().wasPressedThisFrame() ||
-               m->middleButton().wasPressedThisFrame());
+  IInputSource* s = Source();
+  return s && s->AnyKeyPressedThisFrame();
 }
 
 Vector3 Input::mousePosition() {
   S();
-  const inputsys::Mouse* m = inputsys::Mouse::current();
-  if (!m) return Vector3::zero();
-  const Vector2 p = m->position().ReadValue();
+  IInputSource* s = Source();
+  if (!s) return Vector3::zero();
+  const Vector2 p = s->MousePosition();
   return {p.x, p.y, 0.0f};
 }
 
 Vector2 Input::mouseScrollDelta() {
   S();
-  const inputsys::Mouse* m = inputsys::Mouse::current();
-  return m ? m->scroll().ReadValue() : Vector2::zero();
+  IInputSource* s = Source();
+  return s ? s->MouseScroll() : Vector2::zero();
 }
 
 int Input::touchCount() {
   S();
-  const inputsys::Touchscreen* t = Screen();
-  if (!t) return 0;
-  int n = 0;
-  for (const inputsys::TouchControl* c : t->touches()) n += c->phase() != inputsys::TouchPhase::None;
-  return n;
+  IInputSource* s = Source();
+  return s ? s->TouchCount() : 0;
 }
 
 Touch Input::GetTouch(int index) {
   S();
-  const inputsys::Touchscreen* t = Screen();
-  int n = 0;
-  if (t)
-    for (int i = 0; i < inputsys::Touchscreen::kTouchCount; ++i) {
-      const inputsys::TouchControl* c = t->touches()[i];
-      const inputsys::TouchPhase p = c->phase();
-      if (p == inputsys::TouchPhase::None) continue;
-      if (n++ != index) continue;
-      Touch out;
-      out.fingerId = i;
-      out.position = c->position().ReadValue();
-      out.deltaPosition = c->delta().ReadValue();
-      out.phase = p == inputsys::TouchPhase::Began       ? TouchPhase::Began
-                  : p == inputsys::TouchPhase::Moved     ? TouchPhase::Moved
-                  : p == inputsys::TouchPhase::Ended     ? TouchPhase::Ended
-                  : p == inputsys::TouchPhase::Canceled  ? TouchPhase::Canceled
-                                                         : TouchPhase::Stationary;
-      return out;
-    }
+  IInputSource* s = Source();
+  if (s)
+    if (std::optional<Touch> t = s->GetTouch(index)) return *t;
   throw std::out_of_range("touch index " + std::to_string(index) + " out of bounds");
 }
 
 Vector3 Input::acceleration() {
   S();
-  const inputsys::Accelerometer* a = inputsys::Accelerometer::current();
-  return a ? a->acceleration().ReadValue() : Vector3::zero();
+  IInputSource* s = Source();
+  return s ? s->Acceleration() : Vector3::zero();
 }
 
 }  // namespace engine

@@ -17,7 +17,10 @@ struct Touch {
   int32_t tapCount = 1;
 };
 
-// The engine's classic input functions, read from the input system's current devices.
+class IInputSource;
+
+// The engine's classic input functions, read from the devices of the registered input source (the
+// input-system stand-in registers its current devices; see IInputSource).
 // Axes: "Horizontal", "Vertical" (arrow keys, WASD, the gamepad's left stick), "Mouse X", "Mouse Y",
 // "Mouse ScrollWheel". Buttons: "Fire1" (left ctrl, left mouse, gamepad south), "Fire2" (left alt,
 // right mouse, gamepad east), "Fire3" (left shift, middle mouse, gamepad west), "Jump" (space, gamepad
@@ -26,6 +29,10 @@ struct Touch {
 // GetAxisRaw gives -1, 0 or 1 for keys. An unknown axis or button name throws std::invalid_argument.
 class Input {
  public:
+  // The devices read from now on (null: none). The source is not owned; it outlives its use.
+  static void SetSource(IInputSource* source);
+  static IInputSource* source();
+
   static float GetAxis(std::string_view axisName);
   static float GetAxisRaw(std::string_view axisName);
   static bool GetButton(std::string_view buttonName);

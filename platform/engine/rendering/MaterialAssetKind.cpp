@@ -9,8 +9,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "addressables/Addressables.h"
-#include "addressables/Exceptions.h"
+#include "engine/content/AssetKinds.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Color.h"
@@ -34,9 +33,9 @@ struct MaterialFile {
 std::shared_ptr<engine::Object> LoadMaterial(const std::filesystem::path& file) {
   const std::string where = file.string();
   engine::JsonFile::Result json = engine::JsonFile::Read(file);
-  if (!json) throw addressables::OperationException(json.error);
+  if (!json) throw std::runtime_error(json.error);
   const engine::Json& doc = *json.value;
-  if (!doc.is_object()) throw addressables::OperationException(where + ": a Material file is an object");
+  if (!doc.is_object()) throw std::runtime_error(where + ": a Material file is an object");
   auto made = std::make_shared<engine::Material>();
   made->set_name(file.stem().string());
   if (auto it = doc.find("name"); it != doc.end() && it->is_string()) made->set_name(it->get<std::string>());
@@ -55,7 +54,7 @@ std::shared_ptr<engine::Object> LoadMaterial(const std::filesystem::path& file) 
 }
 
 const bool registered = [] {
-  addressables::Addressables::RegisterKind("Material", typeid(engine::Material), LoadMaterial);
+  engine::AssetKinds::Register({"Material", typeid(engine::Material), LoadMaterial, {}});
   return true;
 }();
 
