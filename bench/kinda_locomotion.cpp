@@ -9,7 +9,7 @@
 
 #include "../tests/src/states/kinda/KindAFixture.h"
 
-#include "character/StateFlagTimer.h"
+#include "character/status/StateFlagTimer.h"
 #include "motor/AnimatorMotionProbe.h"
 
 #include <memory>

@@ -9,10 +9,10 @@
 
 #include "BenchGoals.h"
 #include "engine/Engine.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/MasterDataLoader.h"
-#include "masterdata/MasterDataRegistry.h"
-#include "masterdata/RepositoryFactory.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/framework/MasterDataRegistry.h"
+#include "masterdata/framework/RepositoryFactory.h"
 
 namespace {
 

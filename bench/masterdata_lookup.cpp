@@ -11,9 +11,9 @@
 
 #include "BenchGoals.h"
 #include "engine/Engine.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/MasterDataRegistry.h"
-#include "masterdata/RepositoryFactory.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/framework/MasterDataRegistry.h"
+#include "masterdata/framework/RepositoryFactory.h"
 #include "task/ThreadPool.h"
 
 namespace {

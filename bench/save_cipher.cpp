@@ -1,7 +1,7 @@
 // Enciphering and deciphering a 64 KB save buffer through SaveCipher, next to the bare
 // OpenSSL calls (PBKDF2-HMAC-SHA1 of 1000 iterations, then AES-256-CBC) on the same buffer.
-#include "foundation/core/AesCipher.h"
-#include "foundation/core/SaveCipher.h"
+#include "foundation/core/cipher/AesCipher.h"
+#include "foundation/core/cipher/SaveCipher.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -15,7 +15,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/SaveCipher.h"
+#include "foundation/core/cipher/SaveCipher.h"
 #include "save/GameSaveData.h"
 #include "save/SaveFileStorage.h"
 

@@ -7,12 +7,12 @@
 #include "BenchEngine.h"
 #include "BenchGoals.h"
 
-#include "character/StatusSetup.h"
-#include "character/PlayerController.h"
-#include "field/SceneObjectDirectory.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/GameState.h"
-#include "presentation/NamedObjectRegistry.h"
+#include "character/status/StatusSetup.h"
+#include "character/player/PlayerController.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 
 #include "../tests/support/CharacterStubs.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "presentation/SelectableNavigation.h"
+#include "presentation/focus/SelectableNavigation.h"
 #include "ui/Button.h"
 #include "ui/EventSystem.h"
 

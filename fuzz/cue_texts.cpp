@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/CueReader.h"
+#include "character/animation/CueReader.h"
 #include "foundation/character/EventRecordB.h"
 #include "foundation/character/EventRecordC.h"
 #include "foundation/character/EventRecordD.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/MasterDataLoader.h"
-#include "masterdata/TableRepository.h"
-#include "masterdata/TagNameMatcher.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/framework/TableRepository.h"
+#include "masterdata/tables/TagNameMatcher.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "foundation/core/AesCipher.h"
-#include "foundation/core/CryptographicException.h"
-#include "foundation/core/SaveCipher.h"
+#include "foundation/core/cipher/AesCipher.h"
+#include "foundation/core/cipher/CryptographicException.h"
+#include "foundation/core/cipher/SaveCipher.h"
 #include "save/GameSaveData.h"
 #include "save/SaveFileStorage.h"
 #include "save/SystemSaveData.h"

@@ -1,9 +1,9 @@
 #include "boot/AssetAddress.h"
 
-#include "event/EventIdNameTable.h"
+#include "event/commands/EventIdNameTable.h"
 #include "flow/GameFlowState.h"
-#include "foundation/core/TextUtil.h"
-#include "presentation/AssetKeys.h"
+#include "foundation/core/text/TextUtil.h"
+#include "presentation/assets/AssetKeys.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "boot/BootComponent.h"
 
 #include "boot/BootSequence.h"
-#include "boot/PlatformServices.h"
-#include "boot/SystemSettingsModel.h"
-#include "presentation/AssetManager.h"
+#include "boot/platform/PlatformServices.h"
+#include "boot/settings/SystemSettingsModel.h"
+#include "presentation/assets/AssetManager.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
 

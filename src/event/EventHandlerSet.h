@@ -2,7 +2,7 @@
 
 #include "event/IEventEffectService.h"
 #include "event/IEventFlowService.h"
-#include "event/IEventMessageService.h"
+#include "event/steps/IEventMessageService.h"
 #include "event/IEventService579.h"
 #include "event/IEventService583.h"
 #include "event/IEventService584.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/PlayMode.h"
+#include "event/player/PlayMode.h"
 
 #include "engine/core/Ref.h"
 

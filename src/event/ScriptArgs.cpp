@@ -1,7 +1,7 @@
 #include "event/ScriptArgs.h"
 
-#include "foundation/core/ParseUtil.h"
-#include "foundation/core/TextUtil.h"
+#include "foundation/core/text/ParseUtil.h"
+#include "foundation/core/text/TextUtil.h"
 
 #include <stdexcept>
 

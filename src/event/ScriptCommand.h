@@ -1,9 +1,9 @@
 #pragma once
 
-#include "event/BacklogRequest.h"
+#include "event/player/BacklogRequest.h"
 #include "event/EventHandlerSet.h"
 #include "event/IEventStep.h"
-#include "event/PlayMode.h"
+#include "event/player/PlayMode.h"
 #include "event/ScriptArgs.h"
 #include "event/ScriptLine.h"
 

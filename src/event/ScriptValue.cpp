@@ -1,6 +1,6 @@
 #include "event/ScriptValue.h"
 
-#include "foundation/core/TextUtil.h"
+#include "foundation/core/text/TextUtil.h"
 
 #include <bit>
 #include <charconv>

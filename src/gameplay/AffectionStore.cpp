@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "masterdata/AffectionData.h"
-#include "masterdata/MasterDataHost.h"
+#include "masterdata/tables/AffectionData.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 #include "gameplay/CharacterParameterCalculator.h"
 
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/BodyTag.h"
-#include "masterdata/KindWeapon.h"
-#include "masterdata/ParamaterGroup.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/TagNameMatcher.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/BodyTag.h"
+#include "masterdata/tables/KindWeapon.h"
+#include "masterdata/tables/ParamaterGroup.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/TagNameMatcher.h"
 
 namespace orvane {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "masterdata/BodyBasicParamater.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/BodySubParamater.h"
-#include "masterdata/SoulParamater.h"
-#include "masterdata/WeaponCorrectionValueGroup.h"
-#include "masterdata/WeaponData.h"
+#include "masterdata/tables/BodyBasicParamater.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/BodySubParamater.h"
+#include "masterdata/tables/SoulParamater.h"
+#include "masterdata/tables/WeaponCorrectionValueGroup.h"
+#include "masterdata/tables/WeaponData.h"
 
 #include <array>
 #include <cstdint>

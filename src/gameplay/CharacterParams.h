@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/WeaponData.h"
+#include "masterdata/tables/WeaponData.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/core/SerializableDictionary.h"
+#include "foundation/core/collections/SerializableDictionary.h"
 #include "gameplay/CharacterStatus.h"
 
 namespace orvane {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/Combination.h"
-#include "masterdata/MasterDataHost.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/Combination.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"

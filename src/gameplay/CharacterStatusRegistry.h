@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/services/Singleton.h"
 #include "gameplay/CharacterStatusDictionary.h"
 #include "gameplay/MealModifierSlot.h"
 #include "save/format/CharaStatusEntityT.h"

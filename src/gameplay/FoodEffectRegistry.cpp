@@ -1,8 +1,8 @@
 #include "gameplay/FoodEffectRegistry.h"
 
-#include "foundation/core/GlobalGameState.h"
-#include "masterdata/FoodData.h"
-#include "masterdata/MasterDataHost.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "masterdata/tables/FoodData.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "gameplay/Inventory.h"
 
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "gameplay/InventoryAddWatcher.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ItemService.h"
 
 #include <memory>

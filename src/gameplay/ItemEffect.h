@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/ItemEffectData.h"
+#include "masterdata/tables/ItemEffectData.h"
 
 #include <cstdint>
 

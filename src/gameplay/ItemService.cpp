@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "boot/SceneDirector.h"
+#include "boot/scenes/SceneDirector.h"
 #include "save/PlayRecords.h"
 
 namespace orvane {

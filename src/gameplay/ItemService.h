@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/gamestate/OwnedItemList.h"
+#include "foundation/state/OwnedItemList.h"
 #include "gameplay/Inventory.h"
-#include "presentation/Wallet.h"
+#include "presentation/records/Wallet.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

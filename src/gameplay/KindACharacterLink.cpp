@@ -1,10 +1,10 @@
 #include "gameplay/KindACharacterLink.h"
 
-#include "character/CharacterAnimation.h"
+#include "character/animation/CharacterAnimation.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/HitTargetLog.h"
+#include "character/hits/HitTargetLog.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/IRangeFlags.h"
+#include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/CharacterAnimation.h"
-#include "character/HitTargetLog.h"
-#include "character/ModifiedStat.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/hits/HitTargetLog.h"
+#include "character/status/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterParams.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/KindBCharacterLink.h"
 
-#include "foundation/core/IRangeFlags.h"
+#include "foundation/core/numeric/IRangeFlags.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "character/CharacterAnimation.h"
-#include "character/GroundSurfaceEffects.h"
-#include "character/StateFlagTimer.h"
-#include "character/StatusSetup.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/animation/GroundSurfaceEffects.h"
+#include "character/status/StateFlagTimer.h"
+#include "character/status/StatusSetup.h"
 #include "gameplay/CharacterParams.h"
 
 #include "engine/core/GameObject.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "character/CharacterAnimation.h"
-#include "character/HitTargetLog.h"
-#include "character/StateFlagTimer.h"
-#include "character/StatusSetup.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/hits/HitTargetLog.h"
+#include "character/status/StateFlagTimer.h"
+#include "character/status/StatusSetup.h"
 #include "gameplay/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 

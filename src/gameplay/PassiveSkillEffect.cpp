@@ -1,11 +1,11 @@
 #include "gameplay/PassiveSkillEffect.h"
 
-#include "flow/BattleContext.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/core/IRangeFlags.h"
-#include "masterdata/MasterDataHost.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/numeric/IRangeFlags.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Random.h"

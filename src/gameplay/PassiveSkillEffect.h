@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/IPassiveSkillEffect.h"
-#include "masterdata/PassiveSkill.h"
+#include "masterdata/tables/PassiveSkill.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,8 +1,8 @@
 #include "gameplay/PassiveSkillEffects.h"
 
-#include "foundation/core/FloatTruncation.h"
-#include "foundation/core/IFloatRange.h"
-#include "foundation/core/IIntRange.h"
+#include "foundation/core/numeric/FloatTruncation.h"
+#include "foundation/core/numeric/IFloatRange.h"
+#include "foundation/core/numeric/IIntRange.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "gameplay/SceneBootstrap.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/TypeRegistry.h"
 

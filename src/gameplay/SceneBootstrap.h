@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/SerializableDictionary.h"
+#include "foundation/core/collections/SerializableDictionary.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,8 +1,8 @@
 #include "gameplay/SoundEffectPlayer.h"
 
-#include "presentation/AssetKeys.h"
-#include "presentation/AssetManager.h"
-#include "presentation/SoundHelper.h"
+#include "presentation/assets/AssetKeys.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/sound/SoundHelper.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "input/GlyphDatabase.h"
 
-#include "foundation/core/TextUtil.h"
+#include "foundation/core/text/TextUtil.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/PlatformServices.h"
+#include "boot/platform/PlatformServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Cursor.h"
 #include "engine/core/Debug.h"

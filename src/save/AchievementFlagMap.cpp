@@ -1,6 +1,6 @@
 #include "save/AchievementFlagMap.h"
 
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 #include "save/SteamStatsService.h"
 
 namespace orvane {

@@ -1,11 +1,11 @@
 #include "save/AchievementService.h"
 
-#include "event/EventScriptPlayer.h"
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/QuestData.h"
-#include "masterdata/ResidualThoughtsQuestData.h"
-#include "presentation/ModeLevelSettings.h"
+#include "event/player/EventScriptPlayer.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/QuestData.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "presentation/records/ModeLevelSettings.h"
 #include "save/AchievementId.h"
 #include "save/SaveManager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "foundation/core/ServiceSingleton.h"
+#include "foundation/core/services/ServiceSingleton.h"
 #include "save/AchievementFlagMap.h"
 #include "save/AchievementTrackerA.h"
 #include "save/AchievementTrackerB.h"

@@ -1,10 +1,10 @@
 #include "save/AchievementTrackerA.h"
 
 #include "engine/core/Debug.h"
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/MasterDataHost.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/framework/MasterDataHost.h"
 #include "save/AchievementId.h"
 #include "save/SteamStatsService.h"
 #include "save/format/PlayRecordT.h"

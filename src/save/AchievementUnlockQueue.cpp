@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "boot/SteamBootstrap.h"
+#include "boot/platform/SteamBootstrap.h"
 #include "engine/core/Debug.h"
-#include "event/EventScriptPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 #include "rx/ObservableSources.h"
 #include "steam/SteamApi.h"
 #include "task/Waits.h"

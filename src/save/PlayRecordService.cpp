@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/FoodData.h"
-#include "masterdata/ItemData.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/special_skill.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/FoodData.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/special_skill.h"
 #include "save/AchievementService.h"
 #include "save/GameSaveData.h"
 

@@ -16,7 +16,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/SaveCipher.h"
+#include "foundation/core/cipher/SaveCipher.h"
 #include "task/ThreadPool.h"
 
 namespace orvane {

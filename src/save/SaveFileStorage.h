@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/AesCipher.h"
+#include "foundation/core/cipher/AesCipher.h"
 #include "save/ISaveStorage.h"
 #include "save/SaveStorageOptions.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boot/SystemSettingsModel.h"
+#include "boot/settings/SystemSettingsModel.h"
 #include "engine/core/Debug.h"
 #include "save/SystemSaveDefaults.h"
 #include "save/format/SaveBufferReader.h"

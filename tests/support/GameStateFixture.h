@@ -1,8 +1,8 @@
 #pragma once
 // Puts the game-state store and the neighbours it resets back to the values of a fresh process.
-#include "field/PersistentEventCharacterRegistry.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/GameState.h"
+#include "field/area/PersistentEventCharacterRegistry.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
 
 #include <gtest/gtest.h>

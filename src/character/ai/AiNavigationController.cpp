@@ -1,13 +1,13 @@
 #include "character/ai/AiNavigationController.h"
 
 #include "boot/AssetAddress.h"
-#include "character/HitTargetLog.h"
+#include "character/hits/HitTargetLog.h"
 #include "character/ai/AiTaskUtil.h"
-#include "event/EventScriptPlayer.h"
-#include "flow/BattleContext.h"
+#include "event/player/EventScriptPlayer.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/core/TransformUtil.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/objects/TransformUtil.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/TypeRegistry.h"

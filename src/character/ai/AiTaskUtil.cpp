@@ -1,12 +1,12 @@
 #include "character/ai/AiTaskUtil.h"
 
-#include "character/BehaviourTreeSwitch.h"
-#include "character/StatusSetup.h"
-#include "character/PlayerController.h"
+#include "character/ai/BehaviourTreeSwitch.h"
+#include "character/status/StatusSetup.h"
+#include "character/player/PlayerController.h"
 #include "character/ai/AiNavigationController.h"
-#include "field/SceneObjectDirectory.h"
+#include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterBase.h"
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/SceneNamedObjectRegistry.h"
+#include "field/objects/SceneNamedObjectRegistry.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/BehaviourTreeSwitch.h"
+#include "character/ai/BehaviourTreeSwitch.h"
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"
 #include "foundation/character/CharacterBase.h"

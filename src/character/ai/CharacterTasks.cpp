@@ -1,8 +1,8 @@
 #include "character/ai/CharacterTasks.h"
 
-#include "character/AnimStateInfoExt.h"
-#include "character/StatusSetup.h"
-#include "foundation/core/IFloatRange.h"
+#include "character/animation/AnimStateInfoExt.h"
+#include "character/status/StatusSetup.h"
+#include "foundation/core/numeric/IFloatRange.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/AttackWindow.h"
-#include "character/BehaviourTreeSwitch.h"
+#include "character/ai/AttackWindow.h"
+#include "character/ai/BehaviourTreeSwitch.h"
 #include "character/ai/CharacterActionTask.h"
 #include "character/ai/CompareMode.h"
 

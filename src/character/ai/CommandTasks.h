@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/IHitListener.h"
+#include "character/hits/IHitListener.h"
 #include "character/ai/CharacterActionTask.h"
 
 #include "bt/SharedVariable.h"

@@ -1,14 +1,14 @@
 #include "character/ai/ConditionTasks.h"
 
-#include "character/StatusSetup.h"
-#include "field/AreaDefinitionAsset.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/GameState.h"
+#include "character/status/StatusSetup.h"
+#include "field/area/AreaDefinitionAsset.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/MapData.h"
-#include "masterdata/MasterDataHost.h"
-#include "presentation/NamedObjectRegistry.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/MapData.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,8 +2,8 @@
 
 #include "character/ai/CharacterActionTask.h"
 #include "character/ai/CompareMode.h"
-#include "field/SceneGateComponent.h"
-#include "flow/BattleContext.h"
+#include "character/ai/SceneGateComponent.h"
+#include "flow/battle/BattleContext.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"

@@ -1,9 +1,9 @@
 #include "character/ai/MovementTasks.h"
 
-#include "event/EventScriptPlayer.h"
-#include "flow/BattleContext.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/core/TransformUtil.h"
+#include "event/player/EventScriptPlayer.h"
+#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/objects/TransformUtil.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"

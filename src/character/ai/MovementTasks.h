@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/StatusSetup.h"
+#include "character/status/StatusSetup.h"
 #include "character/ai/CharacterActionTask.h"
-#include "field/ExitPointSet.h"
+#include "field/map/ExitPointSet.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"

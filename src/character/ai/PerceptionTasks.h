@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/ai/CharacterActionTask.h"
-#include "flow/BattleContext.h"
+#include "flow/battle/BattleContext.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/PlayerController.h"
+#include "character/player/PlayerController.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

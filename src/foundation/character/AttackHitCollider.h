@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/AttackSpec.h"
-#include "character/HitTargetLog.h"
-#include "character/IHitTarget.h"
+#include "character/hits/AttackSpec.h"
+#include "character/hits/HitTargetLog.h"
+#include "character/hits/IHitTarget.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

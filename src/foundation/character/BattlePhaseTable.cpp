@@ -1,11 +1,11 @@
 #include "foundation/character/BattlePhaseTable.h"
 
 #include "boot/AssetAddress.h"
-#include "flow/BattleContext.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/character/BattlePhaseRowAsset.h"
 #include "foundation/character/BattlePhaseTableAsset.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/AssetManager.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/assets/AssetManager.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "foundation/character/BehaviourTreeBinder.h"
 
-#include "character/CommandForwarder.h"
+#include "character/commands/CommandForwarder.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/AttackSpec.h"
+#include "character/hits/AttackSpec.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/CharacterExtraData.h"
+#include "character/hits/CharacterExtraData.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

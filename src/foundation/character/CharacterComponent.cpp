@@ -1,7 +1,7 @@
 #include "foundation/character/CharacterComponent.h"
 
-#include "boot/SceneDirector.h"
-#include "event/EventScriptPlayer.h"
+#include "boot/scenes/SceneDirector.h"
+#include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/core/IFloatRange.h"
-#include "foundation/core/IIntRange.h"
+#include "foundation/core/numeric/IFloatRange.h"
+#include "foundation/core/numeric/IIntRange.h"
 #include "gameplay/CharacterParameterCalculator.h"
 #include "gameplay/CharacterStatusObject.h"
 

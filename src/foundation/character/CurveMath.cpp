@@ -1,6 +1,6 @@
 #include "foundation/character/CurveMath.h"
 
-#include "foundation/core/FloatTruncation.h"
+#include "foundation/core/numeric/FloatTruncation.h"
 
 #include <cmath>
 #include <limits>

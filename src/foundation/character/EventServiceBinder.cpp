@@ -1,7 +1,7 @@
 #include "foundation/character/EventServiceBinder.h"
 
 #include "event/EventHandlerSet.h"
-#include "event/EventScriptPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 
 #include "engine/core/TypeRegistry.h"
 

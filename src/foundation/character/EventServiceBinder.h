@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IEventMessageService.h"
+#include "event/steps/IEventMessageService.h"
 #include "event/IEventValueService.h"
 
 #include "engine/core/MonoBehaviour.h"

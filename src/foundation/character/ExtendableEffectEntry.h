@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/GameTimer.h"
+#include "presentation/time/GameTimer.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "foundation/character/MaterialColorFlash.h"
 
 #include "foundation/character/CharacterBase.h"
-#include "foundation/core/TransformUtil.h"
+#include "foundation/core/objects/TransformUtil.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/TextToPrefabDictionary.h"
+#include "foundation/core/collections/TextToPrefabDictionary.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,6 +1,6 @@
 #include "foundation/character/SharedNamedPrefabTable.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/character/SkillDataListing.h"
 
-#include "masterdata/MasterDataLoader.h"
-#include "masterdata/RepositoryFactory.h"
-#include "masterdata/SkillData.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/framework/RepositoryFactory.h"
+#include "masterdata/tables/SkillData.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

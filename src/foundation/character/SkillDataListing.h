@@ -1,7 +1,7 @@
 #pragma once
 
-#include "masterdata/MasterDataCatalog.h"
-#include "masterdata/MasterDataRegistry.h"
+#include "masterdata/framework/MasterDataCatalog.h"
+#include "masterdata/framework/MasterDataRegistry.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

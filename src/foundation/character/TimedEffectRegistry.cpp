@@ -1,9 +1,9 @@
 #include "foundation/character/TimedEffectRegistry.h"
 
-#include "boot/SceneDirector.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/TimerManager.h"
-#include "presentation/WorldPauseController.h"
+#include "boot/scenes/SceneDirector.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/TimerManager.h"
+#include "presentation/time/WorldPauseController.h"
 
 #include "engine/core/TypeRegistry.h"
 

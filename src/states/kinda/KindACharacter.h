@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "character/FsmCharacter.h"
-#include "character/HitLogHolder.h"
-#include "character/ReturnOnFinishModule.h"
-#include "character/YawCache.h"
+#include "character/machine/FsmCharacter.h"
+#include "character/modules/HitLogHolder.h"
+#include "character/modules/ReturnOnFinishModule.h"
+#include "character/utilities/YawCache.h"
 #include "gameplay/KindACharacterLink.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/CharacterAnimation.h"
-#include "character/StateFlagTimer.h"
-#include "character/StatusSetup.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/status/StateFlagTimer.h"
+#include "character/status/StatusSetup.h"
 #include "gameplay/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindACharacter.h"

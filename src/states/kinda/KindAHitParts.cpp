@@ -1,13 +1,13 @@
 #include "states/kinda/KindAHitParts.h"
 
-#include "character/AnimationStateNames.h"
+#include "character/animation/AnimationStateNames.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/IIntRange.h"
-#include "foundation/core/IRangeFlags.h"
-#include "foundation/core/TransformUtil.h"
+#include "foundation/core/numeric/IIntRange.h"
+#include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/core/objects/TransformUtil.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/CharacterParameterCalculator.h"
-#include "presentation/AssetKeys.h"
+#include "presentation/assets/AssetKeys.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"

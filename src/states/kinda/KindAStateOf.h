@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/CharacterState.h"
+#include "character/machine/CharacterState.h"
 #include "states/kinda/KindACharacter.h"
 
 #include <cstdint>

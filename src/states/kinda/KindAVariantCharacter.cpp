@@ -1,16 +1,16 @@
 #include "states/kinda/KindAVariantCharacter.h"
 
-#include "states/kinda/ActionState10_01.h"
-#include "states/kinda/KindADefaultState.h"
-#include "states/kinda/KindAHitBranchFrontState.h"
-#include "states/kinda/KindAJumpLandState.h"
-#include "states/kinda/KindAJumpTakeoffState.h"
-#include "states/kinda/KindAKnockbackFrontState.h"
-#include "states/kinda/KindAMoveState.h"
-#include "states/kinda/KindAState_a8.h"
-#include "states/kinda/KindATimedLoopEndAltState.h"
-#include "states/kinda/KindATimedLoopStartState.h"
-#include "states/kinda/KindATimedLoopState.h"
+#include "states/kinda/ground/ActionState10_01.h"
+#include "states/kinda/ground/KindADefaultState.h"
+#include "states/kinda/hits/KindAHitBranchFrontState.h"
+#include "states/kinda/ground/KindAJumpLandState.h"
+#include "states/kinda/ground/KindAJumpTakeoffState.h"
+#include "states/kinda/hits/KindAKnockbackFrontState.h"
+#include "states/kinda/ground/KindAMoveState.h"
+#include "states/kinda/ground/KindAState_a8.h"
+#include "states/kinda/switch/KindATimedLoopEndAltState.h"
+#include "states/kinda/switch/KindATimedLoopStartState.h"
+#include "states/kinda/switch/KindATimedLoopState.h"
 
 namespace orvane {
 

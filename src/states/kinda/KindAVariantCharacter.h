@@ -1,8 +1,8 @@
 #pragma once
 
-#include "states/kinda/ActionState43_01.h"
+#include "states/kinda/hits/ActionState43_01.h"
 #include "states/kinda/KindACharacter.h"
-#include "states/kinda/KindAHitReactionFrontState.h"
+#include "states/kinda/hits/KindAHitReactionFrontState.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
 #include "states/kindb/KindBCharacter.h"
 
-#include "character/CharacterUtil.h"
-#include "flow/GameSettingsAsset.h"
+#include "character/utilities/CharacterUtil.h"
+#include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/IRangeFlags.h"
+#include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "motor/RigidMoverBody.h"

@@ -1,9 +1,9 @@
-#include "character/AttackHitModule.h"
-#include "character/ResourceCostModule.h"
-#include "flow/GameSettingsAsset.h"
-#include "states/kindb/KindBBackstepState.h"
-#include "states/kindb/KindBMainAirAttackState.h"
-#include "states/kindb/KindBSprintLeapAttackState.h"
+#include "character/hits/AttackHitModule.h"
+#include "character/modules/ResourceCostModule.h"
+#include "flow/battle/GameSettingsAsset.h"
+#include "states/kindb/defence/KindBBackstepState.h"
+#include "states/kindb/attacks/KindBMainAirAttackState.h"
+#include "states/kindb/attacks/KindBSprintLeapAttackState.h"
 
 #include <string>
 #include <vector>

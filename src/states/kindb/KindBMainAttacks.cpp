@@ -1,12 +1,12 @@
-#include "character/AttackHitModule.h"
-#include "character/MoveInputModule.h"
-#include "character/ResourceCostModule.h"
-#include "flow/GameSettingsAsset.h"
+#include "character/hits/AttackHitModule.h"
+#include "character/modules/MoveInputModule.h"
+#include "character/modules/ResourceCostModule.h"
+#include "flow/battle/GameSettingsAsset.h"
 #include "motor/RigidMoverBody.h"
-#include "states/kindb/KindBComboAttack1State.h"
-#include "states/kindb/KindBComboAttack2State.h"
-#include "states/kindb/KindBDodgeState.h"
-#include "states/kindb/KindBLeapAttackState.h"
+#include "states/kindb/attacks/KindBComboAttack1State.h"
+#include "states/kindb/attacks/KindBComboAttack2State.h"
+#include "states/kindb/defence/KindBDodgeState.h"
+#include "states/kindb/attacks/KindBLeapAttackState.h"
 
 #include <string>
 #include <vector>

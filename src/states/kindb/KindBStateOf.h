@@ -1,10 +1,10 @@
 #pragma once
 
-#include "character/AnimStateInfoExt.h"
-#include "character/AnimationStateNames.h"
-#include "character/CharacterState.h"
-#include "character/CharacterUtil.h"
-#include "character/StateFlagTimer.h"
+#include "character/animation/AnimStateInfoExt.h"
+#include "character/animation/AnimationStateNames.h"
+#include "character/machine/CharacterState.h"
+#include "character/utilities/CharacterUtil.h"
+#include "character/status/StateFlagTimer.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kindb/KindBCharacter.h"
 

@@ -1,12 +1,12 @@
 #include "states/kindc/KindCCharacter.h"
 
-#include "character/CharacterUtil.h"
-#include "flow/GameSettingsAsset.h"
+#include "character/utilities/CharacterUtil.h"
+#include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/IFloatRange.h"
-#include "foundation/core/IIntRange.h"
-#include "foundation/core/IRangeFlags.h"
-#include "foundation/core/TransformUtil.h"
+#include "foundation/core/numeric/IFloatRange.h"
+#include "foundation/core/numeric/IIntRange.h"
+#include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/core/objects/TransformUtil.h"
 #include "gameplay/CharacterStatusRegistry.h"
 
 #include "engine/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/FsmCharacter.h"
-#include "character/YawCache.h"
+#include "character/machine/FsmCharacter.h"
+#include "character/utilities/YawCache.h"
 #include "gameplay/KindCCharacterLink.h"
 
 #include "engine/core/Ref.h"

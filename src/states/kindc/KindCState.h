@@ -1,9 +1,9 @@
 #pragma once
 
-#include "character/CharacterAnimation.h"
+#include "character/animation/CharacterAnimation.h"
 #include "character/CharacterEvent.h"
-#include "character/CharacterState.h"
-#include "character/CharacterUtil.h"
+#include "character/machine/CharacterState.h"
+#include "character/utilities/CharacterUtil.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kindc/KindCCharacter.h"

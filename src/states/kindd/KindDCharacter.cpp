@@ -1,8 +1,8 @@
 #include "states/kindd/KindDCharacter.h"
 
 #include "character/CharacterEvent.h"
-#include "character/ConstraintCarrier.h"
-#include "field/KindDParams.h"
+#include "character/ride/ConstraintCarrier.h"
+#include "field/stage/KindDParams.h"
 #include "states/kindd/KindDStates.h"
 #include "states/kindd/KindDSwitchStates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/FsmCharacter.h"
+#include "character/machine/FsmCharacter.h"
 #include "states/kindd/KindDCharacterComponent.h"
 
 #include "engine/core/Ref.h"

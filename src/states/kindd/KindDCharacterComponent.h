@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/ParameterHolder.h"
+#include "field/stage/ParameterHolder.h"
 
 #include "engine/core/Ref.h"
 

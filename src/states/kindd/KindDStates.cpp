@@ -1,11 +1,11 @@
 #include "states/kindd/KindDStates.h"
 
-#include "character/AnimStateInfoExt.h"
-#include "character/CharacterAnimation.h"
-#include "character/ConstraintCarrier.h"
-#include "character/PlayerController.h"
-#include "field/CharacterColliderSwitch.h"
-#include "field/KindDParams.h"
+#include "character/animation/AnimStateInfoExt.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/ride/ConstraintCarrier.h"
+#include "character/player/PlayerController.h"
+#include "field/stage/CharacterColliderSwitch.h"
+#include "field/stage/KindDParams.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

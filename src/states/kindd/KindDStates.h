@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/CharacterState.h"
+#include "character/machine/CharacterState.h"
 #include "states/kindd/KindDCharacter.h"
 
 #include "engine/math/Vector2.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "character/AttackSpec.h"
-#include "character/GroundFlagModule.h"
-#include "character/HitTargetLog.h"
+#include "character/hits/AttackSpec.h"
+#include "character/modules/GroundFlagModule.h"
+#include "character/hits/HitTargetLog.h"
 #include "foundation/character/HitDefinition.h"
-#include "presentation/WorldPauseController.h"
+#include "presentation/time/WorldPauseController.h"
 #include "states/shared/CombatStateOf.h"
 
 #include "engine/core/Exceptions.h"

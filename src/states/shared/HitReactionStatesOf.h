@@ -1,11 +1,11 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "character/GroundSurfaceEffects.h"
-#include "character/PlayAnimationModule.h"
-#include "character/SpawnOnEnterModule.h"
-#include "character/StateFlagBModule.h"
-#include "character/TimedSuppressModule.h"
+#include "character/modules/GroundLockModule.h"
+#include "character/animation/GroundSurfaceEffects.h"
+#include "character/modules/PlayAnimationModule.h"
+#include "character/modules/SpawnOnEnterModule.h"
+#include "character/modules/StateFlagBModule.h"
+#include "character/modules/TimedSuppressModule.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "states/shared/CombatStateOf.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/gamestate/GameState.h"
-#include "presentation/GameTimer.h"
-#include "presentation/TimerManager.h"
+#include "foundation/state/GameState.h"
+#include "presentation/time/GameTimer.h"
+#include "presentation/time/TimerManager.h"
 #include "states/shared/CombatStateOf.h"
 
 #include "engine/core/Exceptions.h"

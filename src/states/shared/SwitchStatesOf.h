@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/GroundLockModule.h"
-#include "character/StateFlagBModule.h"
-#include "flow/GameSettingsAsset.h"
+#include "character/modules/GroundLockModule.h"
+#include "character/modules/StateFlagBModule.h"
+#include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "states/shared/CombatStateOf.h"
 #include "states/shared/SwitchFlash.h"

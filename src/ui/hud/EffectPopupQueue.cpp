@@ -1,6 +1,6 @@
 #include "ui/hud/EffectPopupQueue.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -1,12 +1,12 @@
 #include "ui/hud/HudRoot.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 
-#include "event/EventScriptPlayer.h"
-#include "flow/BattleContext.h"
-#include "presentation/WorldPauseController.h"
+#include "event/player/EventScriptPlayer.h"
+#include "flow/battle/BattleContext.h"
+#include "presentation/time/WorldPauseController.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "ui/hud/HudToggleMarker.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 

@@ -1,7 +1,7 @@
 #include "ui/hud/QuestNoticeClose.h"
 
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/QuestProgress.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/QuestProgress.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/RewardIconProvider.h"
 
 #include "boot/AssetAddress.h"
-#include "presentation/StringTableCache.h"
+#include "presentation/localization/StringTableCache.h"
 
 #include "addressables/Addressables.h"
 #include "localization/StringTable.h"

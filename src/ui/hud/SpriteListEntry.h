@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/GraphicFader.h"
+#include "presentation/widgets/GraphicFader.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/SpriteListPanel.h"
 
-#include "foundation/core/TextUtil.h"
+#include "foundation/core/text/TextUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

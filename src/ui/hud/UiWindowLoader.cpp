@@ -1,6 +1,6 @@
 #include "ui/hud/UiWindowLoader.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "ui/menu/BattleUnitPanelList.h"
 
 #include "engine/core/TypeRegistry.h"

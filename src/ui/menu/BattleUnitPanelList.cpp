@@ -1,6 +1,6 @@
 #include "ui/menu/BattleUnitPanelList.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,11 +1,11 @@
 #include "ui/menu/InputInfoPanel.h"
 
-#include "boot/TitleMenu.h"
+#include "boot/title/TitleMenu.h"
 #include "input/ActionCallbacks.h"
-#include "presentation/AssetManager.h"
-#include "presentation/SelectableNavigation.h"
-#include "presentation/SoundHelper.h"
-#include "presentation/StringTableCache.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/focus/SelectableNavigation.h"
+#include "presentation/sound/SoundHelper.h"
+#include "presentation/localization/StringTableCache.h"
 #include "ui/menu/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/MenuCursorBase.h"
 
-#include "presentation/SelectableNavigation.h"
+#include "presentation/focus/SelectableNavigation.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,10 +1,10 @@
 #include "ui/menu/ModalMessageDialog.h"
 
 #include "boot/AssetAddress.h"
-#include "presentation/AssetManager.h"
-#include "presentation/SelectableNavigation.h"
-#include "presentation/SoundHelper.h"
-#include "presentation/StringTableCache.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/focus/SelectableNavigation.h"
+#include "presentation/sound/SoundHelper.h"
+#include "presentation/localization/StringTableCache.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"

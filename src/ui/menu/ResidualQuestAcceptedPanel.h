@@ -2,7 +2,7 @@
 
 #include "ui/hud/RewardIconProvider.h"
 
-#include "masterdata/ResidualThoughtsQuestData.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"

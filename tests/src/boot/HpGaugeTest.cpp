@@ -1,10 +1,10 @@
-#include "boot/AssetInstantiator.h"
-#include "boot/BattleHpGauge.h"
-#include "boot/CharacterHpGauge.h"
+#include "boot/scenes/AssetInstantiator.h"
+#include "boot/gauges/BattleHpGauge.h"
+#include "boot/gauges/CharacterHpGauge.h"
 
 #include "gameplay/CharacterStats.h"
-#include "flow/BattleContext.h"
-#include "foundation/core/GlobalGameState.h"
+#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include "src/foundation/CharacterFixture.h"
 

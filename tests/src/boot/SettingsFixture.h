@@ -2,14 +2,14 @@
 // The settings model over a user data folder of the test's own: the bundled content, an asset manager
 // whose mixer exposes the nine channel volumes, a rumble service, a 1920 x 1080 display and a desktop
 // (not handheld) machine unless a test says otherwise before the first defaults are read.
-#include "boot/SystemSettingsModel.h"
+#include "boot/settings/SystemSettingsModel.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
 #include "save/SystemSaveDefaults.h"
-#include "presentation/VolumeMath.h"
+#include "presentation/sound/VolumeMath.h"
 #include "src/presentation/AudioFixture.h"
 
 #include "engine/Engine.h"

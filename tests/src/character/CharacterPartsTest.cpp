@@ -1,8 +1,8 @@
-#include "character/StateFlagTimer.h"
-#include "character/StatusSetup.h"
-#include "character/StatusSetup2.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/GameState.h"
+#include "character/status/StateFlagTimer.h"
+#include "character/status/StatusSetup.h"
+#include "character/status/StatusSetup2.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/CharacterStats.h"
 #include "rendering/highlight/HighlightEffect.h"
 

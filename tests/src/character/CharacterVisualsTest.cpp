@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "character/AnimationStateNames.h"
-#include "character/CharacterAnimation.h"
-#include "character/CharacterVisuals.h"
-#include "character/presentation/RendererFade.h"
+#include "character/animation/AnimationStateNames.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/visuals/CharacterVisuals.h"
+#include "character/presentation/effects/RendererFade.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -17,8 +17,8 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/Renderer.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/WeaponData.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/WeaponData.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 namespace {

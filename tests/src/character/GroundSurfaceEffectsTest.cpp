@@ -1,12 +1,12 @@
 #include "HitFixture.h"
 
-#include "character/GroundSurfaceMarker.h"
+#include "character/animation/GroundSurfaceMarker.h"
 #include "foundation/character/EventRecordB.h"
 #include "foundation/character/EventRecordC.h"
-#include "presentation/EffectPool.h"
-#include "presentation/EffectPrefabTable.h"
-#include "presentation/PooledEffect.h"
-#include "presentation/SoundHelper.h"
+#include "presentation/effects/EffectPool.h"
+#include "presentation/effects/EffectPrefabTable.h"
+#include "presentation/effects/PooledEffect.h"
+#include "presentation/sound/SoundHelper.h"
 #include "src/presentation/AudioFixture.h"
 
 #include "engine/particles/ParticleSystem.h"

@@ -4,15 +4,15 @@
 // of attack animations whose clips carry hit cues.
 #include "src/foundation/CharacterFixture.h"
 
-#include "character/AttackHitModule.h"
-#include "character/CharacterAnimation.h"
-#include "character/CueListeners.h"
-#include "character/EffectKindSet.h"
+#include "character/hits/AttackHitModule.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/animation/CueListeners.h"
+#include "character/status/EffectKindSet.h"
 #include "character/GameLayers.h"
-#include "character/GroundSurfaceEffects.h"
-#include "character/HitTargetLog.h"
-#include "character/IHitListener.h"
-#include "character/IStateModule.h"
+#include "character/animation/GroundSurfaceEffects.h"
+#include "character/hits/HitTargetLog.h"
+#include "character/hits/IHitListener.h"
+#include "character/modules/IStateModule.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStats.h"
 

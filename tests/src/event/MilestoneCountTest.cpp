@@ -1,6 +1,6 @@
-#include "event/EventScriptPlayer.h"
-#include "event/MilestoneFlagTable.h"
-#include "foundation/gamestate/FlagStore.h"
+#include "event/player/EventScriptPlayer.h"
+#include "event/commands/MilestoneFlagTable.h"
+#include "foundation/state/FlagStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "field/FieldCameraController.h"
-#include "field/TransformObjectSequencer.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/TimerManager.h"
-#include "foundation/gamestate/GameState.h"
+#include "field/objects/FieldCameraController.h"
+#include "field/map/TransformObjectSequencer.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/TimerManager.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/SceneBootstrap.h"
-#include "masterdata/TransformObject.h"
-#include "masterdata/TransformObjectData.h"
+#include "masterdata/tables/TransformObject.h"
+#include "masterdata/tables/TransformObjectData.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 #include "cine/CinemachineSmoothPath.h"

@@ -1,6 +1,6 @@
 #include "flow/FlowFacade.h"
 
-#include "boot/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 
 #include "engine/Engine.h"
 

@@ -2,7 +2,7 @@
 // A minimal character kind and small scene builders for the character tests.
 #include "character/CharacterComponentBundle.h"
 #include "support/CharacterStubs.h"
-#include "character/HitTargetLog.h"
+#include "character/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "motor/FootingProbe.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/CharacterParameterCalculator.h"
-#include "masterdata/BodyTag.h"
+#include "masterdata/tables/BodyTag.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 using namespace orvane;

@@ -1,9 +1,9 @@
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "masterdata/AffectionData.h"
-#include "masterdata/Combination.h"
+#include "masterdata/tables/AffectionData.h"
+#include "masterdata/tables/Combination.h"
 #include "src/masterdata/tables8/Fixtures.h"
 
 #include <gtest/gtest.h>

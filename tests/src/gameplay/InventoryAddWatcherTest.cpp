@@ -1,8 +1,8 @@
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/InventoryAddWatcher.h"
 #include "gameplay/ItemService.h"
-#include "masterdata/ItemData.h"
-#include "masterdata/MasterDataHost.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/framework/MasterDataHost.h"
 #include "save/GameSaveData.h"
 #include "save/PlayRecords.h"
 

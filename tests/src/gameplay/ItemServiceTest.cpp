@@ -1,5 +1,5 @@
-#include "boot/SceneDirector.h"
-#include "foundation/core/GlobalGameState.h"
+#include "boot/scenes/SceneDirector.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ItemService.h"
 
 #include "engine/Engine.h"

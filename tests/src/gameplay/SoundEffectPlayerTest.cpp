@@ -1,6 +1,6 @@
 #include "gameplay/SoundEffectPlayer.h"
 
-#include "presentation/AssetKeys.h"
+#include "presentation/assets/AssetKeys.h"
 
 #include "engine/Engine.h"
 #include "sound/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "boot/PlatformServices.h"
+#include "boot/platform/PlatformServices.h"
 #include "input/GameInputActions.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"

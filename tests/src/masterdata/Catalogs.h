@@ -12,12 +12,12 @@
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
-#include "masterdata/MasterDataCatalog.h"
-#include "masterdata/MasterDataCatalogSet.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/MasterDataTables.h"
-#include "masterdata/RepositoryFactory.h"
-#include "masterdata/RowType.h"
+#include "masterdata/framework/MasterDataCatalog.h"
+#include "masterdata/framework/MasterDataCatalogSet.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/framework/MasterDataTables.h"
+#include "masterdata/framework/RepositoryFactory.h"
+#include "masterdata/framework/RowType.h"
 
 namespace mdtest {
 

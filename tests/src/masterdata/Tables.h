@@ -7,9 +7,9 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include "masterdata/BodyData.h"
-#include "masterdata/ByteBuffer.h"
-#include "masterdata/TableRow.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/framework/ByteBuffer.h"
+#include "masterdata/framework/TableRow.h"
 
 namespace mdtest {
 

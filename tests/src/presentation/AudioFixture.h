@@ -1,7 +1,7 @@
 #pragma once
 // The bundled audio content (catalog, mixer, sound events) and asset managers built over it.
-#include "presentation/AssetManager.h"
-#include "presentation/SoundCatalog.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/assets/SoundCatalog.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"

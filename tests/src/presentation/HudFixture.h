@@ -1,9 +1,9 @@
 #pragma once
 // A HUD over a world: the main camera, a registered HUD root with its popup queue, a HUD area on a
 // canvas, and the player's controller in the scene's object registry.
-#include "character/PlayerController.h"
-#include "field/SceneObjectDirectory.h"
-#include "foundation/core/GlobalGameState.h"
+#include "character/player/PlayerController.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/EffectPopupQueue.h"
 #include "ui/hud/HudRoot.h"
 

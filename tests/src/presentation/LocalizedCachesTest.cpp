@@ -1,7 +1,7 @@
 // The string-table cache asks the database once per table and asks again after a failure or a
 // release; the asset cache keeps one load per (table, key) and reports every failure by value.
-#include "presentation/LocalizedAssetCache.h"
-#include "presentation/StringTableCache.h"
+#include "flow/minigame/LocalizedAssetCache.h"
+#include "presentation/localization/StringTableCache.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"

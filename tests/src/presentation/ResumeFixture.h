@@ -1,9 +1,9 @@
 #pragma once
 // A content folder of its own per test: the bundled scene director and special script, small
 // field scenes, and a map table of a village (two looks) and a well (flagged, two scene names).
-#include "boot/SceneDirector.h"
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/MapData.h"
+#include "boot/scenes/SceneDirector.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/MapData.h"
 #include "save/GameSaveData.h"
 #include "src/masterdata/Catalogs.h"
 

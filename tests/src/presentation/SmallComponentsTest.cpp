@@ -1,10 +1,10 @@
-#include "presentation/DefaultsHolderA.h"
-#include "presentation/DefaultsHolderB.h"
-#include "presentation/LightFlicker.h"
-#include "presentation/PrefabList.h"
-#include "presentation/QuestActiveSwitch.h"
+#include "presentation/records/DefaultsHolderA.h"
+#include "presentation/records/DefaultsHolderB.h"
+#include "presentation/effects/LightFlicker.h"
+#include "presentation/scene/PrefabList.h"
+#include "presentation/scene/QuestActiveSwitch.h"
 
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 
 #include "engine/Engine.h"
 #include "engine/math/Mathf.h"

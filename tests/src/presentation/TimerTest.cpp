@@ -1,7 +1,7 @@
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/GameTimer.h"
-#include "presentation/TimerManager.h"
-#include "presentation/Wallet.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/GameTimer.h"
+#include "presentation/time/TimerManager.h"
+#include "presentation/records/Wallet.h"
 
 #include "engine/Engine.h"
 

@@ -2,17 +2,17 @@
 // Computer-controlled characters in a small scene: each carries a character that walks by the move
 // input it receives, its hit log, unit component, AI controller, navigation agent and obstacle, and
 // a command forwarder; the scene has a registry of named objects and a navigation mesh.
-#include "character/BehaviourTreeSwitch.h"
-#include "character/CommandForwarder.h"
-#include "character/StatusSetup.h"
-#include "character/HitTargetLog.h"
+#include "character/ai/BehaviourTreeSwitch.h"
+#include "character/commands/CommandForwarder.h"
+#include "character/status/StatusSetup.h"
+#include "character/hits/HitTargetLog.h"
 #include "character/ai/AiNavigationController.h"
-#include "field/SceneObjectDirectory.h"
-#include "flow/BattleContext.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "flow/battle/BattleContext.h"
 #include "gameplay/CharacterStats.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/AreaVolumeRegistry.h"
-#include "presentation/NamedObjectRegistry.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/areas/AreaVolumeRegistry.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"
 

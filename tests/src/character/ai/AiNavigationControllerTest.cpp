@@ -1,6 +1,6 @@
 #include "AiFixture.h"
 
-#include "event/EventScriptPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 
 #include "bt/ExternalBehaviorTree.h"
 

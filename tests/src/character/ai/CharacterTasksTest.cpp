@@ -1,6 +1,6 @@
 #include "AiFixture.h"
 
-#include "character/AttackWindow.h"
+#include "character/ai/AttackWindow.h"
 #include "character/ai/CharacterTasks.h"
 
 #include "addressables/Addressables.h"

@@ -1,9 +1,9 @@
 #include "AiFixture.h"
 
-#include "character/PlayerController.h"
+#include "character/player/PlayerController.h"
 #include "character/ai/CommandTasks.h"
-#include "foundation/gamestate/GameState.h"
-#include "masterdata/BodyTag.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/BodyTag.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 namespace aitest {

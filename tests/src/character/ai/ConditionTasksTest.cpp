@@ -3,8 +3,8 @@
 #include "character/ai/CompareMode.h"
 #include "character/ai/ConditionTasks.h"
 #include "event/EventScriptAsset.h"
-#include "field/AreaDefinitionAsset.h"
-#include "foundation/gamestate/GameState.h"
+#include "field/area/AreaDefinitionAsset.h"
+#include "foundation/state/GameState.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "AiFixture.h"
 
 #include "character/ai/MovementTasks.h"
-#include "field/ExitPointSet.h"
+#include "field/map/ExitPointSet.h"
 #include "ui/RectTransform.h"
 
 #include <algorithm>

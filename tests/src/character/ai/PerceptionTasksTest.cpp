@@ -1,6 +1,6 @@
 #include "AiFixture.h"
 
-#include "character/PlayerController.h"
+#include "character/player/PlayerController.h"
 #include "character/ai/PerceptionTasks.h"
 
 namespace aitest {

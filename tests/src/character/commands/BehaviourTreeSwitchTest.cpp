@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
 
-#include "character/BehaviourTreeSwitch.h"
+#include "character/ai/BehaviourTreeSwitch.h"
 
 #include "bt/BehaviorTree.h"
 #include "bt/ExternalBehaviorTree.h"

@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
 
-#include "character/BehaviourTreeSwitch.h"
+#include "character/ai/BehaviourTreeSwitch.h"
 #include "gameplay/CharacterStats.h"
-#include "character/ScriptedCommandSource.h"
+#include "character/commands/ScriptedCommandSource.h"
 #include "gameplay/KindACharacterLink.h"
 #include "src/states/kinda/KindAFixture.h"
 

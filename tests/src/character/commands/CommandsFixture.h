@@ -1,12 +1,12 @@
 #pragma once
 // The command road in a scene: the input hub over a scripted gamepad, the player object with its
 // controller and action relay, the player's input binder, and characters with command forwarders.
-#include "character/CommandForwarder.h"
-#include "character/DriverComponentB.h"
-#include "character/PlayerActionRelay.h"
-#include "character/PlayerController.h"
-#include "character/PlayerInputBinder.h"
-#include "flow/IGameObjectList.h"
+#include "character/commands/CommandForwarder.h"
+#include "character/commands/DriverComponentB.h"
+#include "character/player/PlayerActionRelay.h"
+#include "character/player/PlayerController.h"
+#include "character/player/PlayerInputBinder.h"
+#include "field/map/IGameObjectList.h"
 #include "input/InputHub.h"
 #include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"

@@ -1,10 +1,10 @@
 #include "CommandsFixture.h"
 
-#include "character/AttackSpec.h"
-#include "character/HitFreezeListener.h"
-#include "character/State77ColliderSwitch.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/WorldPauseController.h"
+#include "character/hits/AttackSpec.h"
+#include "character/hits/HitFreezeListener.h"
+#include "character/hits/State77ColliderSwitch.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/WorldPauseController.h"
 #include "src/states/kinda/KindAFixture.h"
 
 #include "engine/physics/BoxCollider.h"

@@ -1,10 +1,10 @@
 #include "CommandsFixture.h"
 
-#include "character/ScriptedCommandSource.h"
-#include "flow/BattleContext.h"
+#include "character/commands/ScriptedCommandSource.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/character/AsyncParticleController.h"
-#include "foundation/core/GlobalGameState.h"
-#include "foundation/gamestate/GameState.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
 #include "input/GameplayActions.h"
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "character/AttackSpec.h"
+#include "character/hits/AttackSpec.h"
 #include "character/presentation/HitRelay.h"
 #include "character/presentation/PrefixedTextRelay.h"
-#include "character/presentation/RandomIdleBurst.h"
+#include "character/presentation/effects/RandomIdleBurst.h"
 #include "character/presentation/SphereHitProbe.h"
-#include "character/presentation/TimedParticleEffect.h"
-#include "character/presentation/TimedParticleEffectPool.h"
+#include "character/presentation/effects/TimedParticleEffect.h"
+#include "character/presentation/effects/TimedParticleEffectPool.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"

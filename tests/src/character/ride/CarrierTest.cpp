@@ -1,14 +1,14 @@
 // Riding carriers on a small scene stepped frame by frame: the carrier body's push, facing and
 // wheels, boarding and leaving, and the rider's commands while it rides.
-#include "character/CarrierRideEvents.h"
-#include "character/CarrierRider.h"
-#include "character/CharacterVisuals.h"
-#include "character/CommandForwarder.h"
-#include "character/ConstraintCarrier.h"
-#include "character/IRideListener.h"
-#include "character/ScriptedCommandSource.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/WorldPauseController.h"
+#include "character/ride/CarrierRideEvents.h"
+#include "character/ride/CarrierRider.h"
+#include "character/visuals/CharacterVisuals.h"
+#include "character/commands/CommandForwarder.h"
+#include "character/ride/ConstraintCarrier.h"
+#include "character/ride/IRideListener.h"
+#include "character/commands/ScriptedCommandSource.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/WorldPauseController.h"
 #include "support/CharacterStubs.h"
 
 #include "engine/Engine.h"

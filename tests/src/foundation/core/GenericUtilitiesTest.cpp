@@ -1,13 +1,13 @@
 // The generic utilities: the state-machine runner, component singletons and pools, the weighted
 // pick, the conversion guard, shared-variable access and the property-block edit.
-#include "character/ComponentPool.h"
-#include "character/ComponentSingleton.h"
-#include "character/SelfAnnouncer.h"
-#include "foundation/core/ApplyPropertyBlock.h"
-#include "foundation/core/PickWeighted.h"
-#include "foundation/core/SharedVariableAccess.h"
-#include "foundation/core/StateMachineRunner.h"
-#include "foundation/core/TryConvert.h"
+#include "character/utilities/ComponentPool.h"
+#include "character/utilities/ComponentSingleton.h"
+#include "character/utilities/SelfAnnouncer.h"
+#include "foundation/core/objects/ApplyPropertyBlock.h"
+#include "foundation/core/numeric/PickWeighted.h"
+#include "foundation/core/objects/SharedVariableAccess.h"
+#include "foundation/core/coroutines/StateMachineRunner.h"
+#include "foundation/core/numeric/TryConvert.h"
 
 #include "engine/Engine.h"
 #include "engine/core/TypeRegistry.h"

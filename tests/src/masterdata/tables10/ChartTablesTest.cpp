@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Fixture.h"
-#include "masterdata/ChartCurrentLocationFlags.h"
-#include "masterdata/ChartGlowingFlags.h"
-#include "masterdata/ChartOpeningFlags.h"
-#include "masterdata/ChartUnitData.h"
+#include "masterdata/tables/ChartCurrentLocationFlags.h"
+#include "masterdata/tables/ChartGlowingFlags.h"
+#include "masterdata/tables/ChartOpeningFlags.h"
+#include "masterdata/tables/ChartUnitData.h"
 
 using namespace orvane;
 

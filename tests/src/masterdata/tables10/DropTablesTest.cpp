@@ -5,10 +5,10 @@
 
 #include "Fixture.h"
 #include "engine/math/Random.h"
-#include "masterdata/DropItemTableData.h"
-#include "masterdata/DropMoneyTableData.h"
-#include "masterdata/DropTableGroupData.h"
-#include "masterdata/ItemData.h"
+#include "masterdata/tables/DropItemTableData.h"
+#include "masterdata/tables/DropMoneyTableData.h"
+#include "masterdata/tables/DropTableGroupData.h"
+#include "masterdata/tables/ItemData.h"
 
 using namespace orvane;
 using engine::Debug;

@@ -9,9 +9,9 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "engine/Engine.h"
-#include "masterdata/ByteBuffer.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/TableRepository.h"
+#include "masterdata/framework/ByteBuffer.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/framework/TableRepository.h"
 #include "src/masterdata/Catalogs.h"
 
 namespace t10 {

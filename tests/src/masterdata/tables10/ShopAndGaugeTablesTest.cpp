@@ -6,12 +6,12 @@
 
 #include "Fixture.h"
 #include "engine/math/Random.h"
-#include "masterdata/FoodShopData.h"
-#include "masterdata/GambleMoneyData.h"
-#include "masterdata/GaugeData.h"
-#include "masterdata/GaugeTypeData.h"
-#include "masterdata/ItemShopData.h"
-#include "masterdata/YakuData.h"
+#include "masterdata/tables/FoodShopData.h"
+#include "masterdata/tables/GambleMoneyData.h"
+#include "masterdata/tables/GaugeData.h"
+#include "masterdata/tables/GaugeTypeData.h"
+#include "masterdata/tables/ItemShopData.h"
+#include "masterdata/tables/YakuData.h"
 
 using namespace orvane;
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "Fixture.h"
-#include "masterdata/AffectionData.h"
-#include "masterdata/EnemyGroup.h"
-#include "masterdata/KindWeapon.h"
-#include "masterdata/normal_skill.h"
-#include "masterdata/normal_skill_type_group.h"
+#include "masterdata/tables/AffectionData.h"
+#include "masterdata/tables/EnemyGroup.h"
+#include "masterdata/tables/KindWeapon.h"
+#include "masterdata/tables/normal_skill.h"
+#include "masterdata/tables/normal_skill_type_group.h"
 
 using namespace orvane;
 using engine::Debug;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Fixture.h"
-#include "masterdata/TransformObject.h"
-#include "masterdata/TransformObjectData.h"
-#include "masterdata/TutorialData.h"
-#include "masterdata/TutorialGroupData.h"
-#include "masterdata/WaveBattleInfo.h"
+#include "masterdata/tables/TransformObject.h"
+#include "masterdata/tables/TransformObjectData.h"
+#include "masterdata/tables/TutorialData.h"
+#include "masterdata/tables/TutorialGroupData.h"
+#include "masterdata/tables/WaveBattleInfo.h"
 
 using namespace orvane;
 

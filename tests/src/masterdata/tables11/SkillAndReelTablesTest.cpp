@@ -6,9 +6,9 @@
 
 #include "Fixture.h"
 #include "engine/math/Random.h"
-#include "masterdata/YakuData.h"
-#include "masterdata/special_skill.h"
-#include "masterdata/special_skill_type_group.h"
+#include "masterdata/tables/YakuData.h"
+#include "masterdata/tables/special_skill.h"
+#include "masterdata/tables/special_skill_type_group.h"
 
 using namespace orvane;
 

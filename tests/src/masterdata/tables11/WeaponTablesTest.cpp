@@ -5,9 +5,9 @@
 
 #include "Fixture.h"
 #include "engine/math/Random.h"
-#include "masterdata/WeaponCorrectionValueGroup.h"
-#include "masterdata/WeaponData.h"
-#include "masterdata/WeaponPassiveSkillTableData.h"
+#include "masterdata/tables/WeaponCorrectionValueGroup.h"
+#include "masterdata/tables/WeaponData.h"
+#include "masterdata/tables/WeaponPassiveSkillTableData.h"
 
 using namespace orvane;
 using masterdata::WeaponCorrectionValueGroupT;

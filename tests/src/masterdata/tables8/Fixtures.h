@@ -8,7 +8,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "../Catalogs.h"
-#include "masterdata/ByteBuffer.h"
+#include "masterdata/framework/ByteBuffer.h"
 
 namespace t8 {
 

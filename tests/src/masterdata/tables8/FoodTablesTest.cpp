@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "masterdata/Combination.h"
-#include "masterdata/FoodData.h"
-#include "masterdata/MealModifiers.h"
+#include "masterdata/tables/Combination.h"
+#include "masterdata/tables/FoodData.h"
+#include "masterdata/tables/MealModifiers.h"
 
 using namespace orvane;
 using t8::Native;

@@ -2,9 +2,9 @@
 
 #include "Fixtures.h"
 #include "engine/Engine.h"
-#include "masterdata/FoodData.h"
-#include "masterdata/ItemData.h"
-#include "masterdata/MasterDataHost.h"
+#include "masterdata/tables/FoodData.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 using namespace orvane;
 using Kind = orvane::ItemEffectKind;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "masterdata/MapData.h"
-#include "masterdata/MapObjectData.h"
-#include "masterdata/MapRelationData.h"
+#include "masterdata/tables/MapData.h"
+#include "masterdata/tables/MapObjectData.h"
+#include "masterdata/tables/MapRelationData.h"
 
 using namespace orvane;
 using t8::Native;

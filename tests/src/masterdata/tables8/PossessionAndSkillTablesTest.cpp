@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "masterdata/PossessionGroup.h"
-#include "masterdata/SkillData.h"
+#include "masterdata/tables/PossessionGroup.h"
+#include "masterdata/tables/SkillData.h"
 
 using namespace orvane;
 using t8::Native;

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "Fixtures.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/ItemData.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/QuestChara.h"
-#include "masterdata/QuestData.h"
-#include "masterdata/QuestEventlist.h"
-#include "masterdata/QuestRewardData.h"
-#include "masterdata/QuestRewardSoulSkillData.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/QuestChara.h"
+#include "masterdata/tables/QuestData.h"
+#include "masterdata/tables/QuestEventlist.h"
+#include "masterdata/tables/QuestRewardData.h"
+#include "masterdata/tables/QuestRewardSoulSkillData.h"
 
 using namespace orvane;
 using t8::Native;

@@ -5,9 +5,9 @@
 
 #include "Fixtures.h"
 #include "engine/Engine.h"
-#include "masterdata/ResidualThoughtsQuestChangeEventChara.h"
-#include "masterdata/ResidualThoughtsQuestData.h"
-#include "masterdata/ResidualThoughtsQuestEventlist.h"
+#include "masterdata/tables/ResidualThoughtsQuestChangeEventChara.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "masterdata/tables/ResidualThoughtsQuestEventlist.h"
 
 using namespace orvane;
 using engine::Debug;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "masterdata/BodyBasicParamater.h"
-#include "masterdata/BodySubParamater.h"
-#include "masterdata/ParamaterGroup.h"
-#include "masterdata/SoulParamater.h"
+#include "masterdata/tables/BodyBasicParamater.h"
+#include "masterdata/tables/BodySubParamater.h"
+#include "masterdata/tables/ParamaterGroup.h"
+#include "masterdata/tables/SoulParamater.h"
 
 using namespace orvane;
 

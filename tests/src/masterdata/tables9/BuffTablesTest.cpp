@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "masterdata/BuffSkill.h"
-#include "masterdata/BuffSkillEffect.h"
+#include "masterdata/tables/BuffSkill.h"
+#include "masterdata/tables/BuffSkillEffect.h"
 
 using namespace orvane;
 

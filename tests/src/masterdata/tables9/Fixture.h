@@ -13,7 +13,7 @@
 
 #include "../Catalogs.h"
 #include "engine/Engine.h"
-#include "masterdata/MasterDataHost.h"
+#include "masterdata/framework/MasterDataHost.h"
 
 namespace t9 {
 

@@ -4,10 +4,10 @@
 
 #include "Fixture.h"
 #include "engine/math/Random.h"
-#include "masterdata/PassiveSkillLottery.h"
-#include "masterdata/PassiveSkillNumberLottery.h"
-#include "masterdata/RarityLottery.h"
-#include "masterdata/WeightedLottery.h"
+#include "masterdata/tables/PassiveSkillLottery.h"
+#include "masterdata/tables/PassiveSkillNumberLottery.h"
+#include "masterdata/tables/RarityLottery.h"
+#include "masterdata/tables/WeightedLottery.h"
 
 using namespace orvane;
 using engine::Random;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "masterdata/SoulGrowth.h"
-#include "masterdata/SoulSkill.h"
+#include "masterdata/tables/SoulGrowth.h"
+#include "masterdata/tables/SoulSkill.h"
 
 using namespace orvane;
 

@@ -2,10 +2,10 @@
 
 #include "SamplesFixture.h"
 
-#include "motor/samples/FollowCamera.h"
-#include "motor/samples/MouseLookRig.h"
-#include "motor/samples/PointerLookRotator.h"
-#include "motor/samples/ShaderForwardPublisher.h"
+#include "motor/samples/cameras/FollowCamera.h"
+#include "motor/samples/walkers/MouseLookRig.h"
+#include "motor/samples/cameras/PointerLookRotator.h"
+#include "motor/samples/rendering/ShaderForwardPublisher.h"
 
 #include "engine/rendering/Shader.h"
 

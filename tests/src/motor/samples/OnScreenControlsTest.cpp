@@ -2,14 +2,14 @@
 
 #include "SamplesFixture.h"
 
-#include "motor/samples/AxisPressButton.h"
-#include "motor/samples/ControlRigSwitch.h"
-#include "motor/samples/EventSystemGuard.h"
-#include "motor/samples/NamedButtonRelay.h"
-#include "motor/samples/OnScreenStick.h"
-#include "motor/samples/SceneResetOnButton.h"
-#include "motor/samples/SliderAxisInput.h"
-#include "motor/samples/VirtualInputHub.h"
+#include "motor/samples/input/AxisPressButton.h"
+#include "motor/samples/input/ControlRigSwitch.h"
+#include "motor/samples/input/EventSystemGuard.h"
+#include "motor/samples/input/NamedButtonRelay.h"
+#include "motor/samples/input/OnScreenStick.h"
+#include "motor/samples/utilities/SceneResetOnButton.h"
+#include "motor/samples/input/SliderAxisInput.h"
+#include "motor/samples/input/VirtualInputHub.h"
 
 #include "engine/core/SceneManager.h"
 #include "ui/EventSystem.h"

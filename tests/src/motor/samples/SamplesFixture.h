@@ -3,7 +3,7 @@
 // virtual devices behind the engine's legacy input.
 #include "src/motor/MotorFixture.h"
 
-#include "motor/samples/VirtualInputHub.h"
+#include "motor/samples/input/VirtualInputHub.h"
 
 #include "engine/input/Input.h"
 #include "inputsys/Accelerometer.h"

@@ -2,14 +2,14 @@
 
 #include "SamplesFixture.h"
 
-#include "motor/samples/AlphaClickMask.h"
-#include "motor/samples/AutoMover.h"
-#include "motor/samples/CameraRefocus.h"
-#include "motor/samples/DragBodyWithMouse.h"
-#include "motor/samples/FollowTarget.h"
-#include "motor/samples/FpsReadout.h"
-#include "motor/samples/ShadowRangeTuner.h"
-#include "motor/samples/TriggerActivator.h"
+#include "motor/samples/utilities/AlphaClickMask.h"
+#include "motor/samples/utilities/AutoMover.h"
+#include "motor/samples/cameras/CameraRefocus.h"
+#include "motor/samples/utilities/DragBodyWithMouse.h"
+#include "motor/samples/utilities/FollowTarget.h"
+#include "motor/samples/utilities/FpsReadout.h"
+#include "motor/samples/rendering/ShadowRangeTuner.h"
+#include "motor/samples/utilities/TriggerActivator.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Screen.h"

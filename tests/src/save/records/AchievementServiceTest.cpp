@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "event/EventScriptPlayer.h"
-#include "foundation/gamestate/GameState.h"
+#include "event/player/EventScriptPlayer.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "save/AchievementService.h"
 #include "save/GameSaveData.h"

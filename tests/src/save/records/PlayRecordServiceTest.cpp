@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 #include "save/GameSaveData.h"
 #include "save/PlayRecordService.h"
 #include "src/save/records/RecordsFixture.h"

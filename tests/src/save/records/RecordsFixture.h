@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "masterdata/BodyData.h"
-#include "masterdata/FoodData.h"
-#include "masterdata/ItemData.h"
-#include "masterdata/MasterDataHost.h"
-#include "masterdata/QuestData.h"
-#include "masterdata/ResidualThoughtsQuestData.h"
-#include "masterdata/special_skill.h"
+#include "masterdata/tables/BodyData.h"
+#include "masterdata/tables/FoodData.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/QuestData.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "masterdata/tables/special_skill.h"
 #include "save/AchievementService.h"
 #include "src/masterdata/Catalogs.h"
 

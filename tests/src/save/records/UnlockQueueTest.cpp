@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "boot/SteamBootstrap.h"
+#include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
-#include "event/EventScriptPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 #include "save/AchievementService.h"
 #include "save/SystemSaveDefaults.h"
 #include "steam/SteamApi.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Debug.h"
-#include "foundation/core/SaveCipher.h"
+#include "foundation/core/cipher/SaveCipher.h"
 #include "save/SaveManager.h"
 #include "save/format/SaveBufferReader.h"
 #include "src/save/service/SaveServiceFixture.h"

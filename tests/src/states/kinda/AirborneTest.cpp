@@ -1,9 +1,9 @@
 // The kind-A airborne loop, the two air attacks and the height-gated turn.
 #include "MovesFixture.h"
 
-#include "states/kinda/ActionState12_01.h"
-#include "states/kinda/ActionState20_02.h"
-#include "states/kinda/HeightGatedTurnState.h"
+#include "states/kinda/ground/ActionState12_01.h"
+#include "states/kinda/attacks/ActionState20_02.h"
+#include "states/kinda/ground/HeightGatedTurnState.h"
 
 namespace kindatest {
 namespace {

@@ -2,16 +2,16 @@
 #include "DownedFixture.h"
 
 #include "gameplay/CharacterStatusRegistry.h"
-#include "states/kinda/ActionState42_01.h"
-#include "states/kinda/ActionState43_01.h"
-#include "states/kinda/ActionState51_01.h"
-#include "states/kinda/ActionState51_02.h"
-#include "states/kinda/ActionState51_03.h"
-#include "states/kinda/ActionState51_04.h"
-#include "states/kinda/ActionState52_01.h"
-#include "states/kinda/ActionState53_01.h"
-#include "states/kinda/ActionState54_01.h"
-#include "states/kinda/ActionState54_02.h"
+#include "states/kinda/hits/ActionState42_01.h"
+#include "states/kinda/hits/ActionState43_01.h"
+#include "states/kinda/downed/ActionState51_01.h"
+#include "states/kinda/downed/ActionState51_02.h"
+#include "states/kinda/downed/ActionState51_03.h"
+#include "states/kinda/downed/ActionState51_04.h"
+#include "states/kinda/hits/ActionState52_01.h"
+#include "states/kinda/hits/ActionState53_01.h"
+#include "states/kinda/downed/ActionState54_01.h"
+#include "states/kinda/downed/ActionState54_02.h"
 
 namespace kindatest {
 namespace {

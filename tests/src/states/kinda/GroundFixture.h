@@ -4,14 +4,14 @@
 // helpers that drive the machine through the virtual clock.
 #include "SkillFixture.h"
 
-#include "character/CharacterVisuals.h"
-#include "character/StateFlagTimer.h"
-#include "flow/BattleContext.h"
-#include "flow/GameSettingsAsset.h"
-#include "foundation/core/GlobalGameState.h"
+#include "character/visuals/CharacterVisuals.h"
+#include "character/status/StateFlagTimer.h"
+#include "flow/battle/BattleContext.h"
+#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "motor/AnimatorMotionProbe.h"
-#include "presentation/WorldPauseController.h"
+#include "presentation/time/WorldPauseController.h"
 #include "states/kinda/KindAGroundParts.h"
 
 #include "support/GameStateFixture.h"

@@ -2,14 +2,14 @@
 // poses.
 #include "HitFixture.h"
 
-#include "character/presentation/DecalSpawner.h"
+#include "character/presentation/effects/DecalSpawner.h"
 #include "decal/DecalProjector.h"
-#include "event/EventScriptPlayer.h"
-#include "foundation/gamestate/GameState.h"
-#include "presentation/EffectPool.h"
-#include "presentation/EffectPrefabTable.h"
-#include "presentation/PooledEffect.h"
-#include "presentation/WorldPauseController.h"
+#include "event/player/EventScriptPlayer.h"
+#include "foundation/state/GameState.h"
+#include "presentation/effects/EffectPool.h"
+#include "presentation/effects/EffectPrefabTable.h"
+#include "presentation/effects/PooledEffect.h"
+#include "presentation/time/WorldPauseController.h"
 
 #include "engine/particles/ParticleSystem.h"
 

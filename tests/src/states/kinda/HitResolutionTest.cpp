@@ -2,9 +2,9 @@
 // counting, rewards, delayed damage and the retransition switch.
 #include "DownedFixture.h"
 
-#include "event/EventScriptPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CurveMath.h"
-#include "states/kinda/ActionState52_01.h"
+#include "states/kinda/hits/ActionState52_01.h"
 
 namespace kindatest {
 namespace {

@@ -1,8 +1,8 @@
 // The kind-A jump cycle, the landings and the air and ground attacks.
 #include "GroundFixture.h"
 
-#include "states/kinda/KindACommonAirAttackState.h"
-#include "states/kinda/KindARecoveryLandState.h"
+#include "states/kinda/attacks/KindACommonAirAttackState.h"
+#include "states/kinda/ground/KindARecoveryLandState.h"
 
 namespace kindatest {
 namespace {

@@ -2,12 +2,12 @@
 // A kind-A character with the framework operations its kind leaves open stubbed, and a character
 // object with every part its set-up and its states reach.
 #include "addressables/Addressables.h"
-#include "character/CharacterAnimation.h"
-#include "character/CharacterBody.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/visuals/CharacterBody.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/StatusSetup.h"
-#include "character/GroundSurfaceEffects.h"
-#include "character/HitTargetLog.h"
+#include "character/status/StatusSetup.h"
+#include "character/animation/GroundSurfaceEffects.h"
+#include "character/hits/HitTargetLog.h"
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStatus.h"

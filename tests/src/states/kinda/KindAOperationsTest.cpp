@@ -1,9 +1,9 @@
 #include "KindAFixture.h"
 
-#include "character/AttackSpec.h"
-#include "character/CharacterVisuals.h"
-#include "field/ICameraService.h"
-#include "foundation/core/GlobalGameState.h"
+#include "character/hits/AttackSpec.h"
+#include "character/visuals/CharacterVisuals.h"
+#include "field/objects/ICameraService.h"
+#include "foundation/core/services/GlobalGameState.h"
 
 #include "support/GameStateFixture.h"
 

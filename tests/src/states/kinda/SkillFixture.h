@@ -4,17 +4,17 @@
 // and an effect pool holding the effects the skills spawn.
 #include "KindAFixture.h"
 
-#include "character/EffectKindSet.h"
-#include "character/StatusSetup2.h"
-#include "field/ICameraService.h"
-#include "flow/BattleContext.h"
-#include "foundation/core/GlobalGameState.h"
+#include "character/status/EffectKindSet.h"
+#include "character/status/StatusSetup2.h"
+#include "field/objects/ICameraService.h"
+#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/IBuffService.h"
-#include "presentation/EffectPool.h"
-#include "presentation/EffectPrefabTable.h"
+#include "presentation/effects/EffectPool.h"
+#include "presentation/effects/EffectPrefabTable.h"
 #include "rendering/highlight/HighlightEffect.h"
-#include "states/kinda/ActionState22_10.h"
+#include "states/kinda/skills/state22/ActionState22_10.h"
 
 #include "support/GameStateFixture.h"
 

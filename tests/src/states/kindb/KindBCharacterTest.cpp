@@ -1,8 +1,8 @@
 #include "KindBFixture.h"
 
-#include "states/kindb/KindBDownedState.h"
-#include "states/kindb/KindBMainIdleState.h"
-#include "states/kindb/KindBSecondIdleState.h"
+#include "states/kindb/downed/KindBDownedState.h"
+#include "states/kindb/ground/KindBMainIdleState.h"
+#include "states/kindb/ground/KindBSecondIdleState.h"
 
 #include "support/GameStateFixture.h"
 

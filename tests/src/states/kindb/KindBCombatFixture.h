@@ -3,10 +3,10 @@
 // tag the test sets, and small readers of the animator and the machine.
 #include "KindBFixture.h"
 
-#include "character/AnimationStateNames.h"
-#include "foundation/core/GlobalGameState.h"
-#include "presentation/TimerManager.h"
-#include "presentation/WorldPauseController.h"
+#include "character/animation/AnimationStateNames.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/time/TimerManager.h"
+#include "presentation/time/WorldPauseController.h"
 
 #include "support/GameStateFixture.h"
 

@@ -1,11 +1,11 @@
 #include "KindBCombatFixture.h"
 
-#include "character/AttackSpec.h"
+#include "character/hits/AttackSpec.h"
 #include "foundation/character/HitDefinition.h"
-#include "foundation/gamestate/GameState.h"
+#include "foundation/state/GameState.h"
 #include "gameplay/CharacterStats.h"
-#include "states/kindb/KindBFinishingBlowState.h"
-#include "states/kindb/KindBStaggerState.h"
+#include "states/kindb/defence/KindBFinishingBlowState.h"
+#include "states/kindb/defence/KindBStaggerState.h"
 
 #include <vector>
 

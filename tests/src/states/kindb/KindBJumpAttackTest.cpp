@@ -1,9 +1,9 @@
 #include "KindBFixture.h"
 
-#include "character/AttackHitModule.h"
-#include "states/kindb/KindBAirAttackState.h"
-#include "states/kindb/KindBSecondAttackState.h"
-#include "states/kindb/KindBSprintAttackState.h"
+#include "character/hits/AttackHitModule.h"
+#include "states/kindb/attacks/KindBAirAttackState.h"
+#include "states/kindb/attacks/KindBSecondAttackState.h"
+#include "states/kindb/attacks/KindBSprintAttackState.h"
 #include "src/presentation/AudioFixture.h"
 
 #include "support/GameStateFixture.h"

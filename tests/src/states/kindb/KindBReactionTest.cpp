@@ -1,12 +1,12 @@
 #include "KindBCombatFixture.h"
 
-#include "boot/SystemSettingsModel.h"
+#include "boot/settings/SystemSettingsModel.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "presentation/EffectPool.h"
-#include "presentation/EffectPrefabTable.h"
-#include "states/kindb/KindBCollapseState.h"
-#include "states/kindb/KindBKnockdownState.h"
+#include "presentation/effects/EffectPool.h"
+#include "presentation/effects/EffectPrefabTable.h"
+#include "states/kindb/hits/KindBCollapseState.h"
+#include "states/kindb/downed/KindBKnockdownState.h"
 
 #include "engine/particles/ParticleSystem.h"
 

@@ -1,12 +1,12 @@
 #include "KindCFixture.h"
 
-#include "states/kindc/KindCAirCollapseState.h"
-#include "states/kindc/KindCCollapseState.h"
-#include "states/kindc/KindCDownedState.h"
-#include "states/kindc/KindCHitReactionState.h"
-#include "states/kindc/KindCKnockdownFallState.h"
-#include "states/kindc/KindCMainIdleState.h"
-#include "states/kindc/KindCSecondIdleState.h"
+#include "states/kindc/hits/KindCAirCollapseState.h"
+#include "states/kindc/hits/KindCCollapseState.h"
+#include "states/kindc/downed/KindCDownedState.h"
+#include "states/kindc/hits/KindCHitReactionState.h"
+#include "states/kindc/hits/KindCKnockdownFallState.h"
+#include "states/kindc/ground/KindCMainIdleState.h"
+#include "states/kindc/ground/KindCSecondIdleState.h"
 
 #include "support/GameStateFixture.h"
 

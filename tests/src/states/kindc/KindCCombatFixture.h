@@ -4,12 +4,12 @@
 // animator and the machine.
 #include "KindCFixture.h"
 
-#include "character/AttackSpec.h"
-#include "character/CharacterExtraData.h"
+#include "character/hits/AttackSpec.h"
+#include "character/hits/CharacterExtraData.h"
 #include "foundation/character/HitDefinition.h"
 #include "gameplay/CharacterStats.h"
-#include "presentation/TimerManager.h"
-#include "presentation/WorldPauseController.h"
+#include "presentation/time/TimerManager.h"
+#include "presentation/time/WorldPauseController.h"
 #include "states/kindc/KindCState.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "KindCCombatFixture.h"
 
 #include "character/GameLayers.h"
-#include "foundation/gamestate/GameState.h"
-#include "states/kindc/KindCFinishingBlowState.h"
-#include "states/kindc/KindCStaggerState.h"
+#include "foundation/state/GameState.h"
+#include "states/kindc/defence/KindCFinishingBlowState.h"
+#include "states/kindc/defence/KindCStaggerState.h"
 
 #include "src/presentation/AudioFixture.h"
 

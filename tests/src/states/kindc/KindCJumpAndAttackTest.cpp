@@ -1,13 +1,13 @@
 #include "KindCFixture.h"
 
-#include "foundation/core/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "gameplay/ItemService.h"
 #include "engine/particles/ParticleSystem.h"
-#include "character/AttackHitModule.h"
-#include "states/kindc/KindCJumpState.h"
-#include "states/kindc/KindCSecondAttackState.h"
-#include "states/kindc/KindCSprintAttackState.h"
+#include "character/hits/AttackHitModule.h"
+#include "states/kindc/ground/KindCJumpState.h"
+#include "states/kindc/attacks/KindCSecondAttackState.h"
+#include "states/kindc/attacks/KindCSprintAttackState.h"
 
 #include "support/GameStateFixture.h"
 

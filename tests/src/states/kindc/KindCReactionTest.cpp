@@ -3,11 +3,11 @@
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "masterdata/Combination.h"
+#include "masterdata/tables/Combination.h"
 #include "src/masterdata/tables8/Fixtures.h"
-#include "states/kindc/KindCKnockdownState.h"
+#include "states/kindc/downed/KindCKnockdownState.h"
 
-#include "foundation/core/IRangeFlags.h"
+#include "foundation/core/numeric/IRangeFlags.h"
 
 #include "engine/physics/Physics.h"
 

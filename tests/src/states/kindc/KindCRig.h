@@ -4,12 +4,12 @@
 // (nothing moves by itself); frames run on the engine's virtual clock and drive the machine
 // through the character.
 #include "addressables/Addressables.h"
-#include "character/CharacterAnimation.h"
-#include "character/GroundSurfaceEffects.h"
-#include "character/HitTargetLog.h"
-#include "character/StateFlagTimer.h"
-#include "character/StatusSetup.h"
-#include "foundation/core/GlobalGameState.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/animation/GroundSurfaceEffects.h"
+#include "character/hits/HitTargetLog.h"
+#include "character/status/StateFlagTimer.h"
+#include "character/status/StatusSetup.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/IBuffService.h"
 #include "gameplay/CharacterStats.h"

@@ -2,8 +2,8 @@
 
 #include "KindDFixture.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/SwitchAnchor.h"
-#include "field/PhysicsQuery.h"
+#include "character/utilities/SwitchAnchor.h"
+#include "field/stage/PhysicsQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // frame, closing, localized texts and the text provider.
 #include "ui/menu/ModalMessageDialog.h"
 
-#include "presentation/SelectableNavigation.h"
+#include "presentation/focus/SelectableNavigation.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"

@@ -1,0 +1,25 @@
+#include "boot/scenes/MapGraphHost.h"
+
+#include "foundation/core/services/GlobalGameState.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+void MapGraphHost::Awake() {
+    graph_ = MapRouteGraph();
+    GlobalGameState::SetMapGraph(engine::Ref<IMapGraphProvider>(liveness(), this));
+}
+
+rx::Disposable MapGraphHost::BeginFlow(int32_t first, int32_t second) {
+    if (!FlowFacade) {
+        engine::Debug::LogError(NoFacadeLog);
+        return rx::Disposable::Empty();
+    }
+    return FlowFacade->Begin(first, second);
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::MapGraphHost, MapGraphHost)

@@ -1,5 +1,0 @@
-#include "character/CarrierRideEvents.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::CarrierRideEvents, CarrierRideEvents)

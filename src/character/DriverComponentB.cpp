@@ -1,5 +1,0 @@
-#include "character/DriverComponentB.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::DriverComponentB, DriverComponentB)

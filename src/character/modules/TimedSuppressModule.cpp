@@ -1,0 +1,46 @@
+#include "character/modules/TimedSuppressModule.h"
+
+#include "character/hits/CharacterExtraData.h"
+#include "foundation/character/CharacterBase.h"
+#include "motor/MoverCore.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
+
+namespace orvane {
+
+TimedSuppressModule::TimedSuppressModule(engine::Ref<CharacterBase> character, engine::Ref<MoverCore> mover,
+                                         float factor)
+    : character_(std::move(character)), mover_(std::move(mover)), factor_(factor) {}
+
+void TimedSuppressModule::OnEnter() {
+    timer_ = 0.0f;
+    suppressed_ = false;
+    savedRootMotion_ = mover_->UseRootMotion();
+    // The last hit the character took, as the hit resolution recorded it.
+    const CharacterExtraData* hit = character_->ExtraData().get();
+    if (!hit) throw engine::NullReferenceException("The character has no record of its last hit.");
+    const float rate = hit->LastRate;
+    if (rate <= 0.0f) return;
+    mover_->SetUseRootMotion(false);
+    suppressed_ = true;
+    const float away = character_->transform()->position().x - hit->LastAttacker->transform()->position().x;
+    const engine::Vector3 direction = engine::Vector3(away, 0.0f, 0.0f).normalized();
+    mover_->SetMoveInput(engine::Vector3::zero());
+    RigidMoverBody& motor = *mover_->Motor();
+    motor.SetVerticalVelocity(direction * factor_ * rate);
+    motor.ForceUngrounded(SuppressSeconds);
+}
+
+void TimedSuppressModule::OnUpdate() {
+    if (timer_ >= SuppressSeconds) mover_->SetUseRootMotion(savedRootMotion_);
+    timer_ += engine::Time::deltaTime();
+}
+
+void TimedSuppressModule::OnExit() {
+    mover_->Motor()->EnableGroundSnapping();
+    if (suppressed_) mover_->SetUseRootMotion(savedRootMotion_);
+}
+
+}  // namespace orvane

@@ -1,5 +1,0 @@
-#include "character/presentation/TimedParticleEffectPool.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::TimedParticleEffectPool, TimedParticleEffectPool)

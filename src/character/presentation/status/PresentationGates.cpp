@@ -1,0 +1,31 @@
+#include "character/presentation/status/PresentationGates.h"
+
+#include "boot/scenes/SceneDirector.h"
+#include "character/player/PlayerController.h"
+#include "event/player/EventScriptPlayer.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "presentation/popups/PlayerAnchor.h"
+#include "presentation/time/WorldPauseController.h"
+#include "ui/hud/HudRoot.h"
+
+namespace orvane {
+
+bool PresentationGates::SceneSwitching() { return SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching(); }
+
+bool PresentationGates::WorldRunning() {
+    const std::shared_ptr<WorldPauseController> pause = GlobalGameState::WorldPause();
+    return pause && pause->IsRunning();
+}
+
+bool PresentationGates::EventAllowsWorldEffects() {
+    if (!EventScriptPlayer::IsPlaying()) return true;
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    return hud && hud->SharedState && hud->SharedState->VisibleDuringEvents;
+}
+
+bool PresentationGates::PlayerHasBody() {
+    const engine::Ref<PlayerController> player = PlayerAnchor::FindController();
+    return player && player->ControlledBody;
+}
+
+}  // namespace orvane

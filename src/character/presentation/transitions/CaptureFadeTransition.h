@@ -1,0 +1,58 @@
+#pragma once
+
+#include "boot/scenes/ITransitionEffect.h"
+#include "boot/scenes/NamedComponent.h"
+#include "character/presentation/transitions/StaticDefault.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/math/Color.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/Texture.h"
+#include "ui/Image.h"
+
+namespace orvane {
+
+// Base of the screen-capture fades, T being the effect class: playing puts a capture of the screen
+// on the image and colours it with T::PlayColor; each frame, in scaled time, the colour follows
+// T::ColorAt(the elapsed share of the duration); stopping early sets T::StopColor. The name is T's
+// name key.
+template <typename T>
+class CaptureFadeTransition : public NamedComponent, public ITransitionEffect {
+public:
+    engine::Ref<ui::RawImage> Image;
+    float Duration = 1.0f;
+
+    const std::string& Name() const override { return StaticDefault<T>::Value(); }
+    bool IsPlaying() const override { return playing_; }
+
+    void Play() override {
+        if (Image) {
+            Image->set_texture(engine::ScreenCapture::CaptureScreenshotAsTexture());
+            Image->set_color(T::PlayColor);
+        }
+        elapsed_ = 0.0f;
+        playing_ = true;
+    }
+
+    void Stop() override {
+        if (!playing_) return;
+        playing_ = false;
+        if (Image) Image->set_color(T::StopColor);
+    }
+
+protected:
+    void Update() override {
+        if (!playing_) return;
+        elapsed_ += engine::Time::deltaTime();
+        const float share = Duration > 0.0f ? elapsed_ / Duration : 1.0f;
+        if (Image) Image->set_color(T::ColorAt(engine::Mathf::Clamp01(share)));
+        if (elapsed_ >= Duration) playing_ = false;
+    }
+
+private:
+    bool playing_ = false;
+    float elapsed_ = 0.0f;
+};
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#include "character/status/StaminaAnimationSpeed.h"
+
+#include "character/animation/CharacterAnimation.h"
+#include "character/status/StatusSetup.h"
+#include "gameplay/CharacterStats.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::StaminaAnimationSpeed, StaminaAnimationSpeed)
+
+namespace orvane {
+
+void StaminaAnimationSpeed::DescribeFields(engine::Fields<StaminaAnimationSpeed>& f) {
+    f("Status", &StaminaAnimationSpeed::Status)("Animation", &StaminaAnimationSpeed::Animation)(
+        "NormalSpeed", &StaminaAnimationSpeed::NormalSpeed)("TiredSpeed", &StaminaAnimationSpeed::TiredSpeed)(
+        "ExhaustedSpeed", &StaminaAnimationSpeed::ExhaustedSpeed);
+}
+
+void StaminaAnimationSpeed::Bind() {
+    const auto stamina = Status ? Status->GetStaminaStat() : nullptr;
+    if (!stamina) return;
+    stamina->CurrentChanges().Subscribe([this](float value) { OnStaminaChanged(value); }).AddTo(this);
+}
+
+void StaminaAnimationSpeed::OnStaminaChanged(float stamina) {
+    float speed;
+    if (stamina >= 1.0f) speed = NormalSpeed;
+    else if (stamina >= -50.0f) speed = TiredSpeed;
+    else if (stamina >= -99.0f) speed = ExhaustedSpeed;
+    else return;
+    if (Animation) Animation->SetSpeed(speed);
+}
+
+}  // namespace orvane

@@ -1,0 +1,5 @@
+#include "character/visuals/CharacterBody.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterBody, CharacterBody)

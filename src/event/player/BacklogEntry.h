@@ -1,0 +1,26 @@
+#pragma once
+
+#include "event/player/BacklogLine.h"
+#include "event/player/BacklogRequest.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace orvane {
+
+// One recorded line of the backlog, copied from its request.
+class BacklogEntry : public BacklogLine {
+public:
+    explicit BacklogEntry(const BacklogRequest& request) : BacklogLine(request) {}
+
+    // Replaces the three localized fields.
+    void SetLocalized(engine::Ref<localization::Locale> locale, std::optional<std::string> speakerText,
+                      std::optional<std::string> messageText) {
+        Locale = std::move(locale);
+        SpeakerText = std::move(speakerText);
+        MessageText = std::move(messageText);
+    }
+};
+
+}  // namespace orvane

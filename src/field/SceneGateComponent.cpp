@@ -1,5 +1,0 @@
-#include "field/SceneGateComponent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::SceneGateComponent, SceneGateComponent)

@@ -1,5 +1,0 @@
-#include "foundation/gamestate/LocalizeTextAssetEvent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::LocalizeTextAssetEvent, LocalizeTextAssetEvent)

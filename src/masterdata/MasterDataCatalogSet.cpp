@@ -1,9 +1,0 @@
-#include "masterdata/MasterDataCatalogSet.h"
-
-#include "engine/core/TypeRegistry.h"
-
-namespace orvane {
-
-ENGINE_REGISTER_TYPE(MasterDataCatalogSet)
-
-}  // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "masterdata/tables/ChartFlags.h"
+#include "masterdata/tables/ChartGlowingFlags.h"
+#include "masterdata/tables/ChartOpeningFlags.h"
+#include "masterdata/ChartUnitData_generated.h"
+#include "masterdata/framework/TableList.h"
+#include "masterdata/framework/TableRow.h"
+
+namespace orvane {
+
+// A unit (box) of the map chart (key: Id).
+class ChartUnitData final : public TableRow<masterdata::ChartUnitData, masterdata::ChartUnitDataList, int32_t> {
+public:
+    static constexpr std::string_view TableName = "ChartUnitData";
+    using TableRow::TableRow;
+
+    // The states of a unit on the chart.
+    static constexpr int32_t StateOpen = 0;
+    static constexpr int32_t StateGlowA = 1;
+    static constexpr int32_t StateGlowB = 2;
+    static constexpr int32_t StatePlain = 3;
+
+    // Open (0); both glow keys 0 or less (3); set A holds (1); set B holds (2); else 3. Set A is
+    // tested whenever either key is positive.
+    int32_t State(const std::vector<ChartOpeningFlags>& opening, const std::vector<ChartGlowingFlags>& glowing,
+                  const ChartFlagTest& isSet) const;
+
+    // The period word (0 to 6) and whether the odd half word applies, for periods 0 to 14; none otherwise.
+    struct PeriodPart {
+        int32_t Word;
+        bool Odd;
+    };
+    std::optional<PeriodPart> PeriodWord() const;
+    // Periods 15 and 16 take the fixed ending.
+    bool HasPeriodEnding() const { return Get()->Period() == 15 || Get()->Period() == 16; }
+};
+
+using ChartUnitDataList = TableList<ChartUnitData>;
+
+}  // namespace orvane

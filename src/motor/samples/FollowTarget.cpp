@@ -1,5 +1,0 @@
-#include "motor/samples/FollowTarget.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::FollowTarget, FollowTarget)

@@ -1,5 +1,0 @@
-#include "presentation/ActivateSelf.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::ActivateSelf, ActivateSelf)

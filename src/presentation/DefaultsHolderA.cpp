@@ -1,5 +1,0 @@
-#include "presentation/DefaultsHolderA.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::DefaultsHolderA, DefaultsHolderA)

@@ -1,5 +1,0 @@
-#include "presentation/DefaultsHolderB.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::DefaultsHolderB, DefaultsHolderB)

@@ -1,5 +1,0 @@
-#include "presentation/LocalizeMaterialEvent.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::LocalizeMaterialEvent, LocalizeMaterialEvent)

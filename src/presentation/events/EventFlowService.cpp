@@ -1,0 +1,98 @@
+#include "presentation/events/EventFlowService.h"
+#include "character/status/StatusSetup.h"
+#include "character/ai/AiNavigationController.h"
+
+#include "field/map/MapRouteGraph.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "flow/battle/BattleContext.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "masterdata/tables/MapData.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
+#include "ui/menu/CarryResetHelper.h"
+
+#include "engine/core/Debug.h"
+
+namespace orvane {
+namespace {
+
+engine::Ref<HudPopupSequencer> Sequencer() {
+    const auto hud = GlobalGameState::Hud();
+    return hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+}
+
+}  // namespace
+
+bool EventFlowService::SetNavigationTarget(const std::string& label, const std::string& /*ignored*/, int32_t mapId,
+                                           const std::string& key, const std::string& suffix) {
+    if (!label.empty()) GameState::ObjectiveText.SetValue(label + TargetSeparator + suffix);
+    if (MasterDataHost::HasInstance() && MasterDataHost::Instance()->Contains<MapData>(mapId))
+        GameState::ObjectiveMapId.SetValue(mapId);
+    if (!key.empty()) GameState::ObjectiveTargetName.SetValue(key);
+    const auto provider = GlobalGameState::MapGraph();
+    if (!provider) return false;
+    return provider->Graph().SearchRoute(mapId, key, GameState::DayPhase == 1);
+}
+
+void EventFlowService::SetCounterBits(int32_t bits) {
+    if (CounterObject) CounterObject->SetBits(bits);
+}
+
+void EventFlowService::AddAffection(int32_t characterId, int32_t delta) { AffectionStore::Add(characterId, delta); }
+
+void EventFlowService::SetBattleFlag(int32_t value) {
+    if (const auto battle = GlobalGameState::Battle()) battle->ScriptFlag = value;
+}
+
+void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::AlternateHudMode = value; }
+
+void EventFlowService::RestoreCheckpoint() {
+    const auto battle = GlobalGameState::Battle();
+    if (battle && battle->IsBattleActive.Value()) {
+        if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->CurrentPopup);
+        const auto hud = GlobalGameState::Hud();
+        if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();
+    }
+    CarryResetHelper::ReleasePlayerCarry();
+    GameState::RestoreFromRollback();
+}
+
+void EventFlowService::RefreshChart() {
+    const auto sequencer = Sequencer();
+    if (sequencer && sequencer->ChartModel) sequencer->ChartModel->UpdateChartAsync();
+}
+
+void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,
+                                      int32_t value) {
+    const auto directory = GlobalGameState::SceneObjects();
+    const auto character = directory && directory->Registry ? directory->Registry->TryGetCharacter(name)
+                                                            : engine::Ref<CharacterBase>();
+    if (!character) {
+        engine::Debug::LogError(name + MissingCharacterLog);
+        return;
+    }
+    const auto component = character->Components ? character->Components->Component : engine::Ref<CharacterComponent>();
+    if (statusId != 0 && component) {
+        component->StatusObject->SetupById(statusId);
+        component->Refresh();
+    }
+    if (!address.empty()) {
+        if (auto* setup = dynamic_cast<StatusSetup*>(component.get()); setup && setup->AiController)
+            setup->AiController->LoadBehaviour(address);
+    }
+    if (value != 0 && component) component->StatusObject->SecondSetting = value;
+}
+
+void EventFlowService::OnScriptEnd(bool keepState) {
+    CounterObject = {};
+    EventServiceBase::OnScriptEnd(keepState);
+}
+
+}  // namespace orvane

@@ -1,0 +1,114 @@
+#include "presentation/events/ItemGrantCommands.h"
+
+#include "character/player/PlayerController.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/FoodEffectRegistry.h"
+#include "gameplay/ItemService.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/tables/ItemEffectData.h"
+#include "masterdata/framework/MasterDataHost.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+void LogError(const char* format, int64_t value) {
+    engine::Debug::LogError(fmt::format(fmt::runtime(format), ItemGrantCommands::TypeName, value));
+}
+
+// count units of money, kept within what a wallet can hold (never negative, never wrapped).
+int32_t MoneyAmount(const ItemEffectData& effect, int32_t count) {
+    return static_cast<int32_t>(std::clamp<int64_t>(effect.MoneyFor(count), 0, Wallet::MaxBalance));
+}
+
+void PublishAtPlayer(int32_t amount) {
+    const auto directory = GlobalGameState::SceneObjects();
+    if (!directory || !directory->Registry) return;
+    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
+    const auto player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(object.get()));
+    if (!player || !player->ControlledCharacter) return;
+    GameState::ItemGrantEvents.OnNext({amount, player->ControlledCharacter->transform()->position()});
+}
+
+}  // namespace
+
+std::optional<ItemEffectData> ItemGrantCommands::EffectOf(int32_t itemId) {
+    const auto host = MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
+    const ItemData item = host ? host->Get<ItemData>(itemId) : ItemData();
+    if (!item.HasBuffer()) {
+        LogError(ItemRowMissingLog, itemId);
+        return std::nullopt;
+    }
+    const ItemEffectData effect = item.PrimaryEffect(*host);
+    if (!effect.HasBuffer()) {
+        LogError(EffectRowMissingLog, itemId);
+        return std::nullopt;
+    }
+    return effect;
+}
+
+void ItemGrantCommands::Give(int32_t itemId, int32_t count) {
+    if (count < 1) return LogError(CountBelowOneLog, count);
+    const auto effect = EffectOf(itemId);
+    const auto items = GlobalGameState::Items();
+    if (!effect || !items) return;
+    if (effect->IsMoney()) {
+        const int32_t amount = MoneyAmount(*effect, count);
+        items->Wallet().Add(amount);
+        GameState::PlayRecords.AddMoneyEarned(amount);
+        PublishAtPlayer(amount);
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) items->Inventory().Items().Add(itemId);
+}
+
+void ItemGrantCommands::Take(int32_t itemId, int32_t count) {
+    if (count < 1) return LogError(CountBelowOneLog, count);
+    const auto effect = EffectOf(itemId);
+    const auto items = GlobalGameState::Items();
+    if (!effect || !items) return;
+    if (effect->IsMoney()) {
+        const int64_t amount = effect->MoneyFor(count);
+        if (amount >= 0 && amount <= items->Wallet().Balance()) items->Wallet().Spend(static_cast<int32_t>(amount));
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) items->Inventory().Items().Remove(itemId);
+}
+
+bool ItemGrantCommands::CompareHeld(int32_t itemId, int32_t value, int32_t mode) {
+    const auto effect = EffectOf(itemId);
+    const auto items = GlobalGameState::Items();
+    if (!effect || !items) return false;
+    const auto& ids = items->Inventory().Items();
+    const int64_t held = effect->IsMoney() ? items->Wallet().Balance()
+                                           : std::count(ids.begin(), ids.end(), itemId);
+    return ItemData::CompareCount(mode, held, value);
+}
+
+void ItemGrantCommands::ApplyFoodEffect(int32_t foodId) {
+    if (const auto registry = GlobalGameState::FoodEffects()) registry->Eat(foodId);
+    else engine::Debug::LogWarning(fmt::format(fmt::runtime(NoFoodRegistryLog), TypeName, foodId));
+}
+
+void ItemGrantCommands::AddTimedEffectFirst(int32_t itemId) {
+    const auto host = MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
+    const auto items = GlobalGameState::Items();
+    const ItemData item = host ? host->Get<ItemData>(itemId) : ItemData();
+    const auto effects = host ? host->GetAll<ItemEffectData>() : nullptr;
+    if (!item.HasBuffer() || !effects || !item.HasListEffect(*effects)) return LogError(EffectRowMissingLog, itemId);
+    if (items) items->OwnedItems().Add(itemId);
+}
+
+void ItemGrantCommands::AddTimedEffectSecond(int32_t itemId) {
+    if (const auto items = GlobalGameState::Items()) items->SecondEffects().Add(itemId);
+}
+
+}  // namespace orvane

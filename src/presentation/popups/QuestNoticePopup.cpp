@@ -1,0 +1,287 @@
+#include "presentation/popups/QuestNoticePopup.h"
+
+#include "character/animation/AnimStateInfoExt.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "field/map/IGameObjectList.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "foundation/state/QuestProgress.h"
+#include "input/InputHub.h"
+#include "input/UIActions.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/QuestData.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/sound/SoundHelper.h"
+#include "presentation/time/WorldPauseController.h"
+#include "save/AchievementService.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "tween/DOTween.h"
+#include "tween/ShortcutsGraphic.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// An animator on an inactive object reads no state; a disabled one on an active object keeps the
+// state it stopped in (so a chained completion, whose animator was stopped at its end, is finished).
+bool Finished(const engine::Ref<engine::Animator>& animator) {
+    return animator && animator->gameObject()->activeInHierarchy() &&
+           AnimStateInfoExt::IsFinished(animator->GetCurrentAnimatorStateInfo(0));
+}
+
+template <class Row>
+bool HasRow(int32_t id) {
+    return MasterDataHost::Instance()->Contains<Row>(id);
+}
+
+template <class Row>
+Row RowOf(int32_t id) {
+    return MasterDataHost::Instance()->Get<Row>(id);
+}
+
+template <class Row>
+int32_t FindByName(const std::string& name, bool onlyNew) {
+    const auto rows = MasterDataHost::Instance()->GetAll<Row>();
+    if (!rows) return -1;
+    for (const Row& row : *rows) {
+        if (Row::Text(row->CharacterKey()) != name) continue;
+        const int32_t id = row->Id();
+        if (onlyNew && (GameState::Collection.IsActive(id) || GameState::Collection.IsCleared(id))) continue;
+        return id;
+    }
+    return -1;
+}
+
+void SetActive(const engine::Ref<engine::Component>& component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
+void PlaySound(engine::Ref<sound::SoundEvent> (AssetManager::*slot)() const) {
+    if (!AssetManager::HasInstance()) return;
+    // No parameters: the play uses the event's own settings.
+    SoundHelper::PlayWithParameters((AssetManager::Instance().get()->*slot)(),
+                                    std::vector<sound::SoundParameter>{});
+}
+
+engine::Ref<HudPopupSequencer> Sequencer() {
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    return hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+}
+
+void SetSortingOrder(int32_t order) {
+    const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
+    if (sequencer && sequencer->HudCanvas) sequencer->HudCanvas->set_sortingOrder(order);
+}
+
+}  // namespace
+
+void QuestNoticePopup::Start() {
+    if (const engine::Ref<HudPopupSequencer> sequencer = Sequencer())
+        sequencer->QuestPopup = engine::Ref<QuestNoticePopup>(this);
+    // The collection's streams live as long as the process: the subscriptions end with this popup.
+    accepted_ = GameState::Collection.RegisteredEvents().Subscribe([this](const int32_t& id) { OnQuestAccepted(id); });
+    completed_ = GameState::Collection.ClearedEvents().Subscribe([this](const int32_t& id) { OnQuestCompleted(id); });
+}
+
+void QuestNoticePopup::OnDestroy() {
+    accepted_.Dispose();
+    completed_.Dispose();
+    Detach();
+    if (const engine::Ref<HudPopupSequencer> sequencer = Sequencer())
+        if (sequencer->QuestPopup.raw() == this) sequencer->QuestPopup = {};
+}
+
+void QuestNoticePopup::OnQuestAccepted(int32_t id) {
+    PendingAcceptedId = id;
+    IsMain = HasRow<QuestData>(id);
+}
+
+void QuestNoticePopup::OnUpdate() {
+    if (Animating) {
+        if (TryFinish()) return;
+    }
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    if (!hud) return;
+    if (!Chaining && (!hud->CanShowPopup() || IsOpen)) return;
+    // A chain moves on only once the completion shown has been confirmed.
+    if (Chaining && ShownCompletedId != 0) return;
+    if (PendingAcceptedId != 0) {
+        ShowAccepted();
+        return;
+    }
+    for (auto it = CompletedQueue.rbegin(); it != CompletedQueue.rend(); ++it) {
+        if (*it == 0) continue;
+        const int32_t id = *it;
+        CompletedQueue.erase(std::next(it).base());
+        ShowCompleted(id);
+        return;
+    }
+}
+
+void QuestNoticePopup::ShowAccepted() {
+    Open();
+    if (IsMain) {
+        MainAcceptedPanel->gameObject()->SetActive(true);
+        MainAcceptedPanel->SetQuest(RowOf<QuestData>(PendingAcceptedId));
+    } else {
+        ResidualAcceptedPanel->gameObject()->SetActive(true);
+        ResidualAcceptedPanel->SetQuest(RowOf<ResidualThoughtsQuestData>(PendingAcceptedId));
+    }
+    PendingAcceptedId = 0;
+    PlaySound(&AssetManager::GetAssetSlot65);
+    Animating = true;
+}
+
+void QuestNoticePopup::ShowCompleted(int32_t id) {
+    ShownCompletedId = id;
+    // Decided by the completed id itself: a completion need not follow an acceptance of its kind
+    // (after a load there is none). Only a residual-thought row makes it one; anything else is shown
+    // as a main quest, whose confirmation neither saves nor changes the map.
+    CompletedIsMain = !HasRow<ResidualThoughtsQuestData>(id);
+    const auto& animator = CompletedIsMain ? MainCompletedAnimator : ResidualCompletedAnimator;
+    if (Chaining) {
+        SetActive(CompletedIsMain ? MainCompletedChain : ResidualCompletedChain, true);
+    } else {
+        Open();
+        animator->gameObject()->SetActive(true);
+        animator->set_enabled(true);
+    }
+    if (CompletedIsMain) {
+        MainCompletedPanel->SetQuest(RowOf<QuestData>(id));
+    } else {
+        ResidualCompletedPanel->SetQuest(RowOf<ResidualThoughtsQuestData>(id));
+    }
+    if (!Chaining) PlaySound(&AssetManager::GetAssetSlot12);
+    Animating = true;
+    if (CompletedIsMain) {
+        AchievementService::Instance()->CheckQuestTableA();
+    } else {
+        AchievementService::Instance()->CheckQuestTableB();
+    }
+}
+
+void QuestNoticePopup::Open() {
+    IsOpen = true;
+    FadeGraphic->set_enabled(true);
+    engine::Color color = FadeGraphic->color();
+    color.a = 0.0f;
+    FadeGraphic->set_color(color);
+    tween::DOFade(FadeGraphic.get(), 1.0f, BackdropFadeSeconds)->SetEase(tween::Ease::Linear);
+    SetSortingOrder(FrontSortingOrder);
+    InputHub::AddLock(InputLock::Ui);
+    GlobalGameState::GetWorldPause();
+    GlobalGameState::WorldPause()->Pause();
+}
+
+void QuestNoticePopup::Close() {
+    SetSortingOrder(0);
+    if (const auto pause = GlobalGameState::WorldPause()) pause->Resume();
+    FadeGraphic->set_enabled(false);
+    IsOpen = false;
+}
+
+bool QuestNoticePopup::AnyPopupFinished() const {
+    return Finished(MainAcceptedAnimator) || Finished(MainCompletedAnimator) || Finished(ResidualAcceptedAnimator) ||
+           Finished(ResidualCompletedAnimator);
+}
+
+bool QuestNoticePopup::TryFinish() {
+    if (!Animating) return false;
+    if (!AnyPopupFinished()) return false;
+    Animating = false;
+    ArmConfirm();
+    return true;
+}
+
+inputsys::InputAction* QuestNoticePopup::BackAction() {
+    IGameInputActions* actions = InputHub::Actions();
+    return actions ? actions->UI().Action03() : nullptr;
+}
+
+void QuestNoticePopup::ArmConfirm() {
+    inputsys::InputAction* back = BackAction();
+    if (!back) return;
+    Detach();
+    if (Finished(MainAcceptedAnimator) || Finished(ResidualAcceptedAnimator)) {
+        back->started.Add([this](const inputsys::InputAction::CallbackContext&) { ConfirmAccepted(); }, this);
+    } else if (Finished(MainCompletedAnimator) || Finished(ResidualCompletedAnimator)) {
+        back->started.Add([this](const inputsys::InputAction::CallbackContext&) { ConfirmCompleted(); }, this);
+    } else {
+        return;
+    }
+    armedOn_ = back;
+}
+
+void QuestNoticePopup::Detach() {
+    if (armedOn_) armedOn_->started.RemoveOwner(this);
+    armedOn_ = nullptr;
+}
+
+void QuestNoticePopup::ConfirmAccepted() {
+    Close();
+    SetActive(IsMain ? engine::Ref<engine::Component>(MainAcceptedPanel)
+                     : engine::Ref<engine::Component>(ResidualAcceptedPanel),
+              false);
+    Detach();
+    InputHub::RemoveLock(InputLock::Ui);
+}
+
+void QuestNoticePopup::ConfirmCompleted() {
+    const auto& animator = CompletedIsMain ? MainCompletedAnimator : ResidualCompletedAnimator;
+    if (!CompletedQueue.empty()) {
+        animator->set_enabled(false);
+        SetActive(CompletedIsMain ? MainCompletedChain : ResidualCompletedChain, false);
+        Chaining = true;
+        Detach();
+        ShownCompletedId = 0;
+        return;
+    }
+    Chaining = false;
+    Close();
+    SetActive(CompletedIsMain ? engine::Ref<engine::Component>(MainCompletedPanel)
+                              : engine::Ref<engine::Component>(ResidualCompletedPanel),
+              false);
+    Detach();
+    InputHub::RemoveLock(InputLock::Ui);
+    if (!CompletedIsMain) ConfirmResidual();
+    ShownCompletedId = 0;
+}
+
+void QuestNoticePopup::ConfirmResidual() {
+    engine::Ref<IGameObjectList> maps;
+    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects()) {
+        const engine::Ref<engine::Object> found = directory->Registry->TryGetObject(std::string(MapControllerName));
+        if (auto* object = dynamic_cast<engine::GameObject*>(found.get()))
+            maps = object->GetComponent<IGameObjectList>();
+    }
+    const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest();
+    if (!maps || !quest) {
+        engine::Debug::LogError(NoMapControllerLog);
+        return;
+    }
+    const int32_t saveMap = RowOf<ResidualThoughtsQuestData>(quest->CurrentRow()->Id())->MapId();
+    GameState::SaveAsync(saveMap, quest->GetPositionA()).Forget();
+    maps->ChangeMap(RowOf<ResidualThoughtsQuestData>(ShownCompletedId)->MapId());
+}
+
+int32_t QuestNoticePopup::FindNewQuestId(const std::string& name) { return FindByName<QuestData>(name, true); }
+
+int32_t QuestNoticePopup::FindNewResidualQuestId(const std::string& name) {
+    return FindByName<ResidualThoughtsQuestData>(name, true);
+}
+
+int32_t QuestNoticePopup::FindQuestIdByName(const std::string& name) { return FindByName<QuestData>(name, false); }
+
+bool QuestNoticePopup::IsPendingMainQuest() const { return HasRow<QuestData>(PendingAcceptedId); }
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::QuestNoticePopup, QuestNoticePopup)

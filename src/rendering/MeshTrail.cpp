@@ -1,5 +1,0 @@
-#include "rendering/MeshTrail.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::MeshTrail, MeshTrail)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/skills/KindASkillState.h"
+
+namespace orvane {
+
+// Kind 14: the state-22 skill action with outline profile 3.
+class ActionState22_18 : public KindASkillState<22, skillform::Profile22> {};
+
+}  // namespace orvane

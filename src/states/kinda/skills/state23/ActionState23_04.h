@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/skills/KindASkillState.h"
+
+namespace orvane {
+
+// Kind 5: the state-23 attack with the animator float held.
+class ActionState23_04 : public KindASkillState<23, skillform::Float23> {};
+
+}  // namespace orvane

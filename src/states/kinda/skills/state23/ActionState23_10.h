@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/skills/KindASkillState.h"
+
+namespace orvane {
+
+// Kind 18: the standard state-23 attack.
+class ActionState23_10 : public KindASkillState<23, skillform::Standard23> {};
+
+}  // namespace orvane

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "states/kinda/skills/KindASkillState.h"
+
+namespace orvane {
+
+// Kind 11: the state-24 action with outline profile 5 (gauge cost C).
+class ActionState24_09 : public KindASkillState<24, skillform::WithProfile(skillform::Standard24, 5)> {};
+
+}  // namespace orvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "states/kindb/ground/KindBTurnState.h"
+
+namespace orvane {
+
+// Kind-B action state of id 15: the turn of the main table, the same behaviour as KindBTurnState under the
+// main table's transitions.
+class KindBMainTurnState : public KindBTurnState {};
+
+}  // namespace orvane

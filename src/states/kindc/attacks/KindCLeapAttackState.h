@@ -1,0 +1,25 @@
+#pragma once
+
+#include "character/modules/MoveInputModule.h"
+#include "states/kindc/attacks/KindCMainLeapAttack.h"
+
+namespace orvane {
+
+// Kind-C action state of id 17: the leap attack out of the main idle and walk (animation 49), at the
+// character's current attack value; move input reaches the motor while it runs. It takes no
+// commands.
+class KindCLeapAttackState : public KindCMainLeapAttack<17, 49> {
+protected:
+    int32_t Cost() const override { return Self().Params().ChainCost17A; }
+    float Power() const override {
+        const IIntRange* attack = Self().Status().Strength.get();
+        if (!attack) throw engine::NullReferenceException("The kind-C character has no attack value.");
+        return static_cast<float>(attack->Value());
+    }
+    void CreateModules(Modules& modules) override {
+        KindCMainLeapAttack::CreateModules(modules);
+        modules.push_back(std::make_unique<MoveInputModule>(engine::Ref<MoverCore>(&Self().Motor())));
+    }
+};
+
+}  // namespace orvane

@@ -1,0 +1,201 @@
+#include "presentation/events/EventFlowService.h"
+#include "character/status/StatusSetup.h"
+#include "character/ai/AiNavigationController.h"
+#include "engine/ai/NavMeshAgent.h"
+
+#include "boot/scenes/MapGraphHost.h"
+#include "field/stage/FieldCounter.h"
+#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/AffectionStore.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/hud/UiWindowLoader.h"
+#include "ui/menu/BattleUnitPanelList.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/character/CharacterComponent.h"
+#include "support/CharacterStubs.h"
+#include "support/GameStateFixture.h"
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+// Counts its refreshes and the status data id each one saw.
+class RefreshCounter : public CharacterComponent {
+public:
+    std::vector<int32_t> Refreshed;
+    void Refresh() override { Refreshed.push_back(StatusObject->StatusDataId()); }
+};
+
+class EventFlowServiceTest : public gstest::FreshGameState {
+protected:
+    void SetUp() override {
+        gstest::FreshGameState::SetUp();
+        engine::Debug::ClearCaptured();
+        GlobalGameState::SetMapGraph({});
+        GlobalGameState::SetBattle({});
+        GlobalGameState::SetHud({});
+    }
+    EventFlowService service_;
+};
+
+TEST_F(EventFlowServiceTest, AnEmptyNavigationTargetChangesNothingAndStillSearches) {
+    auto host = engine::GameObject::Create("Graph")->AddComponent<MapGraphHost>();
+    ASSERT_EQ(GlobalGameState::MapGraph().get(), static_cast<IMapGraphProvider*>(host.get()));
+    auto& graph = host->Graph();
+    GameState::ObjectiveText.SetValue("before");
+    GameState::ObjectiveMapId.SetValue(7);
+    GameState::ObjectiveTargetName.SetValue("key");
+
+    EXPECT_FALSE(service_.SetNavigationTarget("", "x", 4242, "", "suffix"));
+    EXPECT_EQ(GameState::ObjectiveText.Value(), "before");
+    EXPECT_EQ(GameState::ObjectiveMapId.Value(), 7);
+    EXPECT_EQ(GameState::ObjectiveTargetName.Value(), "key");
+    EXPECT_EQ(graph.SearchCount(), 1);
+    EXPECT_EQ(graph.LastTargetMapId(), 4242);
+
+    graph.CurrentMapId = 1;
+    graph.AddEdge(1, 2);
+    graph.AddEdge(2, 3);
+    GameState::DayPhase = 1;
+    EXPECT_TRUE(service_.SetNavigationTarget("Go", "", 3, "Gate", "now"));
+    EXPECT_EQ(GameState::ObjectiveText.Value(), std::string("Go") + EventFlowService::TargetSeparator + "now");
+    EXPECT_EQ(GameState::ObjectiveTargetName.Value(), "Gate");
+    EXPECT_EQ(GameState::ObjectiveMapId.Value(), 7) << "map 3 has no map row here";
+    EXPECT_TRUE(graph.LastVariant());
+    EXPECT_EQ(graph.LastTargetKey(), "Gate");
+
+    // A later scene's host replaces the first; without any host the search answers false.
+    auto next = engine::GameObject::Create("Graph2")->AddComponent<MapGraphHost>();
+    EXPECT_EQ(GlobalGameState::MapGraph().get(), static_cast<IMapGraphProvider*>(next.get()));
+    GlobalGameState::SetMapGraph({});
+    EXPECT_FALSE(service_.SetNavigationTarget("", "", 3, "", ""));
+}
+
+TEST_F(EventFlowServiceTest, CounterBitsNeedABoundCounter) {
+    auto counter = engine::GameObject::Create("Counter")->AddComponent<FieldCounter>();
+    service_.SetCounterBits(0b100);
+    EXPECT_EQ(counter->Bits, 0);
+    service_.Bind(counter);
+    service_.SetCounterBits(0b100);
+    service_.SetCounterBits(0b001);
+    EXPECT_EQ(counter->Bits, 0b101);
+    EXPECT_EQ(counter->SetBits(0b110), 0b100);
+    service_.OnScriptEnd(false);
+    service_.SetCounterBits(0b1000);
+    EXPECT_EQ(counter->Bits, 0b111);
+}
+
+TEST_F(EventFlowServiceTest, AffectionStopsAtItsBounds) {
+    AffectionStore::Entries = {AffectionT{5, 90}, AffectionT{6, 10}};
+    service_.AddAffection(5, 30);
+    service_.AddAffection(6, -30);
+    EXPECT_EQ(AffectionStore::Find(5)->Value, 100);
+    EXPECT_EQ(AffectionStore::Find(6)->Value, 0);
+    service_.AddAffection(5, -40);
+    EXPECT_EQ(AffectionStore::Find(5)->Value, 60);
+    service_.AddAffection(9, 1);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "character 9"));
+}
+
+TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
+    EXPECT_NO_THROW(service_.SetBattleFlag(3));
+    EXPECT_NO_THROW(service_.RefreshChart());
+    EXPECT_NO_THROW(service_.RestoreCheckpoint());
+    service_.SetAlternateHudMode(2);
+    EXPECT_EQ(GameState::AlternateHudMode, 2);
+    GameState::AlternateHudMode = 0;
+
+    auto battle = engine::GameObject::Create("Battle")->AddComponent<BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    service_.SetBattleFlag(3);
+    EXPECT_EQ(battle->ScriptFlag, 3);
+
+    auto hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
+    hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
+    hud->PopupSequencer->ChartModel = hud->gameObject()->AddComponent<HudChartHolder>();
+    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    GlobalGameState::SetHud(hud);
+    service_.RefreshChart();
+    battle->IsBattleActive.SetValue(true);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup) << "in a battle without a window loader";
+
+    // The unit windows close with the popup, and only while a battle runs.
+    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    hud->WindowLoader = hud->gameObject()->AddComponent<UiWindowLoader>();
+    hud->WindowLoader->UnitWindowContainer = engine::GameObject::Create("Windows");
+    auto panels = engine::GameObject::Create("Panels")->AddComponent<BattleUnitPanelList>();
+    ASSERT_EQ(GlobalGameState::UnitPanels(), panels);
+    auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
+    panels->AddPanel(panel);
+    panels->Header = engine::GameObject::Create("Header")->AddComponent<HudChartHolder>();
+    battle->IsBattleActive.SetValue(false);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
+    EXPECT_TRUE(hud->WindowLoader->UnitWindowContainer);
+    battle->IsBattleActive.SetValue(true);
+    service_.RestoreCheckpoint();
+    engine::Player::Step();
+    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);
+    EXPECT_FALSE(hud->WindowLoader->UnitWindowContainer);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(panels->Header);
+    EXPECT_TRUE(panels->Panels.empty());
+    GlobalGameState::SetUnitPanels({});
+    GlobalGameState::SetHud({});
+    GlobalGameState::SetBattle({});
+}
+
+TEST_F(EventFlowServiceTest, SettingUpACharacterTouchesOnlyWhatIsGiven) {
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    service_.SetupCharacter("Nobody", 3, "", 4);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, std::string("Nobody") + EventFlowService::MissingCharacterLog));
+
+    auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    auto hero = engine::GameObject::Create("Hero")->AddComponent<testsupport::RecordingCharacter>();
+    hero->Components = std::make_shared<CharacterComponentBundle>();
+    auto component = hero->gameObject()->AddComponent<RefreshCounter>();
+    hero->Components->Component = component;
+    directory->Registry->RegisterCharacter(hero, "Hero");
+    engine::Debug::ClearCaptured();
+
+    service_.SetupCharacter("Hero", 0, "", 0);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->StatusDataId(), 0);
+    EXPECT_EQ(component->StatusObject->SecondSetting, 0);
+    service_.SetupCharacter("Hero", 0, "", 6);
+    EXPECT_TRUE(component->Refreshed.empty());
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    service_.SetupCharacter("Hero", 12, "Ai/Tree", 0);
+    EXPECT_EQ(component->Refreshed, std::vector<int32_t>{12}) << "set up first, then refreshed";
+    EXPECT_EQ(component->StatusObject->SecondSetting, 6);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 0u);
+
+    // A character without a component is only checked for.
+    hero->Components->Component = {};
+    EXPECT_NO_THROW(service_.SetupCharacter("Hero", 5, "", 5));
+
+    // A behaviour address loads into the AI controller of a status set-up component.
+    auto npc = engine::GameObject::Create("Npc")->AddComponent<testsupport::RecordingCharacter>();
+    npc->Components = std::make_shared<CharacterComponentBundle>();
+    auto setup = npc->gameObject()->AddComponent<StatusSetup>();
+    npc->Components->Component = setup;
+    npc->gameObject()->AddComponent<engine::NavMeshAgent>()->set_enabled(false);
+    auto controller = npc->gameObject()->AddComponent<AiNavigationController>();
+    controller->Character = npc;
+    setup->AiController = controller;
+    directory->Registry->RegisterCharacter(npc, "Npc");
+    service_.SetupCharacter("Npc", 0, "Idle", 0);
+    EXPECT_TRUE(controller->CurrentBehaviour) << "BehaviourTree/Idle";
+}
+
+}  // namespace
+}  // namespace orvane

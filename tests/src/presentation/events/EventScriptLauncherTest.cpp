@@ -1,0 +1,86 @@
+#include "presentation/events/EventScriptLauncher.h"
+
+#include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
+#include "foundation/state/GameState.h"
+
+#include "addressables/Addressables.h"
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orvane {
+namespace {
+
+using addressables::Addressables;
+using engine::Player;
+
+constexpr const char* kName = "SpecialModeEpilogue";
+constexpr const char* kAddress = "Event/Script/SpecialModeEpilogue";
+
+size_t Logged(engine::LogType type, const std::string& text) {
+    size_t count = 0;
+    for (const auto& entry : engine::Debug::Captured())
+        count += entry.type == type && entry.message.find(text) != std::string::npos;
+    return count;
+}
+
+class EventScriptLauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+        Addressables::InitializeAsync().WaitForCompletion();
+        GameState::Flags.Reset();
+        launcher = engine::GameObject::Create("Map")->AddComponent<EventScriptLauncher>();
+        engine::Debug::ClearCaptured();
+    }
+
+    engine::Ref<EventScriptLauncher> launcher;
+};
+
+TEST_F(EventScriptLauncherTest, PlaysTheScriptOfTheNameAndReleasesItOncePlayed) {
+    EXPECT_TRUE(launcher->StartByName(kName));
+    auto player = EventScriptPlayer::Instance();
+    ASSERT_TRUE(player->CurrentScript());
+    EXPECT_EQ(player->CurrentScript()->Name(), kName);
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 1);
+
+    EXPECT_TRUE(launcher->PlayByName(kName)) << "queued while it plays";
+    EXPECT_EQ(player->PlayQueue().size(), 1u);
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
+    Player::Step();
+    EXPECT_TRUE(EventScriptPlayer::IsPlaying()) << "the queued one plays next";
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
+    Player::Step();
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
+    EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
+}
+
+TEST_F(EventScriptLauncherTest, AReadScriptIsNotForced) {
+    GameState::Flags.Increment(kName);
+    EXPECT_FALSE(launcher->StartByName(kName));
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+    EXPECT_EQ(Logged(engine::LogType::Warning, std::string(EventScriptPlayer::AlreadyReadLog) + kName), 1u);
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0) << "a refused script is released at once";
+}
+
+TEST_F(EventScriptLauncherTest, ANameThatLoadsNoScriptHandsThePlayerNone) {
+    EXPECT_FALSE(launcher->StartByName("NoSuchScript"));
+    EXPECT_EQ(Logged(engine::LogType::Error, std::string(EventScriptPlayer::NoScriptLog)), 1u);
+    EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
+}
+
+TEST_F(EventScriptLauncherTest, AScriptOutlivesItsLauncherUntilItEnds) {
+    ASSERT_TRUE(launcher->StartByName(kName));
+    engine::Object::DestroyImmediate(launcher->gameObject().get());
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 1);
+    ASSERT_TRUE(EventScriptPlayer::Instance()->CurrentScript());
+    Player::Step();
+    EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,226 @@
+#include "src/states/kindb/KindBFixture.h"
+
+#include "character/hits/AttackSpec.h"
+#include "character/player/PlayerController.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "flow/battle/BattleContext.h"
+#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/state/GameState.h"
+#include "presentation/scene/NamedObjectRegistry.h"
+
+#include "support/GameStateFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kindbtest {
+namespace {
+
+int AnimationHash(int index) { return Animator::StringToHash(CharacterAnimation::StateNames()[static_cast<size_t>(index)]); }
+
+class KindBMainTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::SetDataPath(ORVANE_TEST_CONTENT);
+        gstest::ResetGameState();
+        GlobalGameState::SetSceneObjects({});
+        GlobalGameState::SetBattle({});
+    }
+    // A rig whose status starts it in the main idle (entered, one update run).
+    static Options MainIdle(bool player = false) {
+        Options options;
+        options.player = player;
+        options.beforeSetup = [](KindBRig& rig) { RegisterStatus(rig.status->Calculator->CharacterId())->ScriptFlag = true; };
+        return options;
+    }
+    // Makes the animator's current state the animation at index, at a normalized time.
+    static void ShowAnimation(KindBRig& rig, int index, float normalizedTime) {
+        rig.animator->Play(CharacterAnimation::StateNames()[static_cast<size_t>(index)], 0, normalizedTime);
+        rig.animator->Update(0.0f);
+    }
+    static void Hit(KindBRig& rig) {
+        rig.Machine().CurrentActionState()->HitListener().OnHitReceived(AttackSpec::FromValues(0, 0, 0.0f, 0, 0, {}));
+    }
+};
+
+TEST_F(KindBMainTableTest, TheMainIdleRestsWhileExhaustedThenShowsItsIdleOnce) {
+    KindBRig rig(MainIdle());
+    rig.stamina->SetDepleted(true);
+    rig.Machine().Update();
+    ASSERT_EQ(rig.Current(), "KindBMainIdleState");
+    CharacterAnimation& animation = *rig.status->Animation;
+    EXPECT_EQ(animation.CurrentStateHash(), AnimationHash(22));
+    EXPECT_EQ(rig.character->rests, 1);
+    EXPECT_TRUE(rig.character->StanceMode());
+    EXPECT_TRUE(rig.regen->IsRegenerating());
+    EXPECT_TRUE(rig.regen->IsDepleting()) << "the tick runs";
+    EXPECT_FLOAT_EQ(rig.regen->RegenFactor, GameSettingsAsset::DefaultOtherFlagTime) << "not the active body";
+
+    rig.character->ReceiveCommand(12);
+    rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBMainIdleState") << "exhausted: commands and move input are refused";
+    EXPECT_EQ(rig.character->behaviourRuns, 0);
+
+    rig.stamina->SetDepleted(false);
+    rig.Machine().Update();
+    EXPECT_EQ(animation.CurrentStateHash(), AnimationHash(25));
+    EXPECT_EQ(rig.character->behaviourRuns, 1);
+    animation.CrossFade(17);
+    rig.Machine().Update();
+    EXPECT_EQ(animation.CurrentStateHash(), AnimationHash(17)) << "25 is shown once per stay";
+    EXPECT_EQ(rig.character->behaviourRuns, 2);
+
+    rig.character->SetCommandLatch(true);
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBGuardState") << "the held guard";
+}
+
+TEST_F(KindBMainTableTest, TheActiveBodyRegeneratesAtItsOwnRate) {
+    const auto settings = ScriptableObject::CreateInstance<GameSettingsAsset>();
+    settings->SetPlayerFlagTime(0.25f);
+    GameSettingsAsset::SetInstance(settings);
+    KindBRig rig(MainIdle());
+    CharacterStatusRegistry::Instance()->ActiveBody = rig.root;
+    rig.Machine().Update();
+    EXPECT_FLOAT_EQ(rig.regen->RegenFactor, 0.25f);
+    GameSettingsAsset::SetInstance({});
+}
+
+TEST_F(KindBMainTableTest, TheMainIdleFiltersCommandsByTheCurrentAnimation) {
+    struct Case {
+        int animation;
+        int32_t command;
+        std::string target;  // "" when the command is ignored
+    };
+    const Case cases[] = {
+        {13, 13, ""},
+        {16, 13, ""},
+        {14, 13, ""},
+        {15, 13, ""},
+        {25, 13, "KindBBackstepState"},
+        {49, 17, ""},
+        {53, 17, "KindBComboAttack1State"},
+        {53, 20, ""},
+        {49, 20, "KindBLeapAttackState"},
+    };
+    for (const Case& c : cases) {
+        KindBRig rig(MainIdle());
+        rig.Machine().Update();
+        rig.Machine().Update();
+        ShowAnimation(rig, c.animation, 0.3f);
+        rig.character->ReceiveCommand(c.command);
+        rig.Machine().Update();
+        EXPECT_EQ(rig.Current(), c.target.empty() ? "KindBMainIdleState" : c.target)
+            << "command " << c.command << " during " << c.animation;
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBMainTableTest, TheMainIdleIgnoresAHitOnceTheGuardEndHasPlayed) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    ShowAnimation(rig, 17, 1.0f);
+    Hit(rig);
+    EXPECT_TRUE(rig.character->resolved.empty());
+    ShowAnimation(rig, 17, 0.5f);
+    Hit(rig);
+    ShowAnimation(rig, 25, 1.0f);
+    Hit(rig);
+    EXPECT_EQ(rig.character->resolved.size(), 2u);
+}
+
+TEST_F(KindBMainTableTest, TheMainMoveIgnoresTheDodgeWithoutInput) {
+    for (const bool moving : {false, true}) {
+        KindBRig rig(MainIdle());
+        rig.Machine().Update();
+        ASSERT_TRUE(rig.Step(1));
+        ASSERT_EQ(rig.Current(), "KindBMainMoveState");
+        if (moving) rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
+        rig.character->ReceiveCommand(13);
+        rig.Machine().Update();
+        EXPECT_EQ(rig.Current(), moving ? "KindBDodgeState" : "KindBMainIdleState");
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBMainTableTest, TheMainSprintSettlesForATenthOfASecondBeforeItLeaves) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    rig.Step(1);
+    rig.Step(61);
+    ASSERT_EQ(rig.Current(), "KindBMainSprintState");
+    rig.character->SetFlag16(true);
+    for (int i = 0; i < 10; ++i) {
+        rig.character->ReceiveMoveInput(Vector2(1.0f, 0.0f));
+        Player::Step();
+    }
+    EXPECT_EQ(rig.Current(), "KindBMainSprintState") << "input with the sprint held keeps it";
+    rig.character->SetFlag16(false);
+    Player::Step(5);
+    EXPECT_EQ(rig.Current(), "KindBMainSprintState") << "5 frames are less than 0.1 s";
+    rig.character->SetFlag16(true);
+    rig.character->ReceiveMoveInput(Vector2(1.0f, 0.0f));
+    Player::Step();
+    rig.character->SetFlag16(false);
+    Player::Step(5);
+    EXPECT_EQ(rig.Current(), "KindBMainSprintState") << "the held frame reset the settle time";
+    Player::Step(2);
+    EXPECT_NE(rig.Current(), "KindBMainSprintState");
+}
+
+TEST_F(KindBMainTableTest, TheMainSprintPicksATargetAgainOnlyWhenItDidNotTurn) {
+    const auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    battle->IsBattleActive.SetValue(true);
+    const auto controller = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
+    const auto directory = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    directory->Registry = std::make_shared<SceneNamedObjectRegistry>();
+    directory->Registry->RegisterObject(Ref<engine::Object>(controller), PlayerController::ObjectName);
+    for (const bool turns : {false, true}) {
+        KindBRig rig(MainIdle(true));
+        controller->ControlledBody = rig.root->transform();
+        battle->EnlistUnit(rig.character);
+        GameState::TargetHolder.SetValue(rig.character);
+        rig.Machine().Update();
+        rig.Step(1);
+        rig.Step(61);
+        ASSERT_EQ(rig.Current(), "KindBMainSprintState");
+        EXPECT_FALSE(GameState::TargetHolder.Value()) << "the sprint drops the target";
+        GlobalGameState::SetSceneObjects(directory);
+        rig.character->ReceiveMoveInput(Vector2(turns ? -1.0f : 1.0f, 0.0f));
+        rig.Machine().Update();
+        if (!turns) {
+            rig.character->SetFlag16(false);
+            Player::Step(8);
+        }
+        EXPECT_NE(rig.Current(), "KindBMainSprintState");
+        EXPECT_EQ(static_cast<bool>(GameState::TargetHolder.Value()), !turns) << (turns ? "turned" : "released");
+        GlobalGameState::SetSceneObjects({});
+        Object::DestroyImmediate(rig.root.get());
+        Object::DestroyImmediate(rig.ground.get());
+    }
+}
+
+TEST_F(KindBMainTableTest, TheMainSprintLeavesWithoutAPlayerControllerInTheScene) {
+    KindBRig rig(MainIdle(true));
+    rig.Machine().Update();
+    rig.Step(1);
+    rig.Step(61);
+    ASSERT_EQ(rig.Current(), "KindBMainSprintState");
+    rig.stamina->SetDepleted(true);
+    EXPECT_NO_THROW(rig.Machine().Update()) << "exhausted: back to the move at once, no target to pick";
+    EXPECT_NE(rig.Current(), "KindBMainSprintState");
+    const auto directory = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    directory->Registry = std::make_shared<SceneNamedObjectRegistry>();
+    GlobalGameState::SetSceneObjects(directory);
+    rig.stamina->SetDepleted(false);
+    rig.Step(1);
+    rig.Step(61);
+    rig.stamina->SetDepleted(true);
+    EXPECT_NO_THROW(rig.Machine().Update()) << "a registry without the controller";
+}
+
+}  // namespace
+}  // namespace kindbtest
