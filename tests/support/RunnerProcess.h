@@ -16,4 +16,7 @@ inline std::string RunRunner(const std::string& args, int& status) {
   return out;
 }
 
+// Whether the runner printed this whole line.
+inline bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
 }  // namespace support

@@ -57,9 +57,8 @@ const Fields<V>& DescribedFields();
 
 inline const char* JsonKind(const Json& j) { return j.type_name(); }
 
-inline void TypeError(ReadContext& c, const char* expected, const Json& j) {
-  c.Error(std::string("expected ") + expected + ", found " + JsonKind(j));
-}
+// Out of line: every field reader reports through it.
+void TypeError(ReadContext& c, const char* expected, const Json& j);
 
 template <class N>
 void NumberOutOfRange(ReadContext& c) {

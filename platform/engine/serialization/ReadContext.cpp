@@ -1,5 +1,7 @@
 #include "engine/serialization/ReadContext.h"
 
+#include "engine/serialization/Fields.h"
+
 #include "engine/serialization/Serialization.h"
 
 namespace engine {
@@ -25,5 +27,17 @@ void ReadContext::Error(const std::string& message) { errors.push_back(Where() +
 void ReadContext::Warning(const std::string& message) { warnings.push_back(Where() + ": " + message); }
 
 WriteContext::WriteContext() : assetKey(Serialization::assetKeyOf()) {}
+
+namespace detail {
+
+void TypeError(ReadContext& c, const char* expected, const Json& j) {
+  std::string message = "expected ";
+  message += expected;
+  message += ", found ";
+  message += JsonKind(j);
+  c.Error(message);
+}
+
+}  // namespace detail
 
 }  // namespace engine

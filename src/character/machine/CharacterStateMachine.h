@@ -172,11 +172,7 @@ public:
     void AddTransition(const TEvent& event) {
         ThrowIfRunning();
         State* from = GetOrCreateState<TFrom>();
-        State* to = GetOrCreateState<TTo>();
-        if (from->transitions_.contains(event))
-            throw std::invalid_argument(
-                StateMachineMessages::Fill(StateMachineMessages::DuplicateTransition, from->Name(), EventText(event)));
-        from->transitions_.emplace(event, to);
+        AddTransitionBetween(from, GetOrCreateState<TTo>(), event);
     }
     template <class TTo>
     void AddAnyTransition(const TEvent& event) {
@@ -339,33 +335,12 @@ protected:
     // The state of exactly class T, created (and appended) when there is none yet.
     template <class T>
     T* GetOrCreateState() {
-        for (const auto& state : states_)
-            if (typeid(*state) == typeid(T)) return static_cast<T*>(state.get());
-        std::unique_ptr<T> created = CreateState<T>();
-        if (!created) throw std::logic_error(std::string(StateMachineMessages::NotCreated));
-        T* raw = created.get();
-        raw->machine_ = this;
-        raw->transitions_.clear();
-        states_.push_back(std::move(created));
-        return raw;
+        return static_cast<T*>(GetOrCreateStateOf(typeid(T), &Construct<T>, &IsA<T>));
     }
     // The factories first, in the order they were added; then CreateStateInstance.
     template <class T>
     std::unique_ptr<T> CreateState() {
-        for (const auto& factory : std::vector<StateFactory>(factories_)) {
-            std::unique_ptr<State> made = (*factory)(std::type_index(typeid(T)));
-            if (!made) continue;
-            T* cast = dynamic_cast<T*>(made.get());
-            if (!cast) throw std::bad_cast();
-            made.release();
-            return std::unique_ptr<T>(cast);
-        }
-        std::unique_ptr<State> made = CreateStateInstance(std::type_index(typeid(T)), &Construct<T>);
-        if (!made) return nullptr;
-        T* cast = dynamic_cast<T*>(made.get());
-        if (!cast) throw std::bad_cast();
-        made.release();
-        return std::unique_ptr<T>(cast);
+        return std::unique_ptr<T>(static_cast<T*>(CreateStateOf(typeid(T), &Construct<T>, &IsA<T>).release()));
     }
     // The default creation: construct is T's parameterless constructor.
     virtual std::unique_ptr<State> CreateStateInstance(std::type_index /*type*/, std::unique_ptr<State> (*construct)()) {
@@ -383,6 +358,43 @@ private:
     static std::unique_ptr<State> Construct() {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) return std::make_unique<T>();
         else return nullptr;
+    }
+    template <class T>
+    static bool IsA(const State& state) {
+        return dynamic_cast<const T*>(&state) != nullptr;
+    }
+    // The work of the typed set-up calls, once per machine type rather than once per state class: a
+    // machine sets up hundreds of (state, event) rows.
+    [[gnu::noinline]] State* GetOrCreateStateOf(const std::type_info& type, std::unique_ptr<State> (*construct)(),
+                                                bool (*isA)(const State&)) {
+        for (const auto& state : states_)
+            if (typeid(*state) == type) return state.get();
+        std::unique_ptr<State> created = CreateStateOf(type, construct, isA);
+        if (!created) throw std::logic_error(std::string(StateMachineMessages::NotCreated));
+        State* raw = created.get();
+        raw->machine_ = this;
+        raw->transitions_.clear();
+        states_.push_back(std::move(created));
+        return raw;
+    }
+    [[gnu::noinline]] std::unique_ptr<State> CreateStateOf(const std::type_info& type,
+                                                           std::unique_ptr<State> (*construct)(),
+                                                           bool (*isA)(const State&)) {
+        for (const auto& factory : std::vector<StateFactory>(factories_)) {
+            std::unique_ptr<State> made = (*factory)(std::type_index(type));
+            if (!made) continue;
+            if (!isA(*made)) throw std::bad_cast();
+            return made;
+        }
+        std::unique_ptr<State> made = CreateStateInstance(std::type_index(type), construct);
+        if (made && !isA(*made)) throw std::bad_cast();
+        return made;
+    }
+    [[gnu::noinline]] void AddTransitionBetween(State* from, State* to, const TEvent& event) {
+        if (from->transitions_.contains(event))
+            throw std::invalid_argument(
+                StateMachineMessages::Fill(StateMachineMessages::DuplicateTransition, from->Name(), EventText(event)));
+        from->transitions_.emplace(event, to);
     }
     static State* Find(const State& state, const TEvent& event) {
         const auto found = state.transitions_.find(event);

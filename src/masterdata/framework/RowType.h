@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "masterdata/framework/MasterDataTables.h"
 
@@ -15,13 +16,14 @@ struct RowType {
 
 namespace detail {
 size_t NextRowTypeIndex();
+// A new row type of the table: the next index and the full name.
+RowType MakeRowType(std::string_view table);
 }  // namespace detail
 
 // The one RowType of row type T (T::TableName names its table).
 template <class T>
 const RowType& RowTypeOf() {
-    static const RowType type{detail::NextRowTypeIndex(),
-                              std::string(MasterDataTables::TypeNamespace) + "." + std::string(T::TableName)};
+    static const RowType type = detail::MakeRowType(T::TableName);
     return type;
 }
 

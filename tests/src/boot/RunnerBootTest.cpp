@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using support::RunRunner;
 
-bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+using support::Has;
 
 TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) {
   if (!fs::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";

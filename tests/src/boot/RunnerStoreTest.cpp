@@ -10,7 +10,7 @@ namespace {
 
 using support::RunRunner;
 
-bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+using support::Has;
 
 TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "platform/engine/math/MathExpect.h"
 
 using namespace engine;
 
-namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using mathtest::ExpectNear;
 
 TEST(Transform, WorldAndLocalThroughAHierarchy) {
   auto parent = GameObject::Create("P");

@@ -6,17 +6,15 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderTexture.h"
+#include "platform/engine/math/MathExpect.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kW = 1920.0f, kH = 1080.0f;
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+// Camera projections are compared to a thousandth.
+void ExpectClose(Vector3 a, Vector3 b, float tol = 1e-3f) { mathtest::ExpectNear(a, b, tol); }
 
 Camera* MakeCamera(Vector3 position = Vector3::zero(), Vector3 euler = Vector3::zero()) {
   Screen::SetResolution(1920, 1080, false);
@@ -44,11 +42,11 @@ TEST(CameraProjection, PerspectiveWorldToScreenAndBack) {
     SCOPED_TRACE(c.world.ToString());
     const Vector3 expected = PerspectiveScreen(c.world.x, c.world.y, c.world.z, 60.0f, aspect);
     const Vector3 screen = cam->WorldToScreenPoint(c.world);
-    ExpectNear(screen, expected, 2e-3f);
-    ExpectNear(cam->ScreenToWorldPoint(screen), c.world, 2e-3f);
+    ExpectClose(screen, expected, 2e-3f);
+    ExpectClose(cam->ScreenToWorldPoint(screen), c.world, 2e-3f);
     const Vector3 vp = cam->WorldToViewportPoint(c.world);
-    ExpectNear(vp, {expected.x / kW, expected.y / kH, c.world.z}, 1e-5f);
-    ExpectNear(cam->ViewportToWorldPoint(vp), c.world, 2e-3f);
+    ExpectClose(vp, {expected.x / kW, expected.y / kH, c.world.z}, 1e-5f);
+    ExpectClose(cam->ViewportToWorldPoint(vp), c.world, 2e-3f);
   }
 }
 
@@ -56,8 +54,8 @@ TEST(CameraProjection, MovedAndTurnedCamera) {
   // Yaw 90: forward is +x, right is -z, up is +y.
   Camera* cam = MakeCamera({1, 2, 3}, {0, 90, 0});
   const Vector3 world = Vector3(1, 2, 3) + Vector3(10, 0, 0) + Vector3(0, 0, -2) + Vector3(0, 1, 0);
-  ExpectNear(cam->WorldToScreenPoint(world), PerspectiveScreen(2, 1, 10, 60, kW / kH), 2e-3f);
-  ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
+  ExpectClose(cam->WorldToScreenPoint(world), PerspectiveScreen(2, 1, 10, 60, kW / kH), 2e-3f);
+  ExpectClose(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
 }
 
 TEST(CameraProjection, Orthographic) {
@@ -66,22 +64,22 @@ TEST(CameraProjection, Orthographic) {
   cam->set_orthographicSize(5);
   const float aspect = kW / kH;
   const Vector3 world(4, -3, 20);
-  ExpectNear(cam->WorldToScreenPoint(world),
+  ExpectClose(cam->WorldToScreenPoint(world),
              {kW * 0.5f * (1 + 4 / (5 * aspect)), kH * 0.5f * (1 - 3.0f / 5.0f), 20}, 2e-3f);
-  ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
+  ExpectClose(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world)), world, 2e-3f);
   const Ray ray = cam->ScreenPointToRay({0, 0, 0});
-  ExpectNear(ray.direction(), Vector3::forward(), 1e-5f);
-  ExpectNear(ray.origin(), {-5 * aspect, -5, cam->nearClipPlane()}, 1e-3f);
+  ExpectClose(ray.direction(), Vector3::forward(), 1e-5f);
+  ExpectClose(ray.origin(), {-5 * aspect, -5, cam->nearClipPlane()}, 1e-3f);
 }
 
 TEST(CameraProjection, RaysStartOnTheNearPlane) {
   Camera* cam = MakeCamera();
   const Ray centre = cam->ScreenPointToRay({kW / 2, kH / 2, 0});
-  ExpectNear(centre.origin(), {0, 0, 0.3f}, 1e-4f);
-  ExpectNear(centre.direction(), Vector3::forward(), 1e-5f);
+  ExpectClose(centre.origin(), {0, 0, 0.3f}, 1e-4f);
+  ExpectClose(centre.direction(), Vector3::forward(), 1e-5f);
   const float t = std::tan(30.0f * 3.14159265f / 180.0f);
   const Ray corner = cam->ScreenPointToRay({kW, kH, 0});
-  ExpectNear(corner.direction(), Vector3(t * kW / kH, t, 1).normalized(), 1e-4f);
+  ExpectClose(corner.direction(), Vector3(t * kW / kH, t, 1).normalized(), 1e-4f);
 }
 
 TEST(CameraProjection, ViewportRectAndTargetTexture) {
@@ -90,7 +88,7 @@ TEST(CameraProjection, ViewportRectAndTargetTexture) {
   EXPECT_EQ(cam->pixelRect(), Rect(960, 0, 960, 1080));
   EXPECT_FLOAT_EQ(cam->aspect(), 960.0f / 1080.0f);
   // The centre of the view lands in the middle of the right half.
-  ExpectNear(cam->WorldToScreenPoint({0, 0, 5}), {1440, 540, 5}, 1e-3f);
+  ExpectClose(cam->WorldToScreenPoint({0, 0, 5}), {1440, 540, 5}, 1e-3f);
 
   auto rt = Object::New<RenderTexture>(256, 128, 24);
   cam->set_targetTexture(rt.get());
@@ -111,7 +109,7 @@ TEST(CameraProjection, LensShiftMovesTheImage) {
   EXPECT_NEAR(cam->WorldToViewportPoint({0, 0, 10}).y, 0.0f, 1e-5f);
   cam->set_lensShift({0.25f, 0.0f});
   EXPECT_NEAR(cam->WorldToViewportPoint({0, 0, 10}).x, 0.25f, 1e-5f);
-  ExpectNear(cam->ViewportToWorldPoint({0.25f, 0.5f, 10}), {0, 0, 10}, 1e-3f);
+  ExpectClose(cam->ViewportToWorldPoint({0.25f, 0.5f, 10}), {0, 0, 10}, 1e-3f);
 }
 
 TEST(CameraProjection, CustomMatricesUntilReset) {

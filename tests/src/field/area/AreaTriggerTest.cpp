@@ -12,16 +12,13 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <functional>
+#include "support/Expectations.h"
 
 namespace {
 
 using namespace aitest;
 
-size_t Errors(std::string_view text) {
-    size_t count = 0;
-    for (const auto& entry : Debug::Captured()) count += entry.type == LogType::Error && entry.message.find(text) != std::string::npos;
-    return count;
-}
+using support::Errors;
 
 // An event point with one empty condition and the player's body standing in it.
 class AreaTriggerTest : public AiTest {

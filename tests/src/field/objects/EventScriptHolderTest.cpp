@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/Expectations.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ Ref<EventScriptAsset> Script(const std::string& name, bool repeatable = false) {
     return script;
 }
 
-size_t Errors(std::string_view text) {
-    size_t count = 0;
-    for (const auto& entry : Debug::Captured()) count += entry.type == LogType::Error && entry.message.find(text) != std::string::npos;
-    return count;
-}
+using support::Errors;
 
 // A field character at the origin facing +Z, its holder on a child object.
 class HolderTest : public ::testing::Test {

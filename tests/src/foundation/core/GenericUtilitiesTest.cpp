@@ -40,9 +40,9 @@ class FlowState : public FlowMachine::State {
 public:
     void Enter() override { Owner().entered.push_back(std::string(1, Letter)); }
 };
-class Idle final : public FlowState<'I'> {};
-class Busy final : public FlowState<'B'> {};
-class Done final : public FlowState<'D'> {};
+class FlowIdle final : public FlowState<'I'> {};
+class FlowBusy final : public FlowState<'B'> {};
+class FlowDone final : public FlowState<'D'> {};
 
 // --- singleton and pool ---------------------------------------------------------------------------
 class Service : public ComponentSingleton<Service> {};
@@ -70,14 +70,14 @@ ENGINE_REGISTER_TYPE_NAMED(Item, PoolTestItem)
 
 TEST_F(UtilitiesTest, TheRunnerUpdatesEveryFrameAndEventFourResetsFromAnyState) {
     Flow flow;
-    EXPECT_THROW(flow.Run<Idle>(), std::logic_error);
-    flow.Setup<Idle>(7, 3);
+    EXPECT_THROW(flow.Run<FlowIdle>(), std::logic_error);
+    flow.Setup<FlowIdle>(7, 3);
     EXPECT_EQ(flow.Kind, 7);
     EXPECT_EQ(flow.Id, 3);
     FlowMachine& machine = *flow.GetMachine();
-    machine.AddTransition<Idle, Busy>(FlowEvent::Next);
-    machine.AddTransition<Busy, Done>(FlowEvent::Next);
-    flow.Run<Idle>();
+    machine.AddTransition<FlowIdle, FlowBusy>(FlowEvent::Next);
+    machine.AddTransition<FlowBusy, FlowDone>(FlowEvent::Next);
+    flow.Run<FlowIdle>();
     Player::Step(1);
     EXPECT_EQ(flow.entered, std::vector<std::string>{"I"});
     for (const char* expected : {"B", "D"}) {
@@ -85,7 +85,7 @@ TEST_F(UtilitiesTest, TheRunnerUpdatesEveryFrameAndEventFourResetsFromAnyState) 
         Player::Step(1);
         EXPECT_EQ(flow.entered.back(), expected);
     }
-    // From Done (no transition of its own) and from Busy alike.
+    // From FlowDone (no transition of its own) and from FlowBusy alike.
     machine.SendEvent(FlowEvent::Reset);
     Player::Step(1);
     EXPECT_EQ(flow.entered.back(), "I");

@@ -11,7 +11,7 @@ namespace {
 
 using support::RunRunner;
 
-bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+using support::Has;
 
 TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeavesNoSave) {
   if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";

@@ -20,7 +20,7 @@ masterdata::special_skillT Skill(int32_t id, int32_t order, int32_t group = 0, s
     return t;
 }
 
-masterdata::YakuDataT Yaku(int32_t id, int32_t kind, int32_t weight, int32_t face3 = 0) {
+masterdata::YakuDataT YakuRow(int32_t id, int32_t kind, int32_t weight, int32_t face3 = 0) {
     masterdata::YakuDataT t;
     t.Id = id, t.Kind = static_cast<YakuKind>(kind), t.Weight = weight, t.Face1 = 1, t.Face2 = 2, t.Face3 = face3;
     return t;
@@ -67,7 +67,7 @@ TEST(special_skill, TypeMarksComeFromTheGroupRowsInTableOrder) {
 }
 
 TEST(YakuData, PickWalksTheRunningSumOfWeightsWithBonuses) {
-    const auto rows = t11::Rows<YakuData>({Yaku(1, 0, 1), Yaku(2, 1, 0), Yaku(3, 2, 3)});
+    const auto rows = t11::Rows<YakuData>({YakuRow(1, 0, 1), YakuRow(2, 1, 0), YakuRow(3, 2, 3)});
     auto picked = [&](const YakuData::Bonus& bonus, int64_t r) {
         const YakuData row = YakuData::Pick(rows, bonus, r);
         return row.HasBuffer() ? row->Id() : 0;
@@ -84,14 +84,14 @@ TEST(YakuData, PickWalksTheRunningSumOfWeightsWithBonuses) {
     EXPECT_EQ(picked(bonus, 6), 3);
     EXPECT_EQ(picked({{2, -10}}, 1), 0);  // a negative weight counts as 0
 
-    const auto zero = t11::Rows<YakuData>({Yaku(1, 0, 0), Yaku(2, 1, 0)});
+    const auto zero = t11::Rows<YakuData>({YakuRow(1, 0, 0), YakuRow(2, 1, 0)});
     EXPECT_EQ(YakuData::TotalWeight(zero, {}), 0);
     EXPECT_FALSE(YakuData::Draw(zero, {}).HasBuffer());
     EXPECT_FALSE(YakuData::Draw({}, {}).HasBuffer());
 }
 
 TEST(YakuData, DrawNeverPicksAZeroWeightRowAndSumsBeyondInt32) {
-    const auto rows = t11::Rows<YakuData>({Yaku(1, 0, 2147483647), Yaku(2, 1, 0), Yaku(3, 2, 2147483647)});
+    const auto rows = t11::Rows<YakuData>({YakuRow(1, 0, 2147483647), YakuRow(2, 1, 0), YakuRow(3, 2, 2147483647)});
     EXPECT_EQ(YakuData::TotalWeight(rows, {}), int64_t{2} * 2147483647);
     engine::Random::InitState(3);
     std::set<int32_t> drawn;
@@ -100,8 +100,8 @@ TEST(YakuData, DrawNeverPicksAZeroWeightRowAndSumsBeyondInt32) {
 }
 
 TEST(YakuData, FacesAndMoneyChangeByKind) {
-    const auto rows = t11::Rows<YakuData>({Yaku(1, 0, 1, 3), Yaku(2, 3, 1, 3), Yaku(3, 4, 1, 6), Yaku(4, 5, 1),
-                                           Yaku(5, 6, 1), Yaku(6, 7, 1), Yaku(7, -1, 1)});
+    const auto rows = t11::Rows<YakuData>({YakuRow(1, 0, 1, 3), YakuRow(2, 3, 1, 3), YakuRow(3, 4, 1, 6), YakuRow(4, 5, 1),
+                                           YakuRow(5, 6, 1), YakuRow(6, 7, 1), YakuRow(7, -1, 1)});
     engine::Random::InitState(11);
     EXPECT_EQ(rows[0].Faces(), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(rows[1].Faces(), (std::vector<int32_t>{1, 2, 3}));

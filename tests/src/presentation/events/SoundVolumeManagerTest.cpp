@@ -21,7 +21,7 @@ using sound::SoundManager;
 using testing::AudioContent;
 
 constexpr const char* Music = "bgm_title";
-constexpr const char* Effect = "se_marker";
+constexpr const char* MarkerSound = "se_marker";
 constexpr const char* Voice = "vo_event_greeting";  // 6 s, no loop
 
 // A sound manager, an asset manager over the bundled mixer, and the service between script hooks.
@@ -57,7 +57,7 @@ struct SoundServiceFixture : ::testing::Test {
 TEST_F(SoundServiceFixture, MusicFadeOutRunsTheChannelDownStopsEverythingAndPutsTheVolumeBack) {
     service.OnScriptStart({}, false);
     service.PlayMusic(Music, -1, 0, -1, 0, -1, 0);
-    service.PlayEffect(Effect, -1, 0, -1, 0, 0, 0);
+    service.PlayEffect(MarkerSound, -1, 0, -1, 0, 0, 0);
     ASSERT_TRUE(Playing(Music));
     ASSERT_EQ(SoundHelper::CurrentMusicName(), Music);
 
@@ -145,26 +145,26 @@ TEST_F(SoundServiceFixture, SkippingStopsTheFadeWhereItIsAndTheScriptEndRestores
 
 TEST_F(SoundServiceFixture, EffectsAreListedOnceAndStoppedByName) {
     service.OnScriptStart({}, false);
-    service.PlayEffect(Effect, 50, 0, -1, 0, 0, 0);
-    service.PlayEffect(Effect, 50, 0, -1, 0, 0, 0);
+    service.PlayEffect(MarkerSound, 50, 0, -1, 0, 0, 0);
+    service.PlayEffect(MarkerSound, 50, 0, -1, 0, 0, 0);
     ASSERT_EQ(service.PlayedEffects.size(), 1u);
     service.StopAllEffects();
     EXPECT_TRUE(service.PlayedEffects.empty());
-    EXPECT_EQ(Calls("Stop2D", Effect), 1);
+    EXPECT_EQ(Calls("Stop2D", MarkerSound), 1);
 
     // A name that was never played through the service still stops the loaded effect.
-    assets->GetLoaded(Effect, AssetKind::Effect, true)->Play2D();
-    ASSERT_TRUE(Playing(Effect));
-    service.StopEffect(Effect);
-    EXPECT_EQ(Calls("Stop2D", Effect), 2);
+    assets->GetLoaded(MarkerSound, AssetKind::MarkerSound, true)->Play2D();
+    ASSERT_TRUE(Playing(MarkerSound));
+    service.StopEffect(MarkerSound);
+    EXPECT_EQ(Calls("Stop2D", MarkerSound), 2);
     StepSeconds(2.0);
-    EXPECT_FALSE(Playing(Effect));
+    EXPECT_FALSE(Playing(MarkerSound));
 
     // The script end forgets the list without stopping.
-    service.PlayEffect(Effect, -1, 0, -1, 0, 0, 0);
+    service.PlayEffect(MarkerSound, -1, 0, -1, 0, 0, 0);
     service.OnScriptEnd(false);
     EXPECT_TRUE(service.PlayedEffects.empty());
-    EXPECT_EQ(Calls("Stop2D", Effect), 2);
+    EXPECT_EQ(Calls("Stop2D", MarkerSound), 2);
 }
 
 TEST_F(SoundServiceFixture, AWaitingVoiceWaitsItsRemainingLengthInUnscaledTime) {

@@ -6,7 +6,7 @@
 namespace orvane::testing {
 namespace {
 
-const save::SystemSaveDataBuffer& Root(const Bytes& bytes) {
+const save::SystemSaveDataBuffer& SystemRoot(const Bytes& bytes) {
   const auto* root = SaveBufferReader::GetRootAsSystemSaveDataBuffer(bytes);
   if (root == nullptr) throw std::runtime_error("buffer does not verify");
   return *root;
@@ -18,14 +18,14 @@ TEST(SystemSaveDataBufferTest, FullSaveRoundTripsByteForByte) {
     SystemSaveDataBufferT original = FullSystemSave();
     if (!withOverrides) original.KeyBindingOverrides = std::nullopt;
     const Bytes first = PackToBytes(original);
-    ExpectMatches(Root(first), original, Form::Packed);
+    ExpectMatches(SystemRoot(first), original, Form::Packed);
 
     const auto unpacked = SaveBufferReader::ReadSystemSaveDataBuffer(first);
     ASSERT_TRUE(unpacked.has_value());
     EXPECT_EQ(*unpacked, original);
     const Bytes second = PackToBytes(*unpacked);
     EXPECT_EQ(second, first);
-    EXPECT_EQ(PackToBytes(SystemSaveDataBufferT::UnPack(Root(second))), second);
+    EXPECT_EQ(PackToBytes(SystemSaveDataBufferT::UnPack(SystemRoot(second))), second);
   }
 }
 
@@ -33,9 +33,9 @@ TEST(SystemSaveDataBufferTest, EmptyAndMissingTextsStayApart) {
   SystemSaveDataBufferT save;
   save.LocaleCode = "";
   const Bytes bytes = PackToBytes(save);
-  ASSERT_NE(Root(bytes).LocaleCode(), nullptr);
-  EXPECT_EQ(Root(bytes).KeyBindingOverrides(), nullptr);
-  const auto unpacked = SystemSaveDataBufferT::UnPack(Root(bytes));
+  ASSERT_NE(SystemRoot(bytes).LocaleCode(), nullptr);
+  EXPECT_EQ(SystemRoot(bytes).KeyBindingOverrides(), nullptr);
+  const auto unpacked = SystemSaveDataBufferT::UnPack(SystemRoot(bytes));
   EXPECT_EQ(unpacked.LocaleCode, "");
   EXPECT_EQ(unpacked.KeyBindingOverrides, std::nullopt);
 }
@@ -45,8 +45,8 @@ TEST(SystemSaveDataBufferTest, FreshObjectStoresNothingAndReadsDefaults) {
   EXPECT_EQ(fresh.Reserved0, -1);
   const Bytes bytes = PackToBytes(fresh);
   EXPECT_TRUE(StoredRootSlots(bytes).empty());
-  EXPECT_EQ(Root(bytes).Reserved0(), -1);
-  EXPECT_EQ(SystemSaveDataBufferT::UnPack(Root(bytes)), fresh);
+  EXPECT_EQ(SystemRoot(bytes).Reserved0(), -1);
+  EXPECT_EQ(SystemSaveDataBufferT::UnPack(SystemRoot(bytes)), fresh);
 }
 
 TEST(SystemSaveDataBufferTest, SettingsAtSchemaDefaultsStoreOnlyTheVersion) {
@@ -54,7 +54,7 @@ TEST(SystemSaveDataBufferTest, SettingsAtSchemaDefaultsStoreOnlyTheVersion) {
   save.FormatVersion = 8;
   const Bytes bytes = PackToBytes(save);
   EXPECT_EQ(StoredRootSlots(bytes), (std::set<int>{14}));
-  EXPECT_EQ(SystemSaveDataBufferT::UnPack(Root(bytes)), save);
+  EXPECT_EQ(SystemSaveDataBufferT::UnPack(SystemRoot(bytes)), save);
 
   // A written save never holds slot 0 nor, with nothing set there, slot 10.
   const auto full = StoredRootSlots(PackToBytes(FullSystemSave()));
@@ -63,8 +63,8 @@ TEST(SystemSaveDataBufferTest, SettingsAtSchemaDefaultsStoreOnlyTheVersion) {
   noValue10.Value10 = 0;
   const Bytes written = PackToBytes(noValue10);
   EXPECT_FALSE(StoredRootSlots(written).contains(10));
-  EXPECT_EQ(Root(written).Value10(), 0);
-  EXPECT_EQ(Root(written).Channel1Volume(), 144);
+  EXPECT_EQ(SystemRoot(written).Value10(), 0);
+  EXPECT_EQ(SystemRoot(written).Channel1Volume(), 144);
 }
 
 // A save written before the version field existed: the version and later slots read 0.

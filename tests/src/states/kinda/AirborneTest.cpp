@@ -8,8 +8,6 @@
 namespace kindatest {
 namespace {
 
-void Forget(const GroundRig& rig) { rig.Machine().SetLastEvent(ToEvent(-1)); }
-int32_t Accepted(const GroundRig& rig) { return static_cast<int32_t>(rig.Machine().LastEvent()); }
 
 // Jumps out of the per-kind idle into the airborne loop.
 void Airborne(const MovesRig& rig) {

@@ -161,6 +161,10 @@ struct GroundRig {
     float Yaw() const { return root->transform()->eulerAngles().y; }
 };
 
+// Clears the machine's last accepted event; the event the machine accepted last.
+inline void Forget(const GroundRig& rig) { rig.Machine().SetLastEvent(ToEvent(-1)); }
+inline int32_t Accepted(const GroundRig& rig) { return static_cast<int32_t>(rig.Machine().LastEvent()); }
+
 // One variant object per part key 0 to 3 in the character's visuals.
 struct VariantParts {
     Ref<CharacterVisuals> visuals;

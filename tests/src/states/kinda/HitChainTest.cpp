@@ -23,15 +23,6 @@ protected:
     HitScene scene;
 };
 
-// A ground-tagged floor whose top lies depth below the character.
-Ref<GameObject> Floor(float depth) {
-    auto floor = GameObject::Create("Floor");
-    floor->set_tag(GroundSurfaceEffects::GroundTag);
-    floor->transform()->set_position(Vector3(0.0f, -depth - 0.5f, 0.0f));
-    floor->AddComponent<BoxCollider>()->set_size(Vector3(20.0f, 1.0f, 20.0f));
-    Player::Step();  // the collider joins the physics world
-    return floor;
-}
 
 // Takes the event within one machine update, without a physics step.
 void Take(const HitRig& rig, int32_t event) {

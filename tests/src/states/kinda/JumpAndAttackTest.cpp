@@ -7,18 +7,7 @@
 namespace kindatest {
 namespace {
 
-void Forget(const GroundRig& rig) { rig.Machine().SetLastEvent(ToEvent(-1)); }
-int32_t Accepted(const GroundRig& rig) { return static_cast<int32_t>(rig.Machine().LastEvent()); }
 
-// A ground-tagged floor whose top lies depth below the character.
-Ref<GameObject> Floor(float depth) {
-    auto floor = GameObject::Create("Floor");
-    floor->set_tag(GroundSurfaceEffects::GroundTag);
-    floor->transform()->set_position(Vector3(0.0f, -depth - 0.5f, 0.0f));
-    floor->AddComponent<BoxCollider>()->set_size(Vector3(20.0f, 1.0f, 20.0f));
-    Player::Step();  // the collider joins the physics world
-    return floor;
-}
 
 // Take-off out of the default state, then on to the airborne state.
 void Airborne(const GroundRig& rig) {

@@ -201,4 +201,14 @@ std::string TargetOf(const KindACharacter::Machine& machine, int32_t event) {
     return {};
 }
 
+// A ground-tagged floor whose top lies depth below the character.
+inline engine::Ref<engine::GameObject> Floor(float depth) {
+    auto floor = engine::GameObject::Create("Floor");
+    floor->set_tag(orvane::GroundSurfaceEffects::GroundTag);
+    floor->transform()->set_position(engine::Vector3(0.0f, -depth - 0.5f, 0.0f));
+    floor->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(20.0f, 1.0f, 20.0f));
+    engine::Player::Step();  // the collider joins the physics world
+    return floor;
+}
+
 }  // namespace kindatest

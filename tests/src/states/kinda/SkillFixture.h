@@ -4,6 +4,13 @@
 // and an effect pool holding the effects the skills spawn.
 #include "KindAFixture.h"
 
+#include "character/hits/AttackHitModule.h"
+#include "character/modules/AnimatorFloatModule.h"
+#include "character/modules/MoveInputModule.h"
+#include "character/modules/SoundCueModule.h"
+#include "character/modules/StateModule984.h"
+#include "character/modules/TagCostModule.h"
+
 #include "character/status/EffectKindSet.h"
 #include "character/status/StatusSetup2.h"
 #include "field/objects/ICameraService.h"
@@ -167,5 +174,22 @@ struct SkillRig {
             600);
     }
 };
+
+// The state's modules, in order: Cost, Root, Hit, Move, Float, Sound.
+inline std::string ModuleList(const orvane::KindACharacter::State& state) {
+    std::string list;
+    for (const auto& module : state.GetModules()) {
+        const orvane::IStateModule* m = module.get();
+        const char* name = dynamic_cast<const orvane::TagCostModule*>(m)         ? "Cost"
+                           : dynamic_cast<const orvane::StateModule984*>(m)      ? "Root"
+                           : dynamic_cast<const orvane::AttackHitModule*>(m)     ? "Hit"
+                           : dynamic_cast<const orvane::MoveInputModule*>(m)     ? "Move"
+                           : dynamic_cast<const orvane::AnimatorFloatModule*>(m) ? "Float"
+                           : dynamic_cast<const orvane::SoundCueModule*>(m)      ? "Sound"
+                                                                         : "?";
+        list += list.empty() ? name : std::string(",") + name;
+    }
+    return list;
+}
 
 }  // namespace kindatest

@@ -228,4 +228,9 @@ inline size_t Registrations(const KindBCharacter::Machine& machine) {
     return count;
 }
 
+// The hash of the animator state of this animation entry.
+inline int AnimationHash(int index) {
+    return engine::Animator::StringToHash(orvane::CharacterAnimation::StateNames()[static_cast<size_t>(index)]);
+}
+
 }  // namespace kindbtest

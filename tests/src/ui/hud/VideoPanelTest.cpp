@@ -14,12 +14,12 @@ namespace {
 using namespace engine;
 
 // A panel with its image, player and companion; a clip of one second.
-struct PanelScene {
+struct VideoScene {
     Ref<GameObject> object = GameObject::Create("Video");
     Ref<VideoPanel> panel = object->AddComponent<VideoPanel>();
     Ref<VideoClip> clip = VideoClip::Create("Opening", 64, 32, 30, 30.0);
 
-    explicit PanelScene(bool temporary = true) {
+    explicit VideoScene(bool temporary = true) {
         Player::SetFrameRate(60);
         panel->Image = GameObject::Create("Screen")->AddComponent<ui::RawImage>();
         panel->Player = object->AddComponent<VideoPlayer>();
@@ -31,7 +31,7 @@ struct PanelScene {
 
 TEST(VideoPanel, ClampsTheSpeedAndShowsItsTextureWhilePlaying) {
     for (const auto& [speed, played] : std::vector<std::pair<float, float>>{{-1.0f, 0.0f}, {25.0f, 10.0f}, {1.5f, 1.5f}}) {
-        PanelScene s;
+        VideoScene s;
         s.panel->Play(s.clip, true, speed, Vector3(1, 2, 0), std::make_pair(320, 180));
         EXPECT_EQ(s.panel->Player->playbackSpeed(), played);
         EXPECT_EQ(s.panel->PlayState(), VideoPanel::Started);
@@ -45,7 +45,7 @@ TEST(VideoPanel, ClampsTheSpeedAndShowsItsTextureWhilePlaying) {
 }
 
 TEST(VideoPanel, ALoopingClipPlaysUntilStopped) {
-    PanelScene s;
+    VideoScene s;
     s.panel->Play(s.clip, true, 1.0f);
     Player::Step(200);
     EXPECT_EQ(s.panel->PlayState(), VideoPanel::Playing);
@@ -57,7 +57,7 @@ TEST(VideoPanel, ALoopingClipPlaysUntilStopped) {
 }
 
 TEST(VideoPanel, AClipThatEndsStopsThePanelAndItsHandlerGoes) {
-    PanelScene s;
+    VideoScene s;
     s.panel->Play(s.clip, false, 1.0f);
     EXPECT_EQ(s.panel->Player->loopPointReached.size(), 1u);
     Player::Step(3);
@@ -70,7 +70,7 @@ TEST(VideoPanel, AClipThatEndsStopsThePanelAndItsHandlerGoes) {
 }
 
 TEST(VideoPanel, PlayWhilePlayingChangesNothing) {
-    PanelScene s;
+    VideoScene s;
     s.panel->Play(s.clip, true, 1.0f);
     Player::Step(5);
     const auto before = RenderTexture::temporaryStats();
@@ -82,7 +82,7 @@ TEST(VideoPanel, PlayWhilePlayingChangesNothing) {
 }
 
 TEST(VideoPanel, ATemporaryTextureIsReleasedExactlyOnce) {
-    PanelScene s;
+    VideoScene s;
     const auto start = RenderTexture::temporaryStats();
     s.panel->Play(s.clip, false, 1.0f);
     Player::RunUntil([&] { return !s.panel->IsPlaying(); }, 200);
@@ -98,7 +98,7 @@ TEST(VideoPanel, ATemporaryTextureIsReleasedExactlyOnce) {
 }
 
 TEST(VideoPanel, AClipStoppedEarlyLeavesNoHandlerToStopALaterLoopingClip) {
-    PanelScene s(false);
+    VideoScene s(false);
     s.panel->Play(s.clip, false, 1.0f);
     Player::Step(10);
     s.panel->Stop();
@@ -110,7 +110,7 @@ TEST(VideoPanel, AClipStoppedEarlyLeavesNoHandlerToStopALaterLoopingClip) {
 }
 
 TEST(VideoPanel, DisablingThePanelStopsIt) {
-    PanelScene s;
+    VideoScene s;
     s.panel->Play(s.clip, true, 1.0f);
     Player::Step(5);
     s.panel->set_enabled(false);

@@ -35,6 +35,7 @@
 
 #include <string>
 #include <vector>
+#include "support/Expectations.h"
 
 namespace orvane {
 namespace {
@@ -146,11 +147,9 @@ protected:
     static void SetScriptPlaying(bool playing) { EventScriptPlayer::Instance()->SetPlaying(playing); }
 };
 
-void ExpectColor(const Color& actual, const Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-4f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 1e-4f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 1e-4f) << what;
-    EXPECT_NEAR(actual.a, expected.a, 1e-4f) << what;
+// The colours of this file are compared at a looser tolerance than the support default.
+void ExpectTweenedColor(const Color& actual, const Color& expected, const std::string& what) {
+    support::ExpectColor(actual, expected, what, 1e-4f);
 }
 
 template <class T>
@@ -171,25 +170,25 @@ TEST_F(StatusPresentationTest, OverlaysFadeInAtExactlyTheirThresholdsAndOutAbove
     life->SetValue(31);
     Player::Step(70);
     EXPECT_FALSE(overlay->FirstShown());
-    ExpectColor(first->color(), Color(1, 0, 0, 0), "above both thresholds");
+    ExpectTweenedColor(first->color(), Color(1, 0, 0, 0), "above both thresholds");
 
     life->SetValue(30);
     Player::Step(70);
     EXPECT_TRUE(overlay->FirstShown()) << "30 of 100 is at the threshold 0.3";
     EXPECT_FALSE(overlay->SecondShown());
-    ExpectColor(first->color(), Color(1, 0, 0, 1), "faded in to its own colour");
+    ExpectTweenedColor(first->color(), Color(1, 0, 0, 1), "faded in to its own colour");
 
     life->SetValue(15);
     Player::Step(70);
     EXPECT_TRUE(overlay->SecondShown());
-    ExpectColor(second->color(), Color(0.5f, 0, 0, 1), "second");
+    ExpectTweenedColor(second->color(), Color(0.5f, 0, 0, 1), "second");
 
     life->SetValue(60);
     Player::Step(70);
     EXPECT_FALSE(overlay->FirstShown());
     EXPECT_FALSE(overlay->SecondShown());
-    ExpectColor(first->color(), overlay->RestoreColor, "first restored");
-    ExpectColor(second->color(), overlay->RestoreColor, "second restored");
+    ExpectTweenedColor(first->color(), overlay->RestoreColor, "first restored");
+    ExpectTweenedColor(second->color(), overlay->RestoreColor, "second restored");
 }
 
 TEST_F(StatusPresentationTest, OverlaysParkDuringAScriptAndWithoutAnActiveBody) {
@@ -203,8 +202,8 @@ TEST_F(StatusPresentationTest, OverlaysParkDuringAScriptAndWithoutAnActiveBody) 
     Player::Step(70);
     EXPECT_TRUE(overlay->Parked());
     EXPECT_FALSE(overlay->FirstShown() || overlay->SecondShown());
-    ExpectColor(first->color(), overlay->RestoreColor, "parked");
-    ExpectColor(second->color(), overlay->RestoreColor, "parked");
+    ExpectTweenedColor(first->color(), overlay->RestoreColor, "parked");
+    ExpectTweenedColor(second->color(), overlay->RestoreColor, "parked");
 
     SetScriptPlaying(false);
     Player::Step(70);
@@ -214,7 +213,7 @@ TEST_F(StatusPresentationTest, OverlaysParkDuringAScriptAndWithoutAnActiveBody) 
     CharacterStatusRegistry::Instance()->ActiveBody = {};
     Player::Step(70);
     EXPECT_TRUE(overlay->Parked());
-    ExpectColor(first->color(), overlay->RestoreColor, "no active body");
+    ExpectTweenedColor(first->color(), overlay->RestoreColor, "no active body");
 }
 
 TEST_F(StatusPresentationTest, TheStatusOverlayReadsTheRecordWithItsOwnThresholds) {

@@ -13,18 +13,14 @@
 
 #include <set>
 #include <string>
+#include "support/Expectations.h"
 
 namespace orvane {
 namespace {
 
 using engine::Color;
 
-void ExpectColor(const Color& actual, const Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-5f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 1e-5f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 1e-5f) << what;
-    EXPECT_NEAR(actual.a, expected.a, 1e-5f) << what;
-}
+using support::ExpectColor;
 
 // Plays the fade T with a duration of 1 s over frames of 0.25 s and checks the image colour after
 // each frame, then stopping it idle and while playing.

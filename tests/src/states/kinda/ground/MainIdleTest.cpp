@@ -13,9 +13,7 @@ namespace {
 KindAIdleState& Idle(const GroundRig& rig) { return dynamic_cast<KindAIdleState&>(*rig.Machine().CurrentActionState()); }
 
 // Clears the record of the last accepted event.
-void Forget(const GroundRig& rig) { rig.Machine().SetLastEvent(ToEvent(-1)); }
 // The event the machine accepted since Forget; -1 for none.
-int32_t Accepted(const GroundRig& rig) { return static_cast<int32_t>(rig.Machine().LastEvent()); }
 
 // Into the idle out of the front hit reaction (42).
 void EnterFromHitReaction(const GroundRig& rig) {

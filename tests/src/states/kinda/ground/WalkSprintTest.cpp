@@ -13,8 +13,6 @@
 namespace kindatest {
 namespace {
 
-void Forget(const GroundRig& rig) { rig.Machine().SetLastEvent(ToEvent(-1)); }
-int32_t Accepted(const GroundRig& rig) { return static_cast<int32_t>(rig.Machine().LastEvent()); }
 
 // Into the walk with the input held.
 void Walk(const MovesRig& rig, float x = 1.0f) {

@@ -22,22 +22,6 @@
 namespace kindatest {
 namespace {
 
-// The state's modules, in order: Cost, Root, Hit, Move, Float, Sound.
-std::string ModuleList(const KindACharacter::State& state) {
-    std::string list;
-    for (const auto& module : state.GetModules()) {
-        const IStateModule* m = module.get();
-        const char* name = dynamic_cast<const TagCostModule*>(m)         ? "Cost"
-                           : dynamic_cast<const StateModule984*>(m)      ? "Root"
-                           : dynamic_cast<const AttackHitModule*>(m)     ? "Hit"
-                           : dynamic_cast<const MoveInputModule*>(m)     ? "Move"
-                           : dynamic_cast<const AnimatorFloatModule*>(m) ? "Float"
-                           : dynamic_cast<const SoundCueModule*>(m)      ? "Sound"
-                                                                         : "?";
-        list += list.empty() ? name : std::string(",") + name;
-    }
-    return list;
-}
 
 class SkillActionsTest : public ::testing::Test {
 protected:

@@ -10,7 +10,6 @@
 namespace kindbtest {
 namespace {
 
-int AnimationHash(int index) { return Animator::StringToHash(CharacterAnimation::StateNames()[static_cast<size_t>(index)]); }
 
 class KindBLocomotionTest : public ::testing::Test {
 protected:

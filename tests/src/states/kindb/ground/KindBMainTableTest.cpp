@@ -15,7 +15,6 @@
 namespace kindbtest {
 namespace {
 
-int AnimationHash(int index) { return Animator::StringToHash(CharacterAnimation::StateNames()[static_cast<size_t>(index)]); }
 
 class KindBMainTableTest : public ::testing::Test {
 protected:

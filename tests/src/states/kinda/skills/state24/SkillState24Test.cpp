@@ -44,22 +44,6 @@ Ref<RuntimeAnimatorController> State24Controller() {
     return controller;
 }
 
-// The state's modules, in order.
-std::string ModuleList(const KindACharacter::State& state) {
-    std::string list;
-    for (const auto& module : state.GetModules()) {
-        const IStateModule* m = module.get();
-        const char* name = dynamic_cast<const TagCostModule*>(m)         ? "Cost"
-                           : dynamic_cast<const StateModule984*>(m)      ? "Root"
-                           : dynamic_cast<const AttackHitModule*>(m)     ? "Hit"
-                           : dynamic_cast<const MoveInputModule*>(m)     ? "Move"
-                           : dynamic_cast<const AnimatorFloatModule*>(m) ? "Float"
-                           : dynamic_cast<const SoundCueModule*>(m)      ? "Sound"
-                                                                         : "?";
-        list += list.empty() ? name : std::string(",") + name;
-    }
-    return list;
-}
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
