@@ -16,6 +16,7 @@
 #include "render/ScriptableRenderer.h"
 #include "render/UniversalRenderPipelineAsset.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -122,9 +123,6 @@ public:
     }
 };
 
-}  // namespace game_render_features_test
-
-using namespace game_render_features_test;
 
 TEST(MaterialFloatFeature, SetsTheValueAtEachExecutionAndDrawsOverTheCameraColour) {
     auto feature = ScriptableObject::CreateInstance<MaterialFloatFeature>();
@@ -358,3 +356,5 @@ TEST(GameRenderFeatures, LoadFromDataAssetFiles) {
     EXPECT_NE(dynamic_cast<FullScreenBlitFeature*>(c.asset.get()), nullptr) << c.error;
     EXPECT_TRUE(a.problems.empty() && b.problems.empty() && c.problems.empty());
 }
+
+}  // namespace game_render_features_test

@@ -43,9 +43,6 @@ RenderPipelineOverride* MakeOverride(const Ref<RenderPipelineAsset>& asset, Ref<
     return o;
 }
 
-}  // namespace pipeline_override_test
-
-using namespace pipeline_override_test;
 
 TEST(RenderPipelineOverride, ReplacesTheAssetInEffectWhileEnabled) {
     Assets assets;
@@ -129,3 +126,5 @@ TEST(RenderPipelineOverride, WithoutItsAssetNothingChanges) {
         Object::DestroyImmediate(holder.get());
     }
 }
+
+}  // namespace pipeline_override_test
