@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/TypeRegistry.h"
+#include "render/Blitter.h"
 
 namespace render {
 
@@ -20,6 +21,17 @@ void ScriptableRenderPass::ConfigureTarget(const engine::RenderTargetIdentifier&
 
 void ScriptableRenderPass::ConfigureTarget(const std::shared_ptr<RTHandle>& color) {
   ConfigureTarget(color ? color->nameID() : engine::RenderTargetIdentifier());
+}
+
+void ScriptableRenderPass::Blit(engine::CommandBuffer& cmd, const std::shared_ptr<RTHandle>& source,
+                                const std::shared_ptr<RTHandle>& destination, engine::Material* material,
+                                int32_t passIndex) {
+  if (material) {
+    Blitter::BlitCameraTexture(cmd, source, destination, material, passIndex);
+    return;
+  }
+  const engine::RenderTexture* rt = source ? source->rt() : nullptr;
+  Blitter::BlitCameraTexture(cmd, source, destination, 0.0f, rt && rt->filterMode() == engine::FilterMode::Bilinear);
 }
 
 void ScriptableRenderPass::ResetTarget() {

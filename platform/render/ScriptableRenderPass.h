@@ -63,6 +63,11 @@ class ScriptableRenderPass {
     clearFlag_ = flags;
     clearColor_ = color;
   }
+  // A full-screen copy from source into destination: through the material's pass when one is given,
+  // otherwise a plain copy, bilinear when the source's texture filters bilinearly.
+  void Blit(engine::CommandBuffer& cmd, const std::shared_ptr<RTHandle>& source,
+            const std::shared_ptr<RTHandle>& destination, engine::Material* material = nullptr,
+            int32_t passIndex = 0);
   const engine::RenderTargetIdentifier& colorAttachment() const { return color_; }
   const engine::RenderTargetIdentifier& depthAttachment() const { return depth_; }
   bool overrideCameraTarget() const { return overrideTarget_; }

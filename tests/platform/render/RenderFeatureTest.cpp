@@ -234,3 +234,40 @@ TEST(RTHandles, ReallocateOnlyWhenTheDescriptorChanges) {
   EXPECT_EQ(RTHandles::liveAllocations(), 0);
   EXPECT_EQ(RTHandles::totalAllocations(), 2);
 }
+
+namespace {
+class PlainBlitPass : public ScriptableRenderPass {
+ public:
+  void Execute(ScriptableRenderContext&, RenderingData&) override {}
+};
+}  // namespace
+
+TEST(ScriptableRenderPass, BlitCopiesPlainlyOrThroughTheMaterial) {
+  PlainBlitPass pass;
+  RenderTextureDescriptor d(64, 32, RenderTextureFormat::ARGB32, 0);
+  auto bilinear = RTHandles::Alloc(d, FilterMode::Bilinear, TextureWrapMode::Clamp, false, 1, 0, "_Smooth");
+  auto point = RTHandles::Alloc(d, FilterMode::Point, TextureWrapMode::Clamp, false, 1, 0, "_Sharp");
+  auto camera = RTHandles::Alloc(RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget), "_Camera");
+  auto mat = Object::New<Material>();
+  CommandBuffer cmd("blits");
+  pass.Blit(cmd, bilinear, point);
+  pass.Blit(cmd, point, bilinear);
+  pass.Blit(cmd, camera, point);
+  pass.Blit(cmd, point, camera, mat.get(), 2);
+  ASSERT_EQ(cmd.commands().size(), 4u);
+  const RenderCommand* c = cmd.commands().data();
+  EXPECT_EQ(c[0].filter, FilterMode::Bilinear) << "the source's own filtering";
+  EXPECT_EQ(c[1].filter, FilterMode::Point);
+  EXPECT_EQ(c[2].filter, FilterMode::Point) << "a handle without a texture";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(c[i].kind, RenderCommand::Kind::Blit);
+    EXPECT_FALSE(c[i].material);
+    EXPECT_EQ(c[i].vector, Vector4(1, 1, 0, 0));
+  }
+  EXPECT_EQ(c[0].source.ToString(), "tex:_Smooth");
+  EXPECT_EQ(c[0].target.ToString(), "tex:_Sharp");
+  EXPECT_EQ(c[2].source.ToString(), "CameraTarget");
+  EXPECT_EQ(c[3].material.get(), mat.get());
+  EXPECT_EQ(c[3].pass, 2);
+  EXPECT_EQ(c[3].target.ToString(), "CameraTarget");
+}
