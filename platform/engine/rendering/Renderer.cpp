@@ -171,7 +171,7 @@ void Renderer::DescribeFields(Fields<Renderer>& f) {
   f("enabled", &Renderer::enabled_)("materials", &Renderer::shared_)("localBounds", &Renderer::localBounds_)(
       "shadowCastingMode", &Renderer::shadowCasting_)("receiveShadows", &Renderer::receiveShadows_)(
       "sortingOrder", &Renderer::sortingOrder_)("sortingLayerID", &Renderer::sortingLayerID_)(
-      "renderingLayerMask", &Renderer::renderingLayerMask_);
+      "renderingLayerMask", &Renderer::renderingLayerMask_)("isPartOfStaticBatch", &Renderer::staticBatch_);
 }
 
 void MeshFilter::DescribeFields(Fields<MeshFilter>& f) { f("mesh", &MeshFilter::shared_); }
