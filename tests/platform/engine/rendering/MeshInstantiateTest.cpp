@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/Renderer.h"
 
 using namespace engine;
 
