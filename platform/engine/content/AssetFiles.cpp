@@ -1,5 +1,6 @@
 #include "engine/content/AssetFiles.h"
 
+#include "engine/content/AssetKinds.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
@@ -84,11 +85,25 @@ AssetFiles::Loaded AssetFiles::Prefab(const std::filesystem::path& file) {
   return r;
 }
 
+AssetFiles::Loaded AssetFiles::OfKind(const AssetKinds::Kind& kind, const std::filesystem::path& file) {
+  Loaded r;
+  try {
+    r.asset = kind.load(file);
+    if (!r.asset) r.error = file.string() + ": no " + kind.typeName;
+  } catch (const std::exception& e) {
+    r.error = e.what();
+  }
+  return r;
+}
+
 AssetFiles::Loaded AssetFiles::Any(const std::filesystem::path& file) {
   if (file.extension() != ".json") return Text(file);
   JsonFile::Result json = JsonFile::Read(file);
   if (json && json.value->is_object()) {
     if (json.value->contains("root")) return Prefab(file);
+    if (auto it = json.value->find("type"); it != json.value->end() && it->is_string())
+      for (const AssetKinds::Kind& kind : AssetKinds::All())
+        if (kind.typeName == it->get<std::string>()) return OfKind(kind, file);
     if (json.value->contains("fields")) return DataAssetFrom(*json.value, file.string(), file.stem().string(), {});
   }
   return Text(file);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/AssetKinds.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -27,8 +28,11 @@ class AssetFiles {
   static Loaded DataAsset(const std::filesystem::path& file, const std::string& typeName = {});
   // A prefab file ({"root": ...}); errors inside a readable prefab are problems, the prefab loads.
   static Loaded Prefab(const std::filesystem::path& file);
-  // Whichever of the three a file is: a .json with "root" is a prefab, one with "fields" a data asset,
-  // anything else a text asset.
+  // A file of an engine asset kind (AssetKinds), read by the kind's loader.
+  static Loaded OfKind(const AssetKinds::Kind& kind, const std::filesystem::path& file);
+  // Whichever a file is: a .json with "root" is a prefab, one whose "type" names an engine asset
+  // kind (a material, a texture, ...) that kind, one with "fields" a data asset, anything else a
+  // text asset.
   static Loaded Any(const std::filesystem::path& file);
 };
 

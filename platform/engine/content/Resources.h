@@ -19,8 +19,9 @@ class ResourceRequest : public AsyncOperation {
 };
 
 // Assets of the content's resources folder by path without extension ("Boot/BootPrefab" is
-// resources/Boot/BootPrefab.json or .txt or ...). A .json with "root" is a prefab, one with "fields"
-// a data asset, every other file a text asset. A loaded asset stays loaded until UnloadAsset.
+// resources/Boot/BootPrefab.json or .txt or ...). A .json with "root" is a prefab, one whose "type"
+// names an engine asset kind (Material, Texture2D, ...) an asset of that kind, one with "fields" a
+// data asset, every other file a text asset. A loaded asset stays loaded until UnloadAsset.
 class Resources {
  public:
   static constexpr std::string_view kFolder = "resources";

@@ -11,6 +11,7 @@ Material::Material(Shader* shader) : shader_(shader) {
 Material::Material(const Material& source) : Object() {
   set_name(source.name());
   shader_ = source.shader_;
+  enableInstancing_ = source.enableInstancing_;
   CopyPropertiesFromMaterial(source);
 }
 

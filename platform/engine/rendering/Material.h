@@ -27,6 +27,9 @@ class Material : public Object {
   // -1 means the shader's queue.
   int32_t renderQueue() const;
   void set_renderQueue(int32_t q) { renderQueue_ = q; }
+  // Whether draws of this material may be batched as GPU instances.
+  bool enableInstancing() const { return enableInstancing_; }
+  void set_enableInstancing(bool v) { enableInstancing_ = v; }
   void CopyPropertiesFromMaterial(const Material& other);
 
   // "_Color" and "_MainTex".
@@ -90,6 +93,7 @@ class Material : public Object {
   std::unordered_map<int32_t, Vector4> textureST_;  // (scale x, scale y, offset x, offset y)
   std::vector<std::string> keywords_;
   int32_t renderQueue_ = -1;
+  bool enableInstancing_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshCopy.h"
 #include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(engine::MeshFilter, MeshFilter)
@@ -156,10 +157,7 @@ Mesh* MeshFilter::mesh() {
     Ref<Mesh> copy = Object::New<Mesh>();
     if (Mesh* src = shared_.get()) {
       copy->set_name(src->name() + " Instance");
-      std::vector<CombineInstance> all;
-      for (int32_t i = 0; i < src->subMeshCount(); ++i) all.push_back({src, i, Matrix4x4::identity()});
-      if (!all.empty()) copy->CombineMeshes(all, false, false);
-      else copy->set_vertices(src->vertices());
+      CopyMeshGeometry(*src, *copy);
     }
     shared_ = copy;
     instanced_ = true;
@@ -171,7 +169,7 @@ void Renderer::DescribeFields(Fields<Renderer>& f) {
   f("enabled", &Renderer::enabled_)("materials", &Renderer::shared_)("localBounds", &Renderer::localBounds_)(
       "shadowCastingMode", &Renderer::shadowCasting_)("receiveShadows", &Renderer::receiveShadows_)(
       "sortingOrder", &Renderer::sortingOrder_)("sortingLayerID", &Renderer::sortingLayerID_)(
-      "renderingLayerMask", &Renderer::renderingLayerMask_);
+      "renderingLayerMask", &Renderer::renderingLayerMask_)("isPartOfStaticBatch", &Renderer::staticBatch_);
 }
 
 void MeshFilter::DescribeFields(Fields<MeshFilter>& f) { f("mesh", &MeshFilter::shared_); }

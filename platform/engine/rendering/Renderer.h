@@ -64,6 +64,10 @@ class Renderer : public Component {
   void set_renderingLayerMask(uint32_t v) { renderingLayerMask_ = v; }
   bool forceRenderingOff() const { return forceRenderingOff_; }
   void set_forceRenderingOff(bool v) { forceRenderingOff_ = v; }
+  // Whether static batching took the renderer's mesh (then its filter holds the batch, not the
+  // mesh); set by the scene's build step, false by default.
+  bool isPartOfStaticBatch() const { return staticBatch_; }
+  void set_isPartOfStaticBatch(bool v) { staticBatch_ = v; }
 
   // Enabled, on an active object, not forced off.
   bool WillRender() const;
@@ -96,6 +100,7 @@ class Renderer : public Component {
   int32_t sortingLayerID_ = 0;
   uint32_t renderingLayerMask_ = 1;
   bool forceRenderingOff_ = false;
+  bool staticBatch_ = false;
 };
 
 // Holds the mesh a MeshRenderer draws.

@@ -1,34 +1,369 @@
 #pragma once
 
+#include "rendering/highlight/GlowPassData.h"
+#include "rendering/highlight/HighlightEnums.h"
+#include "rendering/highlight/HighlightEvent.h"
 #include "rendering/highlight/HighlightProfile.h"
+#include "rendering/highlight/ModelMaterials.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/RenderTypes.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Collider;
+class CommandBuffer;
+class GameObject;
+class Gradient;
+class Material;
+class MaterialPropertyBlock;
+class Renderer;
+class Texture;
+class Texture2D;
+class Transform;
+struct RaycastHit;
+}  // namespace engine
 
 namespace orvane {
 
-// A character's outline effect, as game code drives it: the profile it shows, switched on and off
-// with the component, and refreshed after the character's model changed. The drawing itself joins
-// with the highlight renderer.
+class HighlightOccluder;
+
+// Asked before highlighting starts (false cancels) and told when it ended.
+using HighlightObjectHandler = HighlightEvent<bool, engine::GameObject*>;
+// Asked for every collected renderer; false keeps the renderer out of the drawing.
+using HighlightRendererHandler = HighlightEvent<bool, engine::Renderer*>;
+// May move, turn and scale the target marker before it is drawn; the last value is the transition's progress.
+using MarkerCustomizerHandler = HighlightEvent<void, engine::Vector3&, engine::Quaternion&, engine::Vector3&, float>;
+
+// Makes an object stand out: outline, glow, overlay, inner glow, see-through silhouette, target
+// marker and hit flash. Its settings are public fields that take effect at the next material update
+// or collection. This file holds the data; the members are implemented by concern:
+// HighlightEffect.cpp (shared state, game-facing calls), HighlightCollection.cpp (renderers and
+// material instances), HighlightMeshes.cpp (processed and combined meshes), HighlightMaterials.cpp
+// (the material update).
 class HighlightEffect : public engine::MonoBehaviour {
 public:
-    const engine::Ref<HighlightProfile>& Profile() const { return profile_; }
+    // --- Settings ---------------------------------------------------------------------------------
+    engine::Ref<HighlightProfile> profile;
+    bool copyProfileOnEnable = false;
+    engine::LayerMask cameraLayerMask = -1;
+    TargetMode targetMode = TargetMode::TargetAndChildren;
+    engine::LayerMask targetLayerMask = -1;
+    std::string nameFilter;
+    bool combineMeshes = false;
+    float alphaCutOff = 0.0f;
+    bool cullBackFaces = true;
+    bool drawWhenInvisible = false;
+    bool renderInReflections = false;
+    bool gpuInstancing = true;
+    bool bakeSkinnedMeshes = true;
+    bool cameraDistanceFade = false;
+    float cameraDistanceFadeNear = 0.0f;
+    float cameraDistanceFadeFar = 1000.0f;
+    NormalsMode normalsMode = NormalsMode::Smooth;
+    bool ignore = false;
+    bool highlighted = false;
+    float fadeInDuration = 0.0f;
+    float fadeOutDuration = 0.0f;
+    bool flipInXr = false;
+    bool constantWidth = true;
+    int32_t subMeshMask = -1;
+
+    float overlay = 0.0f;
+    OverlayMode overlayMode = OverlayMode::WhenHighlighted;
+    engine::Color overlayColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    float overlayAnimationSpeed = 1.0f;
+    float overlayMinIntensity = 0.5f;
+    float overlayBlending = 1.0f;
+    engine::Ref<engine::Texture> overlayTexture;
+    TextureUvSpace overlayTextureUvSpace = TextureUvSpace::Mode0;
+    float overlayTextureScale = 1.0f;
+    Visibility overlayVisibility = Visibility::Normal;
+
+    float outline = 1.0f;
+    engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    ColorStyle outlineColorStyle = ColorStyle::SingleColor;
+    std::shared_ptr<engine::Gradient> outlineGradient;
+    bool outlineGradientInLocalSpace = false;
+    float outlineWidth = 0.45f;
+    int32_t outlineBlurPasses = 2;
+    HighlightQuality outlineQuality = HighlightQuality::FourOffsets;
+    OutlineEdgeMode outlineEdgeMode = OutlineEdgeMode::Exterior;
+    float outlineEdgeThreshold = 0.995f;
+    int32_t outlineDownsampling = 1;
+    Visibility outlineVisibility = Visibility::Normal;
+    GlowBlendMode glowBlendMode = GlowBlendMode::Additive;
+    bool outlineCompositeTinted = false;
+    bool outlineDepthPrepass = false;
+    int32_t blurredVisibility = 0;
+
+    float glow = 0.0f;
+    float glowWidth = 0.4f;
+    HighlightQuality glowQuality = HighlightQuality::FourOffsets;
+    bool glowFastBlur = false;
+    int32_t glowDownsampling = 2;
+    engine::Color glowBlurredColor{0.64f, 1.0f, 0.0f, 1.0f};
+    bool glowVectorFlag = true;
+    float glowParamZ = 0.75f;
+    float glowParamW = 0.5f;
+    float glowVectorY = 1.0f;
+    Visibility glowVisibility = Visibility::Normal;
+    bool glowCompositeTinted = false;
+    bool glowBlendPasses = true;
+    std::vector<GlowPassData> glowPasses = DefaultGlowPasses();
+    bool glowOverObject = false;
+
+    float innerGlow = 0.0f;
+    float innerGlowWidth = 1.0f;
+    engine::Color innerGlowColor{1.0f, 1.0f, 1.0f, 1.0f};
+    int32_t innerGlowBlendMode = 0;
+    Visibility innerGlowVisibility = Visibility::Normal;
+
+    bool marker = false;
+    engine::Ref<engine::Texture> markerTexture;
+    engine::Color markerColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Ref<engine::Transform> markerCenter;
+    float markerSpinSpeed = 50.0f;
+    float markerStartScale = 4.0f;
+    float markerEndScale = 1.5f;
+    bool markerScaleToBounds = true;
+    bool markerOnGround = false;
+    float markerGroundSlope = 32.0f;
+    float markerGroundRayLength = 10.0f;
+    engine::LayerMask markerGroundLayers = -1;
+    float markerTransitionTime = 0.5f;
+    float markerStayTime = 1.5f;
+    Visibility markerVisibility = Visibility::AlwaysOnTop;
+
+    HighlightObjectHandler beforeHighlightStart;
+    HighlightObjectHandler highlightEnded;
+    HighlightRendererHandler beforeRendererHighlight;
+    MarkerCustomizerHandler markerCustomizer;
+
+    SeeThroughMode seeThrough = SeeThroughMode::Never;
+    engine::LayerMask seeThroughOccluderMask = -1;
+    float seeThroughCheckSize = 0.3f;
+    bool seeThroughOccluderMaskDraw = false;
+    float seeThroughCheckInterval = 1.0f;
+    bool seeThroughCheckPerRenderer = false;
+    float seeThroughMinDepth = 0.0f;
+    float seeThroughMaxDepth = 0.0f;
+    float seeThroughIntensity = 0.8f;
+    float seeThroughTintAlpha = 0.5f;
+    engine::Color seeThroughTintColor{1.0f, 0.0f, 0.0f, 1.0f};
+    float seeThroughFactor = 1.0f;
+    float seeThroughBorder = 0.0f;
+    engine::Color seeThroughBorderColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool seeThroughVariant = false;
+    float seeThroughBorderWidth = 0.45f;
+    bool seeThroughClearStencil = false;
+    engine::Ref<engine::Texture> seeThroughTexture;
+    TextureUvSpace seeThroughTextureUvSpace = TextureUvSpace::Mode0;
+    float seeThroughTextureScale = 1.0f;
+    SeeThroughSortMode seeThroughSortMode = SeeThroughSortMode::None;
+
+    float flashIntensity = 0.0f;
+    FlashMode flashMode = FlashMode::Overlay;
+    float flashDuration = 0.25f;
+    engine::Color flashColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float flashRadius = 0.5f;
+
+    // --- Runtime state ----------------------------------------------------------------------------
+    std::vector<ModelMaterials> modelMaterials;
+    int32_t modelMaterialCount = 0;
+    bool isVisible = false;
+    engine::Ref<engine::Transform> target;
+    float highlightStartTime = 0.0f;
+    float markerStartTime = 0.0f;
+    bool isSelected = false;
+    bool hasSpriteRenderer = false;
+    engine::Ref<HighlightProfile> savedProfile;
+    engine::Ref<engine::Material> glowMaterial, innerGlowMaterial, outlineMaterial, markerMaterial,
+        glowComposeMaterial, outlineComposeMaterial, glowBlurMaterial, outlineBlurMaterial;
+    float fadeStartTime = 0.0f;
+    int32_t fadeState = 0;
+    std::shared_ptr<engine::CommandBuffer> commandBuffer;
+    bool commandBufferNeedsClear = false;
+    std::vector<int32_t> glowBlurTargetIds, outlineBlurTargetIds;
+    int32_t maskTargetId = 0;
+    engine::Matrix4x4 glowQuadMatrix = engine::Matrix4x4::identity();
+    engine::Matrix4x4 outlineQuadMatrix = engine::Matrix4x4::identity();
+    std::vector<engine::Vector4> cornerPoints;
+    engine::RenderTextureDescriptor sourceDescriptor;
+    engine::Color tintOnColor{1.0f, 0.0f, 0.0f, 0.5f};
+    engine::Color tintOffColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Visibility lastOutlineVisibility = Visibility::Normal;
+    bool materialsDirty = false;
+    float sortTieBreak = 0.0f;
+    bool glowBlurredActive = false, outlineBlurredActive = false, anyBlurredActive = false;
+    bool useInstancing = false;
+    bool reversedZ = false;
+    bool seeThroughActive = false;
+    std::shared_ptr<engine::MaterialPropertyBlock> glowPropertyBlock, outlinePropertyBlock;
+    int32_t outlineOffsetFirst = 0, outlineOffsetLast = 0, glowOffsetFirst = 0, glowOffsetLast = 0;
+    bool needsMaskPass = false;
+    engine::Ref<engine::Texture2D> gradientTexture;
+    std::vector<engine::Color> gradientColors;
+    bool bakeSkinnedThisFrame = false;
+    engine::RenderTargetIdentifier colorTarget, depthTarget;
+    std::vector<engine::Renderer*> tempRenderers;
+    int32_t combinedMeshKey = 0;
+    std::vector<engine::Ref<engine::Mesh>> ownedMeshes;
+    float activeFlashIntensity = 0.0f;
+    float flashStartTime = 0.0f;
+    float activeFlashDuration = 0.0f;
+    engine::Color activeFlashColor;
+    bool flashActive = false;
+    engine::Vector3 flashPosition;
+    float activeFlashRadius = 0.0f;
+
+    // --- Shared by every effect -------------------------------------------------------------------
+    static engine::Ref<engine::Material> maskMaterialTemplate, solidColorMaterialTemplate, seeThroughMaterialTemplate,
+        seeThroughBorderMaterialTemplate, overlayMaterialTemplate;
+    static engine::Ref<engine::Material> clearStencilMaterial, occluderMaskMaterial;
+    static std::vector<engine::Vector4> offsetDirections;
+    static engine::Ref<engine::Mesh> quadMesh;
+    static engine::Ref<engine::Mesh> markerMesh;
+    static std::vector<engine::Ref<HighlightEffect>> instances;
+    static bool sortingDisabled;
+    static std::vector<engine::Vector4> instancedOffsets, instancedGlowData, instancedColors;
+    static std::vector<engine::Matrix4x4> instancedMatrices;
+    static std::vector<engine::CombineInstance> combineBuffer;
+    static bool xrActive;
+    static std::vector<engine::Vector3> tempVertices, tempNormals;
+    static std::vector<engine::Vector3> tempNormalSums;
+    static std::vector<int32_t> tempVertexMap;
+    // Keyed by the exact bits of the position (0 and -0 are one key).
+    struct ExactVector3Hash {
+        size_t operator()(const engine::Vector3& v) const noexcept;
+    };
+    struct ExactVector3Equal {
+        bool operator()(const engine::Vector3& a, const engine::Vector3& b) const noexcept {
+            return a.x == b.x && a.y == b.y && a.z == b.z;
+        }
+    };
+    static std::unordered_map<engine::Vector3, int32_t, ExactVector3Hash, ExactVector3Equal> vertexIndexByPosition;
+    static std::vector<engine::Material*> tempSharedMaterials;
+    static std::unordered_map<int32_t, engine::Ref<engine::Mesh>> smoothedMeshCache, radialMeshCache, combinedMeshCache;
+    // Meshes by identity, a destroyed one included.
+    struct MeshIdentityHash {
+        size_t operator()(const engine::Ref<engine::Mesh>& m) const noexcept {
+            return std::hash<const void*>()(m.liveness().get());
+        }
+    };
+    struct MeshIdentityEqual {
+        bool operator()(const engine::Ref<engine::Mesh>& a, const engine::Ref<engine::Mesh>& b) const noexcept {
+            return a.liveness() == b.liveness();
+        }
+    };
+    static std::unordered_map<engine::Ref<engine::Mesh>, int32_t, MeshIdentityHash, MeshIdentityEqual> meshUsageCounts;
+    static std::vector<engine::Ref<HighlightOccluder>> occluders;
+    static engine::Ref<engine::Material> occluderMaterial, occluderMaterialAlt;
+    static std::vector<engine::RaycastHit> raycastHits;
+    static std::vector<engine::Collider*> overlapHits;
+    static std::vector<engine::RaycastHit> seeThroughHits;
+
+    // Resource path of the marker texture used when none is set.
+    static constexpr std::string_view kMarkerTexturePath = "Highlight/Marker";
+    // Error text around the name of a highlight shader that is not there.
+    static constexpr std::string_view kShaderMissingPrefix = "Highlight: shader '";
+    static constexpr std::string_view kShaderMissingSuffix = "' not found; the effect draws nothing with it";
+    // Name prefix of the effect's command buffer.
+    static constexpr std::string_view kCommandBufferPrefix = "Highlight ";
+
+    // --- Data model -------------------------------------------------------------------------------
+    bool Highlighted() const { return highlighted; }
+    int32_t ModelMaterialCount() const { return modelMaterialCount; }
+    static bool UsesOffsets(HighlightQuality quality) {
+        return quality == HighlightQuality::EightOffsets || quality == HighlightQuality::FourOffsets;
+    }
+    // LessEqual (4), Always (8) or Greater (5).
+    static int32_t GetDepthTestValue(Visibility visibility);
+    // The four offset passes of a new effect: (4, 0.1), (3, 0.2), (2, 0.3), (1, 0.4), light green.
+    static std::vector<GlowPassData> DefaultGlowPasses();
+    // The eight screen directions of the offset qualities (straight ones, then diagonals).
+    static void BuildOffsetDirections();
+
+    // --- Game-facing calls (the profile's copying and the lifecycle join later) --------------------
+    const engine::Ref<HighlightProfile>& Profile() const { return profile; }
     // A null profile is ignored; otherwise the profile becomes the effect's and loads its settings.
-    void LoadProfile(const engine::Ref<HighlightProfile>& profile);
+    void LoadProfile(const engine::Ref<HighlightProfile>& p);
     // Saves the effect's settings into its profile, when it has one.
     void SaveToProfile();
     // With discardCachedMeshes, forgets the combined meshes so the renderers are collected again;
     // then, when enabled, re-applies the look.
     void Refresh(bool discardCachedMeshes);
-
-    // How often the meshes were discarded and the look applied (the renderer's work counters).
+    // How often the meshes were discarded and the look applied.
     int32_t MeshDiscardCount() const { return meshDiscards_; }
     int32_t MaterialSetupCount() const { return materialSetups_; }
+    // Whether the single own renderer is visible; true for any other set of entries.
+    void CheckVisibility();
+    // Creates the command buffer when missing and marks it for clearing before the next recording.
+    void EnsureCommandBuffer();
+
+    // --- Renderer collection ----------------------------------------------------------------------
+    void InitMaterials();
+    // Leaves m as it is when set; otherwise a new material of the named shader, or empty with a
+    // logged error when there is no such shader.
+    static void InitMaterial(engine::Ref<engine::Material>& m, std::string_view shaderName);
+    // A mesh renderer, exactly a sprite renderer, or a skinned mesh renderer.
+    static bool IsValidRenderer(const engine::Renderer* r);
+    std::vector<engine::Renderer*> FindRenderersInChildren(engine::Transform* t);
+    std::vector<engine::Renderer*> FindRenderersInChildrenInLayer(engine::LayerMask mask);
+    std::vector<engine::Renderer*> FindRenderersInSceneInLayer(engine::LayerMask mask);
+    static void AddUniqueValidRenderers(std::vector<engine::Renderer*>& destination,
+                                        const std::vector<engine::Renderer*>& source);
+    // Collects by target mode, then builds the entries.
+    void SetupMaterial();
+    void SetupMaterial(const std::vector<engine::Renderer*>& renderers);
+    static void CreateMaterialInstances(const engine::Ref<engine::Material>& materialTemplate,
+                                        ModelMaterials::MaterialArray& arr, const engine::Mesh* mesh);
+    static void CreateMaterialInstances(const engine::Ref<engine::Material>& materialTemplate,
+                                        ModelMaterials::MaterialArray& arr, int32_t count);
+    static void DestroyMaterial(const engine::Ref<engine::Material>& m);
+    static void DestroyMaterials(const ModelMaterials::MaterialArray& arr);
+
+    // --- Meshes -----------------------------------------------------------------------------------
+    void SmoothNormals(int32_t index);
+    void RadialNormals(int32_t index);
+    void CombineMeshes();
+    void RegisterMeshUsage(const engine::Ref<engine::Mesh>& mesh);
+    // Lowers the count of every registration in ownedMeshes, destroying a mesh at its last use, and
+    // empties the list.
+    void ReleaseOwnedMeshes();
+    void DiscardCachedMeshes();
+    static void DestroyCachedMeshes();
+    static void CreateQuadMesh();
+
+    // --- Material set-up --------------------------------------------------------------------------
+    void UpdateMaterialProperties();
+    static int32_t CompareRenderQueueAscending(const ModelMaterials& a, const ModelMaterials& b);
+    static int32_t CompareRenderQueueDescending(const ModelMaterials& a, const ModelMaterials& b);
 
 private:
-    engine::Ref<HighlightProfile> profile_;
+    // Builds a processed copy of the entry's mesh with the normals the process writes into
+    // tempNormals, shared through the cache.
+    template <class Process>
+    void ProcessMesh(int32_t index, std::unordered_map<int32_t, engine::Ref<engine::Mesh>>& cache, Process&& process);
+    void UpdateGradientTexture();
+    void UpdateSubMeshMaterials(ModelMaterials& entry, int32_t subMesh, engine::Material& source,
+                                float outlineShaderWidth);
+
     int32_t meshDiscards_ = 0;
     int32_t materialSetups_ = 0;
 };

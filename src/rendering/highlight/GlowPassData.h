@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+namespace orvane {
+
+// One offset glow pass: how far it reaches (a factor of the glow width), its alpha and colour.
+struct GlowPassData {
+    float offset = 0.0f;
+    float alpha = 0.0f;
+    engine::Color color;
+
+    friend bool operator==(const GlowPassData&, const GlowPassData&) = default;
+};
+
+}  // namespace orvane
