@@ -93,8 +93,6 @@ public:
     void OnActionCommand(int32_t command) override { OnCommandInput(command); }
     // The hit log on the character's object.
     engine::Ref<HitTargetLog> HitLog() override;
-    // The common resolution of a hit that a state passes on; the hit-resolution work completes it.
-    virtual void ResolveHit(const std::shared_ptr<AttackSpec>& attack);
 
     // --- Machine set-up ---------------------------------------------------------------------------
     // The second table (registered first) and the main table, in table order.
