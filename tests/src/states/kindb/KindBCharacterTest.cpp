@@ -109,7 +109,7 @@ TEST_F(KindBCharacterTest, DodgeNearTheGroundBecomesTheRecoveryCommand) {
         rig.character->commands.clear();
         // The dodge as any command source sends it.
         rig.character->ReceiveCommand(13);
-        EXPECT_EQ(rig.character->commands, c.converts ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13})
+        EXPECT_EQ(rig.character->commands, (c.converts ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13}))
             << c.height << " " << c.depleted;
         EXPECT_EQ(rig.motor->JumpButtonHeld(), !c.converts) << "the conversion ends the hold";
         rig.character->commands.clear();

@@ -122,7 +122,7 @@ TEST_F(KindCCharacterTest, DodgeCloseAboveTheGroundBecomesTheRecoveryCommand) {
         rig.character->commands.clear();
         // The dodge as any command source sends it.
         rig.character->ReceiveCommand(13);
-        EXPECT_EQ(rig.character->commands, c.converted ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13})
+        EXPECT_EQ(rig.character->commands, (c.converted ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13}))
             << c.height << " " << c.depleted;
         rig.character->commands.clear();
         rig.character->ReceiveCommand(12);
