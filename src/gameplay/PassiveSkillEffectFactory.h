@@ -17,6 +17,8 @@ public:
 
     PassiveSkillEffectFactory();
 
+    // Whether the kind has a creator.
+    bool Knows(int32_t kind) const { return creators_.contains(kind); }
     // A new effect of the kind; std::out_of_range for a kind without a creator.
     std::shared_ptr<IPassiveSkillEffect> Create(int32_t kind) const;
     // One new effect per kind, in order.

@@ -4,6 +4,8 @@
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IIntRange.h"
 
+#include "engine/core/Debug.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -41,7 +43,12 @@ void PassiveSkillEffect22::ApplyGauge() {
     const IFloatRange& gauge = Gauge();
     const float maximum = gauge.Maximum();
     const int32_t missing = TruncateToInt((maximum - gauge.CurrentValue()) / maximum * 100.0f);
-    if (Field5() == 0) throw std::domain_error("PassiveSkill 22: field 5 (the divisor) is 0");
+    if (Field5() == 0) {
+        // Master data without a divisor: the bonus stays as it is.
+        if (!warned_) engine::Debug::LogWarning(ZeroDivisorLog);
+        warned_ = true;
+        return;
+    }
     SetKeyBonus(StrengthKey, Wrap(static_cast<int64_t>(Field4()) * (static_cast<int64_t>(missing) / Field5())));
 }
 

@@ -70,9 +70,14 @@ public:
 class PassiveSkillEffect21 final : public PassiveSkillEffectOf<21> {};
 class PassiveSkillEffect22 final : public PassiveSkillEffectOf<22, PassiveSkillEffect::StrengthKey> {
 public:
-    // The strength bonus = field 4 x (the stamina's missing percentage / field 5); std::domain_error
-    // when field 5 is 0.
+    // The strength bonus = field 4 x (the stamina's missing percentage / field 5). A row whose
+    // field 5 is 0 changes nothing, with one warning per effect.
     void ApplyGauge();
+
+    static constexpr const char* ZeroDivisorLog = "PassiveSkill 22: field 5 (the divisor) is 0; no bonus";
+
+private:
+    bool warned_ = false;
 };
 class PassiveSkillEffect23 final : public PassiveSkillEffectOf<23> {};
 class PassiveSkillEffect24 final : public PassiveSkillEffectOf<24> {};

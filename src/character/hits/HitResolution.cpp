@@ -52,9 +52,9 @@ void PlayAt(const AssetManager::SoundRef& sound, const CharacterBase& at) {
 
 // Step 3: the fixed hit sound for a receiver of record kind 2, else the hit sound of the category
 // (the hit kind from the front, else 1) and variant (the reaction kind, or 1 from behind while the
-// receiver's stance is ready), at the attacker.
+// receiver's stance is ready), at the attacker (at the receiver once the attacker is destroyed).
 void PlayHitSound(const CharacterBase& receiver, const StatusSetup& status, const AttackSpec& hit,
-                  const CharacterBase& attacker, bool fromFront) {
+                  const CharacterBase* attacker, bool fromFront) {
     const engine::Ref<AssetManager> manager = AssetManager::Instance();
     AssetManager::SoundRef sound;
     if (status.Calculator->CatalogueKind() == 2) {
@@ -65,22 +65,22 @@ void PlayHitSound(const CharacterBase& receiver, const StatusSetup& status, cons
         sound = manager->GetHitSound(static_cast<HitAssetCategory>(category),
                                      static_cast<masterdata::AssetVariantKind>(variant));
     }
-    PlayAt(sound, attacker);
+    PlayAt(sound, attacker ? *attacker : receiver);
 }
 
 // Step 4: the player's passive effects learn whether the attacker is the partner's body (11),
 // whether the player stands in a configured area (12; no area is configured) and whether the
-// attacker's skill attack just ended (15).
-void TellReceiverPassives(const CharacterBase& receiver, const StatusSetup& status, const CharacterBase& attacker) {
+// attacker's skill attack just ended (15). A destroyed attacker is neither.
+void TellReceiverPassives(const CharacterBase& receiver, const StatusSetup& status, const CharacterBase* attacker) {
     if (!status.PassiveEffects) throw engine::NullReferenceException("The character has no passive effects.");
     EffectKindSet& passives = *status.PassiveEffects;
-    const StatusSetup* attackerStatus = StatusOrNull(attacker);
+    const StatusSetup* attackerStatus = attacker ? StatusOrNull(*attacker) : nullptr;
     const StatusSetup* partnerStatus = receiver.LinkedCharacter ? StatusOrNull(*receiver.LinkedCharacter.get()) : nullptr;
     const bool partnerBody = attackerStatus && partnerStatus &&
                              attackerStatus->Calculator->BodyId() == partnerStatus->Calculator->BodyId();
     passives.ApplyKind11(partnerBody);
     passives.ApplyKind12(false);
-    passives.ApplyKind15(attacker.Flag22());
+    passives.ApplyKind15(attacker && attacker->Flag22());
 }
 
 // Step 7: while the receiver's stance is ready (and it gives rewards), the attacker earns the reward
@@ -170,19 +170,22 @@ void SendReaction(const CharacterBase& receiver, const AttackSpec& hit, bool fro
 }  // namespace
 
 int32_t HitResolution::FrontDamage(const CharacterBase& receiver, const AttackSpec& hit) {
-    const CharacterBase& attacker = *hit.Attacker;
+    // A destroyed attacker (a shot whose owner died in flight) adds no bonus and no level.
+    const CharacterBase* attacker = hit.Attacker.get();
+    const bool playerAttacker = attacker && IsPlayerSide(*attacker);
     const StatusSetup& status = CharacterStateSupport::Parameters(receiver);
     float ae = 0.0f;
-    if (const StatusSetup* attackerStatus = StatusOrNull(attacker); attackerStatus && attackerStatus->Strength)
+    if (const StatusSetup* attackerStatus = attacker ? StatusOrNull(*attacker) : nullptr;
+        attackerStatus && attackerStatus->Strength)
         ae = static_cast<float>(attackerStatus->Strength->PercentBonus()) * 0.01f;
     float ad = 0.0f;
     float ac = 0.0f;
-    if (const engine::Ref<ICounterSource> counter = GlobalGameState::Counter()) {
-        if (IsPlayerSide(receiver)) ad = static_cast<float>(counter->DefenceBonusAgainst(attacker.KindCode));
-        if (IsPlayerSide(attacker)) ac = static_cast<float>(counter->AttackBonusAgainst(receiver.KindCode));
+    if (const engine::Ref<ICounterSource> counter = GlobalGameState::Counter(); counter && attacker) {
+        if (IsPlayerSide(receiver)) ad = static_cast<float>(counter->DefenceBonusAgainst(attacker->KindCode));
+        if (playerAttacker) ac = static_cast<float>(counter->AttackBonusAgainst(receiver.KindCode));
     }
     int32_t level = 1;
-    if (IsPlayerSide(attacker)) {
+    if (playerAttacker) {
         const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup();
         if (!soul || !soul->WearStat) throw engine::NullReferenceException("The soul status has no wear stat.");
         level = soul->WearStat->GetValue();
@@ -202,8 +205,10 @@ int32_t HitResolution::BackDamage(int32_t damage, float factor) {
 void HitResolution::Resolve(CharacterBase& receiver, const std::shared_ptr<AttackSpec>& hitPtr, const Hooks& hooks) {
     if (!hitPtr) throw engine::NullReferenceException("There is no hit to resolve.");
     const AttackSpec& hit = *hitPtr;
+    // The attacker may be gone (a shot whose owner died in flight): the hit still damages and
+    // reacts; only the steps that read or reward the attacker are skipped.
     const engine::Ref<CharacterBase> attacker = hit.Attacker;
-    if (!attacker) throw engine::NullReferenceException("The hit has no attacker.");
+    CharacterBase* const attackerOrNull = attacker.get();
     StatusSetup& status = CharacterStateSupport::Parameters(receiver);
     // Whatever returns below, a reaction's retransition does not outlive the call.
     struct ClearRetransition {
@@ -212,8 +217,8 @@ void HitResolution::Resolve(CharacterBase& receiver, const std::shared_ptr<Attac
     } clearRetransition{hooks};
 
     const bool fromFront = CharacterStateSupport::IsHitFromFront(receiver, hit);
-    PlayHitSound(receiver, status, hit, *attacker, fromFront);
-    if (IsPlayerSide(receiver)) TellReceiverPassives(receiver, status, *attacker);
+    PlayHitSound(receiver, status, hit, attackerOrNull, fromFront);
+    if (IsPlayerSide(receiver)) TellReceiverPassives(receiver, status, attackerOrNull);
 
     int32_t damage = FrontDamage(receiver, hit);
     if (!fromFront) damage = BackDamage(damage, status.Profile.BackHitFactor);
@@ -224,7 +229,7 @@ void HitResolution::Resolve(CharacterBase& receiver, const std::shared_ptr<Attac
     SpawnHitEffect(receiver, hit, fromFront);
     if (receiver.AbsorbCountedHit()) return;
 
-    if (hit.HitKind() == 2 && !attacker->StanceMode()) {
+    if (hit.HitKind() == 2 && attackerOrNull && !attackerOrNull->StanceMode()) {
         if (receiver.StanceMode()) return;
         const int64_t id = status.Calculator->CharacterId();
         if (std::find(GuardExcludedIds.begin(), GuardExcludedIds.end(), id) != GuardExcludedIds.end()) return;
@@ -234,8 +239,10 @@ void HitResolution::Resolve(CharacterBase& receiver, const std::shared_ptr<Attac
         return;
     }
 
-    attacker->SetFlag22(false);
-    receiver.SetTarget(attacker, false);
+    if (attackerOrNull) {
+        attackerOrNull->SetFlag22(false);
+        receiver.SetTarget(attacker, false);
+    }
     if (hit.DefinitionFlag4() && status.TimedEffects) StartDelayedDamage(receiver, *status.TimedEffects, hitPtr, hooks);
 
     hooks.SetAllowRetransition(true);
@@ -243,7 +250,7 @@ void HitResolution::Resolve(CharacterBase& receiver, const std::shared_ptr<Attac
     // After a killing blow the reactions below queue as usual; otherwise they may replace a pending
     // transition until the reaction is sent.
     if (killed) hooks.SetAllowRetransition(false);
-    if (attacker && IsPlayerSide(*attacker)) {
+    if (attackerOrNull && IsPlayerSide(*attackerOrNull)) {
         if (const StatusSetup* attackerStatus = StatusOrNull(*attacker); attackerStatus && attackerStatus->PassiveEffects) {
             attackerStatus->PassiveEffects->ApplyKind8(damage);
             if (receiver.Flag25()) {

@@ -46,8 +46,9 @@ public:
     // Character ids whose kind-2 hits do nothing (neither guard nor damage); empty by default.
     static inline std::vector<int64_t> GuardExcludedIds;
 
-    // Resolves the hit (not null, with an attacker) on the receiver. AllowRetransition is clear
-    // when it returns.
+    // Resolves the hit (not null) on the receiver. A destroyed attacker skips the reward, guard and
+    // wear steps and the attacker's bonuses; the damage and the reaction apply (as from the front).
+    // AllowRetransition is clear when it returns.
     static void Resolve(CharacterBase& receiver, const std::shared_ptr<AttackSpec>& hit, const Hooks& hooks);
 
     // The damage of the hit before the back-hit factor: the ratio curve over the level (the soul's

@@ -65,6 +65,8 @@ bool CharacterStateSupport::IsPointFromFront(const CharacterBase& owner, const e
 }
 
 bool CharacterStateSupport::IsHitFromFront(const CharacterBase& owner, const AttackSpec& hit) {
+    // A destroyed attacker gives no direction; the zero direction reads as the front.
+    if (!hit.Attacker) return true;
     return IsPointFromFront(owner, hit.Attacker->transform()->position(), FrontThreshold);
 }
 
@@ -127,7 +129,8 @@ bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& 
     if (!life) throw engine::NullReferenceException("The character has no life range.");
     if (!life->IsDepleted()) return false;
     const engine::Ref<CharacterBase>& attacker = hit.Attacker;
-    if (attacker->gameObject()->CompareTag(CharacterBase::kPlayerSideTag) && !GameState::IsQuestActive) {
+    // The wear step needs the attacker; a destroyed one skips it.
+    if (attacker && attacker->gameObject()->CompareTag(CharacterBase::kPlayerSideTag) && !GameState::IsQuestActive) {
         const float impact = receiver.Profile.ImpactValue;
         const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup();
         if (!soul->WearStat) throw engine::NullReferenceException("The soul status has no wear stat.");

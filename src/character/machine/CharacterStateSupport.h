@@ -41,7 +41,7 @@ public:
     // degrees of straight behind for the default threshold). The same position counts as in front.
     static float BehindScore(const CharacterBase& owner, const engine::Vector3& point);
     static bool IsPointFromFront(const CharacterBase& owner, const engine::Vector3& point, float threshold);
-    // The attacker's position; a null access without an attacker.
+    // The attacker's position; a destroyed attacker counts as in front (no direction).
     static bool IsHitFromFront(const CharacterBase& owner, const AttackSpec& hit);
     // False for a missing hit object or when its game object is gone.
     static bool IsHitObjectFromFront(const CharacterBase& owner, IHitTarget* hitObject, float threshold);

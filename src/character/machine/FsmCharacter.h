@@ -104,10 +104,12 @@ public:
     }
 
     // --- Commands ---------------------------------------------------------------------------------
-    // 73 goes straight to the machine; every other command to the current state.
+    // 73 goes straight to the machine; every other command to the current state. Then the
+    // command-input hook.
     void ReceiveCommand(int32_t command) override {
         if (command == 73) MachineRef().SendEvent(73);
         else MachineRef().SendCommand(command);
+        this->OnCommandInput(command);
     }
     void ReceiveMoveInput(const engine::Vector2& input) override { MachineRef().SendMoveInput(input); }
     int32_t CurrentStateId() const override { return machine_ ? machine_->CurrentStateId() : -1; }

@@ -6,6 +6,7 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/PassiveSkillLottery.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 
 #include <algorithm>
@@ -38,7 +39,20 @@ void EffectKindSet::SetKinds(std::vector<int32_t> kinds) {
 
 void EffectKindSet::Initialize(const std::vector<int32_t>& kinds) {
     std::vector<int32_t> present;
-    std::copy_if(kinds.begin(), kinds.end(), std::back_inserter(present), [](int32_t kind) { return kind != 0; });
+    std::string unknown;
+    const std::vector<int32_t> requested = kinds;  // kinds may be kinds_, which the loop edits
+    for (const int32_t kind : requested) {
+        if (kind == 0) continue;
+        if (factory_->Knows(kind)) {
+            present.push_back(kind);
+            continue;
+        }
+        unknown += " " + std::to_string(kind);
+        // The lookups pair the effects with the non-zero kinds: a skipped kind reads as none.
+        std::replace(kinds_.begin(), kinds_.end(), kind, 0);
+    }
+    if (!unknown.empty())
+        engine::Debug::LogWarning(std::string(UnknownKindLog) + unknown + "; skipped");
     effects_ = factory_->CreateAll(present);
     for (const auto& effect : effects_) {
         effect->Init(owner_);

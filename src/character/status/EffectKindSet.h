@@ -38,9 +38,12 @@ public:
     void Init(const engine::Ref<CharacterBase>& owner, std::vector<int32_t> kinds);
     // Replaces the kinds and rebuilds the effects (the old ones are dropped).
     void SetKinds(std::vector<int32_t> kinds);
-    // One new effect per non-zero kind, in order; each attached to the owner, then refreshed.
-    // std::out_of_range for a kind without a creator.
+    // One new effect per non-zero kind, in order; each attached to the owner, then refreshed. A
+    // kind without a creator (from a save or master data) gets no effect and reads as 0 in Kinds(),
+    // with one warning naming the kinds skipped.
     void Initialize(const std::vector<int32_t>& kinds);
+    // The warning of kinds without a creator.
+    static constexpr const char* UnknownKindLog = "EffectKindSet: no passive skill of kind";
     // Rolls the rarity (written to the calculator), the count and the kinds of a character met for
     // the first time; stores the kinds without creating effects. std::logic_error when a lottery
     // has no rows or there is no master data.

@@ -166,6 +166,9 @@ public:
     virtual void SetHighlight(bool on) = 0;
     virtual engine::Ref<HitTargetLog> HitLog() = 0;
     virtual void OnActionCommand(int32_t command) = 0;
+    // The command-input hook: raised with every command the character receives, once the command has
+    // gone on to the machine (FsmCharacter::ReceiveCommand). Nothing by default.
+    virtual void OnCommandInput(int32_t command) { (void)command; }
     virtual void EnterRest() = 0;
     virtual void StopMoving() = 0;
     virtual void ClearCommands() = 0;

@@ -66,7 +66,7 @@ void EventFlowService::RestoreCheckpoint() {
 
 void EventFlowService::RefreshChart() {
     const auto sequencer = Sequencer();
-    if (sequencer && sequencer->ChartModel) sequencer->ChartModel->UpdateChartAsync();
+    if (sequencer && sequencer->ChartModel) sequencer->ChartModel->RefreshChartState();
 }
 
 void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,

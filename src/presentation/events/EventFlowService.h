@@ -31,11 +31,12 @@ public:
     // In a battle, closes the HUD's current popup and its unit windows; then the player lets go of
     // what it carries and the rollback snapshot is applied.
     void RestoreCheckpoint() override;
-    // Updates the HUD's chart when there is one.
+    // Refreshes the state of the HUD's chart (HudChartHolder::RefreshChartState) when there is one.
     void RefreshChart() override;
     // The named character (logged when missing): a non-zero status id sets its component's status
-    // object up again and refreshes the component; a non-zero value becomes the status object's
-    // second setting. The behaviour address is not used yet.
+    // object up again and refreshes the component; a non-empty behaviour address is loaded into the
+    // AI navigation controller of its status set-up (when it has one); a non-zero value becomes the
+    // status object's second setting.
     void SetupCharacter(const std::string& name, int32_t statusId, const std::string& address, int32_t value) override;
 
     void OnScriptEnd(bool keepState) override;

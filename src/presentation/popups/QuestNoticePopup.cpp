@@ -142,12 +142,22 @@ void QuestNoticePopup::ShowAccepted() {
 
 void QuestNoticePopup::ShowCompleted(int32_t id) {
     ShownCompletedId = id;
+    const bool previousIsMain = CompletedIsMain;
     // Decided by the completed id itself: a completion need not follow an acceptance of its kind
     // (after a load there is none). Only a residual-thought row makes it one; anything else is shown
     // as a main quest, whose confirmation neither saves nor changes the map.
     CompletedIsMain = !HasRow<ResidualThoughtsQuestData>(id);
     const auto& animator = CompletedIsMain ? MainCompletedAnimator : ResidualCompletedAnimator;
     if (Chaining) {
+        if (CompletedIsMain != previousIsMain) {
+            // A chain into the other kind: its own popup opens in place of the one shown before
+            // (whose stopped animator must not end the new watch).
+            SetActive(CompletedPanel(previousIsMain), false);
+            const auto& previous = previousIsMain ? MainCompletedAnimator : ResidualCompletedAnimator;
+            if (previous) previous->gameObject()->SetActive(false);
+            animator->gameObject()->SetActive(true);
+            animator->set_enabled(true);
+        }
         SetActive(CompletedIsMain ? MainCompletedChain : ResidualCompletedChain, true);
     } else {
         Open();
@@ -246,13 +256,17 @@ void QuestNoticePopup::ConfirmCompleted() {
     }
     Chaining = false;
     Close();
-    SetActive(CompletedIsMain ? engine::Ref<engine::Component>(MainCompletedPanel)
-                              : engine::Ref<engine::Component>(ResidualCompletedPanel),
-              false);
+    // Whichever kind's panel shows (a mixed chain may have shown both).
+    SetActive(CompletedPanel(true), false);
+    SetActive(CompletedPanel(false), false);
     Detach();
     InputHub::RemoveLock(InputLock::Ui);
     if (!CompletedIsMain) ConfirmResidual();
     ShownCompletedId = 0;
+}
+
+engine::Ref<engine::Component> QuestNoticePopup::CompletedPanel(bool main) const {
+    return main ? engine::Ref<engine::Component>(MainCompletedPanel) : engine::Ref<engine::Component>(ResidualCompletedPanel);
 }
 
 void QuestNoticePopup::ConfirmResidual() {

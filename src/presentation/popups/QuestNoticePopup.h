@@ -100,6 +100,8 @@ private:
     void ShowCompleted(int32_t id);
     void ConfirmResidual();
     void Detach();
+    // The completed panel of the main (true) or the residual-thought kind.
+    engine::Ref<engine::Component> CompletedPanel(bool main) const;
 
     rx::Disposable accepted_;
     rx::Disposable completed_;

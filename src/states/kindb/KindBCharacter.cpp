@@ -69,8 +69,6 @@ void KindBCharacter::OnCommandInput(int32_t command) {
 
 engine::Ref<HitTargetLog> KindBCharacter::HitLog() { return GetComponent<HitTargetLog>(); }
 
-void KindBCharacter::ResolveHit(const std::shared_ptr<AttackSpec>& /*attack*/) {}
-
 void KindBCharacter::BuildStateMachine(Machine& machine, bool preferMainMode) {
     if (!Link) Link = GetComponent<KindBCharacterLink>();
     RegisterSecondTable(machine);

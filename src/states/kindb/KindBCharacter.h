@@ -87,14 +87,13 @@ public:
     // The distance down to the nearest ground-tagged collider within GroundRayLength, 0 when there
     // is none.
     float GetGroundDistance() const;
-    // The near-ground conversion: command 13 while 0 < ground distance <= 0.5 and the health is not
-    // depleted becomes command 69 to itself and ends the motor's hold.
-    void OnCommandInput(int32_t command);
-    void OnActionCommand(int32_t command) override { OnCommandInput(command); }
+    // The command-input hook, the near-ground conversion: command 13 while 0 < ground distance <= 0.5
+    // and the health is not depleted becomes command 69 to itself and ends the motor's hold.
+    void OnCommandInput(int32_t command) override;
+    // No kind-B state calls the framework's action-command operation.
+    void OnActionCommand(int32_t /*command*/) override {}
     // The hit log on the character's object.
     engine::Ref<HitTargetLog> HitLog() override;
-    // The common resolution of a hit that a state passes on; the hit-resolution work completes it.
-    virtual void ResolveHit(const std::shared_ptr<AttackSpec>& attack);
 
     // --- Machine set-up ---------------------------------------------------------------------------
     // The second table (registered first) and the main table, in table order.

@@ -46,8 +46,8 @@ protected:
     // The stamina regeneration; none is allowed.
     StateFlagTimer* Regen() const { return Kind().StaminaRegen(); }
     RigidMoverBody& Mover() const { return Kind().Body(); }
-    // The kind's common hit resolution.
-    void Resolve(const std::shared_ptr<AttackSpec>& attack) const { Kind().ResolveHit(attack); }
+    // The common hit resolution of this state (CharacterState::ResolveHit).
+    void Resolve(const std::shared_ptr<AttackSpec>& attack) { this->ResolveHit(attack); }
     // Where the hit effects appear: the effect anchor; none without one.
     const engine::Ref<engine::Transform>& EffectAnchor() const { return Kind().EffectAnchor(); }
     bool FacingPositiveX() const {

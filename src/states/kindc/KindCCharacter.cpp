@@ -109,7 +109,7 @@ float KindCCharacter::GetGroundDistance() const {
     return CharacterUtil::GroundDistanceBelow(transform()->position(), GroundRayLength);
 }
 
-void KindCCharacter::OnActionCommand(int32_t command) {
+void KindCCharacter::OnCommandInput(int32_t command) {
     if (command != DodgeCommand) return;
     const float distance = GetGroundDistance();
     if (distance <= 0.0f || distance > NearGroundDistance || HealthDepleted()) return;

@@ -81,7 +81,9 @@ public:
     float GetGroundDistance() const;
     // The command-input hook: command 13 close above the ground (0 < distance <= 0.5) with health
     // left becomes command 69, and the jump hold is released.
-    void OnActionCommand(int32_t command) override;
+    void OnCommandInput(int32_t command) override;
+    // No kind-C state calls the framework's action-command operation.
+    void OnActionCommand(int32_t /*command*/) override {}
     engine::Ref<HitTargetLog> HitLog() override;
 
     // The three registration steps of the set-up, in this order.

@@ -16,6 +16,12 @@ KindDParams& KindDCharacter::Params() const {
     return *params;
 }
 
+KindDParams& KindDCharacter::ComponentParams() const {
+    KindDParams* params = Parts ? Parts->GetParameterSetB() : nullptr;
+    if (!params) throw engine::NullReferenceException("The kind-D character's own component holds no kind-D parameter block.");
+    return *params;
+}
+
 void KindDCharacter::SetVelocity(const engine::Vector3& velocity) { Carrier->velocityOverride = velocity; }
 
 bool KindDCharacter::IsConstrained() const { return Carrier->IsRiding(); }
@@ -58,6 +64,7 @@ void KindDCharacter::InitializeMachine(Machine& machine) {
 }
 
 void KindDCharacter::BuildStateMachine(Machine& machine, bool) {
+    if (!Parts) Parts = GetComponent<ParameterHolder>();
     Carrier = Body->Carrier;
     Controller = Body->Controller;
     RegisterTable(machine);

@@ -30,6 +30,9 @@ public:
     engine::Ref<PlayerController> Controller;
     // Set in the scene.
     engine::Ref<KindDCharacterComponent> Body;
+    // The character's own parameter holder, the component the framework keeps with the character
+    // (found on its object by the set-up when not set); usually Body itself.
+    engine::Ref<ParameterHolder> Parts;
     engine::Ref<engine::Object> AuxiliaryObject;
     // The visible root: local (0, 1, 0) at rest, its y hovers.
     engine::Ref<engine::Transform> VisualRoot;
@@ -40,8 +43,11 @@ public:
     CharacterAnimation& Animation() const { return *Body->Animation; }
     engine::Transform& Model() const { return *Body->Model; }
     CharacterColliderSwitch& AttackCollider() const { return *Body->AttackCollider; }
-    // The parameter block of Body; throws engine::NullReferenceException when it is no KindDParams.
+    // The parameter block of Body (the switch durations); throws engine::NullReferenceException when
+    // it is no KindDParams.
     KindDParams& Params() const;
+    // The parameter block of Parts (the move and sprint speeds); the same failure.
+    KindDParams& ComponentParams() const;
     // The carrier's push (ConstraintCarrier::velocityOverride).
     void SetVelocity(const engine::Vector3& velocity);
     // Whether the carrier's position constraint is active.
@@ -55,7 +61,8 @@ public:
 
 protected:
     KindDCharacter& GetMachineOwner() override { return *this; }
-    // Carrier and controller from Body, the table through virtual dispatch, then initialisation.
+    // Parts when not set, carrier and controller from Body, the table through virtual dispatch, then
+    // initialisation.
     void BuildStateMachine(Machine& machine, bool option) override;
     void OnHighlightProfileChanging() override {}
     void OnPauseChanged() override {}

@@ -89,14 +89,14 @@ void KindDMoveState::HandleMoveInput(const engine::Vector2& input) {
         return;
     }
     if (owner.Flag16()) Send(61);
-    const float speed = owner.Params().MoveSpeed;
+    const float speed = owner.ComponentParams().MoveSpeed;
     owner.SetVelocity(engine::Vector3(input.x * speed, 0.0f, input.y * speed));
 }
 
 void KindDSprintState::HandleMoveInput(const engine::Vector2& input) {
     KindDCharacter& owner = Owner();
     if (input.sqrMagnitude() > 0.0f && owner.Flag16()) {
-        const float speed = owner.Params().SprintSpeed;
+        const float speed = owner.ComponentParams().SprintSpeed;
         owner.SetVelocity(engine::Vector3(input.x * speed, 0.0f, input.y * speed));
     } else {
         Send(0);

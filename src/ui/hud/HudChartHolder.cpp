@@ -12,4 +12,10 @@ task::Task<void> HudChartHolder::UpdateChartAsync() {
     co_return;
 }
 
+void HudChartHolder::RefreshChartState() {
+    // The unit states and the current location come with the chart model; until then a refresh
+    // only counts.
+    ++refreshCount_;
+}
+
 }  // namespace orvane

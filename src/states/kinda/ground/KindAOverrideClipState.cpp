@@ -5,6 +5,7 @@
 #include "character/modules/RootRotationModule.h"
 #include "character/modules/StateModule984.h"
 #include "event/player/EventScriptPlayer.h"
+#include "foundation/core/numeric/FloatTruncation.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "states/kinda/KindAGroundParts.h"
 
@@ -47,9 +48,13 @@ void KindAOverrideClipState::OnUpdate() {
         return;
     }
     if (!Parts::CurrentIs(owner, ClipAnimation())) return;
-    const float still = Parts::ModelVelocity(owner).sqrMagnitude() * 100.0f;
-    if (static_cast<int32_t>(still) == 0) mover.LockHorizontalPosition();
+    if (IsStill(Parts::ModelVelocity(owner).sqrMagnitude())) mover.LockHorizontalPosition();
     else mover.UnlockHorizontalPosition();
+}
+
+bool KindAOverrideClipState::IsStill(float sqrSpeed) {
+    // Truncated in range: a huge or non-finite speed counts as moving.
+    return TruncateToInt(sqrSpeed * 100.0f) == 0;
 }
 
 void KindAOverrideClipState::HandleMoveInput(const engine::Vector2& input) {

@@ -17,6 +17,8 @@ public:
     static constexpr int32_t ClipAnimationClear = 163;
 
     int32_t PartSwapCount() const { return partSwapCount_; }
+    // Whether the clip stands still at this squared model speed: trunc(speed² x 100) is 0.
+    static bool IsStill(float sqrSpeed);
 
 protected:
     void CreateModules(Modules& modules) override;

@@ -141,9 +141,13 @@ void ActionState26_07::StartHold() {
     grabbedTarget->RecordHit(hold->holdSpec, source);
     grabbedTarget->Clear(source);
 
+    // A definition without a positive interval (content data) holds with that one hit: its
+    // repeats would otherwise come every frame.
+    const float interval = grabAttack->Duration;
+    if (!(interval > 0.0f)) return;
     const std::shared_ptr<GameTimer> hitTimer = timers.CreateTimer();
     hold->hitTimer = hitTimer;
-    hitTimer->StartWithInterval(std::numeric_limits<float>::max(), grabAttack->Duration, [hold] { hold->RepeatHit(); });
+    hitTimer->StartWithInterval(std::numeric_limits<float>::max(), interval, [hold] { hold->RepeatHit(); });
 }
 
 void ActionState26_07::OnAnimatorState(const engine::AnimatorStateInfo& info) {

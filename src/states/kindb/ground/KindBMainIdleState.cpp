@@ -31,7 +31,7 @@ void KindBMainIdleState::OnUpdate() {
 
 void KindBMainIdleState::OnHitReceived(const std::shared_ptr<AttackSpec>& attack) {
     if (IsFinished(CurrentAnimation(), GuardEndAnimation)) return;
-    Kind().ResolveHit(attack);
+    ResolveHit(attack);
 }
 
 void KindBMainIdleState::HandleMoveInput(const engine::Vector2& input) {

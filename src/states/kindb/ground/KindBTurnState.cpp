@@ -25,12 +25,13 @@ void KindBTurnState::OnUpdate() {
     const engine::Quaternion target = engine::Quaternion::Euler(0.0f, targetYaw_, 0.0f);
     const std::shared_ptr<WorldPauseController> pause = GlobalGameState::WorldPause();
     const float speed = pause ? pause->Speed() : 1.0f;
+    // From the character's own rotation; the body carries the step.
     const engine::Quaternion rotation =
-        engine::Quaternion::RotateTowards(body->rotation(), target, speed * owner.Params().TurnSpeed);
+        engine::Quaternion::RotateTowards(owner.transform()->rotation(), target, speed * owner.Params().TurnSpeed);
     body->set_rotation(rotation);
     TransformUtil::SetRotation(owner.FixedFacingPart(), heldRotation_, true);
-    // The yaw of the rotation just written (the body's transform follows at the physics sync).
-    if (std::floor(rotation.eulerAngles().y) != targetYaw_) return;
+    // The character's yaw (its transform follows the body at the physics sync).
+    if (std::floor(owner.Yaw()) != targetYaw_) return;
     if (bufferedCommand_ != NoCommand) {
         if (bufferedCommand_ == KindBCharacter::DodgeCommand) {
             owner.Motor().SetMoveInput(engine::Vector3(bufferedInput_.x, 0.0f, bufferedInput_.y));

@@ -22,7 +22,7 @@ protected:
         if (attack->ParamB() == 1)
             Send(73);
         else
-            Kind().ResolveHit(attack);
+            this->ResolveHit(attack);
     }
     void OnUpdate() override {
         elapsed_ += FrameTime();

@@ -13,6 +13,7 @@
 #include "gameplay/PassiveSkillEffects.h"
 #include "src/foundation/CharacterFixture.h"
 #include "src/masterdata/tables9/Fixture.h"
+#include "support/Expectations.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(EffectKindSetTest, TogglesWriteTheirOwnBonusEntry) {
     EXPECT_EQ(set.Kinds(), (std::vector<int32_t>{11, 0, 0}));
 }
 
-TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorIsAnError) {
+TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorChangesNothing) {
     EffectKindSet set = With({22, 0, 0});
     set.ApplyKind22(12);  // 70 % missing: 2 x (70 / 10)
     EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{14}));
@@ -146,11 +147,17 @@ TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorIs
     set.ApplyKind22(12);
     EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0}));
 
-    // A row without a divisor fails at the hook.
+    // A row without a divisor leaves the bonus as it is, with one warning however often it is used.
     auto zero = std::make_shared<PassiveSkillEffect22>();
     zero->Setup(4, rig.character);  // kind 4 has no row: every field reads 0
     zero->AddBonusEntry(PassiveSkillEffect::StrengthKey, *strength);
-    EXPECT_THROW(zero->ApplyGauge(), std::domain_error);
+    strength->Bonuses().back() = 7;
+    stamina->SetValue(30.0f);
+    engine::Debug::ClearCaptured();
+    zero->ApplyGauge();
+    zero->ApplyGauge();
+    EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0, 7}));
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, PassiveSkillEffect22::ZeroDivisorLog), 1u);
 }
 
 TEST_F(EffectKindSetTest, HitHooksActInBattleOnly) {
@@ -219,7 +226,16 @@ TEST_F(EffectKindSetTest, ASeededRollRepeatsAndStoresTheKindsWithoutEffects) {
 }
 
 TEST_F(EffectKindSetTest, BrokenKindListsFailClearlyOrStillFindTheirEffect) {
-    EXPECT_THROW(With({33, 0, 0}), std::out_of_range);  // no creator for the kind
+    // Kinds without a creator (a save from elsewhere) are skipped with one warning; the known kinds
+    // keep their effects.
+    engine::Debug::ClearCaptured();
+    EffectKindSet unknown = With({33, 12, -4});
+    EXPECT_EQ(unknown.Kinds(), (std::vector<int32_t>{0, 12, 0}));
+    ASSERT_EQ(unknown.Effects().size(), 1u);
+    unknown.ApplyKind12(true);
+    EXPECT_EQ(trunk->Bonuses(), (std::vector<int32_t>{30}));
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, EffectKindSet::UnknownKindLog), 1u);
+    trunk->Bonuses().clear();
 
     // A restored list with a zero before a kind still reaches that kind's effect.
     EffectKindSet gap = With({0, 12, 0});

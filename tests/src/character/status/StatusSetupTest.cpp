@@ -19,6 +19,7 @@
 #include "src/masterdata/tables9/Fixture.h"
 #include "states/kindd/KindDCharacter.h"
 #include "support/CharacterStubs.h"
+#include "support/Expectations.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST_F(StatusSetupTest, AFirstSetUpRollsAndRegistersTheValuesASecondKeepsThem) {
     EXPECT_EQ(second->PassiveSet->Kinds(), (std::vector<int32_t>{5, 11, 0}));
     EXPECT_EQ(second->Calculator->RarityId(), 1);
     EXPECT_EQ(second->Status->Maximum(), first->Status->Maximum());
+}
+
+TEST_F(StatusSetupTest, ARestoredPassiveKindWithoutACreatorIsSkippedAndTheSetStillAssigned) {
+    auto first = Body(false);
+    first->SetUp(100, 0);
+    first->StatusRecord->PassiveSkillId1 = 99;  // a save from another version
+    engine::Debug::ClearCaptured();
+    auto restored = Body(false, "Restored");
+    ASSERT_NO_THROW(restored->SetUp(100, 0));
+    ASSERT_TRUE(restored->PassiveSet);
+    EXPECT_EQ(restored->PassiveSet, restored->PassiveEffects);
+    EXPECT_EQ(restored->PassiveSet->Kinds(), (std::vector<int32_t>{0, 11, 0}));
+    EXPECT_EQ(restored->PassiveSet->Effects().size(), 1u);
+    EXPECT_EQ(restored->StatusRecord->PassiveSkillId1, 99) << "the stored status keeps its kind";
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, EffectKindSet::UnknownKindLog), 1u);
 }
 
 TEST_F(StatusSetupTest, EmptyRowsGiveZeroStatsWithStrengthAndTrunkHeldAtOne) {

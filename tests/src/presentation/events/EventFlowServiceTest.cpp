@@ -122,6 +122,8 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
     GlobalGameState::SetHud(hud);
     service_.RefreshChart();
+    EXPECT_EQ(hud->PopupSequencer->ChartModel->RefreshCount(), 1) << "the chart's state is refreshed";
+    EXPECT_EQ(hud->PopupSequencer->ChartModel->UpdateCount(), 0) << "not recomputed";
     battle->IsBattleActive.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();

@@ -190,6 +190,31 @@ TEST(QuestNoticePopupTest, ThreeCompletionsChainLatestFirstAndTheLastConfirmResu
     EXPECT_TRUE(s.popup->CompletedQueue.empty());
 }
 
+TEST(QuestNoticePopupTest, AChainOfBothKindsShowsEachPanelAndTheLastConfirmHidesIt) {
+    PopupScene s;
+    PopupScene::Complete(MainQuest);
+    PopupScene::Complete(ResidualQuest);
+    Player::Step();
+    ASSERT_EQ(s.popup->ShownCompletedId, ResidualQuest) << "the latest first";
+    EXPECT_TRUE(s.popup->ResidualCompletedPanel->gameObject()->activeSelf());
+    Player::Step(65);
+    s.Back();
+    ASSERT_TRUE(s.popup->Chaining);
+    Player::Step();
+    ASSERT_EQ(s.popup->ShownCompletedId, MainQuest);
+    EXPECT_TRUE(s.popup->MainCompletedPanel->gameObject()->activeSelf()) << "the main completion shows its own panel";
+    EXPECT_FALSE(s.popup->ResidualCompletedPanel->gameObject()->activeSelf()) << "in place of the residual one";
+    EXPECT_TRUE(s.popup->MainCompletedChain->gameObject()->activeSelf());
+    EXPECT_TRUE(s.popup->Animating);
+    Player::Step(65);
+    s.Back();
+    EXPECT_FALSE(s.popup->IsOpen);
+    EXPECT_FALSE(s.popup->MainCompletedPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(s.popup->ResidualCompletedPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(PopupScene::WorldRunning());
+    EXPECT_FALSE(PopupScene::UiLocked());
+}
+
 TEST(QuestNoticePopupTest, ACompletionWhileTheHudRefusesPopupsWaitsUntilItAllowsThem) {
     PopupScene s;
     GlobalGameState::WorldPause()->Pause();

@@ -272,5 +272,30 @@ TEST_F(HitResolutionTest, ADelayedKillingHitReachesTheMachineWhenItsTimerRunsOut
     EXPECT_EQ(pair.receiver.CurrentId(), 72) << "the collapse of event 73 replaced the pending 47";
 }
 
+TEST_F(HitResolutionTest, AHitWhoseAttackerIsDestroyedStillDamagesAndReacts) {
+    // A shot whose owner died in flight: the attacker is gone before the hit lands, from behind.
+    struct Case {
+        const char* name;
+        int32_t life;
+        int32_t expectedState;
+    };
+    for (const Case& c : {Case{"ordinary hit", 100, 47}, Case{"killing blow", 0, 72}}) {
+        SCOPED_TRACE(c.name);
+        Pair pair(false);
+        pair.attacker.root->set_tag(CharacterBase::kPlayerSideTag);
+        pair.receiver.character->SetStanceMode(true);  // the reward step runs
+        pair.receiver.life->SetValue(c.life);
+        const auto hit = MakeDownHit(pair.attacker, {.hitKind = 3});
+        Object::DestroyImmediate(pair.attacker.root.get());
+        ASSERT_FALSE(hit->Attacker);
+        pair.receiver.Resolve(hit);
+        EXPECT_EQ(pair.receiver.Record().LastDamage, CurveMath::ApplyRatioCurve(1, 10, 10, 1.0f))
+            << "level 1 and no bonus; a gone attacker reads as in front";
+        EXPECT_FALSE(pair.receiver.Record().LastAttacker);
+        Player::Step();
+        EXPECT_EQ(pair.receiver.CurrentId(), c.expectedState);
+    }
+}
+
 }  // namespace
 }  // namespace kindatest

@@ -106,13 +106,15 @@ TEST_F(KindBCharacterTest, DodgeNearTheGroundBecomesTheRecoveryCommand) {
         rig.Machine().Update();
         rig.life->SetDepleted(c.depleted);
         rig.motor->UpdateHoldTimer(true);
-        rig.character->OnCommandInput(13);
-        const bool sent = !rig.character->commands.empty() && rig.character->commands.back() == 69;
-        EXPECT_EQ(sent, c.converts) << c.height << " " << c.depleted;
+        rig.character->commands.clear();
+        // The dodge as any command source sends it.
+        rig.character->ReceiveCommand(13);
+        EXPECT_EQ(rig.character->commands, (c.converts ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13}))
+            << c.height << " " << c.depleted;
         EXPECT_EQ(rig.motor->JumpButtonHeld(), !c.converts) << "the conversion ends the hold";
         rig.character->commands.clear();
-        rig.character->OnCommandInput(14);
-        EXPECT_TRUE(rig.character->commands.empty()) << "only command 13 converts";
+        rig.character->ReceiveCommand(14);
+        EXPECT_EQ(rig.character->commands, std::vector<int32_t>{14}) << "only command 13 converts";
         Object::DestroyImmediate(rig.root.get());
         Object::DestroyImmediate(rig.ground.get());
     }

@@ -46,13 +46,11 @@ public:
     std::vector<int32_t> commands;
     int32_t behaviourRuns = 0;
     int32_t rests = 0;
-    std::vector<std::shared_ptr<AttackSpec>> resolved;
 
     void ReceiveCommand(int32_t command) override {
         commands.push_back(command);
         KindBCharacter::ReceiveCommand(command);
     }
-    void ResolveHit(const std::shared_ptr<AttackSpec>& attack) override { resolved.push_back(attack); }
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
     std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
     void UpdateNow() override {}
@@ -175,6 +173,7 @@ struct KindBRig {
         status->Stamina = stamina;
         status->Status = life;
         status->Strength = std::make_shared<StrengthStat>(0, 999, 42);
+        status->Trunk = std::make_shared<TrunkStat>(0, 9999, 10);
         status->EventRelay = relay;
         status->Animation = root->AddComponent<CharacterAnimation>();
         auto box = GameObject::Create("KindBBox");

@@ -120,12 +120,13 @@ TEST_F(KindCCharacterTest, DodgeCloseAboveTheGroundBecomesTheRecoveryCommand) {
         if (c.depleted) rig.status->Status->SetValue(0);
         KindCRig::Frames();
         rig.character->commands.clear();
-        rig.character->OnActionCommand(13);
-        EXPECT_EQ(!rig.character->commands.empty() && rig.character->commands.front() == 69, c.converted)
+        // The dodge as any command source sends it.
+        rig.character->ReceiveCommand(13);
+        EXPECT_EQ(rig.character->commands, (c.converted ? std::vector<int32_t>{13, 69} : std::vector<int32_t>{13}))
             << c.height << " " << c.depleted;
         rig.character->commands.clear();
-        rig.character->OnActionCommand(12);
-        EXPECT_TRUE(rig.character->commands.empty());
+        rig.character->ReceiveCommand(12);
+        EXPECT_EQ(rig.character->commands, std::vector<int32_t>{12});
     }
 }
 

@@ -96,6 +96,29 @@ TEST(KindDCharacterTest, IdleWithTheSwitchFlagAndNoBodySwitchesInAtOnce) {
     EXPECT_EQ(rig.Id(), 60);
 }
 
+TEST(KindDCharacterTest, TheSpeedsComeFromTheCharactersOwnComponentTheDurationsFromBody) {
+    KindDRig rig;
+    EXPECT_EQ(rig.character->Parts.get(), static_cast<ParameterHolder*>(rig.body.get()))
+        << "found on the character's object by the set-up";
+    // Own parts apart from Body: the speeds come from the parts, the durations from Body.
+    auto own = std::make_shared<KindDParams>();
+    own->MoveSpeed = 4.0f;
+    own->SprintSpeed = 8.0f;
+    auto holder = GameObject::Create("KindDOwnParts")->AddComponent<ParameterHolder>();
+    holder->Parameters = own;
+    rig.character->Parts = holder;
+    rig.params->MoveSpeed = 2.0f;
+    rig.params->SwitchInDuration = 0.75f;
+    Player::Step(1);
+    rig.character->ReceiveMoveInput(Vector2(1.0f, 0.5f));
+    Player::Step(2);
+    ASSERT_EQ(rig.Id(), 1);
+    rig.character->ReceiveMoveInput(Vector2(1.0f, 0.5f));
+    EXPECT_EQ(rig.carrier->velocityOverride, Vector3(4.0f, 0.0f, 2.0f));
+    EXPECT_EQ(&rig.character->Params(), rig.params.get());
+    EXPECT_EQ(rig.character->Params().SwitchInDuration, 0.75f);
+}
+
 TEST(KindDCharacterTest, MoveAndSprintWriteTheCarrierVelocity) {
     KindDRig rig;
     rig.params->MoveSpeed = 2.0f;

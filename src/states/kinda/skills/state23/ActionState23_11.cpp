@@ -17,12 +17,12 @@ namespace orvane {
 void ActionState23_11::Restore(KindACharacter& owner) {
     owner.Parameters().Visuals->SetVariantPartActive(1, true);
     KindASkillParts::Animation(owner)->TargetAnimator->set_enabled(true);
-    EffectPool::Instance()->DeactivateByName(CarrierName);
 }
 
 void ActionState23_11::OnExit() {
     KindAShotState::OnExit();
     Restore(Owner());
+    EffectPool::Instance()->DeactivateByName(CarrierName);
     if (hitboxObject) engine::Object::Destroy(hitboxObject.get());
 }
 
@@ -35,12 +35,7 @@ void ActionState23_11::Freeze() { KindASkillParts::Animation(Owner())->TargetAni
 
 void ActionState23_11::Throw(const std::shared_ptr<HitDefinition>& cue) {
     KindACharacter& owner = Owner();
-    // A boomerang still out ends here, so that the pooled carrier serves only the new one.
-    if (const std::shared_ptr<Boomerang> earlier = current.lock()) {
-        if (const auto flying = earlier->Tween.lock()) flying->Kill(false);
-        if (earlier->Collider) engine::Object::Destroy(earlier->Collider->gameObjectPtr());
-    }
-
+    // A boomerang still out flies on (on its own carrier); its return removes only its own hitbox.
     const engine::Ref<AttackHitCollider> collider = KindASkillActs::MakeHitbox(HitboxName, owner, cue);
     hitboxObject = collider->gameObject();
     engine::Transform& hitbox = *hitboxObject->transform();
@@ -62,7 +57,7 @@ void ActionState23_11::Throw(const std::shared_ptr<HitDefinition>& cue) {
     engine::Transform& carrier = *boomerang->Carrier->transform();
     hitbox.SetParent(&carrier, true);
     const float farX = self.forward().x * Reach + carrier.position().x;
-    std::weak_ptr<Boomerang> weak = boomerang;
+    const std::weak_ptr<Boomerang> weak = boomerang;
     const tween::TweenPtr flight = tween::DOMoveX(&carrier, farX, LegSeconds, false);
     flight->OnUpdate([boomerang] {
         const auto flying = boomerang->Tween.lock();
@@ -79,10 +74,11 @@ void ActionState23_11::Throw(const std::shared_ptr<HitDefinition>& cue) {
         const std::shared_ptr<Boomerang> back = weak.lock();
         if (!back) return;
         if (back->Owner) Restore(*back->Owner);
+        // Only this boomerang's carrier and hitbox: a later throw's are still out.
+        if (back->Carrier) back->Carrier->Deactivate();
         if (back->Collider) engine::Object::Destroy(back->Collider->gameObjectPtr());
     });
     boomerang->Tween = flight;
-    current = boomerang;
 }
 
 }  // namespace orvane

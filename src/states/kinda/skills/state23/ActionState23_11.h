@@ -21,7 +21,8 @@ class HitDefinition;
 // (variant part 1) and sends a box hitbox riding on a carrier effect Reach units along the owner's
 // forward in a second and back in another, turning once at the far point so that targets hit on
 // the way out can be hit again. Signal B freezes the animator until the return, which shows the
-// weapon again, re-enables the animator and removes carrier and hitbox. No root motion.
+// weapon again, re-enables the animator and removes that boomerang's own carrier and hitbox (a
+// second throw's boomerang flies on meanwhile). No root motion.
 class ActionState23_11 : public KindAShotState<skillform::Shot23, false> {
 public:
     static constexpr const char* HitboxName = "BoomerangHitBox";
@@ -50,11 +51,10 @@ protected:
     void OnRelayTick2() override { Freeze(); }
 
 private:
-    // Weapon shown, animator running, carrier effects back in the pool.
+    // Weapon shown, animator running.
     static void Restore(KindACharacter& owner);
 
     engine::Ref<engine::GameObject> hitboxObject;
-    std::weak_ptr<Boomerang> current;
 };
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace kindatest {
@@ -68,7 +69,11 @@ TEST(KindAClip, LocksThePositionWhileTheClipStandsStill) {
         float squared;
         bool locked;
     };
-    for (const Case c : {Case{0.0099f, true}, Case{0.01f, false}, Case{0.0f, true}, Case{1.0f, false}}) {
+    // A huge or non-finite model speed (content data) counts as moving.
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c : {Case{0.0099f, true}, Case{0.01f, false}, Case{0.0f, true}, Case{1.0f, false},
+                         Case{1e30f, false}, Case{infinity, false}, Case{nan, false}, Case{0.0f, true}}) {
         rig.probe->SetVelocity(Vector3(std::sqrt(c.squared), 0.0f, 0.0f));
         Player::Step();
         EXPECT_EQ(rig.motor->IsHorizontalLocked(), c.locked) << "squared speed " << c.squared;

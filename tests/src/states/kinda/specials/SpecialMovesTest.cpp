@@ -387,11 +387,12 @@ protected:
     void Relay(const std::shared_ptr<HitDefinition>& cue) const { rig->parameters->EventRelay->NotifyHitCue(cue); }
     void Tick() const { rig->parameters->EventRelay->RaiseSignalA(); }
     ActionState26_07& Grab() const { return State<ActionState26_07>(); }
-    // Enters, leaps, gets both definitions and grabs the first target.
-    void GrabFirst() {
+    // Enters, leaps, gets both definitions (the hold hits every interval seconds) and grabs the
+    // first target.
+    void GrabFirst(float interval = 0.1f) {
         ASSERT_TRUE(rig->Step(26));
         Tick();
-        Relay(Cue("Anim159", 1, 0.9f, 0.1f));
+        Relay(Cue("Anim159", 1, 0.9f, interval));
         Relay(Cue("Anim159", 0, 0.9f, 0.0f));
         Grab().GrabBox()->TouchedLogs->push_back(targets[0]);
         Player::Step();
@@ -476,6 +477,21 @@ TEST_F(GrabTest, TheHoldFreezesTheAnimatorAndHitsOncePerIntervalWhileItsEffectPl
     Player::Step(30);
     EXPECT_EQ(counters[0].hits, total) << "the repeats have ended";
     EXPECT_TRUE(GlobalGameState::Timers()->Timers().empty());
+}
+
+TEST_F(GrabTest, AHoldDefinitionWithoutAPositiveIntervalHitsOnce) {
+    for (const float interval : {-0.5f, 0.0f}) {
+        SCOPED_TRACE(interval);
+        counters[0].hits = 0;
+        GrabFirst(interval);
+        Tick();
+        EXPECT_EQ(counters[0].hits, 2) << "the grab and the one hold hit";
+        Player::Step(60);
+        EXPECT_EQ(counters[0].hits, 2) << "no repeat every frame";
+        EXPECT_TRUE(rig->animator->enabled()) << "the freeze runs its time";
+        EXPECT_TRUE(GlobalGameState::Timers()->Timers().empty());
+        ASSERT_TRUE(rig->Step(0));
+    }
 }
 
 TEST_F(GrabTest, LeavingDuringTheHoldLetsTheFreezeAndTheHitsRunOut) {

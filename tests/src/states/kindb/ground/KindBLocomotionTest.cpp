@@ -1,7 +1,13 @@
 #include "src/states/kindb/KindBFixture.h"
 
 #include "event/player/EventScriptPlayer.h"
+#include "foundation/character/AsyncParticleController.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/ItemService.h"
+#include "states/kindb/ground/KindBItemActionState.h"
 #include "states/kindb/ground/KindBTurnState.h"
+
+#include "engine/particles/ParticleSystem.h"
 
 #include "support/GameStateFixture.h"
 
@@ -168,7 +174,7 @@ TEST_F(KindBLocomotionTest, TheTurnPlaysItsBufferedCommandWhenDone) {
             rig.Machine().Update();
             ++updates;
         }
-        EXPECT_EQ(updates, 7) << "180 degrees at 30 per update, then the switch";
+        EXPECT_EQ(updates, 6) << "180 degrees at 30 per update: the character's yaw reads 90 after the sixth";
         EXPECT_EQ(rig.Current(), c.after) << c.command;
         EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 90.0f, 1e-3f);
         Object::DestroyImmediate(rig.root.get());
@@ -191,6 +197,42 @@ TEST_F(KindBLocomotionTest, WithTheWorldStoppedTheTurnMakesNoProgress) {
     rig.Machine().Update();
     EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 105.0f, 1e-3f) << "half the turn speed";
     GlobalGameState::WorldPause()->ResetSpeed();
+}
+
+TEST_F(KindBLocomotionTest, TheTurnStepsFromTheCharactersOwnRotation) {
+    // The character's transform has been turned to yaw 100 while its body still holds 90.
+    KindBRig rig;
+    rig.root->transform()->set_rotation(Quaternion::Euler(0.0f, 100.0f, 0.0f));
+    rig.Machine().Update();
+    rig.character->ReceiveMoveInput(Vector2(-1.0f, 0.0f));
+    rig.Machine().Update();
+    ASSERT_EQ(rig.Current(), "KindBTurnState");
+    rig.Machine().Update();
+    EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 130.0f, 1e-3f)
+        << "one step of 30 degrees from the character's yaw 100";
+}
+
+TEST_F(KindBLocomotionTest, TheItemActionStartsTheItemEffectOnItsSignal) {
+    KindBRig rig;
+    auto effectObject = GameObject::Create("KindBItemEffect");
+    auto particles = effectObject->AddComponent<ParticleSystem>();
+    particles->main().set_loop(true);
+    auto effect = effectObject->AddComponent<AsyncParticleController>();
+    effect->Particles = particles;
+    particles->Stop();
+    GlobalGameState::Items()->SetItemUseEffect(effect);
+    Enter(rig, {2});
+    ASSERT_EQ(rig.Current(), "KindBItemActionState");
+    auto& state = dynamic_cast<KindBItemActionState&>(*rig.Machine().CurrentActionState());
+    EXPECT_FALSE(particles->isPlaying()) << "not on entry";
+    state.RaiseRelayTick1();
+    EXPECT_TRUE(particles->isPlaying());
+    GlobalGameState::Items()->SetItemUseEffect({});
+    state.RaiseRelayTick1();  // no effect: nothing
+    rig.FinishAnimation();
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBSecondIdleState");
+    Object::DestroyImmediate(effectObject.get());
 }
 
 }  // namespace

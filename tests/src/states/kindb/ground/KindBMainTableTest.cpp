@@ -5,6 +5,8 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/GameSettingsAsset.h"
+#include "foundation/character/CurveMath.h"
+#include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
@@ -36,8 +38,11 @@ protected:
         rig.animator->Play(CharacterAnimation::StateNames()[static_cast<size_t>(index)], 0, normalizedTime);
         rig.animator->Update(0.0f);
     }
-    static void Hit(KindBRig& rig) {
-        rig.Machine().CurrentActionState()->HitListener().OnHitReceived(AttackSpec::FromValues(0, 0, 0.0f, 0, 0, {}));
+    // A hit of kind 0 without an attacker through the current state's hit listener.
+    static std::shared_ptr<AttackSpec> Hit(KindBRig& rig) {
+        auto hit = AttackSpec::FromValues(0, 0, 0.0f, 0, 0, {});
+        rig.Machine().CurrentActionState()->HitListener().OnHitReceived(hit);
+        return hit;
     }
 };
 
@@ -121,12 +126,29 @@ TEST_F(KindBMainTableTest, TheMainIdleIgnoresAHitOnceTheGuardEndHasPlayed) {
     rig.Machine().Update();
     ShowAnimation(rig, 17, 1.0f);
     Hit(rig);
-    EXPECT_TRUE(rig.character->resolved.empty());
+    EXPECT_EQ(rig.character->LastAttack, nullptr) << "not resolved";
     ShowAnimation(rig, 17, 0.5f);
-    Hit(rig);
+    EXPECT_EQ(rig.character->LastAttack, Hit(rig));
     ShowAnimation(rig, 25, 1.0f);
-    Hit(rig);
-    EXPECT_EQ(rig.character->resolved.size(), 2u);
+    EXPECT_EQ(rig.character->LastAttack, Hit(rig));
+}
+
+TEST_F(KindBMainTableTest, AHitInTheMainIdleIsResolvedOnTheCharacterAndLeadsToItsReaction) {
+    KindBRig rig(MainIdle());
+    rig.Machine().Update();
+    ASSERT_EQ(rig.Current(), "KindBMainIdleState");
+    const auto attacker = GameObject::Create("KindBAttacker");
+    attacker->transform()->set_position(Vector3(2.0f, 0.0f, 0.0f));
+    auto definition = std::make_shared<HitDefinition>();
+    definition->Amount = 1.0f;
+    const auto hit = std::make_shared<AttackSpec>(definition, 3, 10, 0.0f, Ref<CharacterBase>(attacker->AddComponent<TestKindB>()),
+                                                  nullptr);
+    rig.log->RecordHit(hit, attacker);
+    EXPECT_EQ(rig.character->ExtraData()->LastDamage, CurveMath::ApplyRatioCurve(1, 10, 10, 1.0f));
+    EXPECT_EQ(rig.character->ExtraData()->LastHitKind, 3);
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBKnockbackState") << "a kind-3 hit from the front: event 47";
+    Object::DestroyImmediate(attacker.get());
 }
 
 TEST_F(KindBMainTableTest, TheMainMoveIgnoresTheDodgeWithoutInput) {

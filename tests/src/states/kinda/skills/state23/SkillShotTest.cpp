@@ -345,7 +345,7 @@ TEST_F(SkillShotTest, Kind12BoomerangTurnsOnceAtOneSecondFreezesAndRestoresOnRet
     EXPECT_EQ(s->Current(), "KindAIdleState");
 }
 
-TEST_F(SkillShotTest, Kind12LeavingRestoresAtOnceAndASecondThrowOwnsTheCarrier) {
+TEST_F(SkillShotTest, Kind12LeavingRestoresAtOnceAndASecondThrowLeavesTheEarlierBoomerangFlying) {
     auto s = Rig(12);
     EnterQuiet(*s);
     auto& state = State<ActionState23_11>(*s);
@@ -355,11 +355,13 @@ TEST_F(SkillShotTest, Kind12LeavingRestoresAtOnceAndASecondThrowOwnsTheCarrier) 
     state.Throw(Cue());
     const Ref<GameObject> second = state.HitboxObject();
     Player::Step();
-    EXPECT_FALSE(first) << "the earlier boomerang ends with the new throw";
+    ASSERT_TRUE(first) << "the earlier boomerang flies on";
     ASSERT_TRUE(second);
+    EXPECT_NE(first->transform()->parent(), second->transform()->parent()) << "each on its own carrier";
     state.Freeze();
-    Player::Step(70);
-    EXPECT_TRUE(second) << "the earlier return never removes the newer hitbox";
+    EXPECT_TRUE(Player::RunUntil([&] { return !first; }, 130)) << "the earlier one returns and removes its hitbox";
+    ASSERT_TRUE(second) << "the earlier return leaves the newer hitbox";
+    EXPECT_TRUE(second->activeInHierarchy()) << "and its carrier";
 
     s->rig.Machine().SendEvent(47);
     Player::Step();
