@@ -45,7 +45,7 @@ Ref<RuntimeAnimatorController> State24Controller() {
 }
 
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
+void ExpectNearState24(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -228,7 +228,7 @@ TEST_F(SkillState24Test, Kind3AbsorbsHitsFromEntryToExitAndStopsOnlyItsLastBodyE
         auto& state = State<ActionState24_03>(*s);
         const Ref<PooledEffect> first = state.BodyEffect();
         ASSERT_TRUE(first);
-        ExpectNear(first->transform()->position(), s->rig.root->transform()->position());  // at the owner's origin
+        ExpectNearState24(first->transform()->position(), s->rig.root->transform()->position());  // at the owner's origin
         s->StepTo("Anim062", 0.65f);
         const Ref<PooledEffect> second = state.BodyEffect();
         ASSERT_TRUE(second);
@@ -291,11 +291,11 @@ TEST_F(SkillState24Test, Kind2SetsTheMoveInputForwardWithoutRootMotionAndLeavesI
     s->rig.Machine().SendEvent(24);
     s->rig.Machine().Update();  // the entry alone
     ASSERT_EQ(s->Current(), "ActionState24_15");
-    ExpectNear(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));
+    ExpectNearState24(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));
     EXPECT_EQ(mover.UseRootMotion(), rootMotion) << "no root-motion module";
     // The exit alone: a state entered after it (the knock-back of event 47) stops the character.
     s->rig.Machine().CurrentActionState()->Exit();
-    ExpectNear(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));  // the exit leaves the launch
+    ExpectNearState24(mover.MoveInput(), Vector3(-1.0f, 0.0f, 0.0f));  // the exit leaves the launch
 }
 
 // ---- kind 9: the thrown projectile
@@ -311,7 +311,7 @@ TEST_F(SkillState24Test, Kind9TakesTheProjectileOnTheBoneAndThrowsItSidewaysAtSi
         const Ref<GameObject> stone = state.Projectile();
         ASSERT_TRUE(stone);
         EXPECT_EQ(stone->transform()->parent()->name(), ActionState24_02::BoneName);
-        ExpectNear(stone->transform()->localPosition(), Vector3::zero());
+        ExpectNearState24(stone->transform()->localPosition(), Vector3::zero());
         s->StepTo("Anim062", 0.45f);
         EXPECT_FALSE(stone->transform()->parent());
         const auto collider = stone->GetComponent<AttackHitCollider>();
@@ -344,12 +344,12 @@ TEST_F(SkillState24Test, Kind9ImpactPointDependsOnTheFacingAndTheAreaLastsAsLong
         const auto areas = Named(ActionState24_02::ImpactAreaName);
         ASSERT_EQ(areas.size(), 1u) << "one impact per throw";
         const Vector3 expected(3.0f, 0.0f, yaw == 90.0f ? 1.0f : 2.0f);
-        ExpectNear(areas[0]->transform()->position(), expected);
+        ExpectNearState24(areas[0]->transform()->position(), expected);
         EXPECT_EQ(areas[0]->layer(), GameLayers::Hitbox());
-        ExpectNear(areas[0]->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
+        ExpectNearState24(areas[0]->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
         const auto effects = Shown();
         ASSERT_EQ(effects.size(), 1u);
-        ExpectNear(effects[0]->transform()->position(), expected);
+        ExpectNearState24(effects[0]->transform()->position(), expected);
 
         Leave(*s);
         Player::Step(60);
@@ -438,11 +438,11 @@ TEST_F(SkillState24Test, Kind18BoxTravelsAlongItsForwardForTwoSecondsAndEndsWith
     const auto collider = box->GetComponent<AttackHitCollider>();
     ASSERT_TRUE(collider->Attack);
     EXPECT_TRUE(collider->DestroyOnHit);
-    ExpectNear(box->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
+    ExpectNearState24(box->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
     ASSERT_EQ(box->transform()->childCount(), 1);
     const Ref<Transform> blade = box->transform()->GetChild(0);
     EXPECT_EQ(blade->name().substr(0, 5), "Stone") << "element 0 of the prefab list";
-    ExpectNear(blade->localPosition(), Vector3::zero());
+    ExpectNearState24(blade->localPosition(), Vector3::zero());
     EXPECT_NEAR(blade->localEulerAngles().x, 90.0f, 1e-2f);
 
     // The owner faces +X: the box's forward is the owner's; 0.1 per step, one step a frame.
@@ -461,7 +461,7 @@ TEST_F(SkillState24Test, Kind18BoxTravelsAlongItsForwardForTwoSecondsAndEndsWith
     EXPECT_NEAR(frames, 120, 3) << "two seconds after the launch";
     const auto ends = Shown();
     ASSERT_EQ(ends.size(), 1u);
-    ExpectNear(ends[0]->transform()->position(), last, 0.15f);
+    ExpectNearState24(ends[0]->transform()->position(), last, 0.15f);
 }
 
 TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsIt) {
@@ -474,7 +474,7 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     const Ref<GameObject> box = state.Launched()[0];
     const Vector3 start = box->transform()->position();
     Player::Step();
-    ExpectNear(box->transform()->position() - start, box->transform()->forward() * 0.1f);
+    ExpectNearState24(box->transform()->position() - start, box->transform()->forward() * 0.1f);
     EXPECT_NEAR(box->transform()->forward().z, -1.0f, 1e-3f) << "facing +X, the right is -Z";
     Leave(*s);
     Player::Step(5);
@@ -488,7 +488,7 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     EXPECT_FALSE(box);
     const auto ends = Shown();
     ASSERT_EQ(ends.size(), 1u);
-    ExpectNear(ends[0]->transform()->position(), before, 0.15f);
+    ExpectNearState24(ends[0]->transform()->position(), before, 0.15f);
     const size_t timers = TimerCount();
     Player::Step(2);
     EXPECT_LE(TimerCount(), timers);
@@ -508,10 +508,10 @@ TEST_F(SkillState24Test, Kind20ShotStartsAtTheUnmirroredOffsetAndFollowsTheOwner
         const Ref<GameObject> box = state.HitboxObject();
         ASSERT_TRUE(effect);
         ASSERT_TRUE(box);
-        ExpectNear(effect->transform()->position(), Vector3(1.5f, 1.0f, 0.5f));
-        ExpectNear(box->transform()->position(), Vector3(1.5f, 1.0f, 0.5f));
+        ExpectNearState24(effect->transform()->position(), Vector3(1.5f, 1.0f, 0.5f));
+        ExpectNearState24(box->transform()->position(), Vector3(1.5f, 1.0f, 0.5f));
         EXPECT_NEAR(effect->transform()->eulerAngles().y, yaw == 90.0f ? 0.0f : 180.0f, 1e-2f);
-        ExpectNear(box->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
+        ExpectNearState24(box->transform()->localScale(), Vector3(1.0f, 2.0f, 3.0f));
         const float x0 = box->transform()->position().x;
         const float sign = yaw == 90.0f ? 1.0f : -1.0f;
         Player::Step(5);
