@@ -13,6 +13,11 @@ public:
 
     // The text of the key from the current script's table, else the common table, else fallback.
     virtual std::string Get(std::string_view key, const std::string& /*fallback*/) { return std::string(key); }
+    // The text of the key from the named table, else the common table, else fallback.
+    virtual std::string GetOrCommon(std::string_view key, std::string_view /*tableName*/,
+                                    const std::string& /*fallback*/) {
+        return std::string(key);
+    }
     // The text of the key from the fixed name table, else fallback.
     virtual std::string GetFromFixedTable1(std::string_view key, const std::string& /*fallback*/) {
         return std::string(key);

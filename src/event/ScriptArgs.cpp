@@ -44,6 +44,13 @@ std::int32_t ScriptArgs::NextInt(std::int32_t defaultValue) {
     return value;
 }
 
+std::int64_t ScriptArgs::NextLong(std::int64_t defaultValue) {
+    const auto text = Take();
+    std::int64_t value = 0;
+    if (!text || !ParseUtil::TryParseLong(std::string_view(*text), value, defaultValue)) return defaultValue;
+    return value;
+}
+
 float ScriptArgs::NextFloat(float defaultValue) {
     const auto text = Take();
     float value = 0.0f;
@@ -64,24 +71,29 @@ engine::Vector3 ScriptArgs::NextVector3(engine::Vector3 defaultValue) {
     return engine::Vector3(x, y, z);
 }
 
+engine::Vector4 ScriptArgs::NextVector4(engine::Vector4 defaultValue) {
+    const float x = NextFloat(defaultValue.x);
+    const float y = NextFloat(defaultValue.y);
+    const float z = NextFloat(defaultValue.z);
+    const float w = NextFloat(defaultValue.w);
+    return engine::Vector4(x, y, z, w);
+}
+
+engine::Color ScriptArgs::NextColor(engine::Color defaultValue) {
+    const float r = NextFloat(defaultValue.r);
+    const float g = NextFloat(defaultValue.g);
+    const float b = NextFloat(defaultValue.b);
+    const float a = NextFloat(defaultValue.a);
+    return engine::Color(r, g, b, a);
+}
+
 ScriptArgs::Int2 ScriptArgs::NextInt2(Int2 defaultValue) {
     const std::int32_t x = NextInt(defaultValue.x);
     const std::int32_t y = NextInt(defaultValue.y);
     return Int2{x, y};
 }
 
-template <class F>
-auto ScriptArgs::At(std::ptrdiff_t index, F read) {
-    if (index < 0) throw std::out_of_range("ScriptArgs: negative argument index.");
-    const std::size_t saved = cursor_;
-    cursor_ = static_cast<std::size_t>(index);
-    struct Restore {
-        std::size_t& cursor;
-        std::size_t saved;
-        ~Restore() { cursor = saved; }
-    } restore{cursor_, saved};
-    return read();
-}
+void ScriptArgs::ThrowNegativeIndex() { throw std::out_of_range("ScriptArgs: negative argument index."); }
 
 bool ScriptArgs::BoolAt(std::ptrdiff_t index, bool defaultValue) {
     return At(index, [&] { return NextBool(defaultValue); });
@@ -93,6 +105,18 @@ std::int32_t ScriptArgs::IntAt(std::ptrdiff_t index, std::int32_t defaultValue) 
 
 float ScriptArgs::FloatAt(std::ptrdiff_t index, float defaultValue) {
     return At(index, [&] { return NextFloat(defaultValue); });
+}
+
+engine::Vector2 ScriptArgs::Vector2At(std::ptrdiff_t index, float scale) {
+    return At(index, [&] { return NextVector2(engine::Vector2(scale, scale)); });
+}
+
+engine::Vector3 ScriptArgs::Vector3At(std::ptrdiff_t index, float scale) {
+    return At(index, [&] { return NextVector3(engine::Vector3(scale, scale, scale)); });
+}
+
+engine::Vector4 ScriptArgs::Vector4At(std::ptrdiff_t index, float value) {
+    return At(index, [&] { return NextVector4(engine::Vector4(value, value, value, value)); });
 }
 
 std::string ScriptArgs::ToString() const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "event/ScriptEnum.h"
+
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,16 +47,37 @@ public:
     bool NextBool(bool defaultValue);
     // Optional blanks and sign, then digits only.
     std::int32_t NextInt(std::int32_t defaultValue);
+    std::int64_t NextLong(std::int64_t defaultValue);
     // Invariant culture: leading or trailing sign, point decimals, comma groups, no exponent.
     float NextFloat(float defaultValue);
     engine::Vector2 NextVector2(engine::Vector2 defaultValue);
     engine::Vector3 NextVector3(engine::Vector3 defaultValue);
+    engine::Vector4 NextVector4(engine::Vector4 defaultValue);
+    // The other four-float value the commands read, r, g, b, a.
+    engine::Color NextColor(engine::Color defaultValue);
     Int2 NextInt2(Int2 defaultValue);
+    // A member name in its exact letter case, a comma-separated list of names (or-ed), or a number.
+    template <ScriptEnumeration E>
+    E NextEnum(E defaultValue) {
+        const auto text = Take();
+        E value = defaultValue;
+        if (!text || !TryParseScriptEnum(*text, value)) return defaultValue;
+        return value;
+    }
 
     // Indexed reads; a negative index is out_of_range.
     bool BoolAt(std::ptrdiff_t index, bool defaultValue);
     std::int32_t IntAt(std::ptrdiff_t index, std::int32_t defaultValue);
     float FloatAt(std::ptrdiff_t index, float defaultValue);
+    template <ScriptEnumeration E>
+    E EnumAt(std::ptrdiff_t index, E defaultValue) {
+        return At(index, [&] { return NextEnum(defaultValue); });
+    }
+    // Two or three floats from the index, each defaulting to the scale.
+    engine::Vector2 Vector2At(std::ptrdiff_t index, float scale);
+    engine::Vector3 Vector3At(std::ptrdiff_t index, float scale);
+    // Four floats from the index, each defaulting to the value.
+    engine::Vector4 Vector4At(std::ptrdiff_t index, float value);
 
     // The argument texts joined with Separator, for logs.
     std::string ToString() const;
@@ -61,8 +86,20 @@ public:
 private:
     // The text at the cursor (advancing it), or none at the end.
     std::optional<std::string> Take();
+    // Reads from the index and restores the cursor whatever happens; a negative index is
+    // out_of_range.
     template <class F>
-    auto At(std::ptrdiff_t index, F read);
+    auto At(std::ptrdiff_t index, F read) {
+        if (index < 0) ThrowNegativeIndex();
+        struct Restore {
+            std::size_t& cursor;
+            std::size_t saved;
+            ~Restore() { cursor = saved; }
+        } restore{cursor_, cursor_};
+        cursor_ = static_cast<std::size_t>(index);
+        return read();
+    }
+    [[noreturn]] static void ThrowNegativeIndex();
 
     std::vector<std::string> arguments_;
     std::size_t cursor_ = 0;

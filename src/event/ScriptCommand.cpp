@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace orvane {
 
 void ScriptCommand::Init(const std::string& scriptName, std::int32_t lineIndex, const ScriptLine& line,
-                         const EventHandlerSet& context) {
+                         std::shared_ptr<EventScriptContext> context) {
     ScriptName = scriptName;
     LineIndex = lineIndex;
     Name = line.Command;
@@ -16,7 +17,7 @@ void ScriptCommand::Init(const std::string& scriptName, std::int32_t lineIndex, 
     Label = line.Label;
     Wait = line.Wait;
     Delay = line.Delay;
-    Context = context;
+    Context = std::move(context);
 }
 
 template <class F>

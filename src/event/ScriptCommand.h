@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/BacklogRequest.h"
-#include "event/EventHandlerSet.h"
+#include "event/EventScriptContext.h"
 #include "event/IEventStep.h"
 #include "event/player/PlayMode.h"
 #include "event/ScriptArgs.h"
@@ -29,7 +29,8 @@ public:
     // The play-mode panel state that keeps the current one.
     static constexpr std::int32_t KeepPanel = 16;
 
-    EventHandlerSet Context;
+    // The player's service context, shared by its commands.
+    std::shared_ptr<EventScriptContext> Context;
     std::string Name;
     // The command's own reader over a copy of the line's arguments.
     ScriptArgs Args;
@@ -50,7 +51,7 @@ public:
     // Stores the line's values and the context, the arguments as a new reader with the cursor at 0.
     // An override calls the base first.
     virtual void Init(const std::string& scriptName, std::int32_t lineIndex, const ScriptLine& line,
-                      const EventHandlerSet& context);
+                      std::shared_ptr<EventScriptContext> context);
     // A running command that blocks another delays its start.
     virtual bool Blocks(const ScriptCommand& /*other*/) const { return false; }
     virtual void Execute(PlayMode mode) = 0;

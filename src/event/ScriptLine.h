@@ -34,6 +34,15 @@ struct ScriptLine {
         : Label(std::move(label)), Command(std::move(command)), Arguments(std::move(arguments)),
           ExtraData(std::move(extraData)) {}
 
+    // Takes the other line's command, extra data and a copy of its arguments; the label, Wait and
+    // Delay stay.
+    void CopyFrom(const ScriptLine& other) {
+        Command = other.Command;
+        ExtraData = other.ExtraData;
+        Arguments = other.Arguments;
+    }
+    void ClearArguments() { Arguments.clear(); }
+
     static void DescribeFields(engine::Fields<ScriptLine>& f);
 };
 

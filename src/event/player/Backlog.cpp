@@ -1,5 +1,6 @@
 #include "event/player/Backlog.h"
 
+#include "engine/core/Debug.h"
 #include "localization/LocalizationSettings.h"
 
 #include <algorithm>
@@ -45,10 +46,20 @@ void Backlog::RelocalizeEntry(BacklogEntry& entry, const engine::Ref<localizatio
     std::optional<std::string> message;
     if (resolver) {
         speaker = resolver->GetFromFixedTable1(entry.SpeakerKey.value_or(""), "");
-        // The resolver's fallback is the script name, so a missing line shows where it came from.
-        message = resolver->Get(entry.MessageKey.value_or(""), entry.ScriptName);
+        // The line is looked up in its own script's table (named like the script), then in the common
+        // one; a key found in neither keeps the text shown so far.
+        message = resolver->GetOrCommon(entry.MessageKey.value_or(""), entry.ScriptName,
+                                        entry.MessageText.value_or(""));
     }
     entry.SetLocalized(locale, std::move(speaker), std::move(message));
+}
+
+void Backlog::DumpToLog() const {
+    std::string text(DumpHeader);
+    for (const BacklogEntry& entry : entries_) text += "\n" + entry.ToString();
+    text += "\n";
+    text += DumpFooter;
+    engine::Debug::Log(text);
 }
 
 std::int32_t Backlog::Add(const BacklogRequest& request) {

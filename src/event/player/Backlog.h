@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -31,6 +32,11 @@ public:
     void Clear() { entries_.clear(); }
     // Starts over empty with a new capacity; std::out_of_range below 1.
     void Reset(std::int32_t capacity);
+
+    static constexpr std::string_view DumpHeader = "Backlog, oldest first:";
+    static constexpr std::string_view DumpFooter = "End of backlog.";
+    // One log message: the header line, one line per entry (oldest first), the closing line.
+    void DumpToLog() const;
 
     // What re-localises the entries (none: their texts become empty).
     std::shared_ptr<ITextResolver> Resolver;

@@ -21,6 +21,13 @@ public:
         SpeakerText = std::move(speakerText);
         MessageText = std::move(messageText);
     }
+
+    // ScriptName, Locale, SpeakerText, SpeakerKey, MessageText, MessageKey, Extra (not Highlight).
+    std::string ToString() const {
+        return "BacklogEntry(ScriptName=" + ScriptName + ", Locale=" + Show(Locale) + ", SpeakerText=" +
+               Show(SpeakerText) + ", SpeakerKey=" + Show(SpeakerKey) + ", MessageText=" + Show(MessageText) +
+               ", MessageKey=" + Show(MessageKey) + ", Extra=" + Show(Extra) + ")";
+    }
 };
 
 }  // namespace orvane

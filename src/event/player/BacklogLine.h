@@ -22,6 +22,14 @@ struct BacklogLine {
     std::optional<std::string> MessageKey;
     // Carried along; nothing reads it.
     engine::Ref<engine::Object> Extra;
+
+    // How the debug texts show a field: an absent text or object is "null", a locale by its code,
+    // an object by its name.
+    static std::string Show(const std::optional<std::string>& text) { return text ? *text : "null"; }
+    static std::string Show(const engine::Ref<localization::Locale>& locale) {
+        return locale ? locale->Identifier().Code() : "null";
+    }
+    static std::string Show(const engine::Ref<engine::Object>& object) { return object ? object->name() : "null"; }
 };
 
 }  // namespace orvane

@@ -14,4 +14,10 @@ BacklogRequest::BacklogRequest(std::string scriptName, std::optional<std::string
                   std::move(speakerKey), highlight, std::move(messageText), std::move(messageKey), std::move(extra)},
       IsValid(true) {}
 
+std::string BacklogRequest::ToString() const {
+    return "BacklogRequest(ScriptName=" + ScriptName + ", Locale=" + Show(Locale) + ", SpeakerText=" +
+           Show(SpeakerText) + ", Highlight=" + (Highlight ? "true" : "false") + ", SpeakerKey=" + Show(SpeakerKey) +
+           ", MessageText=" + Show(MessageText) + ", MessageKey=" + Show(MessageKey) + ", Extra=" + Show(Extra) + ")";
+}
+
 }  // namespace orvane

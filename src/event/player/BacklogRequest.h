@@ -21,6 +21,9 @@ struct BacklogRequest : BacklogLine {
                    engine::Ref<engine::Object> extra = {})
         : BacklogRequest(std::move(scriptName), std::move(speakerText), std::move(speakerKey), false,
                          std::move(messageText), std::move(messageKey), std::move(extra)) {}
+
+    // ScriptName, Locale, SpeakerText, Highlight, SpeakerKey, MessageText, MessageKey, Extra.
+    std::string ToString() const;
 };
 
 }  // namespace orvane

@@ -32,7 +32,7 @@ public:
     // The current table first (a miss there is not logged), then the common table.
     std::string Get(std::string_view key, const std::string& fallback) override;
     // The named table first, then the common table.
-    std::string GetOrCommon(std::string_view key, std::string_view tableName, const std::string& fallback);
+    std::string GetOrCommon(std::string_view key, std::string_view tableName, const std::string& fallback) override;
     std::string GetFromFixedTable1(std::string_view key, const std::string& fallback) override {
         return Get(FixedTable1, key, fallback, false);
     }

@@ -1,8 +1,10 @@
 #include "presentation/events/ServiceResultCommand.h"
 
+#include "event/CommandTypeRegistry.h"
+
 namespace orvane {
 
-void ServiceResultCommand::Execute(PlayMode) { AddStep(Context.ServiceSlotC->Begin()); }
+void ServiceResultCommand::Execute(PlayMode) { AddStep(Context->ServiceSlotC->Begin()); }
 
 bool ServiceResultCommand::IsRunning() {
     if (!IsAllDone()) return true;
@@ -10,6 +12,8 @@ bool ServiceResultCommand::IsRunning() {
     return false;
 }
 
-std::int32_t ServiceResultCommand::ReadResult() { return Context.ServiceSlotC->Result(); }
+std::int32_t ServiceResultCommand::ReadResult() { return Context->ServiceSlotC->Result(); }
+
+ORVANE_REGISTER_SCRIPT_COMMAND(ServiceResultCommand)
 
 }  // namespace orvane

@@ -1,14 +1,17 @@
 #include "presentation/events/VideoClipLoader.h"
 
 #include "boot/AssetAddress.h"
+#include "event/CommandTypeRegistry.h"
 
 #include "addressables/Addressables.h"
+
+#include <utility>
 
 namespace orvane {
 
 void VideoClipLoader::Init(const std::string& scriptName, std::int32_t lineIndex, const ScriptLine& line,
-                           const EventHandlerSet& context) {
-    ScriptCommand::Init(scriptName, lineIndex, line, context);
+                           std::shared_ptr<EventScriptContext> context) {
+    ScriptCommand::Init(scriptName, lineIndex, line, std::move(context));
     preload_ = Args.BoolAt(3, preload_);
 }
 
@@ -33,13 +36,15 @@ void VideoClipLoader::Execute(PlayMode) {
     const engine::Vector3 position = Args.NextVector3(engine::Vector3(0.0f, 0.0f, 0.0f));
     const ScriptArgs::Int2 size = Args.NextInt2(
         {static_cast<std::int32_t>(clip->width()), static_cast<std::int32_t>(clip->height())});
-    AddStep(Context.VideoService->Play(clip, loop, waitForEnd, speed, position,
-                                       engine::Vector2(static_cast<float>(size.x), static_cast<float>(size.y))));
+    AddStep(Context->VideoService->Play(clip, loop, waitForEnd, speed, position,
+                                        engine::Vector2(static_cast<float>(size.x), static_cast<float>(size.y))));
 }
 
 void VideoClipLoader::OnScriptEnd() {
     if (clip_.IsValid()) addressables::Addressables::Release(clip_);
     clip_ = {};
 }
+
+ORVANE_REGISTER_SCRIPT_COMMAND(VideoClipLoader)
 
 }  // namespace orvane

@@ -15,7 +15,7 @@ class VideoClipLoader : public ScriptCommand {
 public:
     // Reads the preload flag (argument 3) after the base.
     void Init(const std::string& scriptName, std::int32_t lineIndex, const ScriptLine& line,
-              const EventHandlerSet& context) override;
+              std::shared_ptr<EventScriptContext> context) override;
     // The preload flag.
     bool AuxFlag() const override { return preload_; }
     // Loads the clip at AssetAddress::PresentationAsset(name); a blank name completes at once.

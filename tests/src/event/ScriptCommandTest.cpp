@@ -5,10 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
 namespace orvane {
+
+namespace script_args_test {
+enum class Mark : std::int32_t { None = 0, Red = 1, Blue = 2, Green = 4 };
+}  // namespace script_args_test
+
+template <>
+struct ScriptEnum<script_args_test::Mark> {
+    using Mark = script_args_test::Mark;
+    static constexpr std::array<ScriptEnumMember<Mark>, 4> Members{
+        {{"None", Mark::None}, {"Red", Mark::Red}, {"Blue", Mark::Blue}, {"Green", Mark::Green}}};
+};
+
 namespace {
 
 TEST(ScriptArgsTest, SequentialReadsAdvanceAndAnswerTheDefaultOnAMiss) {
@@ -29,19 +44,59 @@ TEST(ScriptArgsTest, SequentialReadsAdvanceAndAnswerTheDefaultOnAMiss) {
 }
 
 TEST(ScriptArgsTest, ParseRules) {
-    // text, int (default -1), float (default -1), bool (default false)
-    const std::tuple<const char*, int, float, bool> cases[] = {
-        {"1.0", -1, 1.0f, false},       {"1,000", -1, 1000.0f, false}, {"", -1, -1.0f, false},
-        {"1,000.5", -1, 1000.5f, false}, {"2-", -1, -2.0f, false},     {"1e3", -1, -1.0f, false},
-        {" -12 ", -12, -12.0f, false},   {" TRUE ", -1, -1.0f, true},  {"yes", -1, -1.0f, false},
-        {"1", 1, 1.0f, false},
+    // text, int (default -1), long (default -1), float (default -1), bool (default false)
+    const std::tuple<const char*, int, std::int64_t, float, bool> cases[] = {
+        {"1.0", -1, -1, 1.0f, false},
+        {"1,000", -1, -1, 1000.0f, false},
+        {"", -1, -1, -1.0f, false},
+        {"1,000.5", -1, -1, 1000.5f, false},
+        {"2-", -1, -1, -2.0f, false},
+        {"1e3", -1, -1, -1.0f, false},
+        {" -12 ", -12, -12, -12.0f, false},
+        {" TRUE ", -1, -1, -1.0f, true},
+        {"yes", -1, -1, -1.0f, false},
+        {"1", 1, 1, 1.0f, false},
+        {"9000000000", -1, 9000000000, 9.0e9f, false},
+        {"-9223372036854775808", -1, std::numeric_limits<std::int64_t>::min(), -9.223372e18f, false},
+        {"9223372036854775808", -1, -1, 9.223372e18f, false},
     };
-    for (const auto& [text, asInt, asFloat, asBool] : cases) {
-        ScriptArgs args({text, text, text});
+    for (const auto& [text, asInt, asLong, asFloat, asBool] : cases) {
+        ScriptArgs args({text, text, text, text});
         EXPECT_EQ(args.NextInt(-1), asInt) << text;
+        EXPECT_EQ(args.NextLong(-1), asLong) << text;
         EXPECT_EQ(args.NextFloat(-1.0f), asFloat) << text;
         EXPECT_EQ(args.NextBool(false), asBool) << text;
     }
+}
+
+TEST(ScriptArgsTest, EnumParseRules) {
+    using script_args_test::Mark;
+    // text, value (default Blue)
+    const std::tuple<const char*, std::int32_t> cases[] = {
+        {"Red", 1},           {"red", 2},       {"RED", 2},      {" Green ", 4},    {"Red, Green", 5},
+        {"Red,Blue,Green", 7}, {"Red,", 2},      {"Red,red", 2},  {"0", 0},          {"4", 4},
+        {"17", 17},           {"-3", -3},       {" +2 ", 2},     {"", 2},           {"1.5", 2},
+        {"99999999999", 2},   {"Purple", 2},
+    };
+    for (const auto& [text, value] : cases) {
+        ScriptArgs args({text});
+        EXPECT_EQ(static_cast<std::int32_t>(args.NextEnum(Mark::Blue)), value) << text;
+        EXPECT_TRUE(args.IsEnd()) << "the argument is taken whether or not it parses";
+    }
+    ScriptArgs args({"x", "Green"});
+    EXPECT_EQ(args.EnumAt(1, Mark::None), Mark::Green);
+    EXPECT_EQ(args.EnumAt(3, Mark::Red), Mark::Red);
+    EXPECT_EQ(args.Cursor(), 0u);
+    EXPECT_EQ(args.NextEnum(Mark::Red), Mark::Red);
+    EXPECT_THROW(args.EnumAt(-1, Mark::None), std::out_of_range);
+}
+
+TEST(ScriptArgsTest, FourFloatReadersDefaultPerComponent) {
+    ScriptArgs args({"1", "x", "3", "4", "0.5", "", "0.25"});
+    EXPECT_EQ(args.NextVector4(engine::Vector4(9, 8, 7, 6)), engine::Vector4(1, 8, 3, 4));
+    const engine::Color color = args.NextColor(engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(color, engine::Color(0.5f, 0.2f, 0.25f, 0.4f)) << "a missing alpha keeps the default's";
+    EXPECT_TRUE(args.IsEnd());
 }
 
 TEST(ScriptArgsTest, IndexedReadsRestoreTheCursor) {
@@ -55,6 +110,36 @@ TEST(ScriptArgsTest, IndexedReadsRestoreTheCursor) {
     EXPECT_FALSE(args.Get(3));
     EXPECT_EQ(args.Get(1), "2");
     EXPECT_THROW(args.Set(3, "x"), std::out_of_range);
+
+    // The vector forms default each missing or unparsable component to the scale (or the value).
+    ScriptArgs floats({"1", "bad", "3", "4", "5"});
+    floats.NextString();
+    EXPECT_EQ(floats.Vector2At(0, 2.0f), engine::Vector2(1, 2));
+    EXPECT_EQ(floats.Vector3At(2, 2.0f), engine::Vector3(3, 4, 5));
+    EXPECT_EQ(floats.Vector3At(4, 2.0f), engine::Vector3(5, 2, 2));
+    EXPECT_EQ(ScriptArgs().Vector3At(0, 2.0f), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(floats.Vector4At(1, -1.0f), engine::Vector4(-1, 3, 4, 5));
+    EXPECT_EQ(floats.Vector4At(3, 0.0f), engine::Vector4(4, 5, 0, 0));
+    EXPECT_EQ(floats.Cursor(), 1u) << "the indexed forms put the cursor back";
+    EXPECT_THROW(floats.Vector2At(-1, 1.0f), std::out_of_range);
+    EXPECT_THROW(floats.Vector4At(-2, 1.0f), std::out_of_range);
+    EXPECT_EQ(floats.Cursor(), 1u);
+}
+
+TEST(ScriptLineTest, CopyFromTakesTheCommandAndACopyOfTheArgumentsOnly) {
+    ScriptLine target("Here", "Old", {"o"});
+    target.Wait = false;
+    target.Delay = 2.0f;
+    ScriptLine source("There", "New", {"a", "b"});
+    target.CopyFrom(source);
+    source.Arguments[0] = "changed";
+    EXPECT_EQ(target.Command, "New");
+    EXPECT_EQ(target.Arguments, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(target.Label, "Here");
+    EXPECT_FALSE(target.Wait);
+    EXPECT_EQ(target.Delay, 2.0f);
+    target.ClearArguments();
+    EXPECT_TRUE(target.Arguments.empty());
 }
 
 // Counts the calls it receives and stays busy until advanced.
@@ -87,7 +172,7 @@ TEST(ScriptCommandTest, InitCopiesTheLineAndAStepLessCommandIsDoneAtOnce) {
     line.Wait = false;
     line.Delay = 0.5f;
     GatedCommand command;
-    command.Init("Script", 4, line, EventHandlerSet());
+    command.Init("Script", 4, line, EventHandlerSet().BuildContext());
     line.Arguments[0] = "changed";
     EXPECT_EQ(command.Name, "Gated");
     EXPECT_EQ(command.Label, "Top");

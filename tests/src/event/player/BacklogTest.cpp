@@ -2,6 +2,7 @@
 #include "event/player/EventScriptPlayer.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Debug.h"
 #include "localization/LocalizationSettings.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,8 @@ TEST_F(BacklogTest, ThePlayerHoldsOneBacklogOfTheDefaultCapacity) {
 struct Resolver : ITextResolver {
     std::string language = "fr";
     std::vector<std::string> asked;
-    std::string Get(std::string_view key, const std::string& fallback) override {
-        asked.push_back(std::string(key) + "|" + fallback);
+    std::string GetOrCommon(std::string_view key, std::string_view table, const std::string& fallback) override {
+        asked.push_back(std::string(key) + "|" + std::string(table) + "|" + fallback);
         return key == "missing" ? fallback : language + ":" + std::string(key);
     }
     std::string GetFromFixedTable1(std::string_view key, const std::string&) override {
@@ -105,9 +106,10 @@ TEST_F(BacklogTest, RelocalizeRewritesOnlyTheEntriesOfAnotherLocale) {
     backlog.Relocalize();
     EXPECT_EQ(backlog.Entries()[0].SpeakerText, "en:speaker.mira");
     EXPECT_EQ(backlog.Entries()[0].MessageText, "en:hello");
-    EXPECT_EQ(backlog.Entries()[1].MessageText, "S") << "the script name is the resolver's fallback";
+    EXPECT_EQ(backlog.Entries()[1].MessageText, "") << "a key found nowhere keeps the text shown so far (none)";
     EXPECT_EQ(backlog.Entries()[2].MessageText, "en:bye");
     EXPECT_EQ(backlog.Entries()[2].Locale.get(), english.get());
+    EXPECT_EQ(resolver->asked[0], "hello|S|") << "looked up in the table named like the script";
     resolver->asked.clear();
     backlog.Relocalize();
     EXPECT_TRUE(resolver->asked.empty()) << "every entry is current now";
@@ -116,6 +118,54 @@ TEST_F(BacklogTest, RelocalizeRewritesOnlyTheEntriesOfAnotherLocale) {
     EXPECT_EQ(backlog.Count(), 0);
     EXPECT_EQ(backlog.Capacity(), 2);
     EXPECT_THROW(backlog.Reset(0), std::out_of_range);
+}
+
+TEST_F(BacklogTest, AKeyTheTablesLackKeepsTheLineAsShownAfterALanguageChange) {
+    using localization::Locale;
+    using localization::LocalizationSettings;
+    LocalizationSettings::set_SelectedLocale(Locale::CreateLocale("en"));
+    Backlog backlog;
+    backlog.Add(Line("EV010", "missing"));
+    backlog.Add(Line("EV010", "found"));
+    LocalizationSettings::set_SelectedLocale(Locale::CreateLocale("de"));
+    auto resolver = std::make_shared<Resolver>();
+    resolver->language = "de";
+    backlog.Resolver = resolver;
+    backlog.Relocalize();
+    EXPECT_EQ(backlog.Entries()[0].MessageText, "text of missing") << "never the script's name";
+    EXPECT_EQ(backlog.Entries()[1].MessageText, "de:found");
+    EXPECT_EQ(resolver->asked,
+              (std::vector<std::string>{"missing|EV010|text of missing", "found|EV010|text of found"}));
+}
+
+TEST_F(BacklogTest, DumpToLogWritesOneMessageOfAllEntriesOldestFirst) {
+    using localization::Locale;
+    using localization::LocalizationSettings;
+    LocalizationSettings::set_SelectedLocale(Locale::CreateLocale("en"));
+    Backlog backlog;
+    backlog.Add(BacklogRequest("S", "Mira", "speaker.mira", true, "Hello", "hello"));
+    backlog.Add(BacklogRequest("T", std::nullopt, std::nullopt, "Bye", "bye"));
+    engine::Debug::ClearCaptured();
+    backlog.DumpToLog();
+    const auto captured = engine::Debug::Captured();
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(captured[0].type, engine::LogType::Log);
+    EXPECT_EQ(captured[0].message,
+              std::string(Backlog::DumpHeader) +
+                  "\nBacklogEntry(ScriptName=S, Locale=en, SpeakerText=Mira, SpeakerKey=speaker.mira, "
+                  "MessageText=Hello, MessageKey=hello, Extra=null)"
+                  "\nBacklogEntry(ScriptName=T, Locale=en, SpeakerText=null, SpeakerKey=null, MessageText=Bye, "
+                  "MessageKey=bye, Extra=null)\n" +
+                  std::string(Backlog::DumpFooter));
+    EXPECT_EQ(BacklogRequest("S", "Mira", "speaker.mira", true, "Hello", "hello").ToString(),
+              "BacklogRequest(ScriptName=S, Locale=en, SpeakerText=Mira, Highlight=true, SpeakerKey=speaker.mira, "
+              "MessageText=Hello, MessageKey=hello, Extra=null)");
+
+    engine::Debug::ClearCaptured();
+    Backlog().DumpToLog();
+    ASSERT_EQ(engine::Debug::Captured().size(), 1u);
+    EXPECT_EQ(engine::Debug::Captured()[0].message,
+              std::string(Backlog::DumpHeader) + "\n" + std::string(Backlog::DumpFooter));
 }
 
 }  // namespace

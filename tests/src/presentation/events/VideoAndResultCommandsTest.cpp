@@ -52,7 +52,7 @@ protected:
         context.WithVideoService(engine::Ref<IEventVideoService>(video));
     }
     void Make(VideoClipLoader& command, std::vector<std::string> args) {
-        command.Init("Script", 0, ScriptLine("", "VideoClipLoader", std::move(args)), context);
+        command.Init("Script", 0, ScriptLine("", "VideoClipLoader", std::move(args)), context.BuildContext());
     }
     static void Load(VideoClipLoader& command) {
         const auto load = command.LoadAsync();
@@ -146,7 +146,7 @@ TEST(ScriptCommandContextTest, TheDefaultVideoServiceFinishesAtOnce) {
     engine::MediaAssets::RegisterKinds();
     Addressables::InitializeAsync().WaitForCompletion();
     VideoClipLoader command;
-    command.Init("Script", 0, ScriptLine("", "VideoClipLoader", {"Intro"}), EventHandlerSet());
+    command.Init("Script", 0, ScriptLine("", "VideoClipLoader", {"Intro"}), EventHandlerSet().BuildContext());
     const auto load = command.LoadAsync();
     ASSERT_TRUE(Player::RunUntil([&] { return load.IsCompleted(); }, 10));
     command.Execute(PlayMode::Normal);
@@ -172,7 +172,7 @@ TEST(ServiceResultCommandTest, StoresTheServiceValueOnceItsStepIsDone) {
     EventHandlerSet context;
     context.WithServiceSlotC(engine::Ref<IEventService243>(service));
     ServiceResultCommand command;
-    command.Init("Script", 0, ScriptLine("", "ServiceResultCommand", {}), context);
+    command.Init("Script", 0, ScriptLine("", "ServiceResultCommand", {}), context.BuildContext());
     command.Execute(PlayMode::Normal);
     service->Value = 3;
     command.Tick();
@@ -185,7 +185,7 @@ TEST(ServiceResultCommandTest, StoresTheServiceValueOnceItsStepIsDone) {
     EXPECT_EQ(command.StoredResult(), 5);
 
     ServiceResultCommand unfilled;
-    unfilled.Init("Script", 1, ScriptLine("", "ServiceResultCommand", {}), EventHandlerSet());
+    unfilled.Init("Script", 1, ScriptLine("", "ServiceResultCommand", {}), EventHandlerSet().BuildContext());
     unfilled.Execute(PlayMode::Normal);
     EXPECT_FALSE(unfilled.IsRunning()) << "the default service of the slot finishes at once";
     EXPECT_EQ(unfilled.StoredResult(), 0);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvane {
+
+// The service of the context's fourth unnamed slot (the third is IEventService243); no command
+// calls it.
+class IEventServiceSlotD {
+public:
+    virtual ~IEventServiceSlotD() = default;
+};
+
+}  // namespace orvane
