@@ -183,7 +183,8 @@ TEST(MapInfoModelTest, WithoutAreaBoundsThePointsStayEmpty) {
     model.EnterMap(5);
     EXPECT_EQ(model.Current.MapId(), 5);
     EXPECT_TRUE(model.Points.Ids.empty());
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 2u);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, MapPointLists::NoBoundsLog));
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, MapPointLists::NoPointsLog));
 }
 
 }  // namespace area_bounds_test

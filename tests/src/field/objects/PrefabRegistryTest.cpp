@@ -13,6 +13,7 @@
 #include "ui/hud/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
+#include "character/hits/AttackSpec.h"
 #include "support/CharacterStubs.h"
 
 #include "engine/Engine.h"
@@ -28,6 +29,16 @@ namespace prefab_registry_test {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
+
+// A character the spawner can clone (a registered type).
+class SpawnedCharacter : public testsupport::CharacterStubs<CharacterBase> {
+public:
+    void ReceiveCommand(int32_t) override {}
+    void ReceiveMoveInput(const engine::Vector2&) override {}
+    int32_t CurrentStateId() const override { return 0; }
+    bool IsMachineRunning() const override { return false; }
+    void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
+};
 
 // A scene with a prefab registry (a "Crate" prefab and a "Root" parent), a started directory whose
 // spawners are bound, and the two prefab tables.
@@ -123,7 +134,7 @@ TEST(CharacterSpawnerTest, ThePlayerRegistersAsObjectAndOtherCharactersAsCharact
     auto player = GameObject::Create("PlayerPrefab");
     player->AddComponent<PlayerController>();
     auto wolf = GameObject::Create("WolfPrefab");
-    wolf->AddComponent<testsupport::RecordingCharacter>();
+    wolf->AddComponent<SpawnedCharacter>();
     s.characters->Prefabs[PlayerController::ObjectName] = player;
     s.characters->Prefabs["Wolf"] = wolf;
     auto& spawner = *s.registry().SpawnerA;
@@ -272,3 +283,5 @@ TEST(FieldObjectPlacerTest, KindNamesSelectTheirEntries) {
 
 }  // namespace prefab_registry_test
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::prefab_registry_test::SpawnedCharacter, PrefabRegistryTestCharacter)
