@@ -52,9 +52,9 @@ struct Enemy : Body {
     }
 };
 
-using SwitchTest = CommandTest;
+using TreeSwitchTest = CommandTest;
 
-TEST_F(SwitchTest, AStartedTreeDrivesItsCharacterThroughTheSwitchWhilePauseAndEnableSwitchIt) {
+TEST_F(TreeSwitchTest, AStartedTreeDrivesItsCharacterThroughTheSwitchWhilePauseAndEnableSwitchIt) {
     Enemy enemy;
     enemy.treeSwitch->StartOnAwake = true;
     Frame();
@@ -80,7 +80,7 @@ TEST_F(SwitchTest, AStartedTreeDrivesItsCharacterThroughTheSwitchWhilePauseAndEn
     EXPECT_FALSE(enemy.tree->enabled()) << "nor does it start it";
 }
 
-TEST_F(SwitchTest, TheTargetIsPushedOnlyWhenItChanges) {
+TEST_F(TreeSwitchTest, TheTargetIsPushedOnlyWhenItChanges) {
     Enemy enemy;
     Body hero("Hero", true);
     Frame();  // the switch takes its tree
@@ -109,7 +109,7 @@ TEST_F(SwitchTest, TheTargetIsPushedOnlyWhenItChanges) {
     EXPECT_FALSE(enemy.Variable(BehaviourTreeSwitch::TargetVariable)) << "a target without a character";
 }
 
-TEST_F(SwitchTest, ASwitchWithoutATreeTurnsItselfOffAndATreeWithoutItsVariablesFails) {
+TEST_F(TreeSwitchTest, ASwitchWithoutATreeTurnsItselfOffAndATreeWithoutItsVariablesFails) {
     auto bare = GameObject::Create("Bare")->AddComponent<BehaviourTreeSwitch>();
     Frame();
     EXPECT_FALSE(bare->enabled());

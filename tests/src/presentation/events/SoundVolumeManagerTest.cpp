@@ -153,7 +153,7 @@ TEST_F(SoundServiceFixture, EffectsAreListedOnceAndStoppedByName) {
     EXPECT_EQ(Calls("Stop2D", MarkerSound), 1);
 
     // A name that was never played through the service still stops the loaded effect.
-    assets->GetLoaded(MarkerSound, AssetKind::MarkerSound, true)->Play2D();
+    assets->GetLoaded(MarkerSound, AssetKind::Effect, true)->Play2D();
     ASSERT_TRUE(Playing(MarkerSound));
     service.StopEffect(MarkerSound);
     EXPECT_EQ(Calls("Stop2D", MarkerSound), 2);

@@ -23,6 +23,7 @@
 #include "rendering/highlight/HighlightEffect.h"
 #include "states/kinda/skills/state22/ActionState22_10.h"
 
+#include "platform/engine/math/MathExpect.h"
 #include "support/GameStateFixture.h"
 
 #include "engine/animation/ParentConstraint.h"
@@ -35,6 +36,11 @@
 #include <vector>
 
 namespace kindatest {
+
+// Positions the skill tests compare, to a thousandth.
+inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-3f) {
+    mathtest::ExpectNear(a, b, eps);
+}
 
 class FakeBuffs : public MonoBehaviour, public IBuffService {
 public:

@@ -113,12 +113,6 @@ protected:
     static size_t TimerCount() { return GlobalGameState::Timers()->Timers().size(); }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
 // ---- kind 17: throw, then close in
 
 TEST_F(SkillShotTest, Kind17ThrowsAtTheUnitChasesItAndFinishesCloserThanFour) {

@@ -45,12 +45,6 @@ Ref<RuntimeAnimatorController> State24Controller() {
 }
 
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
 // A kind-A character at the origin facing +X on the state-24 animator (entry 62: signal A at 0.2, a
 // hit cue at 0.4 with offset (0, 1, 1.5) and size (1, 2, 3), signal A again at 0.6), with a prefab
 // list (a projectile with a trigger sphere at 0, an item with a parent constraint at 2) and a hand
