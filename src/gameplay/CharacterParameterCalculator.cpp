@@ -13,11 +13,25 @@ namespace {
 engine::Ref<MasterDataHost> HostOrNull() {
     return MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
 }
+
+std::string Text(const flatbuffers::String* text) { return text ? text->str() : std::string(); }
 }  // namespace
 
 void CharacterParameterCalculator::Setup(const BodyData& body, int32_t milestoneLevel) {
     characterId_ = body->Id();
+    idText_ = std::to_string(characterId_);
+    name_ = Text(body->Name());
     catalogueKind_ = body->Kind();
+    bodyText_ = Text(body->Text4());
+    texts_ = {Text(body->Text5()), Text(body->DescriptionKey()), Text(body->ModelName()), Text(body->PortraitName())};
+    illustrationKey_ = Text(body->IllustrationKey());
+    bodyNumber_ = body->BodyNumber();
+    catalogueOrder_ = body->CatalogueOrder();
+    modelVariant_ = body->ModelVariant();
+    hudImageName_ = Text(body->HudImageName());
+    text25_ = Text(body->Text25());
+    displayValue_ = body->DisplayValue();
+    bodyCatalogueKind_ = body->CatalogueKind();
     appearance_ = {body->PartKey3(), body->PartKey5(), body->PartKey2(), body->PartKey4(), body->PartKey1()};
     weaponId_ = body->WeaponId();
     parameterGroupKey_ = body->ParameterGroupId();
@@ -27,6 +41,7 @@ void CharacterParameterCalculator::Setup(const BodyData& body, int32_t milestone
     weaponKind_ = weaponRow_->Kind();
     weaponSpecialSkillId_ = weaponRow_->SpecialSkillId();
     LoadGroupRows(milestoneLevel);
+    tagRow_ = host ? host->Get<BodyTag>(bodyTagId_) : BodyTag();
     weaponKindValue_ = 0;
     if (host) {
         const auto kinds = host->GetAll<KindWeapon>();
@@ -46,12 +61,15 @@ void CharacterParameterCalculator::LoadGroupRows(int32_t milestoneLevel) {
         basicRow_ = {};
         subRow_ = {};
         soulRow_ = {};
-        return;
+    } else {
+        const ParamaterGroup::Rows rows =
+            ParamaterGroup::Select(*host, parameterGroupKey_, milestoneLevel).Resolve(*host);
+        basicRow_ = rows.Basic;
+        subRow_ = rows.Sub;
+        soulRow_ = rows.Soul;
     }
-    const ParamaterGroup::Rows rows = ParamaterGroup::Select(*host, parameterGroupKey_, milestoneLevel).Resolve(*host);
-    basicRow_ = rows.Basic;
-    subRow_ = rows.Sub;
-    soulRow_ = rows.Soul;
+    baseParameters_ = {};
+    baseParameters_.CopyFrom(basicRow_);
 }
 
 int32_t CharacterParameterCalculator::Bonus(int k) const {

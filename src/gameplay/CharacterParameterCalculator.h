@@ -1,23 +1,30 @@
 #pragma once
 
+#include "gameplay/BodyBasicParameters.h"
 #include "masterdata/tables/BodyBasicParamater.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/BodySubParamater.h"
+#include "masterdata/tables/BodyTag.h"
 #include "masterdata/tables/SoulParamater.h"
 #include "masterdata/tables/WeaponCorrectionValueGroup.h"
 #include "masterdata/tables/WeaponData.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace orvane {
 
-// Computes a character's parameters from its body, soul and weapon rows. Holds, so far, what the
-// character base and the hit code read: the body's catalogue kind, its tag group, the weapon kind
-// and the weapon kind value.
+// Everything the master data says about one body: its BodyData fields, its weapon and weapon kind,
+// its tag row, and the parameter rows of its parameter group for the milestone level. The character's
+// set-up fills it and computes the character's parameters from its rows.
 class CharacterParameterCalculator {
 public:
-    CharacterParameterCalculator() = default;
+    // The tag text every calculator carries.
+    static constexpr const char* DefaultTagText = "Body";
+
+    CharacterParameterCalculator() : CharacterParameterCalculator(DefaultTagText) {}
+    explicit CharacterParameterCalculator(std::string tagText) : tagText_(std::move(tagText)) {}
 
     // Fills the calculator from the body's row for the milestone level: its ids and keys, the weapon
     // row and kinds, and the parameter group's basic, sub and soul rows (empty rows where one is
@@ -27,11 +34,39 @@ public:
     void SetParameterGroup(int32_t key);
     int32_t ParameterGroupKey() const { return parameterGroupKey_; }
 
+    // BodyData fields, by position: the id as text, the tag text, the name (1), the body text (4,
+    // compared between units) and the texts of fields 5 to 8.
+    const std::string& IdText() const { return idText_; }
+    const std::string& TagText() const { return tagText_; }
+    const std::string& Name() const { return name_; }
+    const std::string& BodyText() const { return bodyText_; }
+    const std::array<std::string, 4>& Texts() const { return texts_; }
+    // Field 19.
+    const std::string& IllustrationKey() const { return illustrationKey_; }
+    // Fields 15 and 16.
+    int32_t BodyNumber() const { return bodyNumber_; }
+    void SetBodyNumber(int32_t value) { bodyNumber_ = value; }
+    int32_t CatalogueOrder() const { return catalogueOrder_; }
+    void SetCatalogueOrder(int32_t value) { catalogueOrder_ = value; }
+    // Fields 23 to 26 and 31.
+    int32_t ModelVariant() const { return modelVariant_; }
+    const std::string& HudImageName() const { return hudImageName_; }
+    const std::string& Text25() const { return text25_; }
+    int32_t DisplayValue() const { return displayValue_; }
+    int32_t BodyCatalogueKind() const { return bodyCatalogueKind_; }
+    // The BodyTag row of the body tag id.
+    const BodyTag& TagRow() const { return tagRow_; }
+    void SetTagRow(BodyTag row) { tagRow_ = std::move(row); }
+    // The copy of the basic row of the parameter group.
+    const BodyBasicParameters& BaseParameters() const { return baseParameters_; }
+
     const WeaponData& WeaponRow() const { return weaponRow_; }
     void SetWeaponRow(WeaponData row) { weaponRow_ = std::move(row); }
     const BodyBasicParamater& BasicRow() const { return basicRow_; }
     const BodySubParamater& SubRow() const { return subRow_; }
     const SoulParamater& SoulRow() const { return soulRow_; }
+    void SetBasicRow(BodyBasicParamater row) { basicRow_ = std::move(row); }
+    void SetSubRow(BodySubParamater row) { subRow_ = std::move(row); }
     void SetSoulRow(SoulParamater row) { soulRow_ = std::move(row); }
     // The four bonuses of the basic row (life, stamina, strength, trunk), 1-based.
     int32_t Bonus(int k) const;
@@ -50,7 +85,7 @@ public:
     int32_t BodyId() const { return bodyId_; }
     void SetBodyId(int32_t value) { bodyId_ = value; }
 
-    // Copy of the body's BodyData::CatalogueKind.
+    // The body's kind (field 2, BodyData::Kind); kind 1 keeps the body's weapon out of the seen weapons.
     int32_t CatalogueKind() const { return catalogueKind_; }
     void SetCatalogueKind(int32_t value) { catalogueKind_ = value; }
 
@@ -70,8 +105,9 @@ public:
     int32_t WeaponKind() const { return weaponKind_; }
     void SetWeaponKind(int32_t value) { weaponKind_ = value; }
 
-    // The weapon kind value: the HitVariant of the weapon's KindWeapon row (0 when none), the asset
-    // variant kind that selects the character's hit sounds.
+    // The weapon kind value: the HitVariant of the weapon's KindWeapon row (0, with an error logged,
+    // when the weapon's group or its kind has no row), the asset variant kind that selects the
+    // character's hit sounds.
     int32_t WeaponKindValue() const { return weaponKindValue_; }
     void SetWeaponKindValue(int32_t value) { weaponKindValue_ = value; }
 
@@ -92,6 +128,21 @@ public:
 
 private:
     int32_t bodyId_ = 0;
+    std::string idText_;
+    std::string tagText_;
+    std::string name_;
+    std::string bodyText_;
+    std::array<std::string, 4> texts_;
+    std::string illustrationKey_;
+    int32_t bodyNumber_ = 0;
+    int32_t catalogueOrder_ = 0;
+    int32_t modelVariant_ = 0;
+    std::string hudImageName_;
+    std::string text25_;
+    int32_t displayValue_ = 0;
+    int32_t bodyCatalogueKind_ = 0;
+    BodyTag tagRow_;
+    BodyBasicParameters baseParameters_;
     void LoadGroupRows(int32_t milestoneLevel);
 
     WeaponData weaponRow_;

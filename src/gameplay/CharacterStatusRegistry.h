@@ -13,8 +13,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace orvane {
+
+class CharacterComponent;
 
 // The per-character statuses of the play-through, the characters' food entries and the body
 // the player currently plays. A service kept across scene loads.
@@ -29,6 +32,8 @@ public:
     std::vector<CharacterFoodDataT> FoodEntries;
     // The active body, under the registry while it is played.
     engine::Ref<engine::GameObject> ActiveBody;
+    // The body's first character component (its data record is the body's calculator).
+    engine::Ref<CharacterComponent> ActiveBodyComponent;
     // One slot per kind 4..14; a slot holding its kind's neutral rate (1 for kind 8, else 0) is unset.
     std::array<MealModifierSlot, LastMealKind - FirstMealKind + 1> MealModifiers = NeutralMealModifiers(0);
 
@@ -46,14 +51,39 @@ public:
     void ResetAllPositions();
 
     std::vector<CharaStatusEntityT> ExportStatuses() const;
-    // Replaces the statuses by the saved ones; std::invalid_argument at a second record of an id
-    // (the records before it stay imported).
+    // Replaces the statuses by the saved ones; a second record of an id is passed over with a
+    // warning (the first stays).
     void ImportStatuses(const std::vector<CharaStatusEntityT>& saved);
 
-    // The body becomes the active body, kept under the registry's object across scene loads.
+    // Bodies whose weapon never counts as seen.
+    static constexpr std::int64_t UnseenWeaponBodyId = 10000012900;
+    static constexpr std::int32_t UnseenWeaponBodyKind = 1;
+    static constexpr const char* DuplicateImportLog = "CharacterStatusRegistry: the save holds character {} twice; the first record is kept";
+
+    // The body becomes the active body, kept under the registry's object across scene loads: a
+    // paused quest hides the old body and shows the HUD status group, the old body is released, the
+    // body's record is marked used, the collection achievement checked, the active id set (outside
+    // quests), the meal modifiers recomputed and the body's weapon counted as seen. A body without a
+    // character component with a calculator and a registered status throws std::invalid_argument
+    // before anything changes.
     void AttachActiveBody(const engine::Ref<engine::GameObject>& body);
-    // Releases the active body into the active scene (it is not destroyed).
+    // Releases the active body into the active scene, under the prefab registry's scene root when
+    // the scene has one (it is not destroyed).
     void DetachActiveBody(bool clearActiveId);
+    // Sets the active body's position and rotation (Euler degrees); nothing without one.
+    void SetActiveBodyPose(const engine::Vector3& position, const engine::Vector3& eulerAngles);
+
+    // The active character's food entry; none without an active body or entry.
+    CharacterFoodDataT* FindCurrentFoodData();
+    const CharacterFoodDataT* FindCurrentFoodData() const;
+    // Appends the dish to the active character's dishes; std::logic_error without an entry.
+    void AddEatenDish(int32_t dishId);
+    // The active character's last dish; -1 without an active body, entry or dish.
+    int32_t GetLastEatenDish() const;
+    // The slots from the active character's dishes, oldest first: per meal kind the largest rate and
+    // the last dish granting it (outside quests), then the body's parameters rebuilt. Nothing without
+    // an active body or entry.
+    void RecomputeMealModifiers();
     // The character id of the active body (its first character component's), -1 without one.
     std::int64_t ActiveCharacterId() const;
 
@@ -76,7 +106,9 @@ protected:
 
 private:
     static std::array<MealModifierSlot, LastMealKind - FirstMealKind + 1> NeutralMealModifiers(int32_t dishId);
-    const CharacterFoodDataT* FindCurrentFoodData() const;
+    // Out of the registry into the active scene, under the scene root of the prefab registry.
+    static void Release(const engine::Ref<engine::GameObject>& body);
+    void RecordSeenWeapon(const CharacterComponent& component) const;
 };
 
 }  // namespace orvane

@@ -10,7 +10,11 @@
 
 namespace engine {
 
-enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
+enum class RuntimePlatform {
+  WindowsPlayer = 2,
+  LinuxPlayer = 13,
+  Switch = 32,
+};
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 // The handlers asked before the application quits, in the order added. Asking calls a snapshot of
@@ -58,7 +62,9 @@ class Application {
   static bool isFocused() { return true; }
   static bool runInBackground() { return runInBackground_; }
   static void set_runInBackground(bool v) { runInBackground_ = v; }
-  static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+  // The player's platform: Linux, unless a test or the runner plays another.
+  static RuntimePlatform platform() { return platform_; }
+  static void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
   static const std::string& version();
   static const std::string& productName();
   static ThreadPriority backgroundLoadingPriority() { return backgroundLoadingPriority_; }
@@ -78,6 +84,7 @@ class Application {
 
  private:
   static inline int targetFrameRate_ = -1;
+  static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
   static inline bool runInBackground_ = true;
   static inline ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
   static inline bool quitRequested_ = false;

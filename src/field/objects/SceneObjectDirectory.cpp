@@ -5,7 +5,23 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace orvane {
+
+namespace {
+
+// Invariant, ASCII-only case folding: the prefix is plain ASCII.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+}  // namespace
 
 void SceneObjectDirectory::Awake() {
     GlobalGameState::SetSceneObjects(engine::Ref<SceneObjectDirectory>(this));
@@ -13,6 +29,12 @@ void SceneObjectDirectory::Awake() {
 }
 
 void SceneObjectDirectory::Start() { Registry->ResetSpawners(); }
+
+std::optional<std::string> SceneObjectDirectory::FindSpawnedNameWithPrefix() const {
+    for (const std::string& name : SpawnedNames)
+        if (StartsWithIgnoringCase(name, SpawnedNamePrefix)) return name;
+    return std::nullopt;
+}
 
 }  // namespace orvane
 

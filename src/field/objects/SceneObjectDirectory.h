@@ -7,15 +7,28 @@
 #include "engine/core/Object.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orvane {
 
 // The scene's directory of named objects: creates the registry and publishes itself in the global
 // hub when it wakes, and binds the registry's spawners when it starts (after every wake of the
-// scene, so the scene's prefab registry is there by then).
+// scene, so the scene's prefab registry is there by then). Keeps the names objects were spawned
+// with, in spawn order.
 class SceneObjectDirectory : public engine::MonoBehaviour {
 public:
+    // The beginning of the names the battle context looks for among the spawned ones.
+    static constexpr const char* SpawnedNamePrefix = "Boss";
+
     std::shared_ptr<SceneNamedObjectRegistry> Registry;
+    std::vector<std::string> SpawnedNames;
+
+    // Appends the name (duplicates kept).
+    void AddSpawnedName(const std::string& name) { SpawnedNames.push_back(name); }
+    // The first spawned name that begins with SpawnedNamePrefix, letter case ignored; none when none.
+    std::optional<std::string> FindSpawnedNameWithPrefix() const;
 
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "masterdata/tables/WeaponKind.h"
 
 namespace orvane {
 
@@ -23,7 +24,7 @@ AssetVariantKind KindWeapon::HitVariantOf(const std::vector<KindWeapon>& rows, i
     if (!groupFound)
         engine::Debug::LogError("KindWeapon: no row for weapon group " + std::to_string(weaponGroup));
     else
-        engine::Debug::LogError("KindWeapon: no row for weapon kind " + std::to_string(weaponKind));
+        engine::Debug::LogError("KindWeapon: no row for weapon kind " + EnumNameWeaponKind(static_cast<WeaponKind>(weaponKind)));
     return AssetVariantKind::None;
 }
 

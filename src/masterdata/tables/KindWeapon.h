@@ -20,7 +20,8 @@ public:
     // The first row in table order with the kind and group; the empty row when none.
     static KindWeapon Of(const std::vector<KindWeapon>& rows, int32_t weaponKind, int32_t weaponGroup);
     // The hit variant of a weapon of the kind and group: the first row of the group with the kind.
-    // No row of the group, or none of it with the kind, logs an error and gives 0.
+    // No row of the group logs an error with the group number, none of it with the kind one with the
+    // kind's name (EnumNameWeaponKind); both give 0.
     static AssetVariantKind HitVariantOf(const std::vector<KindWeapon>& rows, int32_t weaponKind,
                                          int32_t weaponGroup);
     // The text key of the kind's display name; empty when no row matches.

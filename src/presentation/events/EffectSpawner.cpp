@@ -137,22 +137,36 @@ engine::Ref<engine::GameObject> EffectSpawner::SpawnInstance(const std::string& 
         Place(*object, position, rotation, scale);
         return object;
     }
-    // No object yet: instantiate the effect prefab under the effect parent.
-    const engine::Ref<engine::GameObject> parent =
-        PrefabSpawner ? PrefabSpawner->Prefabs->Get(std::string(EffectParentName)) : engine::Ref<engine::GameObject>();
-    const std::string address = AssetAddress::EffectPrefab(effectName);
-    if (addressables::Addressables::LoadResourceLocationsAsync(address).WaitForCompletion().empty()) {
-        engine::Debug::LogError(std::string(MissingEffectLog) + effectName + ", key " + key);
-        return {};
+    // No object yet: the table spawner's effect prefab under the effect parent, registered under a
+    // non-empty key; failing that, the effect prefab's address.
+    if (PrefabSpawner) {
+        try {
+            object = PrefabSpawner->SpawnUnderNamedUnscaled(effectName, position, std::string(EffectParentName),
+                                                            rotation, !key.empty(), key);
+        } catch (const std::exception&) {
+            object = {};
+        }
+        if (object) object->transform()->set_localScale(scale);
     }
-    try {
-        object = addressables::Addressables::InstantiateAsync(address, nullptr, false, true).WaitForCompletion();
-    } catch (const std::exception&) {
-        return {};
+    if (!object) {
+        const engine::Ref<engine::GameObject> parent = PrefabSpawner
+                                                           ? PrefabSpawner->Prefabs->Get(std::string(EffectParentName))
+                                                           : engine::Ref<engine::GameObject>();
+        const std::string address = AssetAddress::EffectPrefab(effectName);
+        if (addressables::Addressables::LoadResourceLocationsAsync(address).WaitForCompletion().empty()) {
+            engine::Debug::LogError(std::string(MissingEffectLog) + effectName + ", key " + key);
+            return {};
+        }
+        try {
+            object = addressables::Addressables::InstantiateAsync(address, nullptr, false, true).WaitForCompletion();
+        } catch (const std::exception&) {
+            return {};
+        }
+        if (!object) return {};
+        object->transform()->SetParent(parent ? parent->transform().get() : nullptr, false);
+        Place(*object, position, rotation, scale);
     }
-    if (!object) return {};
-    object->transform()->SetParent(parent ? parent->transform().get() : nullptr, false);
-    Place(*object, position, rotation, scale);
+    object->transform()->set_localScale(scale);
     if (!key.empty()) Instances[key] = object;
     return object;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/hud/EffectPopupQueue.h"
 #include "ui/hud/HudSharedState.h"
+#include "ui/hud/HudStatusGroup.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,8 @@ public:
     engine::Ref<EffectPopupQueue> effectPopupQueue;
     // The HUD manager: the popup open now, the chart and the quest notice.
     engine::Ref<HudPopupSequencer> PopupSequencer;
+    // The player's status objects; none in a HUD without them.
+    engine::Ref<HudStatusGroup> StatusGroup;
     // Opens and closes the battle's unit windows.
     engine::Ref<UiWindowLoader> WindowLoader;
     // What the HUD's parts share; always present.
@@ -39,7 +42,8 @@ public:
     void OnDestroy() override;
 
     static void DescribeFields(engine::Fields<HudRoot>& f) {
-        f("uiCamera", &HudRoot::uiCamera)("effectPopupQueue", &HudRoot::effectPopupQueue);
+        f("uiCamera", &HudRoot::uiCamera)("effectPopupQueue", &HudRoot::effectPopupQueue)(
+            "StatusGroup", &HudRoot::StatusGroup);
     }
 };
 

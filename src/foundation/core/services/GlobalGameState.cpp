@@ -29,7 +29,7 @@ struct GlobalGameState::Slots {
     engine::Ref<SceneObjectDirectory> SceneObjects;
     engine::Ref<BattleTableLookup> BattleTables;
     engine::Ref<SharedNamedPrefabTable> NamedPrefabs;
-    engine::Ref<engine::Object> FieldComponent;
+    engine::Ref<FieldPrefabTable> FieldComponent;
     engine::Ref<IMapGraphProvider> MapGraph;
     float PlayTimeSeconds{0.0f};
     std::optional<bool> ArrivalCheck;
@@ -105,8 +105,8 @@ engine::Ref<BattleTableLookup> GlobalGameState::BattleTables() { return State().
 void GlobalGameState::SetBattleTables(engine::Ref<BattleTableLookup> value) { State().BattleTables = std::move(value); }
 engine::Ref<SharedNamedPrefabTable> GlobalGameState::NamedPrefabs() { return State().NamedPrefabs; }
 void GlobalGameState::SetNamedPrefabs(engine::Ref<SharedNamedPrefabTable> value) { State().NamedPrefabs = std::move(value); }
-engine::Ref<engine::Object> GlobalGameState::FieldComponent() { return State().FieldComponent; }
-void GlobalGameState::SetFieldComponent(engine::Ref<engine::Object> value) { State().FieldComponent = std::move(value); }
+engine::Ref<FieldPrefabTable> GlobalGameState::FieldComponent() { return State().FieldComponent; }
+void GlobalGameState::SetFieldComponent(engine::Ref<FieldPrefabTable> value) { State().FieldComponent = std::move(value); }
 engine::Ref<IMapGraphProvider> GlobalGameState::MapGraph() { return State().MapGraph; }
 void GlobalGameState::SetMapGraph(engine::Ref<IMapGraphProvider> value) { State().MapGraph = std::move(value); }
 float GlobalGameState::PlayTimeSeconds() { return State().PlayTimeSeconds; }

@@ -21,6 +21,7 @@ class PrefabRegistry;
 class SceneObjectDirectory;
 class BattleTableLookup;
 class SharedNamedPrefabTable;
+class FieldPrefabTable;
 class IMapGraphProvider;
 class ItemService;
 class FoodEffectRegistry;
@@ -87,9 +88,9 @@ public:
     // the scene's shared named-prefab table
     static engine::Ref<SharedNamedPrefabTable> NamedPrefabs();
     static void SetNamedPrefabs(engine::Ref<SharedNamedPrefabTable> value);
-    // a field component, read by the scene bootstrap
-    static engine::Ref<engine::Object> FieldComponent();
-    static void SetFieldComponent(engine::Ref<engine::Object> value);
+    // the scene's field prefab table (the table spawner's local table), read by the scene bootstrap
+    static engine::Ref<FieldPrefabTable> FieldComponent();
+    static void SetFieldComponent(engine::Ref<FieldPrefabTable> value);
     // owner of the map route graph
     static engine::Ref<IMapGraphProvider> MapGraph();
     static void SetMapGraph(engine::Ref<IMapGraphProvider> value);

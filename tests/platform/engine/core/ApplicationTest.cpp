@@ -61,3 +61,13 @@ TEST(OpenURL, PagesAreRecordedInTheOrderAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ApplicationPlatform, LinuxUnlessSetOtherwise) {
+  EXPECT_EQ(engine::Application::platform(), engine::RuntimePlatform::LinuxPlayer);
+  engine::Application::SetPlatform(engine::RuntimePlatform::Switch);
+  EXPECT_EQ(static_cast<int>(engine::Application::platform()), 32);
+}
+
+}  // namespace

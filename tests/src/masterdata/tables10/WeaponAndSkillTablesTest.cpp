@@ -35,7 +35,9 @@ TEST(KindWeapon, TheFirstMatchingRowGivesVariantAndNameAndAMissGivesZeroWithAnEr
 
     EXPECT_EQ(KindWeapon::HitVariantOf(rows, 3, 1), AssetVariantKind::None);  // group known, kind not
     EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
-    EXPECT_TRUE(Debug::Contains(LogType::Error, "kind 3"));
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "kind Axe")) << "the kind's name";
+    EXPECT_EQ(KindWeapon::HitVariantOf(rows, 9, 1), AssetVariantKind::None);
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "kind 9")) << "the number of a kind without a name";
     EXPECT_EQ(KindWeapon::HitVariantOf(rows, 1, 7), AssetVariantKind::None);  // no row of the group
     EXPECT_TRUE(Debug::Contains(LogType::Error, "group 7"));
     EXPECT_EQ(KindWeapon::NameKeyOf(rows, 3, 1), "");

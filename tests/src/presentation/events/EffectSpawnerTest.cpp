@@ -7,6 +7,7 @@
 #include "character/presentation/effects/RendererFade.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
 #include "event/EmptyEventStep.h"
+#include "field/map/FieldPrefabTable.h"
 #include "field/map/IGameObjectList.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneNamedObjectRegistry.h"
@@ -296,6 +297,26 @@ TEST_F(EffectSpawnerTest, SceneStateOperations) {
     EXPECT_TRUE(shownFirst->activeSelf()) << "another mode applies nothing";
 
     EXPECT_TRUE(service.SpawnMarkerAt(Vector3(3, 0, 3))) << "without a player";
+}
+
+TEST_F(EffectSpawnerTest, AnEffectOfTheFieldTableIsSpawnedFromItAndRegisteredUnderItsKey) {
+    auto table = GameObject::Create("FieldTable")->AddComponent<FieldPrefabTable>();
+    auto spark = GameObject::Create("SparkPrefab");
+    spark->AddComponent<ParticleSystem>();
+    table->Prefabs["Spark"] = spark;
+    spawner->LocalTable = table;
+
+    service.SpawnEffect("Spark", Vector3(0, 1, 0), Vector3(0, 90, 0), Vector3(3, 3, 3), "Sparkle", 0.0f);
+    ASSERT_EQ(service.Instances.count("Sparkle"), 1u);
+    const Ref<GameObject> sparkle = service.Instances["Sparkle"];
+    EXPECT_EQ(sparkle->transform()->parent().get(), effectRoot->transform().get());
+    EXPECT_EQ(sparkle->transform()->localScale(), Vector3(3, 3, 3));
+    EXPECT_EQ(spark->transform()->localScale(), Vector3::one()) << "spawned at scale 1, then scaled";
+    EXPECT_EQ(registry->TryGetObject("Sparkle"), Ref<Object>(sparkle.get())) << "registered under the key";
+
+    service.SpawnEffect("Spark", Vector3(), Vector3(), Vector3::one(), "", 0.0f);
+    EXPECT_EQ(effectRoot->transform()->childCount(), 2);
+    EXPECT_EQ(registry->ObjectList.size(), 1u) << "no key, no registration";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "character/CharacterComponentBundle.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "field/stage/PhysicsQuery.h"
+#include "gameplay/CharacterStatusRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,9 @@ struct BodyRig {
         auto bundle = std::make_shared<CharacterComponentBundle>();
         bundle->Component = object->AddComponent<StatusSetup>();
         character->Components = bundle;
+        // A body the player takes over has its status registered (the set-up registers it).
+        orvane::CharacterStatusRegistry::Instance()->RegisterStatus(bundle->Component->Calculator->CharacterId(),
+                                                                    std::make_shared<orvane::CharacterStatus>());
         point = GameObject::Create(std::string(name) + "Point");
         point->transform()->SetParent(object->transform().get(), false);
         point->transform()->set_localPosition(Vector3(0.0f, 1.5f, 0.0f));
