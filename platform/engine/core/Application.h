@@ -59,6 +59,9 @@ class Application {
   static bool runInBackground() { return runInBackground_; }
   static void set_runInBackground(bool v) { runInBackground_ = v; }
   static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+  // False, as on the desktop players; tests may pretend to run on a mobile device.
+  static bool isMobilePlatform() { return mobilePlatform_; }
+  static void SetMobilePlatform(bool mobile) { mobilePlatform_ = mobile; }
   static const std::string& version();
   static const std::string& productName();
   static ThreadPriority backgroundLoadingPriority() { return backgroundLoadingPriority_; }
@@ -80,6 +83,7 @@ class Application {
   static inline int targetFrameRate_ = -1;
   static inline bool runInBackground_ = true;
   static inline ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
+  static inline bool mobilePlatform_ = false;
   static inline bool quitRequested_ = false;
   static inline int exitCode_ = 0;
 };
