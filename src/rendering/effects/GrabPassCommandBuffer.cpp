@@ -58,8 +58,8 @@ void GrabPassCommandBuffer::OnDestroy() {
 }
 
 bool GrabPassCommandBuffer::IsCameraHdr() {
-    const engine::Camera* main = engine::Camera::main();
-    return main && main->allowHDR();
+    const engine::Camera* cam = engine::Camera::main();
+    return cam && cam->allowHDR();
 }
 
 }  // namespace orvane

@@ -12,7 +12,7 @@ namespace orvane {
 
 void ShaderColorGradient::Awake() {
     if (!targetRenderer) targetRenderer = GetComponent<engine::Renderer>();
-    propertyName = ToString(shaderProperty);
+    propertyName = orvane::ToString(shaderProperty);
     propertyId = engine::Shader::PropertyToID(propertyName);
     startColor = MaterialColor();
 }

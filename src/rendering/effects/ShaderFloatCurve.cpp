@@ -10,7 +10,7 @@ namespace orvane {
 
 void ShaderFloatCurve::Awake() {
     if (!targetRenderer) targetRenderer = GetComponent<engine::Renderer>();
-    propertyName = ToString(shaderProperty);
+    propertyName = orvane::ToString(shaderProperty);
     propertyId = engine::Shader::PropertyToID(propertyName);
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace orvane {
@@ -168,6 +169,10 @@ TEST(EffectSettings, AFadeOutReachesAboutZeroInItsTimeAndStepsAtOnce) {
     EXPECT_NEAR(fx.light->intensity(), 1.0f - step, 1e-5f);
     EXPECT_TRUE(fx.particles->isPlaying());
     EXPECT_FALSE(fx.particles->isEmitting());  // stopped: no new particles, the live ones run out
+    const auto& calls = ParticleSystem::Recorded();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const ParticleSystemCall& c) {
+        return c.operation == "Stop" && c.objectName == "Sparks";
+    }));
 
     Player::Step(50);  // 1.7 s: 45 steps in the fade's 1.5 s
     EXPECT_NEAR(own->GetColor("_TintColor").a, 0.0f, 1e-4f);

@@ -98,8 +98,9 @@ TEST(ParticleLights, EveryLightGoesOutOnceTheStoppedSystemsParticlesDied) {
     LitSystem fx;
     fx.Place({{Vector3::zero(), Color32(255, 255, 255, 255)}, {Vector3::zero(), Color32(255, 255, 255, 255)}}, 0.1f);
     Player::Step();
-    EXPECT_EQ(fx.Lit()[0], true);
-    EXPECT_EQ(fx.Lit()[1], true);
+    const std::vector<bool> lit = fx.Lit();
+    EXPECT_TRUE(lit[0]);
+    EXPECT_TRUE(lit[1]);
     fx.ps->Stop();
     Player::Step(12);
     EXPECT_EQ(fx.ps->particleCount(), 0);
