@@ -151,12 +151,13 @@ TEST(CameraTextureRequests, TheScalerHalvesCountsRatesAndBurstsAndKeepsOnes) {
     EXPECT_EQ(ps->main().maxParticles(), 1);
     EXPECT_FLOAT_EQ(ps->emission().rateOverTime().constant(), 5.0f);
     EXPECT_FLOAT_EQ(ps->emission().rateOverDistance().constantMax(), 8.0f);
+    EXPECT_EQ(ps->emission().GetBurst(0).minCount(), 7);  // 7.5 truncated
     ps->main().set_maxParticles(40);
     ps->emission().set_enabled(false);
     scaler->ScaleEmission(0.5f);
     EXPECT_EQ(ps->main().maxParticles(), 20);
     EXPECT_FLOAT_EQ(ps->emission().rateOverTime().constant(), 5.0f);
-    EXPECT_EQ(ps->emission().GetBurst(0).minCount(), 15);
+    EXPECT_EQ(ps->emission().GetBurst(0).minCount(), 7);
 }
 
 TEST(CameraTextureRequests, TheScalerRequestsTheColourTextureWhileEnabledAndOnlyWithAMainCamera) {
