@@ -65,6 +65,9 @@ class Application {
   // The player's platform: Linux, unless a test or the runner plays another.
   static RuntimePlatform platform() { return platform_; }
   static void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
+  // False, as on the desktop players; tests may pretend to run on a mobile device.
+  static bool isMobilePlatform() { return mobilePlatform_; }
+  static void SetMobilePlatform(bool mobile) { mobilePlatform_ = mobile; }
   static const std::string& version();
   static const std::string& productName();
   static ThreadPriority backgroundLoadingPriority() { return backgroundLoadingPriority_; }
@@ -87,6 +90,7 @@ class Application {
   static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
   static inline bool runInBackground_ = true;
   static inline ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
+  static inline bool mobilePlatform_ = false;
   static inline bool quitRequested_ = false;
   static inline int exitCode_ = 0;
 };

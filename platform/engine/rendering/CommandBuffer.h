@@ -104,6 +104,7 @@ class CommandBuffer {
             int32_t pass = -1);
   void Blit(Texture* source, const RenderTargetIdentifier& dest, Material* material = nullptr, int32_t pass = -1);
   void GetTemporaryRT(int32_t nameID, const RenderTextureDescriptor& desc, FilterMode filter = FilterMode::Point);
+  // A width or height of -n is the camera's pixel size divided by n.
   void GetTemporaryRT(int32_t nameID, int32_t width, int32_t height, int32_t depthBuffer = 0,
                       FilterMode filter = FilterMode::Point, RenderTextureFormat format = RenderTextureFormat::Default);
   void ReleaseTemporaryRT(int32_t nameID);

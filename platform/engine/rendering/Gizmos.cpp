@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 struct GizmoState {
   Color color = Color::white();
+  Matrix4x4 matrix = Matrix4x4::identity();
   std::vector<GizmoRecord> records;
 };
 GizmoState& state() {
@@ -20,13 +21,20 @@ GizmoState& state() {
 }
 void Record(GizmoRecord r) {
   r.color = state().color;
+  r.matrix = state().matrix;
   r.frame = Time::state().frameCount;
   state().records.push_back(r);
+}
+void ResetDrawState() {
+  state().color = Color::white();
+  state().matrix = Matrix4x4::identity();
 }
 }  // namespace
 
 Color Gizmos::color() { return state().color; }
 void Gizmos::set_color(Color c) { state().color = c; }
+Matrix4x4 Gizmos::matrix() { return state().matrix; }
+void Gizmos::set_matrix(const Matrix4x4& m) { state().matrix = m; }
 
 void Gizmos::DrawLine(Vector3 from, Vector3 to) {
   GizmoRecord r;
@@ -59,14 +67,14 @@ void Gizmos::DrawScene(const std::vector<Ref<GameObject>>& selected) {
     const GameObject* owner = b->gameObject().get();
     const bool isSelected = std::any_of(selected.begin(), selected.end(),
                                         [owner](const Ref<GameObject>& s) { return s.get() == owner; });
-    state().color = Color::white();
+    ResetDrawState();
     Player::Guard([&] { b->OnDrawGizmos(); });
     if (isSelected && b) {
-      state().color = Color::white();
+      ResetDrawState();
       Player::Guard([&] { b->OnDrawGizmosSelected(); });
     }
   }
-  state().color = Color::white();
+  ResetDrawState();
 }
 
 const std::vector<GizmoRecord>& Gizmos::Recorded() { return state().records; }

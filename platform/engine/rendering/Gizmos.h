@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 enum class GizmoShape { Line = 0, WireCube = 1, WireSphere = 2 };
 
 // One gizmo drawn: a line (from, to), a wire cube (center, size) or a wire sphere (center, radius),
-// in the colour set when it was drawn.
+// in the colour and under the matrix set when it was drawn (the shape's points are in the matrix's space).
 struct GizmoRecord {
   GizmoShape shape = GizmoShape::Line;
   Color color;
@@ -20,6 +21,7 @@ struct GizmoRecord {
   Vector3 center, size;
   float radius = 0.0f;
   int64_t frame = 0;
+  Matrix4x4 matrix = Matrix4x4::identity();
 };
 
 // The editor's gizmo drawing as a record: nothing is drawn, every call is kept for tests to read.
@@ -28,6 +30,9 @@ class Gizmos {
  public:
   static Color color();
   static void set_color(Color c);
+  // The space the next shapes are drawn in; identity unless set.
+  static Matrix4x4 matrix();
+  static void set_matrix(const Matrix4x4& m);
 
   static void DrawLine(Vector3 from, Vector3 to);
   static void DrawWireCube(Vector3 center, Vector3 size);
@@ -35,7 +40,7 @@ class Gizmos {
 
   // One gizmo pass: OnDrawGizmos on every enabled behaviour of an active object (in creation order),
   // each followed by OnDrawGizmosSelected when its own object is among `selected`. The colour is white
-  // before each message; an exception escaping a message is logged and the pass goes on. The pass
+  // and the matrix identity before each message; an exception escaping a message is logged and the pass goes on. The pass
   // starts a new record list.
   static void DrawScene(const std::vector<Ref<GameObject>>& selected = {});
 

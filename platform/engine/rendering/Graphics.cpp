@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
@@ -76,7 +77,11 @@ void Apply(const RenderCommand& c) {
     case K::GetTemporaryRT: {
       auto it = s.temporaries.find(c.nameID);
       if (it != s.temporaries.end()) RenderTexture::ReleaseTemporary(it->second);
+      // A negative size is the camera's pixel size divided by its magnitude (-1 full, -2 half, ...).
       RenderTextureDescriptor d = c.descriptor;
+      const Camera* cam = Camera::current();
+      if (d.width < 0) d.width = (cam ? cam->pixelWidth() : Screen::width()) / -d.width;
+      if (d.height < 0) d.height = (cam ? cam->pixelHeight() : Screen::height()) / -d.height;
       d.width = std::max(1, d.width);
       d.height = std::max(1, d.height);
       Ref<RenderTexture> rt = RenderTexture::GetTemporary(d);

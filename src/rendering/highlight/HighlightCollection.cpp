@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/rendering/Material.h"

@@ -75,4 +75,34 @@ TEST(Gizmos, APassRaisesTheMessagesOfEnabledBehavioursOnActiveObjects) {
   EXPECT_TRUE(Gizmos::Recorded().empty());
 }
 
+// Draws a cube under a matrix of its own, then a line under whatever matrix it finds.
+class GizmoMatrixDrawer : public MonoBehaviour {
+ public:
+  void OnDrawGizmos() override {
+    Gizmos::DrawLine(Vector3::zero(), Vector3::one());
+    Gizmos::set_matrix(Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::identity(), Vector3(2, 2, 2)));
+    Gizmos::DrawWireCube(Vector3::zero(), Vector3::one());
+  }
+};
+
+TEST(Gizmos, EachShapeKeepsTheMatrixSetWhenItWasDrawnAndEachMessageStartsFromIdentity) {
+  GameObject::Create("First")->AddComponent<GizmoMatrixDrawer>();
+  GameObject::Create("Second")->AddComponent<GizmoMatrixDrawer>();
+  Gizmos::DrawScene();
+
+  const auto& r = Gizmos::Recorded();
+  ASSERT_EQ(r.size(), 4u);
+  const Matrix4x4 moved = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::identity(), Vector3(2, 2, 2));
+  EXPECT_EQ(r[0].matrix, Matrix4x4::identity());
+  EXPECT_EQ(r[1].matrix, moved);
+  EXPECT_EQ(r[1].matrix.MultiplyPoint(r[1].center + r[1].size * 0.5f), Vector3(2, 3, 4));
+  EXPECT_EQ(r[2].matrix, Matrix4x4::identity());  // the second behaviour starts from identity again
+  EXPECT_EQ(r[3].matrix, moved);
+  EXPECT_EQ(Gizmos::matrix(), Matrix4x4::identity());  // and the pass leaves identity behind
+
+  Gizmos::set_matrix(moved);
+  Gizmos::DrawWireSphere(Vector3::zero(), 1.0f);
+  EXPECT_EQ(Gizmos::Recorded().back().matrix, moved);
+}
+
 }  // namespace

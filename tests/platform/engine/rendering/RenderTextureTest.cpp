@@ -89,3 +89,28 @@ TEST(TemporaryRenderTexture, CommandBufferTargetsAreReleasedWhenTheCameraEnds) {
   EXPECT_EQ(s.created, 2);  // reused every frame
   EXPECT_EQ(Graphics::TemporaryTarget(id), nullptr);
 }
+
+TEST(TemporaryRenderTexture, NegativeSizesAreTheCameraSizeDivided) {
+  auto go = GameObject::Create("Cam");
+  Camera* cam = go->AddComponent<Camera>().get();
+  cam->set_pixelRect(Rect(0, 0, 640, 360));
+  CommandBuffer cb("sized");
+  const int full = Shader::PropertyToID("_TempFull");
+  const int half = Shader::PropertyToID("_TempHalf");
+  cb.GetTemporaryRT(full, -1, -1, 0, FilterMode::Bilinear, RenderTextureFormat::RGB565);
+  cb.GetTemporaryRT(half, -2, -2);
+  std::vector<Vector2> sizes;
+  std::vector<RenderTextureFormat> formats;
+  Camera::onPostRender() += [&](Camera*) {
+    for (int id : {full, half}) {
+      RenderTexture* rt = Graphics::TemporaryTarget(id);
+      ASSERT_NE(rt, nullptr);
+      sizes.emplace_back(static_cast<float>(rt->width()), static_cast<float>(rt->height()));
+      formats.push_back(rt->descriptor().colorFormat);
+    }
+  };
+  cam->AddCommandBuffer(CameraEvent::BeforeForwardAlpha, &cb);
+  Player::Step();
+  EXPECT_EQ(sizes, (std::vector<Vector2>{Vector2(640, 360), Vector2(320, 180)}));
+  EXPECT_EQ(formats[0], RenderTextureFormat::RGB565);
+}

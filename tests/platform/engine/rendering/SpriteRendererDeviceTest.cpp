@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Sprite.h"

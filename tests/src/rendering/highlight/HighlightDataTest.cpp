@@ -6,7 +6,7 @@
 #include "rendering/highlight/HighlightShaders.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/CommandBuffer.h"
 
 #include <set>
