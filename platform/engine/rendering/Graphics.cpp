@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
@@ -28,6 +29,10 @@ struct QueuedDraw {
   Ref<Camera> camera;
   int32_t submesh = 0;
   MaterialPropertyBlock properties;
+  ShadowCastingMode castShadows = ShadowCastingMode::On;
+  bool receiveShadows = true;
+  Ref<Transform> probeAnchor;
+  bool useLightProbes = true;
 };
 
 struct GraphicsState {
@@ -111,10 +116,20 @@ bool LayerIn(int32_t mask, int32_t layer) { return layer >= 0 && layer < 32 && (
 
 void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
                         int32_t submeshIndex, const MaterialPropertyBlock* properties) {
+  DrawMesh(mesh, matrix, material, layer, camera, submeshIndex, properties, ShadowCastingMode::On);
+}
+
+void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
+                        int32_t submeshIndex, const MaterialPropertyBlock* properties, ShadowCastingMode castShadows,
+                        bool receiveShadows, Transform* probeAnchor, bool useLightProbes) {
   if (!mesh) throw std::invalid_argument("Graphics.DrawMesh: mesh is null");
   EnsureFrameHook();  // the frame's rendering drops the queue even when no camera exists
   QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {}};
   if (properties) d.properties = *properties;
+  d.castShadows = castShadows;
+  d.receiveShadows = receiveShadows;
+  d.probeAnchor = Ref<Transform>(probeAnchor);
+  d.useLightProbes = useLightProbes;
   State().queued.push_back(std::move(d));
 }
 
@@ -180,6 +195,11 @@ void Graphics::DrawQueuedMeshes(Camera* camera) {
     c.material = d.material;
     c.submesh = d.submesh;
     c.properties = d.properties;
+    c.layer = d.layer;
+    c.castShadows = d.castShadows;
+    c.receiveShadows = d.receiveShadows;
+    c.probeAnchor = d.probeAnchor;
+    c.useLightProbes = d.useLightProbes;
     Record("Graphics.DrawMesh", c);
   }
 }
