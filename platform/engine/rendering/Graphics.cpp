@@ -124,12 +124,9 @@ void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material,
                         bool receiveShadows, Transform* probeAnchor, bool useLightProbes) {
   if (!mesh) throw std::invalid_argument("Graphics.DrawMesh: mesh is null");
   EnsureFrameHook();  // the frame's rendering drops the queue even when no camera exists
-  QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {}};
+  QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {},
+               castShadows, receiveShadows, Ref<Transform>(probeAnchor), useLightProbes};
   if (properties) d.properties = *properties;
-  d.castShadows = castShadows;
-  d.receiveShadows = receiveShadows;
-  d.probeAnchor = Ref<Transform>(probeAnchor);
-  d.useLightProbes = useLightProbes;
   State().queued.push_back(std::move(d));
 }
 
