@@ -256,6 +256,67 @@ TEST(TrailMesh, SplineSmoothingSamplesEachSegment) {
 
     s.trail->subdivisions = 1;
     EXPECT_EQ(s.trail->BuildSmoothedSection(0, 2).Count(), 3);
+    EXPECT_FLOAT_EQ(MeshTrail::ComputeLength(s.trail->Points()), 2.0f);
+}
+
+TEST(TrailMesh, OrientationTurnsTheStripAroundItsCentreLine) {
+    struct Case {
+        orvane::TrailOrientation orientation;
+        Vector3 spread;  // the newest point's edge-to-edge direction
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {orvane::TrailOrientation::FaceCamera, {0, 0, 1}},      // the camera looks down from above
+        {orvane::TrailOrientation::TransportFrame, {0, 1, 0}},  // starts from the object's forward axis
+        {orvane::TrailOrientation::EmitterAxes, {0, -h, h}},    // stored right crossed with stored forward
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.trail->orientation = c.orientation;
+        for (float x : {0.0f, 1.0f}) {
+            TrailPoint p({x, 0, 0}, {}, {1, 0, 0}, Vector3(0, 1, 1).normalized(), engine::Color(1, 1, 1, 1), 1, 0, 1);
+            s.trail->Points().Add(p);
+        }
+        s.Build();
+        const auto v = s.Vertices();
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_NEAR(std::abs(Vector3::Dot((v[0] - v[1]).normalized(), c.spread)), 1.0f, 1e-3f)
+            << static_cast<int>(c.orientation);
+        GameObject::DestroyImmediate(s.object.get());
+    }
+}
+
+TEST(TrailMesh, TextureCoordinateAlongTheTrailByMode) {
+    struct Case {
+        orvane::TrailUvMode mode;
+        int reverse;
+        float scale;
+        float first, last;  // along the trail at the first and last processed points
+        float across;       // across at the first edge vertex
+    };
+    using Mode = orvane::TrailUvMode;
+    const Case cases[] = {
+        {Mode::Stretch, 0, 1, 0, 1, 0},
+        {Mode::Stretch, 1, 1, 1, 0, 1},  // from the other end, the texture the other way
+        {Mode::Tile, 0, 2, -4, 0, 0},    // starts at -scale x length x offset: the last point gets 0
+        {Mode::WorldDistance, 0, 1, 3, 1, 0},  // the stored path length plus the offset
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.trail->uvMode = c.mode;
+        s.trail->reverse = c.reverse;
+        s.trail->uvScaleAlong = c.scale;
+        s.Add({0, 0, 0});
+        s.Add({2, 0, 0});
+        s.trail->Points()[1].distance = 2;
+        s.Build();
+        const auto uv = s.Uvs();
+        ASSERT_EQ(uv.size(), 4u);
+        EXPECT_FLOAT_EQ(uv[0].x, c.first) << static_cast<int>(c.mode) << " reverse " << c.reverse;
+        EXPECT_FLOAT_EQ(uv[2].x, c.last) << static_cast<int>(c.mode) << " reverse " << c.reverse;
+        EXPECT_FLOAT_EQ(uv[0].y, c.across) << static_cast<int>(c.mode) << " reverse " << c.reverse;
+        GameObject::DestroyImmediate(s.object.get());
+    }
 }
 
 TEST(TrailMesh, ColourAndWidthFollowLengthAndLife) {
