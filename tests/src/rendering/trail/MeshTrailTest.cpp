@@ -89,7 +89,7 @@ TEST(MeshTrail, StoppingEmissionFreezesTheHeadAndThePointsDieWithinTheirLifetime
 
     // Resuming starts a new section after the frozen point; its length counts on from there.
     rig.trail->emit = true;
-    Player::Step(3);
+    Player::Step();  // the timer ran on: a point at once
     ASSERT_GE(rig.Count(), 2);
     const TrailPoint& resumed = rig.Point(rig.Count() - 1);
     EXPECT_FALSE(resumed.frozen);

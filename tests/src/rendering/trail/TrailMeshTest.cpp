@@ -194,7 +194,6 @@ TEST(TrailShape, SnapToStep) {
 
 TEST(TrailMesh, AMaskedOutCameraLeavesTheMeshOfThePreviousOne) {
     Scene s;
-    s.trail->materials = {engine::Object::New<engine::Material>()};
     s.object->set_layer(5);
     s.Add({0, 0, 0});
     s.Add({1, 0, 0});
@@ -205,6 +204,7 @@ TEST(TrailMesh, AMaskedOutCameraLeavesTheMeshOfThePreviousOne) {
     s.Add({2, 0, 0});
     s.trail->OnCameraPreCull(other.get());
     EXPECT_EQ(s.Vertices().size(), 4u);
+    s.trail->materials = {engine::Object::New<engine::Material>()};  // draws from here on
     engine::Graphics::ClearRecords();
     Player::Step();
     EXPECT_EQ(engine::Graphics::RecordsOf(engine::RenderCommand::Kind::DrawMesh, "Blind").size(), 0u);
@@ -213,10 +213,11 @@ TEST(TrailMesh, AMaskedOutCameraLeavesTheMeshOfThePreviousOne) {
 
 TEST(TrailMesh, OnePointClearsTheMeshAndDrawsNothing) {
     Scene s;
-    s.trail->materials = {engine::Object::New<engine::Material>()};
     s.Add({0, 0, 0});
     s.Add({1, 0, 0});
     s.Build();
+    ASSERT_EQ(s.Vertices().size(), 4u);
+    s.trail->materials = {engine::Object::New<engine::Material>()};
     s.trail->Points().RemoveAt(1);
     engine::Graphics::ClearRecords();
     Player::Step();
