@@ -15,6 +15,7 @@ void TrailShape::OnEnable() {
 void TrailShape::MakeCircle(int segments) {
     if (!points) points.emplace();
     points->clear();
+    if (segments < 1) return;  // no circle of no segments
     const float step = 6.2831855f / static_cast<float>(segments);
     for (int i = 0; i <= segments; ++i) {
         const float angle = static_cast<float>(i) * step;

@@ -148,6 +148,11 @@ TEST(TrailTube, ACircleOfEightGivesNineVerticesPerPointAndSixteenTrianglesPerRin
     const auto uv = s.Uvs();
     EXPECT_FLOAT_EQ(uv[8].x, 1.0f) << "around the ring in the first coordinate";
     EXPECT_FLOAT_EQ(uv[9].y, 0.5f) << "along the trail in the second";
+
+    shape->MakeCircle(0);
+    EXPECT_TRUE(shape->points->empty());
+    s.Build();
+    EXPECT_TRUE(s.Vertices().empty());
 }
 
 TEST(TrailTube, EachSectionKeepsToItsOwnVertices) {
