@@ -56,7 +56,7 @@ void Mesh::SetUVs(int32_t channel, const std::vector<Vector2>& uvs) {
   uvs4_[static_cast<size_t>(channel)].clear();
 }
 
-void Mesh::SetUVs(int32_t channel, const std::vector<Vector4>& uvs) {
+void Mesh::SetUVs4(int32_t channel, const std::vector<Vector4>& uvs) {
   if (channel < 0 || channel >= 8) throw std::out_of_range("Mesh.SetUVs: channel must be 0..7");
   CheckReadable();
   uvs4_[static_cast<size_t>(channel)] = uvs;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -50,7 +51,12 @@ class Mesh : public Object {
   void SetUVs(int32_t channel, const std::vector<Vector2>& uvs);
   std::vector<Vector2> GetUVs(int32_t channel) const;
   // Four-component coordinates on a channel; the two-component read of such a channel gives x and y.
-  void SetUVs(int32_t channel, const std::vector<Vector4>& uvs);
+  // (A template, so that a braced list still means two components.)
+  template <class V>
+    requires std::same_as<V, Vector4>
+  void SetUVs(int32_t channel, const std::vector<V>& uvs) {
+    SetUVs4(channel, uvs);
+  }
   // The channel's coordinates with four components (z and w 0 for two-component ones).
   void GetUVs(int32_t channel, std::vector<Vector4>& uvs) const;
 
@@ -86,6 +92,7 @@ class Mesh : public Object {
 
  private:
   void CheckReadable() const;
+  void SetUVs4(int32_t channel, const std::vector<Vector4>& uvs);
   void CheckIndices(const std::vector<int32_t>& indices) const;
   std::vector<Vector3> vertices_, normals_;
   std::vector<Vector4> tangents_;

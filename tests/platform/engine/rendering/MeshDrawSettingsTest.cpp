@@ -21,7 +21,7 @@ TEST(MeshUvs, FourComponentChannelsReadBackWholeOrAsTwo) {
     EXPECT_EQ(four, (std::vector<Vector4>{{1, 2, 3, 4}, {5, 6, 7, 8}}));
     EXPECT_EQ(mesh->GetUVs(0), (std::vector<Vector2>{{1, 2}, {5, 6}}));
 
-    mesh->SetUVs(0, std::vector<Vector2>{{9, 8}});  // two components replace the four
+    mesh->SetUVs(0, {{9, 8}});  // a braced list means two components; they replace the four
     mesh->GetUVs(0, four);
     EXPECT_EQ(four, (std::vector<Vector4>{{9, 8, 0, 0}}));
     mesh->SetUVs(1, std::vector<Vector4>{{1, 1, 1, 1}});
