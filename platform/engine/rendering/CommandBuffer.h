@@ -63,6 +63,12 @@ struct RenderCommand {
   ClearFlag clearFlags = ClearFlag::None;
   std::string text;  // keyword
   MaterialPropertyBlock properties;
+  // Of a Graphics.DrawMesh draw: its layer and its shadow and probe settings.
+  int32_t layer = 0;
+  ShadowCastingMode castShadows = ShadowCastingMode::On;
+  bool receiveShadows = true;
+  Ref<Transform> probeAnchor;
+  bool useLightProbes = true;
 };
 
 const char* ToString(RenderCommand::Kind kind);

@@ -8,6 +8,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
@@ -29,6 +30,10 @@ struct QueuedDraw {
   Ref<Camera> camera;
   int32_t submesh = 0;
   MaterialPropertyBlock properties;
+  ShadowCastingMode castShadows = ShadowCastingMode::On;
+  bool receiveShadows = true;
+  Ref<Transform> probeAnchor;
+  bool useLightProbes = true;
 };
 
 struct GraphicsState {
@@ -116,9 +121,16 @@ bool LayerIn(int32_t mask, int32_t layer) { return layer >= 0 && layer < 32 && (
 
 void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
                         int32_t submeshIndex, const MaterialPropertyBlock* properties) {
+  DrawMesh(mesh, matrix, material, layer, camera, submeshIndex, properties, ShadowCastingMode::On);
+}
+
+void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
+                        int32_t submeshIndex, const MaterialPropertyBlock* properties, ShadowCastingMode castShadows,
+                        bool receiveShadows, Transform* probeAnchor, bool useLightProbes) {
   if (!mesh) throw std::invalid_argument("Graphics.DrawMesh: mesh is null");
   EnsureFrameHook();  // the frame's rendering drops the queue even when no camera exists
-  QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {}};
+  QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {},
+               castShadows, receiveShadows, Ref<Transform>(probeAnchor), useLightProbes};
   if (properties) d.properties = *properties;
   State().queued.push_back(std::move(d));
 }
@@ -185,6 +197,11 @@ void Graphics::DrawQueuedMeshes(Camera* camera) {
     c.material = d.material;
     c.submesh = d.submesh;
     c.properties = d.properties;
+    c.layer = d.layer;
+    c.castShadows = d.castShadows;
+    c.receiveShadows = d.receiveShadows;
+    c.probeAnchor = d.probeAnchor;
+    c.useLightProbes = d.useLightProbes;
     Record("Graphics.DrawMesh", c);
   }
 }

@@ -15,6 +15,7 @@ class Material;
 class Mesh;
 class RenderTexture;
 class Texture;
+class Transform;
 
 // One executed command: the frame, the camera it ran for (empty outside a camera), the buffer's name.
 struct RenderRecord {
@@ -35,6 +36,10 @@ class Graphics {
   static void DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer,
                        Camera* camera = nullptr, int32_t submeshIndex = 0,
                        const MaterialPropertyBlock* properties = nullptr);
+  // The same with the draw's shadow casting and receiving, probe anchor and light-probe use.
+  static void DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material, int32_t layer, Camera* camera,
+                       int32_t submeshIndex, const MaterialPropertyBlock* properties, ShadowCastingMode castShadows,
+                       bool receiveShadows = true, Transform* probeAnchor = nullptr, bool useLightProbes = true);
   static void DrawMesh(Mesh* mesh, Vector3 position, Quaternion rotation, Material* material, int32_t layer,
                        Camera* camera = nullptr, int32_t submeshIndex = 0) {
     DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material, layer, camera, submeshIndex);

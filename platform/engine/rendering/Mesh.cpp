@@ -53,12 +53,39 @@ void Mesh::SetUVs(int32_t channel, const std::vector<Vector2>& uvs) {
   if (channel < 0 || channel >= 8) throw std::out_of_range("Mesh.SetUVs: channel must be 0..7");
   CheckReadable();
   uvs_[static_cast<size_t>(channel)] = uvs;
+  uvs4_[static_cast<size_t>(channel)].clear();
+}
+
+void Mesh::SetUVs4(int32_t channel, const std::vector<Vector4>& uvs) {
+  if (channel < 0 || channel >= 8) throw std::out_of_range("Mesh.SetUVs: channel must be 0..7");
+  CheckReadable();
+  uvs4_[static_cast<size_t>(channel)] = uvs;
+  uvs_[static_cast<size_t>(channel)].clear();
+}
+
+void Mesh::GetUVs(int32_t channel, std::vector<Vector4>& uvs) const {
+  if (channel < 0 || channel >= 8) throw std::out_of_range("Mesh.GetUVs: channel must be 0..7");
+  CheckReadable();
+  const auto c = static_cast<size_t>(channel);
+  uvs.clear();
+  if (!uvs4_[c].empty()) {
+    uvs.assign(uvs4_[c].begin(), uvs4_[c].end());
+    return;
+  }
+  for (const Vector2& v : uvs_[c]) uvs.emplace_back(v.x, v.y, 0.0f, 0.0f);
 }
 
 std::vector<Vector2> Mesh::GetUVs(int32_t channel) const {
   if (channel < 0 || channel >= 8) throw std::out_of_range("Mesh.GetUVs: channel must be 0..7");
   CheckReadable();
-  return uvs_[static_cast<size_t>(channel)];
+  const auto c = static_cast<size_t>(channel);
+  if (!uvs4_[c].empty()) {
+    std::vector<Vector2> xy;
+    xy.reserve(uvs4_[c].size());
+    for (const Vector4& v : uvs4_[c]) xy.emplace_back(v.x, v.y);
+    return xy;
+  }
+  return uvs_[c];
 }
 
 std::vector<int32_t> Mesh::triangles() const {
@@ -152,6 +179,8 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& combine, bool merge
     }
     out.colors_.insert(out.colors_.end(), m.colors_.begin(), m.colors_.end());
     for (size_t c = 0; c < uvs_.size(); ++c) out.uvs_[c].insert(out.uvs_[c].end(), m.uvs_[c].begin(), m.uvs_[c].end());
+    for (size_t c = 0; c < uvs4_.size(); ++c)
+      out.uvs4_[c].insert(out.uvs4_[c].end(), m.uvs4_[c].begin(), m.uvs4_[c].end());
     const SubMesh& src = m.subMeshes_[static_cast<size_t>(ci.subMeshIndex)];
     if (!mergeSubMeshes || out.subMeshes_.empty()) out.subMeshes_.push_back(SubMesh{{}, src.topology});
     for (int32_t i : src.indices) out.subMeshes_.back().indices.push_back(base + i);
@@ -161,6 +190,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& combine, bool merge
   tangents_ = std::move(out.tangents_);
   colors_ = std::move(out.colors_);
   uvs_ = std::move(out.uvs_);
+  uvs4_ = std::move(out.uvs4_);
   subMeshes_ = std::move(out.subMeshes_);
   RecalculateBounds();
 }
@@ -172,6 +202,7 @@ void Mesh::Clear(bool) {
   tangents_.clear();
   colors_.clear();
   for (auto& u : uvs_) u.clear();
+  for (auto& u : uvs4_) u.clear();
   subMeshes_.clear();
   bounds_ = Bounds();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,15 @@ class Mesh : public Object {
   // Channels 0..7; throws std::out_of_range otherwise.
   void SetUVs(int32_t channel, const std::vector<Vector2>& uvs);
   std::vector<Vector2> GetUVs(int32_t channel) const;
+  // Four-component coordinates on a channel; the two-component read of such a channel gives x and y.
+  // (A template, so that a braced list still means two components.)
+  template <class V>
+    requires std::same_as<V, Vector4>
+  void SetUVs(int32_t channel, const std::vector<V>& uvs) {
+    SetUVs4(channel, uvs);
+  }
+  // The channel's coordinates with four components (z and w 0 for two-component ones).
+  void GetUVs(int32_t channel, std::vector<Vector4>& uvs) const;
 
   // All sub-meshes' indices, in order.
   std::vector<int32_t> triangles() const;
@@ -82,11 +92,13 @@ class Mesh : public Object {
 
  private:
   void CheckReadable() const;
+  void SetUVs4(int32_t channel, const std::vector<Vector4>& uvs);
   void CheckIndices(const std::vector<int32_t>& indices) const;
   std::vector<Vector3> vertices_, normals_;
   std::vector<Vector4> tangents_;
   std::vector<Color> colors_;
   std::array<std::vector<Vector2>, 8> uvs_;
+  std::array<std::vector<Vector4>, 8> uvs4_;  // the channels set with four components
   struct SubMesh {
     std::vector<int32_t> indices;
     MeshTopology topology = MeshTopology::Triangles;
