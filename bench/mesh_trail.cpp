@@ -4,8 +4,9 @@
 // Counters: the trail's own allocations per build once warm (its geometry, without the mesh and
 // draw stand-ins; goal 0, a build that allocates fails), the whole call's, and those of a
 // steady-state point update.
-// The replaced operator new and delete pair malloc and free, which g++ cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// First: its pragma must precede every header.
+#include "CountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -21,20 +22,6 @@
 #include "engine/rendering/Material.h"
 #include "rendering/trail/MeshTrail.h"
 #include "rendering/trail/TrailShape.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

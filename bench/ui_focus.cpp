@@ -2,8 +2,9 @@
 // the same buffer (clear, then Selectable::AllSelectablesNoAlloc), both in the same run, taking
 // turns. Goal: ratio (check / refill) of at most 2, and no allocation in the check once the buffer
 // has grown (counted by a replaced operator new).
-// The replaced operator new and delete pair malloc and free, which g++ cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// First: its pragma must precede every header.
+#include "CountingAllocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,20 +17,6 @@
 #include "presentation/focus/SelectableNavigation.h"
 #include "ui/Button.h"
 #include "ui/EventSystem.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
