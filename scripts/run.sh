@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target orvane
+cmake --build --preset default -j "$(scripts/build-jobs.sh)" --target orvane
 exec build/default/apps/orvane/orvane "$@"

@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+build_jobs=$(scripts/build-jobs.sh)
 cmake --preset ci
-cmake --build --preset ci -j "$jobs"
+cmake --build --preset ci -j "$build_jobs"
 ctest --preset ci -j "$jobs"
 cmake --preset asan
-cmake --build --preset asan -j "$jobs"
+cmake --build --preset asan -j "$build_jobs"
 ctest --preset asan -j "$jobs"
