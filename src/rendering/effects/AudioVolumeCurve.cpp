@@ -23,10 +23,7 @@ void AudioVolumeCurve::Update() {
     const float elapsed = engine::Time::time() - startTime;
     if (isPlaying && audioSource)
         audioSource->set_volume(curve.Evaluate(effect_timing::CurveTime(elapsed, duration)) * initialVolume);
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
 }
 
 }  // namespace orvane

@@ -23,10 +23,7 @@ void LightIntensityCurve::Update() {
         targetLight->set_intensity(curve.Evaluate(effect_timing::CurveTime(elapsed, duration)) * multiplier);
         targetLight->set_shadows(useShadows ? engine::LightShadows::Soft : engine::LightShadows::None);
     }
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
 }
 
 }  // namespace orvane

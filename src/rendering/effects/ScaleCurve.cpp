@@ -27,10 +27,7 @@ void ScaleCurve::Update() {
         cachedTransform->set_localScale(initialScale * v);
         if (projector) projector->set_orthographicSize(v);
     }
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
 }
 
 }  // namespace orvane

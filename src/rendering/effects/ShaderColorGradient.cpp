@@ -38,10 +38,7 @@ void ShaderColorGradient::Update() {
         }
         propertyBlock.SetColor(propertyId, c * startColor);
     }
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
     if (targetRenderer) targetRenderer->SetPropertyBlock(propertyBlock);
 }
 

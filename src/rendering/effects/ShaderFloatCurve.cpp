@@ -23,10 +23,7 @@ void ShaderFloatCurve::OnEnable() {
 void ShaderFloatCurve::Update() {
     const float elapsed = engine::Time::time() - startTime;
     if (isPlaying) Write(curve.Evaluate(effect_timing::CurveTime(elapsed, duration)) * multiplier);
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
 }
 
 void ShaderFloatCurve::Write(float value) {

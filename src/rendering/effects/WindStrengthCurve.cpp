@@ -21,10 +21,7 @@ void WindStrengthCurve::Update() {
     const float elapsed = engine::Time::time() - startTime;
     if (isPlaying && windZone)
         windZone->set_windMain(-(curve.Evaluate(effect_timing::CurveTime(elapsed, duration)) * multiplier));
-    if (elapsed >= duration) {
-        if (loop) startTime = engine::Time::time();
-        else isPlaying = false;
-    }
+    effect_timing::EndOrRestart(elapsed, duration, loop, engine::Time::time(), startTime, isPlaying);
 }
 
 }  // namespace orvane
