@@ -4,12 +4,12 @@
 
 #include "event/EventScriptContext.h"
 #include "event/ScriptLine.h"
+#include "support/Expectations.h"
 
 #include "engine/core/Debug.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace orvane {
@@ -43,12 +43,7 @@ ORVANE_REGISTER_SCRIPT_COMMAND(RegistryProbeReader)
 [[maybe_unused]] const bool twinRegistered =
     (CommandTypeRegistry::Register<RegistryProbeTwin>("RegistryProbeCommand"), true);
 
-std::size_t Warnings(std::string_view text) {
-    const auto captured = engine::Debug::Captured();
-    return static_cast<std::size_t>(std::count_if(captured.begin(), captured.end(), [&](const engine::LogEntry& e) {
-        return e.type == engine::LogType::Warning && e.message.find(text) != std::string::npos;
-    }));
-}
+std::size_t Warnings(std::string_view text) { return support::CountLogged(engine::LogType::Warning, text); }
 
 class CommandTypeRegistryTest : public ::testing::Test {
 protected:
