@@ -8,6 +8,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -34,11 +35,7 @@ BodyData BodyRow(int64_t bodyId) {
     return MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<BodyData>(bodyId) : BodyData();
 }
 
-SoundEffectPlayer& SoundPlayerOf(const CharacterBase& owner) {
-    auto& player = CharacterStateSupport::Parameters(owner).SoundPlayer;
-    if (!player) throw engine::NullReferenceException("The character has no sound player.");
-    return *player;
-}
+SoundEffectPlayer& SoundPlayerOf(const CharacterBase& owner) { return CharacterStateSupport::View(owner).Sound; }
 
 int64_t CharacterIdOf(const CharacterBase& owner) {
     return CharacterStateSupport::Parameters(owner).Calculator->CharacterId();
@@ -51,6 +48,12 @@ StatusSetup& CharacterStateSupport::Parameters(const CharacterBase& owner) {
         owner.Components ? dynamic_cast<StatusSetup*>(owner.Components->Component.get()) : nullptr;
     if (!parameters) throw engine::NullReferenceException("The character has no parameter component.");
     return *parameters;
+}
+
+ActorView& CharacterStateSupport::View(const CharacterBase& owner) {
+    const engine::Ref<ActorView> view = owner.GetComponent<ActorView>();
+    if (!view) throw engine::NullReferenceException("The character has no actor view.");
+    return *view;
 }
 
 float CharacterStateSupport::BehindScore(const CharacterBase& owner, const engine::Vector3& point) {
