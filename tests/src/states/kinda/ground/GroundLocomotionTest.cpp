@@ -3,7 +3,12 @@
 
 #include "states/kinda/ground/KindAMoveState.h"
 #include "states/kinda/ground/KindASprintState.h"
+#include "states/kinda/ground/KindAState_a155.h"
 #include "states/kinda/ground/KindAState_ax43127.h"
+#include "presentation/assets/AssetKeys.h"
+#include "src/save/records/RecordsFixture.h"
+
+#include "sound/SoundManager.h"
 
 #include <cmath>
 
@@ -254,6 +259,29 @@ TEST(KindAGround, SlowMoveKeepsItsAnimationAndMovesAtTheRunSpeed) {
     EXPECT_FLOAT_EQ(rig.motor->MoveInput().z, 0.5f * rig.params->RunSpeedZ);
     ASSERT_TRUE(rig.Enter(0));
     EXPECT_EQ(rig.Current(), "KindADefaultState");
+}
+
+TEST(KindAGround, TheSlowMovesCharacterSoundPlaysAtTheCharactersTransform) {
+    GroundRig rig;
+    rectest::Tables tables;
+    tables.bodies[0].SoundSetName = "hero";
+    ASSERT_TRUE(rectest::Host(tables));
+    Application::SetDataPath(ORVANE_TEST_CONTENT);
+    GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
+    sound::SoundManager::ClearRecorded();
+    auto voice = ScriptableObject::CreateInstance<sound::SoundEvent>();
+    voice->set_name(AssetKeys::JoinWithSuffix(
+        "hero", AssetKeys::JoinUnchecked(KindAState_a155::SoundPart1, KindAState_a155::SoundPart2)));
+    rig.character->SoundRowId = 100;
+    SoundEffectPlayer& sounds = rig.character->Link->Sound;
+    EXPECT_EQ(sounds.Owner, rig.root->transform()) << "the view bound its player when it woke";
+    sounds.Cache.push_back(voice);
+    ASSERT_TRUE(rig.Enter(3));
+    ASSERT_EQ(sound::SoundManager::Recorded().size(), 1u);
+    const sound::SoundCall& play = sound::SoundManager::Recorded().front();
+    EXPECT_EQ(play.operation, "Play");
+    EXPECT_EQ(play.eventName, voice->GetName());
+    EXPECT_EQ(play.ownerId, rig.root->transform()->GetInstanceID());
 }
 
 }  // namespace
