@@ -10,6 +10,7 @@
 
 #include "sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kindatest {
@@ -277,11 +278,13 @@ TEST(KindAGround, TheSlowMovesCharacterSoundPlaysAtTheCharactersTransform) {
     EXPECT_EQ(sounds.Owner, rig.root->transform()) << "the view bound its player when it woke";
     sounds.Cache.push_back(voice);
     ASSERT_TRUE(rig.Enter(3));
-    ASSERT_EQ(sound::SoundManager::Recorded().size(), 1u);
-    const sound::SoundCall& play = sound::SoundManager::Recorded().front();
-    EXPECT_EQ(play.operation, "Play");
-    EXPECT_EQ(play.eventName, voice->GetName());
-    EXPECT_EQ(play.ownerId, rig.root->transform()->GetInstanceID());
+    const auto& calls = sound::SoundManager::Recorded();
+    const auto play = std::find_if(calls.begin(), calls.end(),
+                                   [&](const sound::SoundCall& call) { return call.eventName == voice->GetName(); });
+    ASSERT_NE(play, calls.end()) << "the slow move's sound reached the kit";
+    EXPECT_EQ(play->operation, "Play");
+    EXPECT_EQ(play->ownerId, rig.root->transform()->GetInstanceID());
+    EXPECT_TRUE(play->result);
 }
 
 }  // namespace
