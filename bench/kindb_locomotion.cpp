@@ -104,7 +104,7 @@ struct Character {
         auto box = GameObject::Create("KindBBox");
         box->transform()->SetParent(root->transform().get(), false);
         status->BoxCollider = box->AddComponent<BoxCollider>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         auto regen = root->AddComponent<StateFlagTimer>();
         regen->OwnerStatus = status;
@@ -117,7 +117,8 @@ struct Character {
         kind->Components = bundle;
         auto link = root->AddComponent<KindBCharacterLink>();
         link->Animation = animation;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->Status = status;
         link->Motor = motor;
         link->StaminaRegen = regen;

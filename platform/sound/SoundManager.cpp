@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
@@ -23,6 +25,7 @@ struct KitState {
   engine::Ref<SoundManager> instanceRef;
   std::vector<SoundCall> calls;
   std::vector<SoundVoice> ended;
+  std::set<std::string> failing;
   bool hooked = false;
 };
 
@@ -164,8 +167,19 @@ bool SoundManager::StartVoice(const engine::Ref<SoundEvent>& soundEvent, int32_t
   return true;
 }
 
+void SoundManager::SetFailingEvent(const std::string& eventName, bool fail) {
+  if (fail) Kit().failing.insert(eventName);
+  else Kit().failing.erase(eventName);
+}
+
+void SoundManager::ThrowIfFailing(const engine::Ref<SoundEvent>& soundEvent) {
+  if (soundEvent && Kit().failing.count(soundEvent->GetName()))
+    throw std::runtime_error("SoundManager: playing \"" + soundEvent->GetName() + "\" failed.");
+}
+
 void SoundManager::Play(const engine::Ref<SoundEvent>& soundEvent, const engine::Ref<engine::Transform>& owner,
                         std::span<const SoundParameter> parameters) {
+  ThrowIfFailing(soundEvent);
   SoundCall c = MakeCall("Play", soundEvent);
   c.ownerId = IdOf(owner);
   c.parameters.assign(parameters.begin(), parameters.end());
@@ -179,6 +193,7 @@ void SoundManager::Play(const engine::Ref<SoundEvent>& soundEvent, const engine:
 }
 
 void SoundManager::Play2D(const engine::Ref<SoundEvent>& soundEvent, std::span<const SoundParameter> parameters) {
+  ThrowIfFailing(soundEvent);
   SoundCall c = MakeCall("Play2D", soundEvent);
   c.ownerId = OwnId();
   c.parameters.assign(parameters.begin(), parameters.end());
@@ -189,6 +204,7 @@ void SoundManager::Play2D(const engine::Ref<SoundEvent>& soundEvent, std::span<c
 void SoundManager::PlayAtPosition(const engine::Ref<SoundEvent>& soundEvent,
                                   const engine::Ref<engine::Transform>& owner, const engine::Vector3& position,
                                   std::span<const SoundParameter> parameters) {
+  ThrowIfFailing(soundEvent);
   SoundCall c = MakeCall("PlayAtPosition", soundEvent);
   c.ownerId = owner ? IdOf(owner) : OwnId();
   c.position = position;

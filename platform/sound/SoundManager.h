@@ -112,6 +112,9 @@ class SoundManager : public engine::MonoBehaviour {
   static const std::vector<SoundCall>& Recorded();
   static const std::vector<SoundVoice>& Ended();
   static void ClearRecorded();
+  // Makes every later play of the named event fail in the kit (std::runtime_error, nothing
+  // recorded), or play again when fail is false; a kit error as a test can call for one.
+  static void SetFailingEvent(const std::string& eventName, bool fail = true);
 
   // Advances every voice by dt seconds; the player loop calls it each frame with the unscaled step.
   void Advance(double dt);
@@ -123,6 +126,7 @@ class SoundManager : public engine::MonoBehaviour {
   void RemoveEnded();
   void Record(SoundCall call) const;
   int32_t OwnId() const;
+  static void ThrowIfFailing(const engine::Ref<SoundEvent>& soundEvent);
 
   bool dontDestroyOnLoad_ = true;
   std::vector<SoundVoice> voices_;

@@ -9,13 +9,13 @@
 namespace orvane {
 
 engine::Ref<CharacterParams> CharacterParams::FromComponentA(const engine::Component* component) {
-    const auto* link = dynamic_cast<const KindACharacterLink*>(component);
-    return link ? link->Parameters : engine::Ref<CharacterParams>();
+    const auto* view = dynamic_cast<const KindACharacterLink*>(component);
+    return view ? view->Params.As<CharacterParams>() : engine::Ref<CharacterParams>();
 }
 
 engine::Ref<CharacterParams> CharacterParams::FromComponentB(const engine::Component* component) {
-    if (const auto* link = dynamic_cast<const KindBCharacterLink*>(component)) return link->Parameters;
-    if (const auto* link = dynamic_cast<const KindCCharacterLink*>(component)) return link->Parameters;
+    if (const auto* view = dynamic_cast<const KindBCharacterLink*>(component)) return view->Params.As<CharacterParams>();
+    if (const auto* view = dynamic_cast<const KindCCharacterLink*>(component)) return view->Params.As<CharacterParams>();
     return {};
 }
 

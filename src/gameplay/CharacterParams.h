@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gameplay/SmallTuningComponent.h"
 #include "masterdata/tables/WeaponData.h"
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
@@ -13,10 +13,11 @@
 
 namespace orvane {
 
-// The numbers a character's action states read every frame: tuning values with fixed defaults
-// (the scene data may replace them). Holds, so far, the thirty-four float tuning values, of which
-// the attack module reads the projectile speed, and the named values below.
-class CharacterParams : public engine::MonoBehaviour {
+// The numbers a character's action states read every frame: the small block's values, thirty-four
+// float tuning values (the attack module reads the projectile speed of them), the impact shake, the
+// twenty values of the body's weapon row with the row, and the named values below, all with fixed
+// defaults that the scene data may replace. docs/characters.md lists which value sits where.
+class CharacterParams : public SmallTuningComponent {
 public:
     static constexpr std::size_t TuningCount = 34;
     // The 32nd tuning value: how far a projectile moves per step of its timer.
@@ -26,8 +27,6 @@ public:
                                     10.0f, 0.5f, 1.0f, 3.0f, 2.0f, 1.5f, 1.0f, 1.0f, 500.0f, 5.0f, 5.0f, 20.0f,
                                     10.0f, 1.0f, 0.25f, 0.5f, 3.0f, 0.5f, 1.0f, 2.0f, 1.0f, 5.0f};
 
-    // The attack level of the character's hits (read as a float).
-    int32_t Level = 1;
     // Frames of 1/60 s that the camera shakes on an impact.
     int32_t ImpactShakeFrames = 60;
     // The gauge costs of the skill actions (states 22, 23, 24) and of the specials.
@@ -110,7 +109,7 @@ public:
     int32_t AirCost17 = 10;
 
     // The twenty weapon values copied from the weapon row (value n at index n - 1; value 19, a float,
-    // is WeaponCostPerSecond and reads 0 here), and the row itself.
+    // is WeaponCostPerSecond and reads 0 here), and the row itself. A field the row lacks reads 0.
     std::array<int32_t, WeaponData::WeaponValueCount> WeaponValues{};
     float WeaponCostPerSecond = 0.0f;
     WeaponData WeaponRow;
@@ -127,11 +126,11 @@ public:
         WeaponCostPerSecond = row.CostPerSecond();
     }
 
-    // The parameter record of a kind-A character: the one its link component (KindACharacterLink)
-    // holds; null for any other component or none.
+    // The block of a kind-A character: its view's (KindACharacterLink) block when that is a
+    // CharacterParams; null for any other component, a view without a block or a smaller block.
     static engine::Ref<CharacterParams> FromComponentA(const engine::Component* component);
-    // The same for a kind-B or kind-C character: the record its link component (KindBCharacterLink
-    // or KindCCharacterLink) holds.
+    // The same for a kind-B or kind-C character, over its view (KindBCharacterLink or
+    // KindCCharacterLink).
     static engine::Ref<CharacterParams> FromComponentB(const engine::Component* component);
 
     // The downed states: seconds down after which commands 17 and 20 attack, and after which any
@@ -146,10 +145,11 @@ public:
     int32_t SkillCost3 = 20;
 
     static void DescribeFields(engine::Fields<CharacterParams>& f) {
+        f.Base<SmallTuningComponent>();
         f("DodgeSpeed", &CharacterParams::DodgeSpeed)("BackDodgeSpeed", &CharacterParams::BackDodgeSpeed)(
             "GuardCost", &CharacterParams::GuardCost)("ParryAnimSpeed", &CharacterParams::ParryAnimSpeed)(
             "GuardPushback", &CharacterParams::GuardPushback)("FinisherLungeSpeed", &CharacterParams::FinisherLungeSpeed);
-        f("TuningValues", &CharacterParams::TuningValues)("Level", &CharacterParams::Level)(
+        f("TuningValues", &CharacterParams::TuningValues)(
             "ImpactShakeFrames", &CharacterParams::ImpactShakeFrames)("GaugeCostA", &CharacterParams::GaugeCostA)(
             "GaugeCostB", &CharacterParams::GaugeCostB)("GaugeCostC", &CharacterParams::GaugeCostC)(
             "SpecialGaugeCost", &CharacterParams::SpecialGaugeCost)("DashSpeed", &CharacterParams::DashSpeed)(

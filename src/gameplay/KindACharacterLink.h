@@ -4,6 +4,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/status/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"
 
 #include "engine/core/GameObject.h"
@@ -22,11 +23,11 @@ class IRangeFlags;
 class RootMotionBridge;
 class StateFlagTimer;
 
-// The parts of a kind-A character that its kind class reaches, on the character's object.
-class KindACharacterLink : public engine::MonoBehaviour {
+// The actor view of a kind-A character: the parts its kind class reaches, on the character's
+// object; its block is the character's CharacterParams (CharacterParams::FromComponentA).
+class KindACharacterLink : public ActorView {
 public:
     engine::Ref<CharacterAnimation> Animation;
-    engine::Ref<CharacterParams> Parameters;
     // The holder of the gate status: the character component whose stamina gates the costs.
     engine::Ref<CharacterComponent> GateHolder;
     engine::Ref<HitTargetLog> HitLog;
@@ -50,7 +51,7 @@ public:
     RootMotionBridge& Mover() const;
 
     static void DescribeFields(engine::Fields<KindACharacterLink>& f) {
-        f("Animation", &KindACharacterLink::Animation)("Parameters", &KindACharacterLink::Parameters)(
+        f.Base<ActorView>()("Animation", &KindACharacterLink::Animation)(
             "GateHolder", &KindACharacterLink::GateHolder)("HitLog", &KindACharacterLink::HitLog);
         f("BodyCollider", &KindACharacterLink::BodyCollider)("BodyRoot", &KindACharacterLink::BodyRoot)(
             "EffectAnchor", &KindACharacterLink::EffectAnchor);

@@ -4,6 +4,7 @@
 #include "character/animation/GroundSurfaceEffects.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"
 
 #include "engine/core/GameObject.h"
@@ -20,12 +21,11 @@ namespace orvane {
 class IRangeFlags;
 class RootMotionBridge;
 
-// The parts of a kind-B or kind-C character that its kind class and its states reach, on the
-// character's object.
-class KindBCharacterLink : public engine::MonoBehaviour {
+// The actor view of a kind-B character: the parts its kind class and its states reach, on the
+// character's object; its block is the character's CharacterParams (CharacterParams::FromComponentB).
+class KindBCharacterLink : public ActorView {
 public:
     engine::Ref<CharacterAnimation> Animation;
-    engine::Ref<CharacterParams> Parameters;
     // The character's status component: health, stamina, attack value, body gauge, timed effects.
     engine::Ref<StatusSetup> Status;
     // The movement driver; its turn-blocked flag is AllowRotation.
@@ -57,7 +57,7 @@ public:
     };
 
     static void DescribeFields(engine::Fields<KindBCharacterLink>& f) {
-        f("Animation", &KindBCharacterLink::Animation)("Parameters", &KindBCharacterLink::Parameters)(
+        f.Base<ActorView>()("Animation", &KindBCharacterLink::Animation)(
             "Status", &KindBCharacterLink::Status)("StaminaRegen", &KindBCharacterLink::StaminaRegen)(
             "GroundEffects", &KindBCharacterLink::GroundEffects)("FixedFacingPart", &KindBCharacterLink::FixedFacingPart)(
             "EffectAnchor", &KindBCharacterLink::EffectAnchor)("FlashPrefab", &KindBCharacterLink::FlashPrefab)(

@@ -4,6 +4,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 
@@ -16,12 +17,11 @@
 
 namespace orvane {
 
-// The parts of a kind-C character that its kind class and its action states reach, on the
-// character's object.
-class KindCCharacterLink : public engine::MonoBehaviour {
+// The actor view of a kind-C character: the parts its kind class and its action states reach, on
+// the character's object; its block is the character's CharacterParams (CharacterParams::FromComponentB).
+class KindCCharacterLink : public ActorView {
 public:
     engine::Ref<CharacterAnimation> Animation;
-    engine::Ref<CharacterParams> Parameters;
     // The status component: stamina, health, attack value, down gauge and timed effects.
     engine::Ref<StatusSetup> Status;
     engine::Ref<HitTargetLog> HitLog;
@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::Object> Auxiliary;
 
     static void DescribeFields(engine::Fields<KindCCharacterLink>& f) {
-        f("Animation", &KindCCharacterLink::Animation)("Parameters", &KindCCharacterLink::Parameters)(
+        f.Base<ActorView>()("Animation", &KindCCharacterLink::Animation)(
             "Status", &KindCCharacterLink::Status)("HitLog", &KindCCharacterLink::HitLog)(
             "Motor", &KindCCharacterLink::Motor)("StaminaRegen", &KindCCharacterLink::StaminaRegen)(
             "FixedFacingPart", &KindCCharacterLink::FixedFacingPart)("FlashPrefab", &KindCCharacterLink::FlashPrefab)(

@@ -9,7 +9,6 @@
 #include "sound/SoundManager.h"
 
 #include <exception>
-#include <initializer_list>
 #include <string>
 
 namespace orvane {
@@ -21,8 +20,16 @@ SoundEffectPlayer::SoundRef SoundEffectPlayer::Resolve(std::string_view name) {
     if (!AssetManager::HasInstance()) return {};
     SoundRef loaded = AssetManager::Instance()->GetLoaded(std::string(name), AssetKind::Single, false);
     if (!loaded) return {};
+    // A destroyed entry can no longer be told apart by name; a reload replaces it.
+    std::erase_if(Cache, [](const SoundRef& cached) { return !cached; });
     Cache.push_back(loaded);
     return loaded;
+}
+
+bool SoundEffectPlayer::Failed(const SoundRef& soundEvent, const std::exception& error) {
+    engine::Debug::LogError(error.what());
+    std::erase(Cache, soundEvent);
+    return false;
 }
 
 bool SoundEffectPlayer::PlayOncePerFrame(const SoundRef& soundEvent, int32_t volumePercent, float ratio) {
@@ -38,11 +45,10 @@ bool SoundEffectPlayer::PlayOncePerFrame(const SoundRef& soundEvent, int32_t vol
     try {
         if (parameters) soundEvent->Play(Owner.get(), *parameters);
         else soundEvent->Play(Owner.get());
-        LastPlayFrame = frame;
     } catch (const std::exception& error) {
-        engine::Debug::LogError(error.what());
-        std::erase(Cache, soundEvent);
+        return Failed(soundEvent, error);
     }
+    LastPlayFrame = frame;
     return true;
 }
 
@@ -51,18 +57,47 @@ bool SoundEffectPlayer::PlayByName(std::string_view name, int32_t volumePercent,
     return PlayOncePerFrame(Resolve(name), volumePercent, ratio);
 }
 
+bool SoundEffectPlayer::PlayKeyed(std::string_view first, std::string_view second, std::string_view third,
+                                  int32_t volumePercent, float ratio) {
+    return PlayByName(AssetKeys::Join3WithSuffix(first, second, third), volumePercent, ratio);
+}
+
 bool SoundEffectPlayer::PlayKeyedWithSuffix(std::string_view suffixSource, std::string_view key, int32_t volumePercent,
                                             float ratio) {
     return PlayByName(AssetKeys::JoinWithSuffix(suffixSource, key), volumePercent, ratio);
 }
 
-bool SoundEffectPlayer::PlayKeyed(std::string_view name, std::string_view partA, std::string_view partB, int32_t index,
-                                  float volume) {
-    std::string key(name);
-    for (std::string_view part : {partA, partB})
-        if (!part.empty()) key.append("_").append(part);
-    if (index >= 0) key.append("_").append(std::to_string(index));
-    return PlayByName(key, -1, volume);
+bool SoundEffectPlayer::PlayGlobal(const SoundRef& soundEvent, int32_t volumePercent) {
+    if (!soundEvent) return false;
+    const int64_t frame = engine::Time::frameCount();
+    if (LastPlayFrame == frame) return false;
+    Stop(false);
+    // The sound manager comes with the boot objects; without it nothing can play.
+    const engine::Ref<sound::SoundManager> manager = sound::SoundManager::Instance();
+    if (!manager) return false;
+    CurrentOwner = manager->transform();
+    Current = soundEvent;
+    CurrentIsGlobal = true;
+    const SoundHelper::Parameters parameters =
+        SoundHelper::BuildParameters(static_cast<float>(volumePercent), 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    try {
+        // The helper plays nothing without parameters; the sound's own volume then plays as it is.
+        if (parameters) SoundHelper::PlayWithParameters(soundEvent, parameters);
+        else soundEvent->Play2D();
+    } catch (const std::exception& error) {
+        return Failed(soundEvent, error);
+    }
+    LastPlayFrame = frame;
+    return true;
+}
+
+bool SoundEffectPlayer::PlayGlobalByName(std::string_view name, int32_t volumePercent) {
+    return PlayGlobal(Resolve(name), volumePercent);
+}
+
+bool SoundEffectPlayer::PlayGlobalKeyedWithSuffix(std::string_view suffixSource, std::string_view key,
+                                                  int32_t volumePercent) {
+    return PlayGlobal(Resolve(AssetKeys::JoinWithSuffix(suffixSource, key)), volumePercent);
 }
 
 void SoundEffectPlayer::Stop(bool fade) {
@@ -74,9 +109,11 @@ void SoundEffectPlayer::Stop(bool fade) {
     Current = {};
 }
 
-void SoundEffectPlayer::Release() {
-    Stop(false);
+void SoundEffectPlayer::StopAndClear(bool fade) {
+    Stop(fade);
     Cache.clear();
 }
+
+void SoundEffectPlayer::Release() { StopAndClear(false); }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "sound/SoundEvent.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,18 +22,30 @@ public:
     SoundEffectPlayer() = default;
     explicit SoundEffectPlayer(engine::Ref<engine::Transform> owner) : Owner(std::move(owner)) {}
 
-    // The loaded sound of the name (the cache first), or none; loads nothing.
+    // The loaded sound of the name (the cache first), or none; loads nothing. A fresh sound takes
+    // the place of the cache's destroyed entries.
     SoundRef Resolve(std::string_view name);
     // Plays at Owner. Volume percent below 0 keeps the sound's own volume; a ratio of 1 adds none.
+    // False when the sound is gone, a sound already played this frame, or the kit failed to play it
+    // (logged; the sound leaves the cache).
     bool PlayOncePerFrame(const SoundRef& soundEvent, int32_t volumePercent, float ratio);
+    // False when Owner is gone.
     bool PlayByName(std::string_view name, int32_t volumePercent, float ratio);
+    // The name joined from the three texts by the asset-key rules (AssetKeys::Join3WithSuffix).
+    bool PlayKeyed(std::string_view first, std::string_view second, std::string_view third, int32_t volumePercent,
+                   float ratio);
     // The name joined from the suffix source and the key by the asset-key rules.
     bool PlayKeyedWithSuffix(std::string_view suffixSource, std::string_view key, int32_t volumePercent, float ratio);
-    // Plays the sound whose key joins the name and the two parts ("name_partA_partB", empty parts
-    // left out); index below 0 plays the sound itself, otherwise that numbered variant ("key_index").
-    bool PlayKeyed(std::string_view name, std::string_view partA, std::string_view partB, int32_t index, float volume);
+    // Plays without a position, through the kit's sound manager; false without one, and as
+    // PlayOncePerFrame otherwise.
+    bool PlayGlobal(const SoundRef& soundEvent, int32_t volumePercent);
+    bool PlayGlobalByName(std::string_view name, int32_t volumePercent);
+    bool PlayGlobalKeyedWithSuffix(std::string_view suffixSource, std::string_view key, int32_t volumePercent);
     // Stops the last sound when the sound kit reports it playing; either way forgets it.
     void Stop(bool fade);
+    // Stop, then empty the cache.
+    void StopAndClear(bool fade);
+    // Stop without fade, then empty the cache.
     void Release();
 
     SoundRef Current;
@@ -41,6 +54,10 @@ public:
     engine::Ref<engine::Transform> Owner;
     std::vector<SoundRef> Cache;
     int64_t LastPlayFrame = -1;
+
+private:
+    // Logs the kit's error and drops the sound from the cache; false.
+    bool Failed(const SoundRef& soundEvent, const std::exception& error);
 };
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -274,10 +275,11 @@ void ToggleBodyColliderTask::Act() {
 
 void PlayBodyVoiceTask::OnStart() {
     StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
-    if (!unit || !unit->SoundPlayer || !MasterDataHost::HasInstance()) return;
+    const engine::Ref<ActorView> view = character ? character->GetComponent<ActorView>() : engine::Ref<ActorView>();
+    if (!unit || !view || !MasterDataHost::HasInstance()) return;
     const BodyData row = MasterDataHost::Instance()->Get<BodyData>(unit->Calculator->CharacterId());
     if (!row || !row->SoundSetName()) return;
-    unit->SoundPlayer->PlayKeyed(row->SoundSetName()->str(), kVoicePartA, kVoicePartB, -1, 1.0f);
+    view->Sound.PlayKeyed(row->SoundSetName()->string_view(), kVoicePartA, kVoicePartB, -1, 1.0f);
 }
 
 TaskStatus IncrementSharedFloatTask::OnUpdate() {

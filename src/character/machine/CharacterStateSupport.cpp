@@ -8,6 +8,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -34,10 +35,10 @@ BodyData BodyRow(int64_t bodyId) {
     return MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<BodyData>(bodyId) : BodyData();
 }
 
-SoundEffectPlayer& SoundPlayerOf(const CharacterBase& owner) {
-    auto& player = CharacterStateSupport::Parameters(owner).SoundPlayer;
-    if (!player) throw engine::NullReferenceException("The character has no sound player.");
-    return *player;
+// The view's sound player; none for a character without a view, which plays nothing.
+SoundEffectPlayer* SoundPlayerOf(const CharacterBase& owner) {
+    const engine::Ref<ActorView> view = owner.GetComponent<ActorView>();
+    return view ? &view->Sound : nullptr;
 }
 
 int64_t CharacterIdOf(const CharacterBase& owner) {
@@ -51,6 +52,12 @@ StatusSetup& CharacterStateSupport::Parameters(const CharacterBase& owner) {
         owner.Components ? dynamic_cast<StatusSetup*>(owner.Components->Component.get()) : nullptr;
     if (!parameters) throw engine::NullReferenceException("The character has no parameter component.");
     return *parameters;
+}
+
+ActorView& CharacterStateSupport::View(const CharacterBase& owner) {
+    const engine::Ref<ActorView> view = owner.GetComponent<ActorView>();
+    if (!view) throw engine::NullReferenceException("The character has no actor view.");
+    return *view;
 }
 
 float CharacterStateSupport::BehindScore(const CharacterBase& owner, const engine::Vector3& point) {
@@ -94,7 +101,8 @@ bool CharacterStateSupport::PlayCharacterSoundKey(CharacterBase& owner, int64_t 
     const BodyData row = BodyRow(bodyId);
     if (!row.HasBuffer()) return false;
     const auto* soundSet = row->SoundSetName();
-    return SoundPlayerOf(owner).PlayKeyedWithSuffix(soundSet ? soundSet->string_view() : std::string_view(), key,
+    SoundEffectPlayer* player = SoundPlayerOf(owner);
+    return player && player->PlayKeyedWithSuffix(soundSet ? soundSet->string_view() : std::string_view(), key,
                                                     volumePercent, ratio);
 }
 
@@ -104,11 +112,12 @@ void CharacterStateSupport::PlayRandomCharacterSound(CharacterBase& owner, int64
     if (!row.HasBuffer() || keys.empty()) return;
     const std::optional<std::string>& soundSet = TagNameMatcher::GetCachedName(row);
     const std::string_view suffixSource = soundSet ? std::string_view(*soundSet) : std::string_view();
-    SoundEffectPlayer& player = SoundPlayerOf(owner);
+    SoundEffectPlayer* player = SoundPlayerOf(owner);
+    if (!player) return;
     const auto count = static_cast<int32_t>(keys.size());
     const int32_t start = engine::Random::Range(0, count);
     for (int32_t i = 0; i < count; ++i)
-        if (player.PlayKeyedWithSuffix(suffixSource, keys[static_cast<size_t>((start + i) % count)], -1, 1.0f)) return;
+        if (player->PlayKeyedWithSuffix(suffixSource, keys[static_cast<size_t>((start + i) % count)], -1, 1.0f)) return;
 }
 
 void CharacterStateSupport::PlaySoundCue(CharacterBase& owner, const EventRecordD& cue) {

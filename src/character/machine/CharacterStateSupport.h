@@ -17,6 +17,7 @@
 
 namespace orvane {
 
+class ActorView;
 class CharacterBase;
 class StatusSetup;
 
@@ -35,6 +36,9 @@ public:
 
     // The parameter component of the character (its bundle's component); a null access without it.
     static StatusSetup& Parameters(const CharacterBase& owner);
+    // The actor view on the character's object (its sound player and highlight); a null access
+    // without one.
+    static ActorView& View(const CharacterBase& owner);
 
     // s = -(d.x * f.x + d.z * f.z) of the horizontal direction d from the owner to the point and the
     // owner's forward f; the point counts as in front unless s is above the threshold (within 45

@@ -16,6 +16,7 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
 #include "presentation/time/WorldPauseController.h"
@@ -300,7 +301,7 @@ private:
     const StatusSetup* ParametersOrNull() const {
         return Components ? dynamic_cast<const StatusSetup*>(Components->Component.get()) : nullptr;
     }
-    HighlightEffect& Highlight() const { return Parameters().Highlight.Checked(); }
+    HighlightEffect& Highlight() const { return CharacterStateSupport::View(*this).Highlight.Checked(); }
     void SetHighlightMode(int32_t mode) {
         highlightMode_ = mode;
         ApplyHighlight();

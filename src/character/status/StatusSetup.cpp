@@ -6,6 +6,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatus.h"
@@ -135,7 +136,11 @@ void StatusSetup::SetUp(int64_t bodyId, int32_t variant) {
 
 void StatusSetup::ApplyBodyAppearance(int32_t variant) {
     const WeaponData& weapon = Calculator->WeaponRow();
-    if (auto params = GetComponent<CharacterParams>()) params->SetWeaponRow(weapon);
+    // The block of the character's view; the object's own block when the view holds none.
+    engine::Ref<CharacterParams> params;
+    if (const engine::Ref<ActorView> view = GetComponent<ActorView>()) params = view->Params.As<CharacterParams>();
+    if (!params) params = GetComponent<CharacterParams>();
+    if (params) params->SetWeaponRow(weapon);
     const bool player = IsPlayerBody();
     const bool keepsPosition = StatusRecord && StatusRecord->KeepsPosition;
     const bool hidden = !keepsPosition && !player;

@@ -5,7 +5,6 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/numeric/IIntRange.h"
-#include "gameplay/SoundEffectPlayer.h"
 
 #include "rx/Disposable.h"
 
@@ -23,7 +22,6 @@ class CharacterAnimation;
 class CharacterVisuals;
 class EventScriptPlayer;
 class GroundSurfaceEffects;
-class HighlightEffect;
 class HighlightProfile;
 class BodyGaugeStat;
 class LifeStat;
@@ -99,10 +97,9 @@ public:
     // What a defeat by this character earns it: RewardAmount into RewardRange.
     std::shared_ptr<IIntRange> RewardRange;
     int32_t RewardAmount = 0;
-    std::shared_ptr<SoundEffectPlayer> SoundPlayer = std::make_shared<SoundEffectPlayer>();
-    // Highlight modes 1 to 5, in order.
+    // Highlight modes 1 to 5, in order (the highlight itself and the sound player are the actor
+    // view's).
     std::array<engine::Ref<HighlightProfile>, 5> HighlightProfiles;
-    engine::Ref<HighlightEffect> Highlight;
     // The collider whose centre the set-up mirrors for a character facing away from +x.
     engine::Ref<engine::BoxCollider> BoxCollider;
     // The script player whose busy flag holds a gated character's per-frame update.

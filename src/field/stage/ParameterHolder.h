@@ -1,20 +1,15 @@
 #pragma once
 
 #include "field/stage/KindDParams.h"
-
-#include "engine/core/MonoBehaviour.h"
-
-#include <memory>
+#include "gameplay/ActorView.h"
 
 namespace orvane {
 
-// A component that carries a parameter block.
-class ParameterHolder : public engine::MonoBehaviour {
+// The actor view of a kind-D character, whose block is the small kind-D block.
+class ParameterHolder : public ActorView {
 public:
-    std::shared_ptr<ParameterBlock> Parameters;
-
-    // The block when it is a kind-D block, else none.
-    KindDParams* GetParameterSetB() const { return dynamic_cast<KindDParams*>(Parameters.get()); }
+    // The view's block when it is a kind-D block, else none (a full CharacterParams is none).
+    KindDParams* GetParameterSetB() const { return dynamic_cast<KindDParams*>(Params.get()); }
 };
 
 }  // namespace orvane

@@ -288,6 +288,8 @@ public:
 
     // --- Data model -------------------------------------------------------------------------------
     bool Highlighted() const { return highlighted; }
+    // The shown flag as a plain switch: takes effect at the next material update.
+    void SetHighlighted(bool value) { highlighted = value; }
     int32_t ModelMaterialCount() const { return modelMaterialCount; }
     static bool UsesOffsets(HighlightQuality quality) {
         return quality == HighlightQuality::EightOffsets || quality == HighlightQuality::FourOffsets;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "sound/SoundDataGroup.h"
@@ -167,6 +168,21 @@ TEST(SoundManager, StopsMatchEventAndOwnerAndFadeOnlyWhenAllowed) {
   ui->StopAll(false);
   EXPECT_TRUE(m->Voices().empty());
   EXPECT_TRUE(SoundManager::Recorded().back().result);
+}
+
+TEST(SoundManager, AFailingEventThrowsOnEveryPlayUntilCleared) {
+  auto m = MakeManager();
+  auto ui = MakeEvent("ui", 10.0f);
+  auto a = GameObject::Create("A");
+  SoundManager::SetFailingEvent("ui");
+  EXPECT_THROW(m->Play(ui, a->transform()), std::runtime_error);
+  EXPECT_THROW(ui->Play2D(), std::runtime_error);
+  EXPECT_THROW(m->PlayAtPosition(ui, a->transform(), Vector3()), std::runtime_error);
+  EXPECT_TRUE(m->Voices().empty());
+  EXPECT_TRUE(SoundManager::Recorded().empty()) << "a failed play is not recorded";
+  SoundManager::SetFailingEvent("ui", false);
+  m->Play(ui, a->transform());
+  EXPECT_EQ(m->Voices().size(), 1u);
 }
 
 TEST(SoundManager, SoundDataGroupsActivateAndTheFirstManagerStaysTheInstance) {

@@ -9,6 +9,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/modules/StateModule.h"
+#include "gameplay/ActorView.h"
 #include "gameplay/CharacterStats.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
@@ -180,6 +181,8 @@ struct Rig {
     Ref<GroundSurfaceEffects> relay;
     Ref<StatusSetup> parameters;
     Ref<HighlightEffect> highlight;
+    // The character's view: its highlight and sound player.
+    Ref<ActorView> view;
     Ref<StateFlagTimer> timer;
     std::shared_ptr<LifeStat> life;
     std::shared_ptr<StaminaStat> stamina;
@@ -215,7 +218,8 @@ struct Rig {
         parameters->EventRelay = relay;
         parameters->Animation = root->AddComponent<CharacterAnimation>();
         highlight = root->AddComponent<HighlightEffect>();
-        parameters->Highlight = highlight;
+        view = root->AddComponent<ActorView>();
+        view->Highlight = highlight;
         for (int i = 0; i < 5; ++i) {
             profiles.push_back(ScriptableObject::CreateInstance<HighlightProfile>());
             parameters->HighlightProfiles[static_cast<size_t>(i)] = profiles.back();

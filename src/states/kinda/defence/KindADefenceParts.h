@@ -33,7 +33,9 @@ struct KindADefenceParts {
     static constexpr float DepthBand = 0.333f;
 
     static KindACharacterLink& Link(const KindACharacter& owner) { return owner.Link.Checked(); }
-    static CharacterParams& Params(const KindACharacter& owner) { return Link(owner).Parameters.Checked(); }
+    static CharacterParams& Params(const KindACharacter& owner) {
+        return CharacterParams::FromComponentA(&Link(owner)).Checked();
+    }
     static RootMotionBridge& Mover(const KindACharacter& owner) { return Link(owner).Mover(); }
     static engine::Ref<RootMotionBridge> MoverRef(const KindACharacter& owner) {
         return engine::Ref<RootMotionBridge>(&Mover(owner));

@@ -74,7 +74,7 @@ void KindAStanceState<Id, Ready>::OnRelayTick1() {
         parts = Ready ? ReadySwitch(later) : LeaveSwitch(kind, later);
     }
     Parts::SetVariantParts(owner, {parts.first, parts.second});
-    Parts::Status(owner).Highlight->Refresh(true);
+    owner.Link.Checked().Highlight->Refresh(true);
 }
 
 template class KindAStanceState<10, true>;

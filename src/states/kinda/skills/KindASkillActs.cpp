@@ -87,7 +87,7 @@ void KindASkillActs::BindSource(engine::ParentConstraint& constraint, const engi
 }
 
 void KindASkillActs::HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone) {
-    HighlightEffect& highlight = *owner.Parameters().Highlight;
+    HighlightEffect& highlight = *owner.Link.Checked().Highlight;
     const engine::Ref<engine::Transform> root = owner.transform();
     for (int i = 0; i < root->childCount(); ++i) {
         const engine::Ref<engine::Transform> child = root->GetChild(i);

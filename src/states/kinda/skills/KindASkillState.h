@@ -46,7 +46,9 @@ struct SkillForm {
 struct KindASkillParts {
     static constexpr float SteerFloat = 2.0f;
 
-    static CharacterParams& Params(const KindACharacter& owner) { return *owner.Link.Checked().Parameters; }
+    static CharacterParams& Params(const KindACharacter& owner) {
+        return CharacterParams::FromComponentA(&owner.Link.Checked()).Checked();
+    }
     static int32_t Cost(const KindACharacter& owner, SkillGauge gauge) {
         const CharacterParams& params = Params(owner);
         switch (gauge) {

@@ -1,5 +1,5 @@
 #include "boot/settings/SystemSettingsModel.h"
-#include "gameplay/SoundEffectPlayer.h"
+#include "gameplay/ActorView.h"
 #include "presentation/effects/EffectPool.h"
 #include "states/kindb/hits/KindBAirCollapseState.h"
 #include "states/kindb/hits/KindBCollapseState.h"
@@ -9,9 +9,8 @@ namespace orvane {
 template <int AnimationA, int AnimationB>
 void KindBCollapseBase<AnimationA, AnimationB>::CollapseWithSound() {
     this->Collapse();
-    StatusSetup& status = this->Kind().Status();
-    if (AssetManager::HasInstance() && status.SoundPlayer)
-        status.SoundPlayer->PlayOncePerFrame(AssetManager::Instance()->GetSoundAssetSlot78(), -1, 1.0f);
+    if (AssetManager::HasInstance())
+        this->Kind().Link->Sound.PlayOncePerFrame(AssetManager::Instance()->GetSoundAssetSlot78(), -1, 1.0f);
 }
 
 template class KindBCollapseBase<136, 142>;

@@ -3,8 +3,13 @@
 #include "character/player/PlayerController.h"
 #include "character/ai/CommandTasks.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
+#include "masterdata/tables/BodyData.h"
+#include "presentation/assets/AssetKeys.h"
 #include "masterdata/tables/BodyTag.h"
 #include "src/masterdata/tables10/Fixture.h"
+
+#include "sound/SoundManager.h"
 
 namespace aitest {
 namespace {
@@ -174,6 +179,30 @@ TEST_F(AiCommands, JoinBattleBeginsABattleAgainstThePlayerUnderTheFlag) {
     EXPECT_EQ(battle->GetUnits(), (std::vector<Ref<CharacterBase>>{npc.character}));
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success) << "a running battle: told to stand (9)";
     EXPECT_EQ(npc.character->commands, (List{9}));
+}
+
+TEST_F(AiCommands, TheBodyVoicePlaysTheVoiceCallOfTheBodysSetAtTheCharacter) {
+    masterdata::BodyDataT body;
+    body.Id = 41;
+    body.SoundSetName = "wolf";
+    auto host = t10::Host({t10::Table<BodyData>(mdtest::DataFolder(), {body})});
+    ASSERT_TRUE(host);
+    GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
+    sound::SoundManager::ClearRecorded();
+    Npc npc("Wolf", Vector3(0, 0, 0), 41);
+    auto task = MakeTask<PlayBodyVoiceTask>(npc);
+    task->OnStart();
+    EXPECT_TRUE(sound::SoundManager::Recorded().empty()) << "no view, no voice";
+
+    auto view = npc.object->AddComponent<ActorView>();
+    auto call = ScriptableObject::CreateInstance<sound::SoundEvent>();
+    call->set_name(AssetKeys::Join3WithSuffix("wolf", PlayBodyVoiceTask::kVoicePartA, PlayBodyVoiceTask::kVoicePartB));
+    view->Sound.Cache = {call};
+    task->OnStart();
+    ASSERT_EQ(sound::SoundManager::Recorded().size(), 1u);
+    EXPECT_EQ(sound::SoundManager::Recorded().front().eventName, call->GetName());
+    EXPECT_EQ(sound::SoundManager::Recorded().front().ownerId, npc.object->transform()->GetInstanceID());
+    EXPECT_TRUE(sound::SoundManager::Recorded().front().parameters.empty()) << "the sound's own volume";
 }
 
 }  // namespace

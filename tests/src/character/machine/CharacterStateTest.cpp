@@ -219,7 +219,7 @@ TEST_F(CharacterStateTest, ARandomCharacterSoundTriesEachKeyOnceFromItsStartUnti
     third->set_name(AssetKeys::JoinWithSuffix("hero", "voice_c"));
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         Random::InitState(static_cast<int32_t>(seed));
-        auto& player = *rig.parameters->SoundPlayer;
+        auto& player = rig.view->Sound;
         player = SoundEffectPlayer(rig.root->transform());
         player.Cache.push_back(third);
         CharacterStateSupport::PlayRandomCharacterSound(*rig.character, 100, keys);
@@ -227,7 +227,7 @@ TEST_F(CharacterStateTest, ARandomCharacterSoundTriesEachKeyOnceFromItsStartUnti
         EXPECT_EQ(player.Cache.size(), 1u);
         Player::Step();
     }
-    auto& player = *rig.parameters->SoundPlayer;
+    auto& player = rig.view->Sound;
     player.Current = {};
     CharacterStateSupport::PlayRandomCharacterSound(*rig.character, 999, keys);
     EXPECT_FALSE(player.Current) << "no body row";

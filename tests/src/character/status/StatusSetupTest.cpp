@@ -9,6 +9,8 @@
 #include "engine/math/Random.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/ActorView.h"
+#include "gameplay/CharacterParams.h"
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -39,7 +41,8 @@ protected:
         tables
             .Add("BodyData", R"([{"Id": 100, "WeaponId": 5, "ParameterGroupId": 1, "TagId": 1},
                                  {"Id": 200, "WeaponId": 6, "ParameterGroupId": 2}])")
-            .Add("WeaponData", R"([{"Id": 5, "Kind": 1, "KindVariant": 1}, {"Id": 6, "Kind": 1, "KindVariant": 1}])")
+            .Add("WeaponData", R"([{"Id": 5, "Kind": 1, "KindVariant": 1, "Param5": 7, "Param23": 2.5},
+                                   {"Id": 6, "Kind": 1, "KindVariant": 1}])")
             .Add("KindWeapon", R"([{"Id": 1, "WeaponKind": 1, "WeaponGroup": 1, "HitVariant": "Primary"}])")
             .Add("ParamaterGroup", R"([{"Id": 1, "GroupId": 1, "Stage": 0, "BasicParamaterId": 1,
                                        "SubParamaterId": 1, "SoulParamaterId": 1}])")
@@ -150,6 +153,17 @@ TEST_F(StatusSetupTest, AFirstSetUpRollsAndRegistersTheValuesASecondKeepsThem) {
     EXPECT_EQ(second->PassiveSet->Kinds(), (std::vector<int32_t>{5, 11, 0}));
     EXPECT_EQ(second->Calculator->RarityId(), 1);
     EXPECT_EQ(second->Status->Maximum(), first->Status->Maximum());
+}
+
+TEST_F(StatusSetupTest, TheSetUpCopiesTheBodysWeaponRowIntoTheViewsBlock) {
+    auto status = Body(false);
+    auto view = status->gameObject()->AddComponent<ActorView>();
+    auto block = engine::GameObject::Create("Block")->AddComponent<CharacterParams>();
+    view->Params = block;
+    status->SetUp(100, 0);
+    EXPECT_EQ(block->WeaponRow->Id(), 5);
+    EXPECT_EQ(block->WeaponValues[0], 7);
+    EXPECT_EQ(block->WeaponCostPerSecond, 2.5f);
 }
 
 TEST_F(StatusSetupTest, ARestoredPassiveKindWithoutACreatorIsSkippedAndTheSetStillAssigned) {

@@ -215,7 +215,7 @@ struct DefenceRig {
         capsule->set_radius(0.5f);
         capsule->set_height(2.0f);
         capsule->set_center(Vector3(0.0f, 1.0f, 0.0f));
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
         params->DefendCost = 20;
@@ -237,7 +237,8 @@ struct DefenceRig {
         link->Animation = status->Animation;
         link->GateHolder = status;
         link->HitLog = log;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->MoverHolder = bundle;
         link->BodyCollider = capsule;
         link->BodyRoot = root->transform();

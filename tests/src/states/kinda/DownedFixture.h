@@ -110,7 +110,7 @@ struct DownRig {
         auto box = GameObject::Create("KindADownBox");
         box->transform()->SetParent(root->transform().get(), false);
         status->BoxCollider = box->AddComponent<BoxCollider>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
         regen = root->AddComponent<StateFlagTimer>();
@@ -124,7 +124,8 @@ struct DownRig {
         link->Animation = status->Animation;
         link->GateHolder = status;
         link->HitLog = log;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->MoverHolder = bundle;
         if (options.restored) RegisterStatus(options.id);
         character->Setup(1, 1, false, options.restored);

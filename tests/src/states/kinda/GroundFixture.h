@@ -105,7 +105,7 @@ struct GroundRig {
         auto box = GameObject::Create("KindABox");
         box->transform()->SetParent(root->transform().get(), false);
         status->BoxCollider = box->AddComponent<BoxCollider>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
         regen = root->AddComponent<StateFlagTimer>();
@@ -122,7 +122,8 @@ struct GroundRig {
         link->Animation = status->Animation;
         link->GateHolder = status;
         link->HitLog = log;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->MoverHolder = bundle;
         if (restored) RegisterStatus(KindARig::DefaultId);
         character->Setup(kind, 1, false, restored);

@@ -232,7 +232,7 @@ struct HitRig {
         auto box = GameObject::Create("HitBody");
         box->transform()->SetParent(root->transform().get(), false);
         status->BoxCollider = box->AddComponent<BoxCollider>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
         root->AddComponent<StateFlagTimer>();
@@ -246,7 +246,8 @@ struct HitRig {
         link->Animation = status->Animation;
         link->GateHolder = status;
         link->HitLog = log;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->MoverHolder = bundle;
         link->BodyRoot = root->transform();
         auto anchor = GameObject::Create("HitAnchor");

@@ -150,7 +150,6 @@ struct KindARigOf {
         body = box;
         capsule = root->AddComponent<CapsuleCollider>();
         highlight = root->AddComponent<HighlightEffect>();
-        parameters->Highlight = highlight;
         for (auto& profile : parameters->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
         auto bundle = std::make_shared<CharacterComponentBundle>();
@@ -162,7 +161,8 @@ struct KindARigOf {
         link->Animation = parameters->Animation;
         link->GateHolder = parameters;
         link->HitLog = log;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->BodyCollider = capsule;
         bundle->Params = params;
         link->MoverHolder = bundle;

@@ -147,7 +147,7 @@ struct SkillRig {
               r.parameters->Strength = std::make_shared<StrengthStat>(0.0f, 9999.0f, 100.0f);
               r.parameters->PassiveSet = std::make_shared<EffectKindSet>();
               highlight = r.root->AddComponent<HighlightEffect>();
-              r.parameters->Highlight = highlight;
+              r.link->Highlight = highlight;
               if (extra) extra(r);
           }) {
         Player::Step();  // the machine starts in its default state

@@ -179,7 +179,7 @@ struct KindBRig {
         auto box = GameObject::Create("KindBBox");
         box->transform()->SetParent(root->transform().get(), false);
         status->BoxCollider = box->AddComponent<BoxCollider>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         regen = root->AddComponent<StateFlagTimer>();
         regen->OwnerStatus = status;
@@ -196,7 +196,8 @@ struct KindBRig {
         character->Components = bundle;
         link = root->AddComponent<KindBCharacterLink>();
         link->Animation = status->Animation;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->Status = status;
         link->Motor = motor;
         link->StaminaRegen = regen;

@@ -166,7 +166,7 @@ struct KindCRig {
         status->Strength = std::make_shared<StrengthStat>(0, 100, 12);
         status->EventRelay = model->AddComponent<GroundSurfaceEffects>();
         status->Animation = root->AddComponent<CharacterAnimation>();
-        status->Highlight = root->AddComponent<HighlightEffect>();
+        const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         auto box = GameObject::Create("KindCBox");
         box->transform()->SetParent(root->transform().get(), false);
@@ -178,7 +178,8 @@ struct KindCRig {
         part = partObject->transform();
         link = root->AddComponent<KindCCharacterLink>();
         link->Animation = status->Animation;
-        link->Parameters = params;
+        link->Params = params;
+        link->Highlight = highlight;
         link->Status = status;
         link->HitLog = log;
         link->Motor = motor;

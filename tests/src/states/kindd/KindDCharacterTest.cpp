@@ -101,11 +101,11 @@ TEST(KindDCharacterTest, TheSpeedsComeFromTheCharactersOwnComponentTheDurationsF
     EXPECT_EQ(rig.character->Parts.get(), static_cast<ParameterHolder*>(rig.body.get()))
         << "found on the character's object by the set-up";
     // Own parts apart from Body: the speeds come from the parts, the durations from Body.
-    auto own = std::make_shared<KindDParams>();
+    auto holder = GameObject::Create("KindDOwnParts")->AddComponent<ParameterHolder>();
+    auto own = holder->gameObject()->AddComponent<KindDParams>();
     own->MoveSpeed = 4.0f;
     own->SprintSpeed = 8.0f;
-    auto holder = GameObject::Create("KindDOwnParts")->AddComponent<ParameterHolder>();
-    holder->Parameters = own;
+    holder->Params = own;
     rig.character->Parts = holder;
     rig.params->MoveSpeed = 2.0f;
     rig.params->SwitchInDuration = 0.75f;

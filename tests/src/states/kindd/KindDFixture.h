@@ -55,7 +55,7 @@ struct KindDRig {
     Ref<GameObject> root;
     Ref<TestKindD> character;
     Ref<KindDCharacterComponent> body;
-    std::shared_ptr<KindDParams> params = std::make_shared<KindDParams>();
+    Ref<KindDParams> params;
     Ref<ConstraintCarrier> carrier;
     Ref<PlayerController> controller;
     Ref<Animator> animator;
@@ -98,7 +98,8 @@ struct KindDRig {
         attackCollider->set_isTrigger(true);
         attackCollider->set_enabled(false);
         body = root->AddComponent<KindDCharacterComponent>();
-        body->Parameters = params;
+        params = root->AddComponent<KindDParams>();
+        body->Params = params;
         body->Animation = root->AddComponent<CharacterAnimation>();
         body->Animation->TargetAnimator = animator;
         status->Animation = body->Animation;

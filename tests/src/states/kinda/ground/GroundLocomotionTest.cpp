@@ -3,8 +3,14 @@
 
 #include "states/kinda/ground/KindAMoveState.h"
 #include "states/kinda/ground/KindASprintState.h"
+#include "states/kinda/ground/KindAState_a155.h"
 #include "states/kinda/ground/KindAState_ax43127.h"
+#include "presentation/assets/AssetKeys.h"
+#include "src/save/records/RecordsFixture.h"
 
+#include "sound/SoundManager.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace kindatest {
@@ -254,6 +260,31 @@ TEST(KindAGround, SlowMoveKeepsItsAnimationAndMovesAtTheRunSpeed) {
     EXPECT_FLOAT_EQ(rig.motor->MoveInput().z, 0.5f * rig.params->RunSpeedZ);
     ASSERT_TRUE(rig.Enter(0));
     EXPECT_EQ(rig.Current(), "KindADefaultState");
+}
+
+TEST(KindAGround, TheSlowMovesCharacterSoundPlaysAtTheCharactersTransform) {
+    GroundRig rig;
+    rectest::Tables tables;
+    tables.bodies[0].SoundSetName = "hero";
+    ASSERT_TRUE(rectest::Host(tables));
+    Application::SetDataPath(ORVANE_TEST_CONTENT);
+    GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
+    sound::SoundManager::ClearRecorded();
+    auto voice = ScriptableObject::CreateInstance<sound::SoundEvent>();
+    voice->set_name(AssetKeys::JoinWithSuffix(
+        "hero", AssetKeys::JoinUnchecked(KindAState_a155::SoundPart1, KindAState_a155::SoundPart2)));
+    rig.character->SoundRowId = 100;
+    SoundEffectPlayer& sounds = rig.character->Link->Sound;
+    EXPECT_EQ(sounds.Owner, rig.root->transform()) << "the view bound its player when it woke";
+    sounds.Cache.push_back(voice);
+    ASSERT_TRUE(rig.Enter(3));
+    const auto& calls = sound::SoundManager::Recorded();
+    const auto play = std::find_if(calls.begin(), calls.end(),
+                                   [&](const sound::SoundCall& call) { return call.eventName == voice->GetName(); });
+    ASSERT_NE(play, calls.end()) << "the slow move's sound reached the kit";
+    EXPECT_EQ(play->operation, "Play");
+    EXPECT_EQ(play->ownerId, rig.root->transform()->GetInstanceID());
+    EXPECT_TRUE(play->result);
 }
 
 }  // namespace
