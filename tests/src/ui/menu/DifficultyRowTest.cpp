@@ -5,6 +5,7 @@
 #include "ui/menu/MenuCursorBase.h"
 #include "ui/menu/OptionRowChoice.h"
 
+#include "boot/scenes/SceneDirector.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/state/GameState.h"
 #include "presentation/records/ModeLevelSettings.h"
@@ -153,6 +154,7 @@ TEST_F(DifficultyRowTest, OnTheTitleScreenAndInBattleLeftAndRightDoNothing) {
     Leave();
 
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Title"));
+    orvane::SceneDirector::Instance()->Initialize();  // the director records the active scene
     Focus(row);
     EXPECT_TRUE(row->TitleLook->enabled());
     EXPECT_FALSE(row->TitleDisabled->enabled());

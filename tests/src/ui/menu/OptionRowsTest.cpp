@@ -207,10 +207,13 @@ TEST_F(OptionRowsTest, AHeldSliderStepsAtOnceThenFasterUpTo150AndTheReleasePlays
         }
         Player::Step();
     }
-    // 0, 0.4, 0.7, 0.9 and 1.0 s at 60 frames a second, give or take the frame the sum crosses in.
-    const int expected[] = {0, 24, 42, 54, 60};
+    // At once, then after 0.4, 0.3, 0.2 and 0.1 s at 60 frames a second (give or take the frame in
+    // which the sum of the frame times crosses), then every frame.
+    const int gaps[] = {24, 18, 12, 6};
     ASSERT_GE(stepFrames.size(), 6u);
-    for (int i = 0; i < 5; ++i) EXPECT_LE(std::abs(stepFrames[static_cast<std::size_t>(i)] - expected[i]), 1) << i;
+    EXPECT_EQ(stepFrames[0], 0);
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_LE(std::abs(stepFrames[i] - stepFrames[i - 1] - gaps[i - 1]), 1) << i;
     for (std::size_t i = 5; i < stepFrames.size(); ++i) EXPECT_EQ(stepFrames[i], stepFrames[i - 1] + 1) << i;
     EXPECT_EQ(stepFrames.size(), 50u) << "from 100 to 150, then the slider holds";
     EXPECT_EQ(made.slider->value(), 150.0f);

@@ -34,6 +34,7 @@ protected:
         SettingsTest::SetUp();
         localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         orvane::InputHub::Initialize("");
+        orvane::InputHub::SetRumble(rumble_);  // the hub made its own
         orvane::InputHub::AddLock(orvane::InputLock::Ui);
         pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
         orvane::InputHub::SetCurrentDevice(pad);
