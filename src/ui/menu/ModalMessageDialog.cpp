@@ -33,7 +33,8 @@ void SetText(const engine::Ref<ui::TMP_Text>& text, const std::string& value) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
     return text;
 }

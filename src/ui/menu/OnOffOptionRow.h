@@ -60,7 +60,8 @@ struct OnOffLabelColors {
     static constexpr engine::Color Dimmed{17.0f / 255.0f, 17.0f / 255.0f, 17.0f / 255.0f, 1.0f};
     // Paints the first button's label highlighted and the second's dimmed; a button or label that
     // is missing is skipped.
-    static void Paint(const engine::Ref<CursorTargetHighlight>& current, const engine::Ref<CursorTargetHighlight>& other);
+    static void Paint(const engine::Ref<CursorTargetHighlight>& current,
+                      const engine::Ref<CursorTargetHighlight>& other);
 };
 
 }  // namespace orvane

@@ -144,10 +144,14 @@ void OptionRowChoice::ShowCurrent() {
 void OptionRowChoice::UpdateDescription() {
     if (OnTitleScreen() || SelectedPosition < 0) return;
     const int32_t current = CurrentPosition();
+    // The selection is a position here, so a current position equal to it holds one of the four levels.
     std::string text;
-    if (SelectedPosition == current) text = Text(LevelDescriptionKeys[static_cast<std::size_t>(GameState::LocaleIndex)]);
-    else if (SelectedPosition < current) text = Text(PositionDescriptionKeys[static_cast<std::size_t>(SelectedPosition)]);
-    else text = Text(RefusalKey);
+    if (SelectedPosition == current)
+        text = Text(LevelDescriptionKeys[static_cast<std::size_t>(GameState::LocaleIndex)]);
+    else if (SelectedPosition < current)
+        text = Text(PositionDescriptionKeys[static_cast<std::size_t>(SelectedPosition)]);
+    else
+        text = Text(RefusalKey);
     SetText(Description, text);
 }
 

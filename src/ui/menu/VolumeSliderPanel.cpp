@@ -30,7 +30,9 @@ void VolumeSliderPanel::Write(std::size_t index, float value) {
     if (index < Labels.size() && Labels[index]) Labels[index]->set_text(std::to_string(property->Value()));
 }
 
-void VolumeSliderPanel::DescribeFields(engine::Fields<VolumeSliderPanel>& f) { f("Labels", &VolumeSliderPanel::Labels); }
+void VolumeSliderPanel::DescribeFields(engine::Fields<VolumeSliderPanel>& f) {
+    f("Labels", &VolumeSliderPanel::Labels);
+}
 
 }  // namespace orvane
 

@@ -138,8 +138,8 @@ TEST_F(ModalMessageDialogTest, TheFocusAnchorLeadsToTheFirstVisibleButton) {
 }
 
 TEST_F(ModalMessageDialogTest, TheCountdownShowsTheSecondsEachFrameAndANegativeNumberLeavesThePlaceholder) {
-    const std::string format =
-        ModalMessageDialog::Localized(std::string(ModalMessageDialog::CountdownKey), std::string(ModalMessageDialog::TextTable));
+    const std::string format = ModalMessageDialog::Localized(std::string(ModalMessageDialog::CountdownKey),
+                                                             std::string(ModalMessageDialog::TextTable));
     ASSERT_NE(format.find(ModalMessageDialog::SecondsPlaceholder), std::string::npos);
     std::vector<bool> results;
     int32_t seconds = 15;
