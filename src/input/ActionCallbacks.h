@@ -36,4 +36,37 @@ inline void RemoveStarted(inputsys::InputAction* action, const void* owner) {
   if (action) action->started.RemoveOwner(owner);
 }
 
+// The same for the performed and the canceled callbacks.
+template <class C>
+void AddPerformed(inputsys::InputAction* action, C* component,
+                  std::function<void(C&, const inputsys::InputAction::CallbackContext&)> handler) {
+  if (!action || !component) return;
+  engine::Ref<C> self(component);
+  action->performed.Add(
+      [self, handler = std::move(handler)](const inputsys::InputAction::CallbackContext& context) {
+        if (self) handler(*self.get(), context);
+      },
+      component);
+}
+
+template <class C>
+void AddCanceled(inputsys::InputAction* action, C* component,
+                 std::function<void(C&, const inputsys::InputAction::CallbackContext&)> handler) {
+  if (!action || !component) return;
+  engine::Ref<C> self(component);
+  action->canceled.Add(
+      [self, handler = std::move(handler)](const inputsys::InputAction::CallbackContext& context) {
+        if (self) handler(*self.get(), context);
+      },
+      component);
+}
+
+inline void RemovePerformed(inputsys::InputAction* action, const void* owner) {
+  if (action) action->performed.RemoveOwner(owner);
+}
+
+inline void RemoveCanceled(inputsys::InputAction* action, const void* owner) {
+  if (action) action->canceled.RemoveOwner(owner);
+}
+
 }  // namespace orvane

@@ -51,7 +51,8 @@ void GameSettingsAsset::DescribeFields(engine::Fields<GameSettingsAsset>& f) {
         "PlayerFlagTime", &GameSettingsAsset::playerFlagTime_)("OtherFlagTime", &GameSettingsAsset::otherFlagTime_)(
         "MultiplierA", &GameSettingsAsset::multiplierA_)("MultiplierB", &GameSettingsAsset::multiplierB_)(
         "OffsetA", &GameSettingsAsset::offsetA_)("OffsetB", &GameSettingsAsset::offsetB_)(
-        "ValueA", &GameSettingsAsset::valueA_)("ValueB", &GameSettingsAsset::valueB_)("Scale", &GameSettingsAsset::scale_);
+        "ValueA", &GameSettingsAsset::valueA_)("ValueB", &GameSettingsAsset::valueB_)(
+        "Scale", &GameSettingsAsset::scale_)("Spare", &GameSettingsAsset::spare_);
 }
 
 }  // namespace orvane

@@ -74,6 +74,9 @@ public:
     void SetOffsetA(float value) { offsetA_ = value; }
     void SetOffsetB(float value) { offsetB_ = value; }
     void SetScale(float value) { scale_ = value; }
+    // Kept in the asset; nothing reads it.
+    float Spare() const { return spare_; }
+    void SetSpare(float value) { spare_ = value; }
     // Seconds of the timed loop: for the player's active body (A), for any other character (B).
     float ValueA() const { return valueA_; }
     float ValueB() const { return valueB_; }
@@ -95,6 +98,7 @@ private:
     float offsetA_ = DefaultOffsetA;
     float offsetB_ = DefaultOffsetB;
     float scale_ = DefaultScale;
+    float spare_ = 0.5f;
     float valueA_ = 2.0f;
     float valueB_ = 5.0f;
 };

@@ -17,6 +17,9 @@
 #include "ui/EventSystem.h"
 #include "ui/tmp/TMP_Text.h"
 
+#include <memory>
+#include <string>
+
 namespace orvane {
 
 namespace {
@@ -27,6 +30,13 @@ void PlaySlotSound(AssetManager::SoundRef (AssetManager::*slot)() const) {
 
 void SetText(const engine::Ref<ui::TMP_Text>& text, const std::string& value) {
     if (text) text->set_text(value);
+}
+
+std::string ReplaceAll(std::string text, std::string_view placeholder, const std::string& value) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
 }
 
 }  // namespace
@@ -60,6 +70,12 @@ void ModalMessageDialog::Open(const std::string& message, const std::string& fir
                      std::move(provider));
 }
 
+void ModalMessageDialog::Open(const std::string& message, const std::string& firstLabel, Action firstAction,
+                              const std::string& secondLabel, Action secondAction, TextProvider provider,
+                              int32_t /*unused*/) {
+    Open(message, firstLabel, std::move(firstAction), secondLabel, std::move(secondAction), std::move(provider));
+}
+
 void ModalMessageDialog::OpenLocalized(const std::string& messageKey, const std::string& messageTable,
                                        const std::string& firstLabelKey, const std::string& firstLabelTable,
                                        Action firstAction, const std::string& secondLabelKey,
@@ -75,6 +91,33 @@ void ModalMessageDialog::OpenWithText(const std::string& message, const std::str
                                       Action secondAction, TextProvider provider) {
     Open(message, Localized(firstLabelKey, firstLabelTable), std::move(firstAction),
          Localized(secondLabelKey, secondLabelTable), std::move(secondAction), std::move(provider));
+}
+
+void ModalMessageDialog::OpenCountdown(std::function<void(bool)> onResult, std::function<int32_t()> secondsLeft) {
+    const std::string table(TextTable);
+    const std::string key(CountdownKey);
+    auto result = std::make_shared<std::function<void(bool)>>(std::move(onResult));
+    TextProvider provider = [format = Localized(key, table), secondsLeft = std::move(secondsLeft)] {
+        const int32_t seconds = secondsLeft ? secondsLeft() : -1;
+        if (seconds < 0) return format;
+        return ReplaceAll(format, SecondsPlaceholder, std::to_string(seconds));
+    };
+    OpenLocalized(
+        key, table, std::string(KeepKey), table,
+        [result] {
+            if (*result) (*result)(true);
+        },
+        std::string(RevertKey), table,
+        [result] {
+            if (*result) (*result)(false);
+        },
+        std::move(provider));
+}
+
+void ModalMessageDialog::OpenNotice(Action onClose) {
+    const std::string table(TextTable);
+    OpenLocalized(std::string(NoticeKey), table, std::string(NoticeButtonKey), table, std::move(onClose), {}, {},
+                  nullptr);
 }
 
 bool ModalMessageDialog::Close() {
@@ -208,7 +251,10 @@ void ModalMessageDialog::OnDisable() {
 }
 
 void ModalMessageDialog::Update() {
-    if (Provider) SetText(Message, Provider());
+    if (!Provider) return;
+    // The provider may close the dialog, which clears it while it runs.
+    const TextProvider provider = Provider;
+    SetText(Message, provider());
 }
 
 void ModalMessageDialog::DescribeFields(engine::Fields<ModalMessageDialog>& f) {

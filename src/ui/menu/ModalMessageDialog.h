@@ -3,8 +3,10 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -34,6 +36,15 @@ public:
     // UI/Prefab/ModalMessageDialog.
     static constexpr const char* PrefabName = "ModalMessageDialog";
     static constexpr const char* MissingPrefabLog = "ModalMessageDialog: the dialog prefab cannot be made: ";
+    // The texts of the countdown and the notice: keys of one string table.
+    static constexpr std::string_view TextTable = "Dialog";
+    static constexpr std::string_view CountdownKey = "CountdownMessage";
+    static constexpr std::string_view KeepKey = "Keep";
+    static constexpr std::string_view RevertKey = "Revert";
+    static constexpr std::string_view NoticeKey = "NoticeMessage";
+    static constexpr std::string_view NoticeButtonKey = "NoticeButton";
+    // Replaced by the seconds left in the countdown's message.
+    static constexpr std::string_view SecondsPlaceholder = "{seconds}";
 
     engine::Ref<ui::TMP_Text> Message;
     engine::Ref<ui::Button> FirstButton;
@@ -57,6 +68,9 @@ public:
     // cannot be made), then Show.
     static void Open(const std::string& message, const std::string& firstLabel, Action firstAction,
                      const std::string& secondLabel, Action secondAction, TextProvider provider = {});
+    // The same; the number is not used.
+    static void Open(const std::string& message, const std::string& firstLabel, Action firstAction,
+                     const std::string& secondLabel, Action secondAction, TextProvider provider, int32_t unused);
     // Each text is the localized entry of its key in its table (empty when either is empty or the
     // entry is missing).
     static void OpenLocalized(const std::string& messageKey, const std::string& messageTable,
@@ -67,6 +81,11 @@ public:
     static void OpenWithText(const std::string& message, const std::string& firstLabelKey,
                              const std::string& firstLabelTable, Action firstAction, const std::string& secondLabelKey,
                              const std::string& secondLabelTable, Action secondAction, TextProvider provider = {});
+    // A timed confirmation: keep (onResult(true)) or revert (onResult(false)); every frame the
+    // message shows secondsLeft() in place of the placeholder (a negative number leaves it).
+    static void OpenCountdown(std::function<void(bool)> onResult, std::function<int32_t()> secondsLeft);
+    // A notice with one button, which runs onClose.
+    static void OpenNotice(Action onClose);
     // Clears the actions and the provider and hides the dialog; false when there is no dialog.
     static bool Close();
     static bool IsOpen();

@@ -36,6 +36,7 @@ TEST(GameSettingsAssetTest, ANewAssetHoldsTheFourDifficultySetsAndTheBundledOneR
     // The regeneration factors of the active body and of the other characters.
     EXPECT_FLOAT_EQ(fresh->PlayerFlagTime(), 0.5f);
     EXPECT_FLOAT_EQ(fresh->OtherFlagTime(), 1.0f);
+    EXPECT_FLOAT_EQ(fresh->Spare(), 0.5f);
     EXPECT_THROW(GameSettingsAsset::DefaultDifficulty(-1), std::out_of_range);
 
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);

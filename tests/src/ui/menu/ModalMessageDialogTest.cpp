@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,48 @@ TEST_F(ModalMessageDialogTest, TheFocusAnchorLeadsToTheFirstVisibleButton) {
     ModalMessageDialog::Open("None", "", nullptr, "", nullptr);
     EXPECT_EQ(anchor->navigation().mode, ui::Navigation::Mode::Explicit);
     EXPECT_FALSE(anchor->navigation().selectOnDown);
+}
+
+TEST_F(ModalMessageDialogTest, TheCountdownShowsTheSecondsEachFrameAndANegativeNumberLeavesThePlaceholder) {
+    const std::string format = ModalMessageDialog::Localized(std::string(ModalMessageDialog::CountdownKey),
+                                                             std::string(ModalMessageDialog::TextTable));
+    ASSERT_NE(format.find(ModalMessageDialog::SecondsPlaceholder), std::string::npos);
+    std::vector<bool> results;
+    int32_t seconds = 15;
+    ModalMessageDialog::OpenCountdown([&](bool keep) { results.push_back(keep); }, [&] { return seconds--; });
+    EXPECT_EQ(Dialog()->FirstLabel->text(), "Keep");
+    EXPECT_EQ(Dialog()->SecondLabel->text(), "Revert");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 17; ++frame) {
+        Player::Step();
+        shown.push_back(Dialog()->Message->text());
+    }
+    for (int i = 0; i <= 15; ++i) {
+        std::string expected = format;
+        expected.replace(expected.find(ModalMessageDialog::SecondsPlaceholder),
+                         ModalMessageDialog::SecondsPlaceholder.size(), std::to_string(15 - i));
+        EXPECT_EQ(shown[static_cast<std::size_t>(i)], expected) << i;
+    }
+    EXPECT_EQ(shown[16], format) << "-1 leaves the placeholder";
+    Dialog()->OnFirstButton();
+    Dialog()->OnSecondButton();
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ModalMessageDialogTest, TheNoticeHasOneButtonThatRunsItsAction) {
+    int closed = 0;
+    ModalMessageDialog::OpenNotice([&] { ++closed; });
+    EXPECT_EQ(Dialog()->Message->text(),
+              ModalMessageDialog::Localized(std::string(ModalMessageDialog::NoticeKey), "Dialog"));
+    EXPECT_FALSE(Dialog()->Message->text().empty());
+    EXPECT_EQ(Dialog()->FirstLabel->text(), "OK");
+    EXPECT_FALSE(Shown(Dialog()->SecondButton));
+    Player::Step();
+    events_->Submit();
+    EXPECT_EQ(closed, 1);
+    // The form with a number opens the same dialog; the number is not used.
+    ModalMessageDialog::Open("Numbered", "OK", nullptr, "", nullptr, {}, 42);
+    EXPECT_EQ(Dialog()->Message->text(), "Numbered");
 }
 
 }  // namespace

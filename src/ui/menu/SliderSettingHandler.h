@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+
+namespace orvane {
+
+// The handler of the options screen's spare slider: stores its value (truncated) as the extra
+// level, whether or not the slider is shown.
+class SliderSettingHandler : public engine::MonoBehaviour {
+public:
+    void OnValueChanged(float value);
+};
+
+}  // namespace orvane
