@@ -186,6 +186,9 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   ASSERT_TRUE(Await(GameState::SaveAsync(3, position)));
   EXPECT_EQ(GameState::CurrentSave->LastMap->MapIdText, "3");
   EXPECT_GT(GameState::CurrentSave->SaveTimeTicks, 0);
+  // The two lists of owned effect items, each in its own field (65 and 67).
+  EXPECT_EQ(GameState::CurrentSave->ItemListA, std::vector<std::int32_t>{4});
+  EXPECT_EQ(GameState::CurrentSave->ItemListB, std::vector<std::int32_t>{3});
   const auto before = Exported(3, position);
   const auto wallet = GlobalGameState::Items()->Wallet().Balance();
 
