@@ -95,8 +95,10 @@ void BreakableMapObject::Update() {
     if (faded_) return;
     // A fade of no duration ends at once.
     Alpha = FadeRate > 0.0f ? Alpha - engine::Time::deltaTime() * FadeRate : 0.0f;
-    for (const auto& renderer : PieceRenderers)
-        if (renderer) renderer->material()->set_color(engine::Color(1.0f, 1.0f, 1.0f, Alpha));
+    for (const auto& renderer : PieceRenderers) {
+        engine::Material* material = renderer ? renderer->material() : nullptr;
+        if (material) material->set_color(engine::Color(1.0f, 1.0f, 1.0f, Alpha));
+    }
     if (Alpha <= 0.0f) FinishFade();
 }
 

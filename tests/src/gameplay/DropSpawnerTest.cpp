@@ -191,7 +191,7 @@ TEST_F(DropSpawnerTest, AFailureEndsTheDropsWithAnErrorAndKeepsWhatSpawned) {
 
     // Without the drop parent, then without a prefab table: nothing spawns, one error each.
     engine::Object::DestroyImmediate(scene_.directory->gameObjectPtr());
-    auto other = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+    [[maybe_unused]] auto emptyDirectory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
     for (const char* error : {"no drop parent object", "no item prefab table"}) {
         Debug::ClearCaptured();
         DropSpawner spawner;

@@ -48,6 +48,7 @@ struct Crate {
     Ref<engine::GameObject> root;
     Ref<BreakableMapObject> breakable;
     std::vector<Ref<engine::Rigidbody>> bodies;
+    Ref<engine::Material> material = engine::Object::New<engine::Material>();
     int hits = 0;
 
     explicit Crate(bool withPieces = true) {
@@ -74,7 +75,9 @@ struct Crate {
             body->set_useGravity(false);
             bodies.push_back(body);
             breakable->PieceBodies.push_back(body);
-            breakable->PieceRenderers.push_back(piece->AddComponent<engine::MeshRenderer>());
+            auto renderer = piece->AddComponent<engine::MeshRenderer>();
+            renderer->set_sharedMaterial(material.get());
+            breakable->PieceRenderers.push_back(renderer);
         }
     }
 };
