@@ -200,7 +200,7 @@ TEST_F(DropSpawnerTest, AFailureEndsTheDropsWithAnErrorAndKeepsWhatSpawned) {
         EXPECT_TRUE(scene_.Spawned().empty());
         EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
         EXPECT_TRUE(Debug::Contains(LogType::Error, error)) << error;
-        engine::Object::DestroyImmediate(scene_.table->gameObjectPtr());
+        if (scene_.table) engine::Object::DestroyImmediate(scene_.table->gameObjectPtr());
     }
 }
 

@@ -110,7 +110,9 @@ protected:
     void TearDown() override { GameState::BrokenMapObjects.clear(); }
 
     static void EnterScene(const std::string& name) {
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(name));
+        engine::Scene scene = engine::SceneManager::GetSceneByName(name);
+        if (!scene.IsValid()) scene = engine::SceneManager::CreateScene(name);
+        engine::SceneManager::SetActiveScene(scene);
         SceneDirector::Instance()->Initialize();
     }
     static std::vector<std::string> Played() {
