@@ -1,15 +1,18 @@
 #include "gameplay/ItemService.h"
 
 #include "foundation/character/AsyncParticleController.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/ItemPrefabTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "boot/scenes/SceneDirector.h"
 #include "save/PlayRecords.h"
 
 namespace orvane {
 
-ItemService::ItemService() {
+ItemService::ItemService() : wallet_(GameState::Money) {
     if (auto director = SceneDirector::Instance()) switchHandler_ = director->SwitchStarted.Add(
         [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); });
     inventory_.Reload();
@@ -24,8 +27,20 @@ void ItemService::Unsubscribe() {
 }
 
 void ItemService::OnSwitchStarted(const std::string& /*from*/, const std::string& to) {
-    if (to == FinalSceneName) Unsubscribe();
+    if (to == FinalSceneName) {
+        Unsubscribe();
+        return;
+    }
+    StoreToGameState();
 }
+
+void ItemService::StoreToGameState() {
+    GameState::Money = wallet_.Balance();
+    const auto& ids = inventory_.Items();
+    GameState::InventoryItemIds.assign(ids.begin(), ids.end());
+}
+
+void ItemService::RegisterItemPrefabs(engine::Ref<ItemPrefabTable> table) { itemPrefabs_ = std::move(table); }
 
 void ItemService::GrantMoneyPickup(int32_t amount, const engine::Vector3& /*position*/) { wallet_.Add(amount); }
 

@@ -12,21 +12,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace orvane {
 
 class AsyncParticleController;
+class ItemPrefabTable;
 
 // The one process-wide holder of the player's item state, created by the global hub when it is
-// first touched and kept at GlobalGameState::Items() for the whole run.
+// first touched and kept at GlobalGameState::Items() for the whole run: the inventory, the wallet,
+// the two lists of owned effect items, the registered pickups and the scene's pickup prefabs.
 class ItemService {
 public:
     // The scene after which the service stops following scene switches.
     static constexpr std::string_view FinalSceneName = "Ending";
 
-    // Follows the scene director's switch-started event, creating the director when it is missing.
+    // Follows the scene director's switch-started event, creating the director when it is missing;
+    // the wallet starts at GameState::Money and the inventory holds GameState::InventoryItemIds.
     ItemService();
     ~ItemService();
     ItemService(const ItemService&) = delete;
@@ -35,14 +37,24 @@ public:
     orvane::Inventory& Inventory() { return inventory_; }
     const orvane::Inventory& Inventory() const { return inventory_; }
 
-    // The second item list (owned items), saved with the game.
-    OwnedItemList& OwnedItems() { return ownedItems_; }
-    const OwnedItemList& OwnedItems() const { return ownedItems_; }
-    // The second timed-effect list (the owned items above are the first); kept for the run.
-    OwnedItemList& SecondEffects() { return secondEffects_; }
-    const OwnedItemList& SecondEffects() const { return secondEffects_; }
+    // The first list of owned effect items (saved in ItemListA) and the second (ItemListB). Both
+    // totals reduce the damage a player-side character takes.
+    IActiveEffectList& ActiveEffectsA() { return activeEffectsA_; }
+    const IActiveEffectList& ActiveEffectsA() const { return activeEffectsA_; }
+    IActiveEffectList& ActiveEffectsB() { return activeEffectsB_; }
+    const IActiveEffectList& ActiveEffectsB() const { return activeEffectsB_; }
+
+    // The pickup prefabs of the current scene; none until a scene's table registers. A table
+    // replaces any earlier one and stays after its scene unloads (then it reads as none).
+    const engine::Ref<ItemPrefabTable>& ItemPrefabs() const { return itemPrefabs_; }
+    void RegisterItemPrefabs(engine::Ref<ItemPrefabTable> table);
+
     orvane::Wallet& Wallet() { return wallet_; }
     const orvane::Wallet& Wallet() const { return wallet_; }
+
+    // Copies the wallet balance into GameState::Money and the inventory into
+    // GameState::InventoryItemIds. Runs on every scene switch until the final scene, and before saves.
+    void StoreToGameState();
 
     // Stops following scene switches (when a scene director exists).
     void Unsubscribe();
@@ -58,26 +70,23 @@ public:
     // that act on the use belong to the item effects and join here when they exist.
     void UseItem(int32_t itemId);
 
-    // The pickups lying in the field, in the order they were added.
+    // The registered pickups, in the order they were added.
     void AddPickup(engine::Ref<AsyncParticleController> pickup);
     // Removes its first occurrence; true when there was one.
     bool RemovePickup(const engine::Ref<AsyncParticleController>& pickup);
-    // The first live pickup, in list order, whose ready flag is set; none when there is none.
+    // The first live pickup, in list order, whose ready flag is set; none when there is none. The
+    // item actions of the action states start it as their item-use effect.
     engine::Ref<AsyncParticleController> FirstReadyPickup() const;
-
-    // The effect the current item use plays, or none.
-    const engine::Ref<AsyncParticleController>& ItemUseEffect() const { return itemUseEffect_; }
-    void SetItemUseEffect(engine::Ref<AsyncParticleController> effect) { itemUseEffect_ = std::move(effect); }
 
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
 
-    orvane::Wallet wallet_;
     orvane::Inventory inventory_;
-    OwnedItemList ownedItems_;
     std::vector<engine::Ref<AsyncParticleController>> pickups_;
-    OwnedItemList secondEffects_;
-    engine::Ref<AsyncParticleController> itemUseEffect_;
+    orvane::Wallet wallet_;
+    engine::Ref<ItemPrefabTable> itemPrefabs_;
+    OwnedItemList activeEffectsA_{OwnedItemList::SaveField::First};
+    OwnedItemList activeEffectsB_{OwnedItemList::SaveField::Second};
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

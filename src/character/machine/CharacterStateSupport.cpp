@@ -144,9 +144,9 @@ bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& 
         const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup();
         if (!soul->WearStat) throw engine::NullReferenceException("The soul status has no wear stat.");
         const auto wear = static_cast<float>(soul->WearStat->GetValue());
-        // The first of the two active-effect lists is not kept by the item service yet.
+        // Both lists of owned effect items lower the cost.
         const std::shared_ptr<ItemService> items = GlobalGameState::Items();
-        const float bonus = 0.0f + items->OwnedItems().GetBonusTotal();
+        const float bonus = items->ActiveEffectsA().GetBonusTotal() + items->ActiveEffectsB().GetBonusTotal();
         const float amount = std::max(0.0f, (100.0f - bonus) * (impact - wear) / 100.0f);
         CharacterProfile& profile = Parameters(*attacker).Profile;
         profile.SwitchValue -= amount;

@@ -122,6 +122,9 @@ public:
     // The side a computer-controlled character fights on when it picks targets by side.
     bool SideFlag() const { return sideFlag_; }
     void SetSideFlag(bool v) { sideFlag_ = v; }
+    // While set, the character's hits tip topple objects over.
+    bool ToppleFlag() const { return toppleFlag_; }
+    void SetToppleFlag(bool v) { toppleFlag_ = v; }
     // The attack the character received last; replaced by each hit.
     std::shared_ptr<AttackSpec> LastAttack;
     // While clear, a controlled body ignores a switch press towards a target.
@@ -224,6 +227,7 @@ private:
     bool guardFlag_ = false;
     bool canSwitchFromBody_ = false;
     bool sideFlag_ = false;
+    bool toppleFlag_ = false;
 };
 
 }  // namespace orvane

@@ -103,11 +103,7 @@ void WriteBackLiveState() {
     if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
     for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
   }
-  const auto items = GlobalGameState::Items();
-  if (!items) return;
-  const auto& ids = items->Inventory().Items();
-  GameState::InventoryItemIds.assign(ids.begin(), ids.end());
-  GameState::Money = items->Wallet().Balance();
+  if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
 }
 
 // The saved statuses, the first record of each character only (a save holding two would stop the
@@ -150,8 +146,6 @@ void CarryUnexportedFields(const GameSaveData& from, GameSaveData& to) {
   to.FoodEffect = from.FoodEffect ? std::make_shared<FoodEffectEntityT>(*from.FoodEffect) : nullptr;
   to.IntValue51 = from.IntValue51;
   to.FlagStringSetA = from.FlagStringSetA;
-  // No first item list writes itself yet: the current save's list goes along.
-  to.ItemListA = from.ItemListA;
 }
 
 }  // namespace
@@ -358,7 +352,10 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   KillCounts = CopyOf(save.CharaKillCounts);
   LocaleIndex = save.ModeLevel;
   ModeLevelSettings::ApplyPreset();
-  if (const auto items = GlobalGameState::Items()) items->OwnedItems().LoadFrom(CopyOf(save.ItemListB));
+  if (const auto items = GlobalGameState::Items()) {
+    items->ActiveEffectsA().LoadFrom(CopyOf(save.ItemListA));
+    items->ActiveEffectsB().LoadFrom(CopyOf(save.ItemListB));
+  }
   if (!save.RevExpRecord) save.RevExpRecord = std::make_shared<RevExpT>();
   RevExp = *save.RevExpRecord;
   IsQuestActive = save.IsQuestActive;
@@ -486,7 +483,10 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.CharacterFoods = CharacterStatusRegistry::Instance()->FoodEntries;
   save.CharaKillCounts = KillCounts;
   save.ModeLevel = LocaleIndex;
-  if (const auto items = GlobalGameState::Items()) items->OwnedItems().SaveTo(save);
+  if (const auto items = GlobalGameState::Items()) {
+    items->ActiveEffectsA().SaveTo(save);
+    items->ActiveEffectsB().SaveTo(save);
+  }
   save.RevExpRecord = std::make_shared<RevExpT>(RevExp);
   save.IsQuestActive = IsQuestActive;
   save.CappedTotal = CappedTotal;

@@ -14,7 +14,14 @@ std::int32_t OwnedItemList::CountOf(std::int32_t id) const {
   return static_cast<std::int32_t>(std::count(ids_.begin(), ids_.end(), id));
 }
 
-void OwnedItemList::SaveTo(GameSaveData& save) const { save.ItemListB = ids_; }
+void OwnedItemList::SaveTo(GameSaveData& save) const {
+  (field_ == SaveField::First ? save.ItemListA : save.ItemListB) = ids_;
+}
+
+std::vector<std::int32_t> OwnedItemList::SavedIds(const GameSaveData& save) const {
+  const auto& saved = field_ == SaveField::First ? save.ItemListA : save.ItemListB;
+  return saved ? *saved : std::vector<std::int32_t>{};
+}
 
 float OwnedItemList::GetBonusTotal() const {
   if (!MasterDataHost::HasInstance()) return 0.0f;

@@ -67,7 +67,7 @@ void ItemGrantCommands::Give(int32_t itemId, int32_t count) {
         PublishAtPlayer(amount);
         return;
     }
-    for (int32_t i = 0; i < count; ++i) items->Inventory().Items().Add(itemId);
+    for (int32_t i = 0; i < count; ++i) items->Inventory().Add(itemId);
 }
 
 void ItemGrantCommands::Take(int32_t itemId, int32_t count) {
@@ -80,7 +80,7 @@ void ItemGrantCommands::Take(int32_t itemId, int32_t count) {
         if (amount >= 0 && amount <= items->Wallet().Balance()) items->Wallet().Spend(static_cast<int32_t>(amount));
         return;
     }
-    for (int32_t i = 0; i < count; ++i) items->Inventory().Items().Remove(itemId);
+    for (int32_t i = 0; i < count; ++i) items->Inventory().Remove(itemId);
 }
 
 bool ItemGrantCommands::CompareHeld(int32_t itemId, int32_t value, int32_t mode) {
@@ -104,11 +104,11 @@ void ItemGrantCommands::AddTimedEffectFirst(int32_t itemId) {
     const ItemData item = host ? host->Get<ItemData>(itemId) : ItemData();
     const auto effects = host ? host->GetAll<ItemEffectData>() : nullptr;
     if (!item.HasBuffer() || !effects || !item.HasListEffect(*effects)) return LogError(EffectRowMissingLog, itemId);
-    if (items) items->OwnedItems().Add(itemId);
+    if (items) items->ActiveEffectsA().Add(itemId);
 }
 
 void ItemGrantCommands::AddTimedEffectSecond(int32_t itemId) {
-    if (const auto items = GlobalGameState::Items()) items->SecondEffects().Add(itemId);
+    if (const auto items = GlobalGameState::Items()) items->ActiveEffectsB().Add(itemId);
 }
 
 }  // namespace orvane

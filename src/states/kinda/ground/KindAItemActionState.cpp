@@ -27,7 +27,7 @@ void KindAItemActionState::OnEnter() {
 void KindAItemActionState::OnRelayTick1() {
     const std::shared_ptr<ItemService> items = GlobalGameState::Items();
     if (!items) throw engine::NullReferenceException("There is no item service.");
-    if (const engine::Ref<AsyncParticleController>& effect = items->ItemUseEffect()) effect->RunAsync().Forget();
+    if (const engine::Ref<AsyncParticleController> effect = items->FirstReadyPickup()) effect->RunAsync().Forget();
 }
 
 void KindAItemActionState::OnAnimatorState(const engine::AnimatorStateInfo& info) {

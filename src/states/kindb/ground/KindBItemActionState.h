@@ -27,7 +27,7 @@ protected:
     void OnRelayTick1() override {
         const std::shared_ptr<ItemService> items = GlobalGameState::Items();
         if (!items) throw engine::NullReferenceException("There is no item service.");
-        if (const engine::Ref<AsyncParticleController>& effect = items->ItemUseEffect()) effect->RunAsync().Forget();
+        if (const engine::Ref<AsyncParticleController> effect = items->FirstReadyPickup()) effect->RunAsync().Forget();
     }
     void OnAnimatorState(const engine::AnimatorStateInfo& info) override {
         if (IsFinished(info, ItemAnimation)) Send(0);

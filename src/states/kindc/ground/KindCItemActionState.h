@@ -13,7 +13,7 @@ class KindCItemActionState : public KindCStateOf<2> {
 protected:
     void OnEnter() override {
         if (const auto items = GlobalGameState::Items())
-            if (const engine::Ref<AsyncParticleController> effect = items->ItemUseEffect()) effect->RunAsync().Forget();
+            if (const engine::Ref<AsyncParticleController> effect = items->FirstReadyPickup()) effect->RunAsync().Forget();
         Send(0);
     }
 };

@@ -5,6 +5,11 @@
 #include "foundation/state/GameState.h"
 #include "presentation/assets/AssetKeys.h"
 #include "src/save/records/RecordsFixture.h"
+#include "src/masterdata/tables8/Fixtures.h"
+
+#include "gameplay/ItemService.h"
+#include "masterdata/tables/ItemData.h"
+#include "masterdata/tables/ItemEffectData.h"
 
 #include "engine/math/Random.h"
 #include "sound/SoundEvent.h"
@@ -206,6 +211,32 @@ TEST_F(ApplyDamageTest, ADefeatCostsTheSwitchValueSendsTheBackReactionAndRewards
     attacker.parameters->Profile.SwitchValue = 30.0f;
     EXPECT_TRUE(Apply());
     EXPECT_FLOAT_EQ(attacker.parameters->Profile.SwitchValue, 0.0f) << "never below 0";
+}
+
+TEST_F(ApplyDamageTest, BothListsOfOwnedEffectItemsLowerTheSwitchCost) {
+    // Item 1 grants 10 + 5 from its group, item 2 grants 20.
+    const auto effect = [](int32_t id, int32_t group, int32_t amount) {
+        t8::Native<ItemEffectData> e;
+        e.Id = id, e.GroupId = group, e.Amount = amount;
+        return e;
+    };
+    const auto item = [](int32_t id, int32_t group) {
+        t8::Native<ItemData> i;
+        i.Id = id, i.EffectId = group;
+        return i;
+    };
+    const auto dir = mdtest::DataFolder();
+    const auto host = mdtest::Host(mdtest::Set({mdtest::Catalog(
+        "tables", {t8::Table<ItemData>(dir, {item(1, 1), item(2, 2)}),
+                   t8::Table<ItemEffectData>(dir, {effect(1, 1, 10), effect(2, 1, 5), effect(3, 2, 20)})})}));
+    const auto items = GlobalGameState::Items();
+    items->ActiveEffectsA().Add(1);
+    items->ActiveEffectsB().Add(2);
+    victim.life->Add(-100);
+    EXPECT_TRUE(Apply());
+    EXPECT_FLOAT_EQ(attacker.parameters->Profile.SwitchValue, 74.0f) << "100 - (100 - 15 - 20) x (50 - 10) / 100";
+    items->ActiveEffectsA().LoadFrom({});
+    items->ActiveEffectsB().LoadFrom({});
 }
 
 TEST_F(CharacterStateTest, ARandomCharacterSoundTriesEachKeyOnceFromItsStartUntilOnePlays) {

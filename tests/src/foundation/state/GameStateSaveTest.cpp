@@ -143,7 +143,8 @@ protected:
     CharacterStatusRegistry::Instance()->FoodEntries.push_back(CharacterFoodDataT{10000000002, {{4, 5}}, 6});
     PersistentEventCharacterRegistry::Entries.push_back(PersistentEventCharacterT{2, 20000000002, 1.0f, 0.0f, 2.0f, 90});
     AffectionStore::Entries.push_back(AffectionT{77, 3});
-    GlobalGameState::Items()->OwnedItems().Add(3);
+    GlobalGameState::Items()->ActiveEffectsA().Add(4);
+    GlobalGameState::Items()->ActiveEffectsB().Add(3);
     GameState::RestoreWallet();  // the inventory and wallet take the store's ids and money
   }
 
@@ -185,6 +186,9 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   ASSERT_TRUE(Await(GameState::SaveAsync(3, position)));
   EXPECT_EQ(GameState::CurrentSave->LastMap->MapIdText, "3");
   EXPECT_GT(GameState::CurrentSave->SaveTimeTicks, 0);
+  // The two lists of owned effect items, each in its own field (65 and 67).
+  EXPECT_EQ(GameState::CurrentSave->ItemListA, std::vector<std::int32_t>{4});
+  EXPECT_EQ(GameState::CurrentSave->ItemListB, std::vector<std::int32_t>{3});
   const auto before = Exported(3, position);
   const auto wallet = GlobalGameState::Items()->Wallet().Balance();
 
@@ -207,7 +211,8 @@ TEST_F(GameStateSaveTest, NewGameSaveLoadRoundTripKeepsEveryExportedField) {
   // The play-record service took the loaded record, which the save still holds.
   EXPECT_EQ(GameState::CurrentSave->CurrentPlayRecord, GameState::PlayRecords.Record());
   EXPECT_EQ(GlobalGameState::Items()->Inventory().Items().Count(), 3);
-  EXPECT_EQ(GlobalGameState::Items()->OwnedItems().Ids(), std::vector<std::int32_t>{3});
+  EXPECT_EQ(GlobalGameState::Items()->ActiveEffectsA().Ids(), std::vector<std::int32_t>{4});
+  EXPECT_EQ(GlobalGameState::Items()->ActiveEffectsB().Ids(), std::vector<std::int32_t>{3});
   EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
   EXPECT_EQ(CharacterStatusRegistry::Instance()->ExportStatuses().size(), 1u);
 }

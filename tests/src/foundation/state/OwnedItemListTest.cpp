@@ -21,7 +21,7 @@ TEST(OwnedItemListTest, DuplicatesFromALoadCountTwiceInTheBonus) {
   const auto items = t8::Rows<ItemData>({item});
   const auto effects = t8::Rows<ItemEffectData>({effect(1, 3, 2), effect(2, 4, 100), effect(3, 3, 5)});
 
-  OwnedItemList list;
+  OwnedItemList list(OwnedItemList::SaveField::Second);
   list.LoadFrom({10, 10, 99});
   list.Add(10);
   EXPECT_EQ(list.CountOf(10), 2);

@@ -78,6 +78,7 @@ TEST(BundledTables10, RowsReadBackWithTheirFieldsAndRelations) {
         ASSERT_TRUE(group) << rarity;
         const auto items = DropItemTableData::OfTable(*host, (*group)->ItemTableId());
         ASSERT_TRUE(items.HasBuffer()) << rarity;
+        EXPECT_TRUE(items.IsStorable(*host)) << "a breakable keeps every bundled item table";
         for (int32_t item : {items->Item1(), items->Item2(), items->Item3()})
             EXPECT_TRUE(item == 0 || host->Contains<ItemData>(item)) << item;
         const auto money = DropMoneyTableData::OfTable(*host, (*group)->MoneyTableId());

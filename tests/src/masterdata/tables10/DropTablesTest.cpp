@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -63,6 +64,17 @@ TEST(DropTables, PickWalksTheOutcomesAtTheirWeightBoundaries) {
     for (const auto& c : cases) EXPECT_EQ(rows[c.row].Pick(c.a), c.drawn) << c.row << " a=" << c.a;
     // The empty row draws nothing.
     EXPECT_EQ(DropItemTableData().Pick(0), std::nullopt);
+}
+
+TEST(DropTables, WeightsOf50_30_20_0GiveNothingThenEntriesOneAndTwoOverEveryDraw) {
+    const DropDraw::Weights4 weights = DropDraw::Weights(std::array<int32_t, 4>{50, 30, 20, 0});
+    for (int64_t a = 0; a < 100; ++a) {
+        const size_t expected = a < 50 ? 0 : (a < 80 ? 1 : 2);
+        EXPECT_EQ(DropDraw::PickIndex(weights, a), std::optional<size_t>(expected)) << "a=" << a;
+    }
+    EXPECT_EQ(DropDraw::PickIndex(weights, 100), std::nullopt);
+    EXPECT_EQ(DropDraw::Weights(std::array<int32_t, 4>{-5, 1, 0, 2}), (DropDraw::Weights4{0, 1, 0, 2}))
+        << "a negative weight counts as 0";
 }
 
 TEST(DropTables, SeededDrawsFollowTheWeightsAndNeverTakeAZeroWeight) {

@@ -192,10 +192,10 @@ TEST_F(ItemGrantCommandsTest, OnlyAnItemWithItsOwnListEffectEntersTheFirstTimedL
     commands_.AddTimedEffectFirst(2);  // the table holds a kind 16 row, but not item 2's own
     commands_.AddTimedEffectFirst(5);
     commands_.AddTimedEffectFirst(7);
-    EXPECT_EQ(items_->OwnedItems().Ids(), std::vector<int32_t>{5});
+    EXPECT_EQ(items_->ActiveEffectsA().Ids(), std::vector<int32_t>{5});
     EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 2u);
     commands_.AddTimedEffectSecond(2);
-    EXPECT_EQ(items_->SecondEffects().Ids(), std::vector<int32_t>{2});
+    EXPECT_EQ(items_->ActiveEffectsB().Ids(), std::vector<int32_t>{2});
 }
 
 TEST_F(ItemGrantCommandsTest, AFoodsEffectRowsGoToTheHandlersOfTheirKinds) {

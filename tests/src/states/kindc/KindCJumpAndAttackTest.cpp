@@ -3,6 +3,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "gameplay/ItemService.h"
+#include "support/ReadyPickup.h"
 #include "engine/particles/ParticleSystem.h"
 #include "character/hits/AttackHitModule.h"
 #include "states/kindc/ground/KindCJumpState.h"
@@ -140,7 +141,6 @@ TEST_F(KindCJumpAndAttackTest, TheItemActionStartsTheEffectWhenThereIsOneAndRetu
             if (main) RegisterStatus(KindCRig::DefaultId)->ScriptFlag = true;
         });
         KindCRig::Frames();
-        GlobalGameState::Items()->SetItemUseEffect({});
         ASSERT_TRUE(rig.Step(2));
         EXPECT_EQ(rig.Current(), main ? "KindCMainIdleState" : "KindCSecondIdleState");
         EXPECT_EQ(rig.character->PreviousStateId(), 2) << "entered and left the item action in one update";
@@ -155,11 +155,11 @@ TEST_F(KindCJumpAndAttackTest, TheItemActionStartsTheEffectWhenThereIsOneAndRetu
     auto effect = effectObject->AddComponent<AsyncParticleController>();
     effect->Particles = particles;
     particles->Stop();
-    GlobalGameState::Items()->SetItemUseEffect(effect);
+    testsupport::AddReadyPickup(effect);
     ASSERT_TRUE(rig.Step(2));
     EXPECT_EQ(rig.Current(), "KindCSecondIdleState");
     EXPECT_TRUE(particles->isPlaying()) << "the effect plays";
-    GlobalGameState::Items()->SetItemUseEffect({});
+    GlobalGameState::Items()->RemovePickup(effect);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "gameplay/ItemService.h"
+#include "support/ReadyPickup.h"
 #include "states/kinda/ground/KindAItemActionState.h"
 #include "states/kinda/ground/KindAOverrideClipState.h"
 
@@ -150,13 +151,13 @@ TEST(KindAItem, PlaysItsAnimationAndStartsTheItemEffectOnTheSignal) {
     auto effect = effectObject->AddComponent<AsyncParticleController>();
     effect->Particles = particles;
     particles->Stop();
-    GlobalGameState::Items()->SetItemUseEffect(effect);
+    testsupport::AddReadyPickup(effect);
     ASSERT_TRUE(rig.Enter(2));
     ASSERT_EQ(rig.Current(), "KindAItemActionState");
     EXPECT_TRUE(rig.Requested(KindAItemActionState::ItemUseAnimation));
     dynamic_cast<KindAItemActionState&>(*rig.Machine().CurrentActionState()).RaiseRelayTick1();
     EXPECT_TRUE(particles->isPlaying());
-    GlobalGameState::Items()->SetItemUseEffect({});
+    GlobalGameState::Items()->RemovePickup(effect);
     dynamic_cast<KindAItemActionState&>(*rig.Machine().CurrentActionState()).RaiseRelayTick1();  // no effect: nothing
     EXPECT_TRUE(Player::RunUntil([&] { return rig.Current() == "KindADefaultState"; }, 120));
 }

@@ -4,6 +4,7 @@
 #include "foundation/character/AsyncParticleController.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ItemService.h"
+#include "support/ReadyPickup.h"
 #include "states/kindb/ground/KindBItemActionState.h"
 #include "states/kindb/ground/KindBTurnState.h"
 
@@ -220,14 +221,14 @@ TEST_F(KindBLocomotionTest, TheItemActionStartsTheItemEffectOnItsSignal) {
     auto effect = effectObject->AddComponent<AsyncParticleController>();
     effect->Particles = particles;
     particles->Stop();
-    GlobalGameState::Items()->SetItemUseEffect(effect);
+    testsupport::AddReadyPickup(effect);
     Enter(rig, {2});
     ASSERT_EQ(rig.Current(), "KindBItemActionState");
     auto& state = dynamic_cast<KindBItemActionState&>(*rig.Machine().CurrentActionState());
     EXPECT_FALSE(particles->isPlaying()) << "not on entry";
     state.RaiseRelayTick1();
     EXPECT_TRUE(particles->isPlaying());
-    GlobalGameState::Items()->SetItemUseEffect({});
+    GlobalGameState::Items()->RemovePickup(effect);
     state.RaiseRelayTick1();  // no effect: nothing
     rig.FinishAnimation();
     rig.Machine().Update();
