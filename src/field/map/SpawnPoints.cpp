@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 
 #include <limits>
+#include <optional>
 
 namespace orvane {
 

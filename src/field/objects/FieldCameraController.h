@@ -12,6 +12,7 @@
 #include "task/PlayerLoopTiming.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace orvane {
 

@@ -10,7 +10,8 @@ namespace orvane {
 void LayerUtil::Start() { StartCoroutine(FollowEvents()); }
 
 engine::Coroutine LayerUtil::FollowEvents() {
-    if (!BootComponent::IsBooted()) co_yield engine::WaitUntil([] { return BootComponent::IsBooted(); });
+    auto booted = [] { return BootComponent::IsBooted(); };
+    if (!booted()) co_yield engine::WaitUntil(booted);
     engine::Ref<LayerUtil> self(this);
     started_ = EventScriptPlayer::EventStarted().Add([self] {
         if (self && self->Target) self->SetEventLayer();
