@@ -42,7 +42,8 @@ public:
 
 protected:
     void OnInitialize() override {}
-    void OnRelease() override {}
+    // A released instance gives the settings back too.
+    void OnRelease() override { End(); }
     void OnEnable() override { Begin(); }
     void Start() override;
     void OnDisable() override { End(); }
