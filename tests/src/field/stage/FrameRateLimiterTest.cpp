@@ -90,6 +90,13 @@ TEST_F(LimiterScene, EndRestoresTheSettingsTheLimiterFoundAndStopsTheLoop) {
     limiter->gameObject()->SetActive(false);  // disabling ends it
     EXPECT_EQ(QualitySettings::vSyncCount(), 3);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+
+    limiter->gameObject()->SetActive(true);  // enabling begins again
+    Player::Step();
+    EXPECT_EQ(QualitySettings::vSyncCount(), 1);
+    FrameRateLimiter::DestroyInstance();
+    EXPECT_EQ(QualitySettings::vSyncCount(), 3) << "a released limiter gives the settings back";
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
 }
 
 }  // namespace frame_rate_limiter_test
