@@ -142,7 +142,7 @@ TEST(PlayerWatchTest, TheWatchGoesWhenThePlayersTargetChangesToNone) {
     player->TargetBody = second->transform();
     Player::Step();
     EXPECT_TRUE(watch) << "a change to another body";
-    engine::Object::Destroy(second.get());
+    player->TargetBody = {};  // the player lets go
     Player::Step(2);
     EXPECT_FALSE(watch);
 }
