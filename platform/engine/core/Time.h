@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The clock's state; written only by the player loop.
+// The clock's state; written by the player loop (and real time by the thread waits, Thread.h).
 struct TimeState {
   double time = 0;
   double deltaTime = 0;

@@ -8,8 +8,14 @@
 namespace orvane {
 
 void MapGraphHost::Awake() {
-    graph_ = MapRouteGraph();
+    graph_ = std::make_unique<MapRouteGraph>();
     GlobalGameState::SetMapGraph(engine::Ref<IMapGraphProvider>(liveness(), this));
+}
+
+MapRouteGraph& MapGraphHost::Graph() {
+    // A host that has not woken yet still answers with a graph.
+    if (!graph_) graph_ = std::make_unique<MapRouteGraph>();
+    return *graph_;
 }
 
 rx::Disposable MapGraphHost::BeginFlow(int32_t first, int32_t second) {

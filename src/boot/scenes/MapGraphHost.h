@@ -1,15 +1,20 @@
 #pragma once
 
+#include "field/area/FieldSwitchPanel.h"
 #include "field/map/MapRouteGraph.h"
 #include "flow/FlowFacade.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+
+#include <memory>
 
 namespace orvane {
 
-// Publishes the scene's route graph in the hub when it wakes; a later scene's host replaces it.
+// Publishes the scene's route graph in the hub when it wakes, with a new graph built from the master
+// data; a later scene's host replaces it.
 class MapGraphHost : public engine::MonoBehaviour, public IMapGraphProvider {
 public:
     static constexpr const char* NoFacadeLog = "MapGraphHost: no flow facade to begin";
@@ -18,16 +23,21 @@ public:
     std::shared_ptr<orvane::FlowFacade> FlowFacade;
     // Set up with the scene; only read here.
     engine::Ref<engine::Object> ExtraObject;
+    // The scene's switch panel, through which map changes advance the day cycle; may be unset.
+    engine::Ref<FieldSwitchPanel> SwitchPanel;
 
     void Awake() override;
-    MapRouteGraph& Graph() override { return graph_; }
+    MapRouteGraph& Graph() override;
+    engine::Ref<FieldSwitchPanel> SwitchPanelOf() const override { return SwitchPanel; }
     const engine::Ref<engine::Object>& Extra() const { return ExtraObject; }
     // What the flow facade answers when begun with the two values; without a facade an error log
     // and an empty subscription.
     rx::Disposable BeginFlow(int32_t first, int32_t second);
 
+    static void DescribeFields(engine::Fields<MapGraphHost>& f) { f("SwitchPanel", &MapGraphHost::SwitchPanel); }
+
 private:
-    MapRouteGraph graph_;
+    std::unique_ptr<MapRouteGraph> graph_;
 };
 
 }  // namespace orvane

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace orvane {
 
@@ -10,6 +14,8 @@ class IGameObjectList {
 public:
     virtual ~IGameObjectList() = default;
 
+    // The exit objects of the scene: the route guide's markers.
+    virtual const std::vector<engine::Ref<engine::GameObject>>& ExitObjects() const = 0;
     // Arms a confirmed exit: the player's field interaction passes true.
     virtual void SetExitArmed(bool armed) = 0;
     // Starts a change to the map.

@@ -77,9 +77,12 @@ struct TransformObjectScene : ::testing::Test {
         open = Appearance("Open", openAnimator);
         open->SetActive(false);
 
+        // Only the bootstrap's named objects are used here, not its scene start.
         auto bootstrapObject = GameObject::Create("Bootstrap");
+        bootstrapObject->SetActive(false);
         auto bootstrap = bootstrapObject->AddComponent<SceneBootstrap>();
         bootstrap->NamedObjects["Gate"] = gate;
+        GlobalGameState::SetSceneBootstrap(bootstrap);
 
         auto cameraObject = GameObject::Create("Camera");
         path = cameraObject->AddComponent<cine::CinemachineSmoothPath>();
@@ -88,7 +91,7 @@ struct TransformObjectScene : ::testing::Test {
         auto camera = cameraObject->AddComponent<FieldCameraController>();
         camera->Path = path;
         cameraObject->SetActive(true);
-        Player::Step();  // the bootstrap starts and registers itself
+        Player::Step();
         ASSERT_TRUE(GlobalGameState::SceneBootstrap());
         ASSERT_TRUE(GlobalGameState::CameraService());
         Debug::ClearCaptured();
@@ -221,6 +224,17 @@ TEST_F(TransformObjectScene, CancellationSkipsTheWaitOrEndsTheSequenceDuringIt) 
     EXPECT_EQ(ended.Status(), task::TaskStatus::Canceled);
     EXPECT_FALSE(closed->activeSelf());  // no swap after a cancelled wait
     EXPECT_TRUE(open->activeSelf());
+}
+
+TEST_F(TransformObjectScene, FromTheSecondAppearanceOfASingleChildObjectNothingAnimatesAndTheFirstEndsShown) {
+    Object::DestroyImmediate(open.get());
+    ASSERT_EQ(gate->transform()->childCount(), 1);
+    auto sequence = TransformObjectSequencer().PlayAsync(1, false, {});
+    EXPECT_FALSE(closed->activeSelf());
+    Player::Step();  // one frame, then no wait
+    EXPECT_TRUE(sequence.IsCompleted());
+    EXPECT_TRUE(closed->activeSelf());
+    EXPECT_FALSE(closedAnimator->GetBool(TransformObjectSequencer::kAnimatorParameter));
 }
 
 TEST_F(TransformObjectScene, AGateDestroyedDuringItsSequenceEndsItQuietly) {

@@ -30,6 +30,8 @@ using testsupport::RecordingCharacter;
 class RecordingList : public MonoBehaviour, public IGameObjectList {
 public:
     std::vector<bool> presses;
+    std::vector<Ref<GameObject>> exits;
+    const std::vector<Ref<GameObject>>& ExitObjects() const override { return exits; }
     void SetExitArmed(bool armed) override { presses.push_back(armed); }
     void ChangeMap(int32_t) override {}
 };

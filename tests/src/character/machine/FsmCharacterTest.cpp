@@ -4,6 +4,7 @@
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/AreaBounds.h"
 #include "field/objects/ICameraService.h"
+#include "support/NullCameraService.h"
 #include "field/map/StartMarker.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -21,11 +22,10 @@
 namespace fsmtest {
 namespace {
 
-class FakeCamera : public MonoBehaviour, public ICameraService {
+class FakeCamera : public MonoBehaviour, public NullCameraService {
 public:
     std::vector<int32_t> shakes;
     void Shake(int32_t frames, float, float) override { shakes.push_back(frames); }
-    void SetPathPointX(int32_t, float) override {}
 };
 
 class FsmCharacterTest : public ::testing::Test {

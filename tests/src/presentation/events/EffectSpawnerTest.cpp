@@ -40,6 +40,8 @@ using namespace engine;
 class MapSwitcherStub : public MonoBehaviour, public IGameObjectList {
 public:
     std::vector<int32_t> Requested;
+    std::vector<Ref<GameObject>> Exits;
+    const std::vector<Ref<GameObject>>& ExitObjects() const override { return Exits; }
     void SetExitArmed(bool) override {}
     void ChangeMap(int32_t mapId) override {
         Requested.push_back(mapId);

@@ -44,6 +44,8 @@ using orvane::QuestNoticePopup;
 class MapController : public MonoBehaviour, public orvane::IGameObjectList {
 public:
     std::vector<int32_t> changes;
+    std::vector<Ref<GameObject>> exits;
+    const std::vector<Ref<GameObject>>& ExitObjects() const override { return exits; }
     void SetExitArmed(bool) override {}
     void ChangeMap(int32_t mapId) override { changes.push_back(mapId); }
 };

@@ -3,6 +3,7 @@
 #include "character/hits/AttackSpec.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "field/objects/ICameraService.h"
+#include "support/NullCameraService.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "support/GameStateFixture.h"
@@ -12,7 +13,7 @@
 namespace kindatest {
 namespace {
 
-class FakeCamera : public MonoBehaviour, public ICameraService {
+class FakeCamera : public MonoBehaviour, public NullCameraService {
 public:
     struct Shake {
         int32_t frames;
@@ -22,7 +23,6 @@ public:
     void Shake(int32_t frames, float amplitude, float frequency) override {
         shakes.push_back({frames, amplitude, frequency});
     }
-    void SetPathPointX(int32_t, float) override {}
 };
 
 class KindAOperationsTest : public ::testing::Test {

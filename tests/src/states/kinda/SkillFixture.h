@@ -14,6 +14,7 @@
 #include "character/status/EffectKindSet.h"
 #include "character/status/StatusSetup2.h"
 #include "field/objects/ICameraService.h"
+#include "support/NullCameraService.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
@@ -52,11 +53,10 @@ public:
     void SetReductionActive(bool) override {}
 };
 
-class FakeCamera : public MonoBehaviour, public ICameraService {
+class FakeCamera : public MonoBehaviour, public NullCameraService {
 public:
     std::vector<int32_t> shakes;
     void Shake(int32_t frames, float, float) override { shakes.push_back(frames); }
-    void SetPathPointX(int32_t, float) override {}
 };
 
 inline Ref<RuntimeAnimatorController> SkillController() {

@@ -1,0 +1,30 @@
+#include "gameplay/PlayerWatch.h"
+
+#include "character/player/PlayerController.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/core/services/GlobalGameState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+engine::Ref<engine::Transform> PlayerWatch::Observed() {
+    const auto directory = GlobalGameState::SceneObjects();
+    if (!directory || !directory->Registry) return {};
+    const auto player = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
+    return player ? player->TargetBody : engine::Ref<engine::Transform>();
+}
+
+void PlayerWatch::Start() { last_ = Observed(); }
+
+void PlayerWatch::Update() {
+    const auto current = Observed();
+    if (current == last_) return;
+    last_ = current;
+    if (!current) engine::Object::Destroy(gameObject().get());
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::PlayerWatch, PlayerWatch)
