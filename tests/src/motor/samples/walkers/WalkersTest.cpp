@@ -173,18 +173,20 @@ TEST(PhysicsWalkerController, JumpsFromTheGroundAndDropsAJumpPressedInTheAir) {
     VirtualInputHub::SetButtonDown(MoverCore::kJumpButton);
     Player::Step();
     EXPECT_TRUE(high.walker->JumpRequested());
+    const float pressedAt = high.go->transform()->position().y;
     Player::Step();
     EXPECT_FALSE(high.walker->JumpRequested());
     EXPECT_FALSE(high.walker->Jumping());
+    EXPECT_LT(high.Velocity().y, 0.0f) << "still falling: no impulse";
     float highest = high.go->transform()->position().y;
     ASSERT_TRUE(Player::RunUntil([&] {
         highest = std::max(highest, high.go->transform()->position().y);
         return high.walker->Grounded();
     }, 200));
+    EXPECT_LT(highest, pressedAt) << "it never rose after the press";
     Player::Step(20);
     EXPECT_FALSE(high.walker->Jumping());
     EXPECT_LT(high.Velocity().y, 0.5f);
-    EXPECT_LE(high.go->transform()->position().y, highest);
 }
 
 // Walking off a step: the first airborne physics step lays the velocity on ground found within the
