@@ -6,6 +6,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
+#include "presentation/effects/PooledEffect.h"
 
 #include "engine/particles/ParticleSystem.h"
 
@@ -316,15 +317,50 @@ TEST(HitStop, FreezesAnimatorBodyAndRootMotionAndGivesThemBack) {
     EXPECT_TRUE(s.b.motor->UseRootMotion());
 }
 
+// A playing pooled effect of a looping particle system.
+Ref<PooledEffect> PlayingEffect(const char* name) {
+    auto go = GameObject::Create(name);
+    auto system = go->AddComponent<ParticleSystem>();
+    system->main().set_loop(true);
+    auto effect = go->AddComponent<PooledEffect>();
+    effect->Init(system);
+    system->Play();
+    return effect;
+}
+
+TEST(HitStop, TheHeldEffectsArePausedForTheFreezeThenPlayAgainAndTheirListIsLetGo) {
+    HitStopScene s;
+    const Ref<PooledEffect> spark = PlayingEffect("Spark");
+    const Ref<PooledEffect> dust = PlayingEffect("Dust");
+    FsmCharacterRoutines::HitStop(s.a.character, s.held, {spark, dust}, s.a.character, s.b.character, 3).Forget();
+    ASSERT_EQ(s.held->size(), 1u) << "held from the start";
+    EXPECT_EQ(*s.held->front(), (FsmCharacterRoutines::EffectList{spark, dust}));
+    EXPECT_TRUE(spark->IsPlaying()) << "the first wait leaves them playing";
+    Player::Step();
+    ASSERT_TRUE(s.Frozen());
+    for (const auto& effect : {spark, dust}) {
+        EXPECT_TRUE(effect->Root()->isPaused());
+        EXPECT_FALSE(effect->IsPlaying());
+    }
+    Player::Step(3);
+    ASSERT_FALSE(s.Frozen());
+    for (const auto& effect : {spark, dust}) EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(s.held->empty());
+}
+
 TEST(HitStop, DestroyedCharacterReleasesTheOtherOne) {
     HitStopScene s;
-    FsmCharacterRoutines::HitStop(s.a.character, s.held, {}, s.a.character, s.b.character, 6).Forget();
+    const Ref<PooledEffect> spark = PlayingEffect("Spark");
+    FsmCharacterRoutines::HitStop(s.a.character, s.held, {spark}, s.a.character, s.b.character, 6).Forget();
     Player::Step();
     ASSERT_TRUE(s.b.character->IsFrozen());
+    ASSERT_TRUE(spark->Root()->isPaused());
     Object::Destroy(s.a.root.get());
     Player::Step(2);  // destroyed at the end of the first, the wait sees it in the second
     EXPECT_FALSE(s.b.character->IsFrozen());
     EXPECT_TRUE(s.b.animator->enabled());
+    EXPECT_TRUE(spark->IsPlaying()) << "the paused effect plays again";
+    EXPECT_TRUE(s.held->empty());
 
     // Destroyed during the first wait: nothing is frozen at all.
     CharacterRig c("C", Vector3(0, 0, 6));
