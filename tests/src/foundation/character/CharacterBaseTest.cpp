@@ -168,10 +168,13 @@ TEST(CharacterComponent, EndHookFillsTheRestoreValueAndDropsTheStaticHandler) {
     EventScriptPlayer::EventStarted().Invoke();
     EXPECT_TRUE(a.character->commands.empty()) << "an unsubscribed component is never called again";
 
+    const size_t subscribed = EventScriptPlayer::EventStarted().size();
     CharacterRig b("B", Vector3::zero());
     Player::Step();
+    ASSERT_EQ(EventScriptPlayer::EventStarted().size(), subscribed + 1) << "its start subscribes";
     Object::Destroy(b.root.get());
     Player::Step();
+    EXPECT_EQ(EventScriptPlayer::EventStarted().size(), subscribed) << "its end unsubscribes";
     EXPECT_NO_THROW(EventScriptPlayer::EventStarted().Invoke());
 }
 
