@@ -118,8 +118,7 @@ TEST(CharacterStateMachine, EdgeCasesOnAThreeStateMachine) {
         {"a duplicate transition names the source class and the event; the first target stays",
          [&](Fixture& f) {
              const std::string message = MessageOf([&] { f.machine.AddTransition<A, C>(Ev::Go); });
-             EXPECT_EQ(message, StateMachineMessages::Fill(StateMachineMessages::DuplicateTransition,
-                                                           "A", "1"));
+             EXPECT_EQ(message, "State A already has a transition for event 1.");
              f.Start();
              EXPECT_TRUE(f.machine.SendEvent(Ev::Go));
              f.machine.Update();
@@ -383,8 +382,8 @@ TEST(CharacterStateMachine, UpdateFromAnotherThreadWhileOneRunsNamesBothThreads)
     };
     f.machine.Update();
     EXPECT_NE(other, f.machine.UpdateThreadId());
-    EXPECT_EQ(seen, StateMachineMessages::Fill(StateMachineMessages::OtherThread,
-                                               std::to_string(f.machine.UpdateThreadId()), std::to_string(other)));
+    EXPECT_EQ(seen, "Update runs on thread " + std::to_string(f.machine.UpdateThreadId()) +
+                        "; it was called from thread " + std::to_string(other) + ".");
 }
 
 }  // namespace
