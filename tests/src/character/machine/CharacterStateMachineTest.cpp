@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/WorkerWaits.h"
 
 namespace {
 
@@ -375,10 +376,11 @@ TEST(CharacterStateMachine, UpdateFromAnotherThreadWhileOneRunsNamesBothThreads)
     int32_t other = 0;
     f.owner.onHook = [&](const std::string& what) {
         if (what != "A.Update") return;
-        std::thread([&] {
-            seen = MessageOf([&] { f.machine.Update(); });
-            other = StateMachineMessages::CurrentThreadId();
-        }).join();
+        support::RunOnWorkers({[&] {
+                                  seen = MessageOf([&] { f.machine.Update(); });
+                                  other = StateMachineMessages::CurrentThreadId();
+                              }},
+                              "the other thread's update");
     };
     f.machine.Update();
     EXPECT_NE(other, f.machine.UpdateThreadId());
