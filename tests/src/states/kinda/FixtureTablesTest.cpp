@@ -27,8 +27,10 @@ int32_t IdOf(const MachineState& state) {
 }
 
 const MachineState* Find(const KindACharacter::Machine& machine, const MachineState& like) {
-    for (const auto& state : machine.States())
-        if (typeid(*state) == typeid(like)) return state.get();
+    for (const auto& state : machine.States()) {
+        const MachineState& candidate = *state;
+        if (typeid(candidate) == typeid(like)) return &candidate;
+    }
     return nullptr;
 }
 
@@ -40,8 +42,8 @@ std::vector<std::string> Mismatches(const KindACharacter::Machine& rig, const Ki
         if (RigOwn(*from)) continue;  // the rig's own doors into the states under test
         const MachineState* gameFrom = Find(game, *from);
         for (const auto& [event, to] : from->Transitions()) {
-            const std::string row = from->Name() + " --" + std::to_string(static_cast<int32_t>(event)) + "--> " +
-                                    to->Name();
+            const std::string row =
+                from->Name() + " --" + std::to_string(static_cast<int32_t>(event)) + "--> " + to->Name();
             if (!gameFrom) {
                 wrong.push_back(row + " (game: no such state)");
                 continue;
@@ -53,7 +55,8 @@ std::vector<std::string> Mismatches(const KindACharacter::Machine& rig, const Ki
             }
             const MachineState& gameTo = *found->second;
             // A stand-in stands for the game's state of its id.
-            const bool same = RigOwn(*to) ? IdOf(*to) == IdOf(gameTo) : typeid(*to) == typeid(gameTo);
+            const MachineState& rigTo = *to;
+            const bool same = RigOwn(rigTo) ? IdOf(rigTo) == IdOf(gameTo) : typeid(rigTo) == typeid(gameTo);
             if (!same) wrong.push_back(row + " (game: " + gameTo.Name() + ")");
         }
     }
