@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "tween/DOTween.h"
@@ -13,14 +11,10 @@ namespace testsupport {
 void ResetEngine() {
   using namespace engine;
   // What a test left in the scenes goes first, while the clock and the kits are as it left them.
+  // (Read through the objects, not the scenes: asking for a scene would make one on a fresh engine.)
   tween::DOTween::KillAll();
-  std::vector<Scene> scenes{SceneManager::DontDestroyOnLoadScene()};
-  for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
-  for (const Scene& scene : scenes) {
-    if (!scene.IsValid()) continue;
-    for (const auto& root : scene.GetRootGameObjects())
-      if (root) Object::DestroyImmediate(root.get());
-  }
+  for (const Ref<GameObject>& go : Object::FindObjectsOfType<GameObject>(true))
+    if (go && !go->isAsset() && !go->transform()->parent()) Object::DestroyImmediate(go.get());
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
   Random::InitState(0);
