@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "task/TaskKit.h"
 #include "tween/ShortcutsCamera.h"
 #include "tween/ShortcutsGraphic.h"

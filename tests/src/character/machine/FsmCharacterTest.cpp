@@ -2,6 +2,7 @@
 
 #include "character/GameLayers.h"
 #include "character/machine/FsmCharacterRoutines.h"
+#include "engine/math/Random.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/AreaBounds.h"
 #include "field/objects/ICameraService.h"
