@@ -459,9 +459,15 @@ TEST(ModelShake, TheOffsetIsTheDrawScaledByTheAmplitudeOverTheElapsedTime) {
             const Vector3 at = (i == 0 ? s.a.model : s.b.model)->localPosition();
             const auto known = [late](float v) { return late || std::fabs(v) >= 1.0f / 60.0f; };
             EXPECT_EQ(at.x, 0.0f);
-            if (i == 1) EXPECT_EQ(at.y, 0.0f) << "b is not jumping";
-            if (i == 0 && known(c.x)) EXPECT_NEAR(at.y, placed(c.x, late), 1e-5f) << "step " << step;
-            if (known(c.y)) EXPECT_NEAR(at.z, placed(c.y, late), 1e-5f) << "step " << step;
+            if (i == 1) {
+                EXPECT_EQ(at.y, 0.0f) << "b is not jumping";
+            }
+            if (i == 0 && known(c.x)) {
+                EXPECT_NEAR(at.y, placed(c.x, late), 1e-5f) << "step " << step;
+            }
+            if (known(c.y)) {
+                EXPECT_NEAR(at.z, placed(c.y, late), 1e-5f) << "step " << step;
+            }
         }
     }
 }
