@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/detail/World.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/rendering/Gizmos.h"
+#include "engine/rendering/Graphics.h"
 #include "tween/DOTween.h"
 
 namespace testsupport {
@@ -19,6 +24,14 @@ void ResetEngine() {
   Time::state() = TimeState{};
   Random::InitState(0);
   Debug::ClearCaptured();
+  detail::world().exceptions = 0;  // Player::exceptionsCaught counts from the start of the test
+  Cursor::set_visible(true);
+  Cursor::set_lockState(CursorLockMode::None);
+  // The stand-ins' records of what was asked of them.
+  AudioSource::ClearRecorded();
+  ParticleSystem::ClearRecorded();
+  Gizmos::ClearRecorded();
+  Graphics::ClearRecords();
 }
 
 namespace {
