@@ -13,6 +13,8 @@
 
 namespace testsupport {
 
+// Besides the clock, the frame step, the random stream and the log capture, the count of caught
+// exceptions, the cursor and the stand-ins' records of what was asked of them start afresh.
 void ResetEngine() {
   using namespace engine;
   // What a test left in the scenes goes first, while the clock and the kits are as it left them.

@@ -4,8 +4,7 @@
 namespace testsupport {
 
 // Destroys every scene object and kills every tween left behind, then puts the clock, the frame
-// step, the random stream, the log capture, the count of caught exceptions, the cursor and the
-// records of the audio, particle, gizmo and graphics stand-ins back to their start values.
+// step, the random stream and the log capture back to their start values.
 void ResetEngine();
 
 // Installs the listener that calls ResetEngine before each test; once per process.
