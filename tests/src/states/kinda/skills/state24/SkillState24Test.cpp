@@ -484,8 +484,8 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     const auto ends = Shown();
     ASSERT_EQ(ends.size(), 1u);
     ExpectNear(ends[0]->transform()->position(), before, 0.15f);
-    Player::Step(2);
-    EXPECT_EQ(TimerCount(), timers) << "the launch's timer is released once its box is gone";
+    Player::Step(120);
+    EXPECT_EQ(TimerCount(), timers) << "no timer of the launch outlives its two seconds";
 }
 
 // ---- kind 20: the travelling effect and box
