@@ -175,6 +175,7 @@ class Observable {
               task::PlayerLoopHelper::AddAction(task::PlayerLoopTiming::Update, fire);
           },
           [o, st](std::exception_ptr e) {
+            ++st->generation;  // the wait under way must not emit the dropped value
             st->latest.reset();
             o.OnError(e);
           },

@@ -1,14 +1,31 @@
 #pragma once
 // Runs the built headless runner (the tests run in the build folder) and collects what it prints.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace support {
 
+inline constexpr const char* kRunnerPath = "apps/orvane/orvane";
+
+// The runner is built (and, with content, the bundled content beside it). The test targets that run
+// it depend on it, so a missing runner is a fault of the build, not a reason to skip.
+inline ::testing::AssertionResult RunnerBuilt(bool withContent = false) {
+  if (!std::filesystem::exists(kRunnerPath))
+    return ::testing::AssertionFailure() << "the runner " << kRunnerPath << " is not built";
+  if (withContent && !std::filesystem::is_directory("content"))
+    return ::testing::AssertionFailure() << "the bundled content is not built";
+  return ::testing::AssertionSuccess();
+}
+
+// Runs the runner with the arguments, at most a minute (then it is stopped and the status is
+// timeout's 124); its output and its exit status.
 inline std::string RunRunner(const std::string& args, int& status) {
   std::string out;
-  FILE* p = popen(("./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
+  FILE* p = popen(("timeout --kill-after=10 60 ./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
   if (!p) return out;
   std::array<char, 512> buf{};
   while (fgets(buf.data(), buf.size(), p)) out += buf.data();

@@ -14,3 +14,10 @@ const char* TestTablesFolder();
 #define ORVANE_TEST_CONTENT (::testsupport::ContentFolder())
 #define ORVANE_SOURCE_DIR (::testsupport::SourceFolder())
 #define ORVANE_TEST_TABLES (::testsupport::TestTablesFolder())
+
+// Every test binary gets the listener that starts each test on a fresh engine; this reference is what
+// links it in from the support library.
+#include "FreshEngine.h"
+namespace testsupport {
+[[maybe_unused]] inline const int freshEngineInstalled = RegisterFreshEngine();
+}  // namespace testsupport

@@ -29,8 +29,7 @@ using support::RunRunner;
 class RunnerRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists("apps/orvane/orvane") || !fs::is_directory("content"))
-      GTEST_SKIP() << "the runner or its content is not built";
+    ASSERT_TRUE(support::RunnerBuilt(true));
     fs::remove_all(root_);
   }
   void TearDown() override { fs::remove_all(root_); }

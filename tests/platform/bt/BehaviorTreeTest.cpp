@@ -126,6 +126,29 @@ TEST(BehaviorTree, SelectorStopsAtTheFirstSuccessAndFailsWhenAllFail) {
       {R"({"root": {"type": "UntilSuccess", "children": [{"type": "Step", "name": "u", "fields": {"result": 0}}]}})",
        TaskStatus::Running,
        {"u.start", "u.end", "u.start", "u.end", "u.start", "u.end", "u.start", "u.end", "u.start", "u.end"}},
+      {R"({"root": {"type": "Parallel", "children": [
+          {"type": "Step", "name": "x", "fields": {"frames": 1}},
+          {"type": "Step", "name": "y", "fields": {"frames": 2}}]}})",
+       TaskStatus::Success,
+       {"x.start", "y.start", "x.end", "y.end"}},
+      {R"({"root": {"type": "Repeater", "fields": {"count": 1, "repeatForever": true},
+          "children": [{"type": "Step", "name": "r"}]}})",
+       TaskStatus::Running,
+       {"r.start", "r.end", "r.start", "r.end", "r.start", "r.end", "r.start", "r.end", "r.start", "r.end"}},
+      {R"({"root": {"type": "Repeater", "fields": {"count": 4, "endOnFailure": true},
+          "children": [{"type": "Step", "name": "r", "fields": {"result": 0}}]}})",
+       TaskStatus::Failure,
+       {"r.start", "r.end"}},
+      {R"({"root": {"type": "Repeater", "fields": {"count": 3},
+          "children": [{"type": "Step", "name": "r", "fields": {"result": 0}}]}})",
+       TaskStatus::Failure,
+       {"r.start", "r.end", "r.start", "r.end", "r.start", "r.end"}},
+      {R"({"root": {"type": "UntilFailure", "children": [{"type": "Step", "name": "u"}]}})",
+       TaskStatus::Running,
+       {"u.start", "u.end", "u.start", "u.end", "u.start", "u.end", "u.start", "u.end", "u.start", "u.end"}},
+      {R"({"root": {"type": "UntilFailure", "children": [{"type": "Step", "name": "u", "fields": {"frames": 1, "result": 0}}]}})",
+       TaskStatus::Failure,
+       {"u.start", "u.end"}},
   };
   for (const auto& c : cases) {
     auto t = StartTree(Tree(c.json));
@@ -133,6 +156,8 @@ TEST(BehaviorTree, SelectorStopsAtTheFirstSuccessAndFailsWhenAllFail) {
     Player::Step(5);
     EXPECT_EQ(t->ExecutionStatus(), c.status) << c.json;
     EXPECT_EQ(Take(), c.journal) << c.json;
+    Object::DestroyImmediate(t->gameObject().get());  // a tree still running would write into the next case
+    Take();
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(InputScriptTest, MissingNamedDeviceIsLoggedNotFatalAndStopDetaches) {
 using support::RunRunner;
 
 TEST(InputScriptRunnerTest, RunnerPlaysAnInputScriptAndRefusesABadOne) {
-  if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  ASSERT_TRUE(support::RunnerBuilt());
   const std::filesystem::path dir = testing::TempDir();
   const std::filesystem::path good = dir / "orvane-input-good.txt";
   const std::filesystem::path bad = dir / "orvane-input-bad.txt";

@@ -51,6 +51,7 @@ TEST(FrameStreams, TimerAndInterval) {
   engine::Time::set_timeScale(0);
   Player::Step(10);
   EXPECT_EQ(every.size(), 4u);  // scaled time stands still
+  sub.Dispose();  // the interval never ends by itself, and it writes into this test's locals
 }
 
 TEST(FrameStreams, AComponentsUpdateStreamLivesWithItsObject) {

@@ -1,6 +1,8 @@
 // Subjects, reactive properties and collections, operators and subscription lifetimes.
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -115,7 +117,9 @@ TEST(Subject, EachDeliveryWalksTheListAsItWasWhenTheValueCame) {
   s.OnNext(3);
   EXPECT_EQ(log, (std::vector<std::string>{"a3", "b3", "late3", "first3"})) << "last was disposed before its turn";
   first.Dispose();
-  EXPECT_TRUE(s.HasObservers()) << "the first handler is still subscribed";
+  log.clear();
+  s.OnNext(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"a4"})) << "only the handler never disposed is left";
 }
 
 TEST(Subject, ASubjectDestroyedOrCompletedDuringADeliveryFinishesIt) {
@@ -309,6 +313,83 @@ TEST(Subject, AStreamOutlivesItsLastOwnerWhileAValueIsDelivered) {
   sender->OnNext("v");
   EXPECT_EQ(got, (std::vector<std::string>{"v" + std::string(40, 'x')}));
   EXPECT_EQ(token.use_count(), 1) << "the stream and its handler are gone once the delivery ends";
+}
+
+// The message of an error a stream delivered; "" for none.
+std::string MessageOf(const std::exception_ptr& e) {
+  if (!e) return {};
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return x.what();
+  }
+}
+
+TEST(Subject, AnErrorEndsTheStreamAndReachesEveryLaterSubscriber) {
+  rx::Subject<int> s;
+  std::vector<std::string> log;
+  auto record = [&](const char* who) {
+    return rx::Observer<int>{[&log, who](const int& v) { log.push_back(std::string(who) + std::to_string(v)); },
+                             [&log, who](std::exception_ptr e) { log.push_back(std::string(who) + " " + MessageOf(e)); },
+                             [&log, who] { log.push_back(std::string(who) + " done"); }};
+  };
+  s.Subscribe(record("a"));
+  s.OnNext(1);
+  s.OnError(std::make_exception_ptr(std::runtime_error("broken")));
+  s.OnNext(2);
+  s.OnCompleted();
+  s.OnError(std::make_exception_ptr(std::runtime_error("again")));
+  s.Subscribe(record("late"));
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a broken", "late broken"}));
+  EXPECT_FALSE(s.HasObservers());
+  // A late subscriber without an error handler gets the error thrown at it.
+  EXPECT_THROW(s.Subscribe([](const int&) {}), std::runtime_error);
+}
+
+TEST(Operators, EachOperatorPassesTheErrorOnAndAMergeWithoutAHandlerRethrowsIt) {
+  using Chain = std::function<rx::Observable<int>(rx::Observable<int>)>;
+  rx::Subject<int> quiet;
+  const std::vector<std::pair<const char*, Chain>> chains = {
+      {"Where", [](rx::Observable<int> o) { return o.Where([](const int&) { return true; }); }},
+      {"Select", [](rx::Observable<int> o) { return o.Select([](const int& v) { return v * 2; }); }},
+      {"Skip", [](rx::Observable<int> o) { return o.Skip(5); }},
+      {"Take", [](rx::Observable<int> o) { return o.Take(3); }},
+      {"DistinctUntilChanged", [](rx::Observable<int> o) { return o.DistinctUntilChanged(); }},
+      {"ThrottleFrame", [](rx::Observable<int> o) { return o.ThrottleFrame(1); }},
+      {"TimeInterval", [](rx::Observable<int> o) { return o.TimeInterval().Select([](const rx::TimeInterval<int>& t) { return t.Value; }); }},
+      {"Merge", [&quiet](rx::Observable<int> o) { return rx::Merge(o, quiet.AsObservable()); }},
+  };
+  for (const auto& [name, chain] : chains) {
+    SCOPED_TRACE(name);
+    rx::Subject<int> s;
+    std::string error;
+    int values = 0;
+    bool completed = false;
+    chain(s.AsObservable())
+        .Subscribe([&](const int&) { ++values; }, [&](std::exception_ptr e) { error = MessageOf(e); },
+                   [&] { completed = true; });
+    s.OnNext(1);  // ThrottleFrame holds it: the error drops it
+    s.OnError(std::make_exception_ptr(std::runtime_error("source failed")));
+    Player::Step(2);
+    EXPECT_EQ(error, "source failed");
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(values, std::string(name) == "Skip" || std::string(name) == "ThrottleFrame" ? 0 : 1);
+  }
+
+  // Once Take has completed, a later error of its source reaches nobody.
+  rx::Subject<int> s;
+  std::string error;
+  s.AsObservable().Take(1).Subscribe([](const int&) {}, [&](std::exception_ptr e) { error = MessageOf(e); });
+  s.OnNext(1);
+  s.OnError(std::make_exception_ptr(std::runtime_error("too late")));
+  EXPECT_EQ(error, "");
+
+  rx::Subject<int> a, b;
+  std::vector<int> merged;
+  rx::Merge(a.AsObservable(), b.AsObservable()).Subscribe([&](const int& v) { merged.push_back(v); });
+  b.OnNext(1);
+  EXPECT_THROW(a.OnError(std::make_exception_ptr(std::logic_error("merged source failed"))), std::logic_error);
+  EXPECT_EQ(merged, (std::vector<int>{1}));
 }
 
 TEST(Operators, FilterMapCountAndDistinct) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "task/TaskKit.h"
 #include "tween/ShortcutsCamera.h"
 #include "tween/ShortcutsGraphic.h"
@@ -264,10 +265,17 @@ TEST_F(TweenTest, TransformShortcutsAndTheirTarget) {
   EXPECT_NEAR(tr->position().y, 2.0f, 1e-4);  // the end of the first hop: on the line from 4 to 0
   Player::Step(5);
   EXPECT_TRUE(tr->position() == Vector3(0, 0, 0));
+  engine::Random::InitState(5);
   auto shake = tween::DOShakePosition(tr, 1.0f, 0.5f);
-  Player::Step(3);
-  EXPECT_LE((tr->localPosition() - Vector3(0, 0, 0)).magnitude(), 0.5f * 1.7321f);
-  Player::Step(7);
+  float farthest = 0.0f;
+  for (int frame = 0; frame < 9; ++frame) {
+    Player::Step();
+    const float away = tr->localPosition().magnitude();
+    EXPECT_LE(away, 0.5f) << "within the strength, frame " << frame;
+    farthest = std::max(farthest, away);
+  }
+  EXPECT_GT(farthest, 0.1f) << "it shook";
+  Player::Step();
   EXPECT_TRUE(tr->localPosition() == Vector3(0, 0, 0));
 
   // A tween dies with its target.

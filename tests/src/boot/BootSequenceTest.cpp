@@ -161,7 +161,7 @@ TEST_F(BootTest, TheFrameRateIs60FromTheEngineSettingsUntilTheBindingsApplyTheSt
     StartEngine();
     bool bound = false;
     bool sawEngineSettings = false;
-    while (!BootComponent::IsBooted() && !Failed()) {
+    for (int frame = 0; frame < 1000 && !BootComponent::IsBooted() && !Failed(); ++frame) {
         Step();
         sawEngineSettings = sawEngineSettings || Logged("Boot: engine settings set") > 0;
         bound = Logged(std::string(BootComponent::BindSettingsLog)) > 0;

@@ -15,7 +15,7 @@ using support::RunRunner;
 using support::Has;
 
 TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) {
-  if (!fs::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  ASSERT_TRUE(support::RunnerBuilt());
   const fs::path data = fs::path(testing::TempDir()) / "orvane-runner-boot";
   fs::remove_all(data);
   // The bundled new-game road: the first run writes slot 0.
@@ -43,8 +43,7 @@ TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) 
 }
 
 TEST(RunnerBootTest, ABootThatFailsOrDoesNotFinishEndsTheRunNamingTheLastStep) {
-  if (!fs::exists("apps/orvane/orvane") || !fs::is_directory("content"))
-    GTEST_SKIP() << "the runner or its content is not built";
+  ASSERT_TRUE(support::RunnerBuilt(true));
   const fs::path root = fs::path(testing::TempDir()) / "orvane-runner-boot-fails";
   fs::remove_all(root);
 

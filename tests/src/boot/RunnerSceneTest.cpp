@@ -11,7 +11,7 @@ namespace {
 using support::RunRunner;
 
 TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheScene) {
-    if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+    ASSERT_TRUE(support::RunnerBuilt());
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-scene";
     std::filesystem::remove_all(data);
     const std::string args = "--data-dir " + data.string() + " --scene ";

@@ -13,7 +13,7 @@ using support::RunRunner;
 using support::Has;
 
 TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
-  if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  ASSERT_TRUE(support::RunnerBuilt());
   const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-store";
   std::filesystem::remove_all(data);
   // The bundled new-game road, which ends with the UI map on.

@@ -175,6 +175,14 @@ struct Fighter {
         controller = std::move(attack);
         rig.animator->set_runtimeAnimatorController(Ref<RuntimeAnimatorController>(controller.get()));
     }
+    // Plays an attack of the length (seconds) with the cues at their normalized times and enters a
+    // state serving it; the state.
+    std::shared_ptr<ProbeState> Attack(float length, const std::vector<std::pair<float, Json>>& cues) {
+        Play(AttackController(length, cues));
+        auto state = AttackState();
+        runner->Enter(state);
+        return state;
+    }
 };
 
 // An attacker at the origin facing +z and an enemy 1.5 units ahead, the enemy's state listening.

@@ -13,6 +13,7 @@
 #include "inputsys/Joystick.h"
 #include "inputsys/Touchscreen.h"
 #include "src/input/InputHubFixture.h"
+#include "support/WorkerWaits.h"
 
 namespace {
 
@@ -245,8 +246,7 @@ TEST_F(InputHubTest, ADeviceAddedWithNoneCurrentRaisesTheChoiceEvenWhenItIsEmpty
 
 TEST_F(InputHubTest, AnApplicationAskedForOnAWorkerIsCarriedOutNextFrame) {
   InputHub::Initialize("");
-  std::thread worker([] { InputHub::AddLock(InputLock::Gameplay); });
-  worker.join();
+  ASSERT_TRUE(support::RunOnWorkers({[] { InputHub::AddLock(InputLock::Gameplay); }}, "the worker's lock"));
   EXPECT_TRUE(InputHub::MapStatesPending());
   EXPECT_FALSE(GameplayOn());
   EXPECT_EQ(InputHub::Mode(), InputLock::None);

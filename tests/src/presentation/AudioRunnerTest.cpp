@@ -8,7 +8,7 @@
 namespace {
 
 TEST(AudioRunner, TheRunnerBringsTheAudioRootAndAwaitsTheCatalogPreload) {
-    if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+    ASSERT_TRUE(support::RunnerBuilt());
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-audio";
     std::filesystem::remove_all(data);
     int status = -1;

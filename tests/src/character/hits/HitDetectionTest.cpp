@@ -17,9 +17,7 @@ namespace {
 
 TEST(HitDetection, AHitEventAtPoint3EndingAtPoint6HitsTheEnemyOnceInsideItsWindow) {
     Duel d;
-    d.attacker.Play(AttackController(1.0f, {{0.3f, HitCue(1, 0.6f)}}));
-    auto attack = d.attacker.AttackState();
-    d.attacker.runner->Enter(attack);
+    auto attack = d.attacker.Attack(1.0f, {{0.3f, HitCue(1, 0.6f)}});
     AttackHitModule& module = Fighter::ModuleOf(*attack);
 
     Player::Step(15);
@@ -49,8 +47,7 @@ TEST(HitDetection, OneHitIdHitsOnceAndTwoIdsTwice) {
     };
     for (const Case& k : {Case{1, 1, 1u}, Case{1, 2, 2u}}) {
         Duel d;
-        d.attacker.Play(AttackController(1.0f, {{0.1f, HitCue(k.first, 0.3f)}, {0.5f, HitCue(k.second, 0.7f)}}));
-        d.attacker.runner->Enter(d.attacker.AttackState());
+        d.attacker.Attack(1.0f, {{0.1f, HitCue(k.first, 0.3f)}, {0.5f, HitCue(k.second, 0.7f)}});
         Player::Step(70);
         EXPECT_EQ(d.Hits(), k.hits) << k.first << ", " << k.second;
     }
@@ -62,9 +59,7 @@ TEST(HitDetection, ADetachedBoxWithAReHitDelayHitsAgainAnAttachedOneDoesNot) {
         Json cue = HitCue(1, 0.9f);
         cue["detached"] = detached;
         cue["rehitDelay"] = 0.2f;
-        d.attacker.Play(AttackController(1.0f, {{0.1f, cue}}));
-        auto attack = d.attacker.AttackState();
-        d.attacker.runner->Enter(attack);
+        d.attacker.Attack(1.0f, {{0.1f, cue}});
         Player::Step(30);
         EXPECT_EQ(d.Hits(), detached ? 2u : 1u) << detached;
         if (detached) {
@@ -79,9 +74,7 @@ TEST(HitDetection, ADetachedCueFromPoint2ToPoint5InATwoSecondStateIsGoneAboutPoi
     Duel d;
     Json cue = HitCue(1, 0.5f);
     cue["detached"] = true;
-    d.attacker.Play(AttackController(2.0f, {{0.2f, cue}}));
-    auto attack = d.attacker.AttackState();
-    d.attacker.runner->Enter(attack);
+    auto attack = d.attacker.Attack(2.0f, {{0.2f, cue}});
     AttackHitModule& module = Fighter::ModuleOf(*attack);
     ASSERT_TRUE(Player::RunUntil([&] { return !module.SpawnedHitBoxes.empty(); }, 60));
     const Ref<HitBox> box = module.SpawnedHitBoxes[0].Box;
@@ -95,9 +88,7 @@ TEST(HitDetection, ADetachedCueFromPoint2ToPoint5InATwoSecondStateIsGoneAboutPoi
 
 TEST(HitDetection, AfterExitTheNextStateHitsAgainAlsoThroughBoxesAlreadyGone) {
     Duel d;
-    d.attacker.Play(AttackController(1.0f, {{0.2f, HitCue(1, 0.4f)}}));
-    auto first = d.attacker.AttackState();
-    d.attacker.runner->Enter(first);
+    auto first = d.attacker.Attack(1.0f, {{0.2f, HitCue(1, 0.4f)}});
     Player::Step(50);
     ASSERT_EQ(d.Hits(), 1u);
     ASSERT_FALSE(Fighter::ModuleOf(*first).SpawnedHitBoxes[0].Box) << "its window destroyed the box";
@@ -116,9 +107,7 @@ TEST(HitDetection, AfterExitTheNextStateHitsAgainAlsoThroughBoxesAlreadyGone) {
 TEST(HitDetection, ExitDestroysOpenBoxesStopsProjectileEffectsAndRestoresTheAttackingFlag) {
     Duel d;
     d.attacker.rig.character->state = 22;
-    d.attacker.Play(AttackController(1.0f, {{0.1f, HitCue(1, 0.9f)}}));
-    auto attack = d.attacker.AttackState();
-    d.attacker.runner->Enter(attack);
+    auto attack = d.attacker.Attack(1.0f, {{0.1f, HitCue(1, 0.9f)}});
     EXPECT_TRUE(d.attacker.rig.character->IsAttacking());
     Player::Step(20);
     AttackHitModule& module = Fighter::ModuleOf(*attack);
@@ -155,9 +144,7 @@ TEST(HitDetection, CuesOfOtherStatesAreIgnored) {
     Duel d;
     Json cue = HitCue(1, 0.9f);
     cue["stateName"] = CharacterAnimation::StateNames()[61];
-    d.attacker.Play(AttackController(1.0f, {{0.1f, cue}}));
-    auto attack = d.attacker.AttackState();
-    d.attacker.runner->Enter(attack);
+    auto attack = d.attacker.Attack(1.0f, {{0.1f, cue}});
     Player::Step(30);
     EXPECT_TRUE(Fighter::ModuleOf(*attack).SpawnedHitBoxes.empty());
     EXPECT_EQ(d.Hits(), 0u);
@@ -274,9 +261,7 @@ TEST(HitDetection, AMeshColliderContactReachesAnAllyAtOnce) {
     mesh->SetMesh({{-0.5f, -1, -0.5f}, {0.5f, -1, -0.5f}, {0.5f, 1, -0.5f}, {-0.5f, 1, -0.5f},
                    {-0.5f, -1, 0.5f}, {0.5f, -1, 0.5f}, {0.5f, 1, 0.5f}, {-0.5f, 1, 0.5f}},
                   {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
-    d.attacker.Play(AttackController(1.0f, {{0.1f, HitCue(1, 0.9f)}}));
-    auto attack = d.attacker.AttackState();
-    d.attacker.runner->Enter(attack);
+    auto attack = d.attacker.Attack(1.0f, {{0.1f, HitCue(1, 0.9f)}});
     Player::Step(30);
     EXPECT_EQ(d.Hits(), 1u) << "delivered without the side filter";
     EXPECT_TRUE(Fighter::ModuleOf(*attack).SpawnedHitBoxes[0].TouchedLogs->empty()) << "and without a record";

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/WorkerWaits.h"
 
 namespace {
 
@@ -118,8 +119,7 @@ TEST(CharacterStateMachine, EdgeCasesOnAThreeStateMachine) {
         {"a duplicate transition names the source class and the event; the first target stays",
          [&](Fixture& f) {
              const std::string message = MessageOf([&] { f.machine.AddTransition<A, C>(Ev::Go); });
-             EXPECT_EQ(message, StateMachineMessages::Fill(StateMachineMessages::DuplicateTransition,
-                                                           "A", "1"));
+             EXPECT_EQ(message, "State A already has a transition for event 1.");
              f.Start();
              EXPECT_TRUE(f.machine.SendEvent(Ev::Go));
              f.machine.Update();
@@ -376,15 +376,16 @@ TEST(CharacterStateMachine, UpdateFromAnotherThreadWhileOneRunsNamesBothThreads)
     int32_t other = 0;
     f.owner.onHook = [&](const std::string& what) {
         if (what != "A.Update") return;
-        std::thread([&] {
-            seen = MessageOf([&] { f.machine.Update(); });
-            other = StateMachineMessages::CurrentThreadId();
-        }).join();
+        support::RunOnWorkers({[&] {
+                                  seen = MessageOf([&] { f.machine.Update(); });
+                                  other = StateMachineMessages::CurrentThreadId();
+                              }},
+                              "the other thread's update");
     };
     f.machine.Update();
     EXPECT_NE(other, f.machine.UpdateThreadId());
-    EXPECT_EQ(seen, StateMachineMessages::Fill(StateMachineMessages::OtherThread,
-                                               std::to_string(f.machine.UpdateThreadId()), std::to_string(other)));
+    EXPECT_EQ(seen, "Update runs on thread " + std::to_string(f.machine.UpdateThreadId()) +
+                        "; it was called from thread " + std::to_string(other) + ".");
 }
 
 }  // namespace

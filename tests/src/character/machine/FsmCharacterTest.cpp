@@ -1,6 +1,8 @@
 #include "src/character/FsmFixture.h"
 
 #include "character/GameLayers.h"
+#include "character/machine/FsmCharacterRoutines.h"
+#include "engine/math/Random.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/AreaBounds.h"
 #include "field/objects/ICameraService.h"
@@ -262,6 +264,44 @@ TEST(FsmCharacterShake, ClampMagnitudeKeepsTheSignAndZeroGivesMinusTheMinimum) {
     for (const Case& c : {Case{5.0f, 2.0f}, Case{-5.0f, -2.0f}, Case{0.1f, 0.5f}, Case{-0.1f, -0.5f},
                           Case{1.0f, 1.0f}, Case{0.0f, -0.5f}})
         EXPECT_FLOAT_EQ(TestKind::ClampMagnitude(c.value, 0.5f, 2.0f), c.expected) << c.value;
+}
+
+class TransformShakeHost : public MonoBehaviour {};
+
+// Each step places both transforms at a point of the unit circle scaled by the amplitude over the
+// elapsed time, each component held between the minimum and the amplitude; both are back at zero
+// once the frames have passed.
+TEST(FsmCharacterShake, TheTransformShakeStartsAtTheAmplitudeFallsToTheMinimumAndEndsAtRest) {
+    const auto host = GameObject::Create("ShakeHost")->AddComponent<TransformShakeHost>();
+    const Ref<Transform> a = GameObject::Create("ShakenA")->transform();
+    const Ref<Transform> b = GameObject::Create("ShakenB")->transform();
+    const auto at = [](const Ref<Transform>& t, float size) {
+        const Vector3 p = t->localPosition();
+        return std::fabs(p.x) == size && std::fabs(p.y) == size && p.z == 0.0f;
+    };
+    Random::InitState(3);
+    Player::SetFrameRate(60);
+    Player::Step();
+    // The minimum at the amplitude: every component is the amplitude, either way.
+    host->StartCoroutine(FsmCharacterRoutines::TransformShake(a, b, 0.3f, 0.3f, 3));
+    Player::Step();
+    EXPECT_TRUE(at(a, 0.3f));
+    EXPECT_TRUE(at(b, 0.3f));
+    Player::Step(3);
+    EXPECT_EQ(a->localPosition(), Vector3::zero());
+    EXPECT_EQ(b->localPosition(), Vector3::zero());
+
+    // A third of a second a step, for a minute: 23 s in, no point of the circle scaled by 0.2 over the
+    // elapsed time reaches 0.01, and each component is held at it.
+    Player::SetFrameStep(1.0 / 3.0);
+    Player::Step();
+    host->StartCoroutine(FsmCharacterRoutines::TransformShake(a, b, 0.2f, 0.01f, 3600));
+    Player::Step(70);
+    EXPECT_TRUE(at(a, 0.01f));
+    EXPECT_TRUE(at(b, 0.01f));
+    Object::DestroyImmediate(b->gameObject().get());
+    Player::Step(112);  // past the 180 steps of the minute; the gone transform is skipped
+    EXPECT_EQ(a->localPosition(), Vector3::zero());
 }
 
 }  // namespace

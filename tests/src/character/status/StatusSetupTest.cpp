@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "character/status/StatusSetup.h"
@@ -14,6 +15,7 @@
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/PassiveSkillEffect.h"
 #include "presentation/localization/TextTables.h"
 #include "save/AchievementService.h"
 #include "save/SteamStatsService.h"
@@ -30,6 +32,19 @@ using namespace orvane;
 
 using engine::Ref;
 using SoulCharacter = chartest::TestCharacterOf<KindDCharacter>;
+
+// Each effect of the set as "row id:main number", "?" for one of no kind's class, "!" for one not
+// attached to the set's owner.
+std::vector<std::string> PassiveRows(const EffectKindSet& set) {
+    std::vector<std::string> rows;
+    for (const auto& effect : set.Effects()) {
+        const auto passive = std::dynamic_pointer_cast<PassiveSkillEffect>(effect);
+        if (!passive) rows.push_back("?");
+        else if (passive->Owner != set.Owner()) rows.push_back("!");
+        else rows.push_back(std::to_string(passive->Row->Id()) + ":" + std::to_string(passive->GetValue()));
+    }
+    return rows;
+}
 
 // Body 100: weapon 5 (rarity 1, passives 5 and 11), parameter group 1 (life bonus 10, strength
 // bonus 5; rates 1000, 200, 50, 30), correction ranges [90, 100), [40, 50), [95, 96), [0, 1).
@@ -142,7 +157,7 @@ TEST_F(StatusSetupTest, AFirstSetUpRollsAndRegistersTheValuesASecondKeepsThem) {
     ASSERT_TRUE(first->GetLifeStat() && first->GetStaminaStat() && first->GetStrengthStat() && first->GetTrunkStat() &&
                 first->GetBodyGaugeStat());
     EXPECT_EQ(first->PassiveSet, first->PassiveEffects);
-    EXPECT_EQ(first->PassiveSet->Effects().size(), 2u);
+    EXPECT_EQ(PassiveRows(*first->PassiveSet), (std::vector<std::string>{"5:15", "11:25"}));
 
     const CharacterStatus rolled = *stored;
     auto second = Body(false, "Again");
@@ -176,7 +191,7 @@ TEST_F(StatusSetupTest, ARestoredPassiveKindWithoutACreatorIsSkippedAndTheSetSti
     ASSERT_TRUE(restored->PassiveSet);
     EXPECT_EQ(restored->PassiveSet, restored->PassiveEffects);
     EXPECT_EQ(restored->PassiveSet->Kinds(), (std::vector<int32_t>{0, 11, 0}));
-    EXPECT_EQ(restored->PassiveSet->Effects().size(), 1u);
+    EXPECT_EQ(PassiveRows(*restored->PassiveSet), (std::vector<std::string>{"11:25"}));
     EXPECT_EQ(restored->StatusRecord->PassiveSkillId1, 99) << "the stored status keeps its kind";
     EXPECT_EQ(support::CountLogged(engine::LogType::Warning, EffectKindSet::UnknownKindLog), 1u);
 }
@@ -189,7 +204,7 @@ TEST_F(StatusSetupTest, EmptyRowsGiveZeroStatsWithStrengthAndTrunkHeldAtOne) {
     EXPECT_EQ(body->Stamina->Maximum(), 0.0f);
     EXPECT_EQ(body->Strength->Value(), 1);
     EXPECT_EQ(body->Trunk->Value(), 1);
-    EXPECT_EQ(body->PassiveSet->Effects().size(), 0u);
+    EXPECT_EQ(PassiveRows(*body->PassiveSet), (std::vector<std::string>{}));
 }
 
 TEST_F(StatusSetupTest, ScaledValuesRoundHalvesToEven) {

@@ -13,6 +13,7 @@ using engine::Vector3;
 using orvane::GameSettingsAsset;
 
 TEST(GameSettingsAssetTest, TheFirstRegisteredAssetIsKeptAndNoneIsRefused) {
+    GameSettingsAsset::SetInstance({});  // the registration is process-wide: none from an earlier test
     EXPECT_THROW(GameSettingsAsset::Register({}), std::invalid_argument);
     auto destroyed = engine::ScriptableObject::CreateInstance<GameSettingsAsset>();
     engine::Object::DestroyImmediate(destroyed.get());
@@ -24,6 +25,7 @@ TEST(GameSettingsAssetTest, TheFirstRegisteredAssetIsKeptAndNoneIsRefused) {
     GameSettingsAsset::Register(second);
     EXPECT_EQ(GameSettingsAsset::Instance().get(), first.get());
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, GameSettingsAsset::AlreadyRegisteredLog));
+    GameSettingsAsset::SetInstance({});
 }
 
 TEST(GameSettingsAssetTest, ANewAssetHoldsTheFourDifficultySetsAndTheBundledOneReadsThem) {

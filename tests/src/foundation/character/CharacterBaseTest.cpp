@@ -6,6 +6,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
+#include "presentation/effects/PooledEffect.h"
 
 #include "engine/particles/ParticleSystem.h"
 
@@ -167,10 +168,13 @@ TEST(CharacterComponent, EndHookFillsTheRestoreValueAndDropsTheStaticHandler) {
     EventScriptPlayer::EventStarted().Invoke();
     EXPECT_TRUE(a.character->commands.empty()) << "an unsubscribed component is never called again";
 
+    const size_t subscribed = EventScriptPlayer::EventStarted().size();
     CharacterRig b("B", Vector3::zero());
     Player::Step();
+    ASSERT_EQ(EventScriptPlayer::EventStarted().size(), subscribed + 1) << "its start subscribes";
     Object::Destroy(b.root.get());
     Player::Step();
+    EXPECT_EQ(EventScriptPlayer::EventStarted().size(), subscribed) << "its end unsubscribes";
     EXPECT_NO_THROW(EventScriptPlayer::EventStarted().Invoke());
 }
 
@@ -316,15 +320,50 @@ TEST(HitStop, FreezesAnimatorBodyAndRootMotionAndGivesThemBack) {
     EXPECT_TRUE(s.b.motor->UseRootMotion());
 }
 
+// A playing pooled effect of a looping particle system.
+Ref<PooledEffect> PlayingEffect(const char* name) {
+    auto go = GameObject::Create(name);
+    auto system = go->AddComponent<ParticleSystem>();
+    system->main().set_loop(true);
+    auto effect = go->AddComponent<PooledEffect>();
+    effect->Init(system);
+    system->Play();
+    return effect;
+}
+
+TEST(HitStop, TheHeldEffectsArePausedForTheFreezeThenPlayAgainAndTheirListIsLetGo) {
+    HitStopScene s;
+    const Ref<PooledEffect> spark = PlayingEffect("Spark");
+    const Ref<PooledEffect> dust = PlayingEffect("Dust");
+    FsmCharacterRoutines::HitStop(s.a.character, s.held, {spark, dust}, s.a.character, s.b.character, 3).Forget();
+    ASSERT_EQ(s.held->size(), 1u) << "held from the start";
+    EXPECT_EQ(*s.held->front(), (FsmCharacterRoutines::EffectList{spark, dust}));
+    EXPECT_TRUE(spark->IsPlaying()) << "the first wait leaves them playing";
+    Player::Step();
+    ASSERT_TRUE(s.Frozen());
+    for (const auto& effect : {spark, dust}) {
+        EXPECT_TRUE(effect->Root()->isPaused());
+        EXPECT_FALSE(effect->IsPlaying());
+    }
+    Player::Step(3);
+    ASSERT_FALSE(s.Frozen());
+    for (const auto& effect : {spark, dust}) EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(s.held->empty());
+}
+
 TEST(HitStop, DestroyedCharacterReleasesTheOtherOne) {
     HitStopScene s;
-    FsmCharacterRoutines::HitStop(s.a.character, s.held, {}, s.a.character, s.b.character, 6).Forget();
+    const Ref<PooledEffect> spark = PlayingEffect("Spark");
+    FsmCharacterRoutines::HitStop(s.a.character, s.held, {spark}, s.a.character, s.b.character, 6).Forget();
     Player::Step();
     ASSERT_TRUE(s.b.character->IsFrozen());
+    ASSERT_TRUE(spark->Root()->isPaused());
     Object::Destroy(s.a.root.get());
     Player::Step(2);  // destroyed at the end of the first, the wait sees it in the second
     EXPECT_FALSE(s.b.character->IsFrozen());
     EXPECT_TRUE(s.b.animator->enabled());
+    EXPECT_TRUE(spark->IsPlaying()) << "the paused effect plays again";
+    EXPECT_TRUE(s.held->empty());
 
     // Destroyed during the first wait: nothing is frozen at all.
     CharacterRig c("C", Vector3(0, 0, 6));
@@ -367,42 +406,69 @@ TEST(ModelShake, ShakesEachModelOnItsOwnAndSkipsAMissingOne) {
 // Each step draws and places both models, also the step that reaches the duration; only then are
 // they put back. Every later draw of the one random source depends on this count.
 TEST(ModelShake, DrawsForBothModelsOnEveryStepUpToTheLast) {
-    static constexpr float kAmplitude = 0.2f;
-    static constexpr float kMinimum = 0.01f;
-    auto offset = [](float coordinate, float elapsed) {
-        const float magnitude = std::clamp(std::fabs(coordinate * kAmplitude / elapsed), kMinimum, kAmplitude);
-        return coordinate * kAmplitude / elapsed > 0.0f ? magnitude : -magnitude;
-    };
     for (const int frames : {0, 2, 3}) {
         HitStopScene s;
         s.a.motor->SetIsJumping(true);
         s.b.motor->SetIsJumping(true);
         const int steps = std::max(frames, 1);
         Random::InitState(11);
-        std::vector<Vector2> draws;
-        for (int i = 0; i < 2 * steps; ++i) draws.push_back(Random::insideUnitCircle());
+        for (int i = 0; i < 2 * steps; ++i) Random::insideUnitCircle();
         const Random::State after = Random::state();
 
         Random::InitState(11);
-        s.a.character->StartCoroutine(
-            FsmCharacterRoutines::ModelShake(frames, s.a.character, s.b.character, kAmplitude, kMinimum));
-        float elapsed = 0.0f;
-        for (int step = 0; step < steps; ++step) {
+        s.a.character->StartCoroutine(FsmCharacterRoutines::ModelShake(frames, s.a.character, s.b.character, 0.2f, 0.01f));
+        for (int step = 1; step < steps; ++step) {
             Player::Step();
-            elapsed += Time::deltaTime();
-            if (step + 1 == steps) break;
-            for (int i = 0; i < 2; ++i) {
-                const Vector2 point = draws[static_cast<size_t>(2 * step + i)];
-                const Vector3 at = (i == 0 ? s.a.model : s.b.model)->localPosition();
-                EXPECT_NEAR(at.y, offset(point.x, elapsed), 1e-6f) << frames << " step " << step;
-                EXPECT_NEAR(at.z, offset(point.y, elapsed), 1e-6f) << frames << " step " << step;
+            // Never below the minimum: both models are off their rest on both axes.
+            for (const auto& model : {s.a.model, s.b.model}) {
+                EXPECT_GE(std::fabs(model->localPosition().y), 0.01f) << frames << " step " << step;
+                EXPECT_GE(std::fabs(model->localPosition().z), 0.01f) << frames << " step " << step;
             }
         }
+        Player::Step();
         EXPECT_EQ(s.a.model->localPosition(), Vector3::zero()) << frames;
         EXPECT_EQ(s.b.model->localPosition(), Vector3::zero()) << frames;
         EXPECT_EQ(Random::state(), after) << frames << " frames: two draws on each of " << steps << " steps";
         Player::Step(2);
         EXPECT_EQ(Random::state(), after) << "the shake has ended";
+    }
+}
+
+// Amplitude 0.2, minimum 0.01: a drawn coordinate c is placed as 0.2 c over the elapsed time, its
+// size held between the two. At 1/60 s that is 12 c, the amplitude for |c| of 1/60 or more; at 1 s
+// it is 0.2 c, the minimum for |c| under 0.05.
+TEST(ModelShake, TheOffsetIsTheDrawScaledByTheAmplitudeOverTheElapsedTime) {
+    HitStopScene s;
+    s.a.motor->SetIsJumping(true);
+    Random::InitState(23);
+    std::vector<Vector2> draws;  // a's and b's of each step
+    for (int i = 0; i < 2 * 60; ++i) draws.push_back(Random::insideUnitCircle());
+    // Where a coordinate is placed: the amplitude at the first step, 0.2 c held at the minimum at 1 s.
+    const auto placed = [](float c, bool oneSecond) {
+        const float size = oneSecond ? std::max(std::fabs(0.2f * c), 0.01f) : 0.2f;
+        return c > 0.0f ? size : -size;
+    };
+    Random::InitState(23);
+    s.a.character->StartCoroutine(FsmCharacterRoutines::ModelShake(61, s.a.character, s.b.character, 0.2f, 0.01f));
+    for (int step = 1; step <= 60; ++step) {
+        Player::Step();
+        if (step != 1 && step != 60) continue;
+        const bool late = step == 60;
+        for (int i = 0; i < 2; ++i) {
+            const Vector2 c = draws[static_cast<size_t>(2 * (step - 1) + i)];
+            const Vector3 at = (i == 0 ? s.a.model : s.b.model)->localPosition();
+            const auto known = [late](float v) { return late || std::fabs(v) >= 1.0f / 60.0f; };
+            EXPECT_EQ(at.x, 0.0f);
+            if (i == 1) {
+                EXPECT_EQ(at.y, 0.0f) << "b is not jumping";
+            }
+            if (i == 0 && known(c.x)) {
+                EXPECT_NEAR(at.y, placed(c.x, late), 1e-5f) << "step " << step;
+            }
+            if (known(c.y)) {
+                EXPECT_NEAR(at.z, placed(c.y, late), 1e-5f) << "step " << step;
+            }
+        }
     }
 }
 

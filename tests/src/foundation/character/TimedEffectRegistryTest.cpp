@@ -169,9 +169,11 @@ TEST(TimedEffectRegistry, SceneSwitchHoldsEveryTimerFromStartToCompletion) {
     Player::Step();
     EXPECT_EQ(s.completed, (Keys{{1, 1}, {2, 1}}));
 
+    const size_t started = director->SwitchStarted.size();
     engine::Object::Destroy(s.registry->gameObjectPtr());
     Player::Step();
     EXPECT_TRUE(director->SwitchCompleted.empty()) << "the end hook unsubscribes";
+    EXPECT_EQ(director->SwitchStarted.size(), started - 1) << "so does the start hook";
     EXPECT_NO_THROW(director->SwitchStarted.Invoke("Town", "Field"));
 }
 

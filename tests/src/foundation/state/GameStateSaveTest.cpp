@@ -23,6 +23,7 @@
 #include "src/masterdata/Catalogs.h"
 #include "src/save/format/SaveViewMatchers.h"
 #include "src/save/service/SaveServiceFixture.h"
+#include "support/WorkerWaits.h"
 
 namespace orvane {
 namespace {
@@ -390,7 +391,7 @@ TEST_F(GameStateSaveTest, SavesThatTheFlowsOnceCouldNotWriteOrCopy) {
 TEST_F(GameStateSaveTest, FailuresReachTheCallers) {
   // Nothing to save yet: the task faults.
   auto noSave = GameState::SaveAsync(1, engine::Vector3());
-  while (!noSave.IsCompleted()) engine::Player::Step();
+  ASSERT_TRUE(support::StepUntilDone([&] { return noSave.IsCompleted(); }, "the save task"));
   EXPECT_EQ(noSave.Status(), task::TaskStatus::Faulted);
   EXPECT_THROW(noSave.GetResult(), std::logic_error);
 

@@ -14,7 +14,7 @@ using support::RunRunner;
 using support::Has;
 
 TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeavesNoSave) {
-  if (!std::filesystem::exists("apps/orvane/orvane")) GTEST_SKIP() << "the runner is not built";
+  ASSERT_TRUE(support::RunnerBuilt());
   const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-save";
   std::filesystem::remove_all(data);
   const std::string args = "--data-dir " + data.string();
@@ -57,8 +57,7 @@ TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeaves
 }
 
 TEST(RunnerSaveTest, UnreadableMasterDataStopsBeforeAnythingIsSaved) {
-  if (!std::filesystem::exists("apps/orvane/orvane") || !std::filesystem::is_directory("content"))
-    GTEST_SKIP() << "the runner or its content is not built";
+  ASSERT_TRUE(support::RunnerBuilt(true));
   const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "orvane-runner-md";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);

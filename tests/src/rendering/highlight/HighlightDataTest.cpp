@@ -11,6 +11,7 @@
 
 #include <set>
 #include <thread>
+#include "support/WorkerWaits.h"
 
 using namespace orvane;
 
@@ -134,12 +135,10 @@ TEST(HighlightData, EventsAnswerWithTheLastHandlerAndTakeHandlersFromAnyThread) 
     event.Remove(first);
     EXPECT_FALSE(event.HasHandlers());
 
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&event] {
-            for (int i = 0; i < 200; ++i) event.Add([](engine::GameObject*) { return true; });
-        });
-    for (auto& t : threads) t.join();
+    const std::function<void()> adds = [&event] {
+        for (int i = 0; i < 200; ++i) event.Add([](engine::GameObject*) { return true; });
+    };
+    ASSERT_TRUE(support::RunOnWorkers({adds, adds, adds, adds}, "the four adding threads"));
     EXPECT_EQ(event.size(), 800u);
 }
 

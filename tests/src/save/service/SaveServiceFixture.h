@@ -16,6 +16,7 @@
 #include "engine/core/Player.h"
 #include "save/SaveFileStorage.h"
 #include "task/Task.h"
+#include "support/WorkerWaits.h"
 
 namespace orvane::testing {
 
@@ -25,10 +26,12 @@ inline std::string MakeDataFolder() {
   return pattern;
 }
 
-// Steps frames until the task has ended (its file work runs on a worker), then gives its result.
+// Steps frames until the task has ended (its file work runs on a worker), then gives its result;
+// throws, failing the test, when it has not ended within the bound.
 template <class T>
 T Await(const task::Task<T>& task) {
-  while (!task.IsCompleted()) engine::Player::Step();
+  if (!support::StepUntilDone([&] { return task.IsCompleted(); }, "the save task"))
+    throw std::runtime_error("the save task did not end");
   return task.GetResult();
 }
 

@@ -9,6 +9,7 @@
 #include "save/SaveManager.h"
 #include "save/format/SaveBufferReader.h"
 #include "src/save/service/SaveServiceFixture.h"
+#include "support/WorkerWaits.h"
 
 namespace orvane {
 namespace {
@@ -296,10 +297,12 @@ TEST_F(SaveServiceTest, OneAsynchronousOperationAtATime) {
   const auto first = SaveManager::SaveAsync(MakeSave(1, 1));
   const auto second = SaveManager::SaveAsync(MakeSave(2, 2));
   EXPECT_TRUE(SaveManager::IsBusy());
-  while (!first.IsCompleted()) {
-    engine::Player::Step();
-    EXPECT_FALSE(fs::exists(SlotPath(2)));
-  }
+  ASSERT_TRUE(support::StepUntilDone(
+      [&] {
+        EXPECT_FALSE(fs::exists(SlotPath(2)));
+        return first.IsCompleted();
+      },
+      "the first save"));
   EXPECT_FALSE(second.IsCompleted());
   EXPECT_TRUE(Await(second));
   EXPECT_TRUE(fs::exists(SlotPath(2)));

@@ -419,9 +419,14 @@ TEST_F(HitChain, TheVariantSwapsInItsOwnTableAndLacksTheCommonRows) {
         const auto& vm = variant.Machine();
         // The variant's 20 rows in place of the 120, its knock-back row over the main table's.
         EXPECT_EQ(Registrations(vm), Registrations(plain.Machine()) - 120 + 20 - 1);
-        for (const int32_t event : {61, 17, 20, 63, 58, 51, 2, 15, 5, 3})
-            EXPECT_NE(TargetOf<KindADefaultState>(vm, event), TargetOf<KindADefaultState>(plain.Machine(), event))
-                << event;
+        // The common rows out of the default state are gone with it: the variant's default state takes
+        // none of these events, where the plain character's does.
+        for (const int32_t event : {61, 17, 20, 63, 58, 51, 2, 15, 5, 3}) {
+            EXPECT_EQ(TargetOf<KindADefaultState>(vm, event), "") << event;
+            EXPECT_NE(TargetOf<KindADefaultState>(plain.Machine(), event), "") << event;
+        }
+        EXPECT_EQ(TargetOf<KindADefaultState>(vm, 12), "KindAJumpTakeoffState");
+        EXPECT_EQ(TargetOf<KindADefaultState>(vm, 9), "ActionState10_01");
         EXPECT_EQ(TargetOf<KindADefaultState>(vm, 1), "KindAMoveState");
         EXPECT_NE(TargetOf<KindAHitBranchFrontState>(vm, 0).find("GroundHit"), std::string::npos);
         EXPECT_NE(TargetOf<KindAHitBranchFrontState>(vm, 12).find("AirHit"), std::string::npos);

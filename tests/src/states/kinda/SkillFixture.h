@@ -170,14 +170,17 @@ struct SkillRig {
     KindACharacter::State* CurrentState() const { return rig.Machine().CurrentActionState(); }
     // The current animator state's normalized time on layer 0.
     float Time() const { return rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime(); }
-    // Frames until the animator's layer 0 has reached the normalized time of the named state.
+    // Frames until the animator's layer 0 has reached the normalized time of the named state (a
+    // failure of the test when it does not within 10 s).
     void StepTo(const std::string& stateName, float time) const {
-        Player::RunUntil(
+        const bool reached = Player::RunUntil(
             [&] {
                 const auto info = rig.animator->GetCurrentAnimatorStateInfo(0);
                 return info.IsName(stateName) && info.normalizedTime() >= time;
             },
             600);
+        EXPECT_TRUE(reached) << "the animator never reached " << stateName << " at " << time << " (it plays "
+                             << rig.Current() << ")";
     }
 };
 

@@ -51,8 +51,6 @@ TEST_F(KindBCharacterTest, TheStartStateFollowsTheStatus) {
         KindBRig rig(options);
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), c.start) << "case of id " << id;
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -115,8 +113,6 @@ TEST_F(KindBCharacterTest, DodgeNearTheGroundBecomesTheRecoveryCommand) {
         rig.character->commands.clear();
         rig.character->ReceiveCommand(14);
         EXPECT_EQ(rig.character->commands, std::vector<int32_t>{14}) << "only command 13 converts";
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

@@ -38,8 +38,6 @@ TEST_F(KindBCombat, TheDodgePlaysItsAnimationByTheMotorsDirection) {
         EnterDodge(rig, c.direction);
         EXPECT_TRUE(Shows(rig, c.animation)) << c.direction.x << ", " << c.direction.z;
         EXPECT_EQ(rig.motor->MoveInput(), Vector3::zero());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -52,8 +50,6 @@ TEST_F(KindBCombat, TheDodgeLaunchesFlatAlongItsDirectionOnTopOfTheGroundVelocit
         rig.character->GetCachedComponent()->set_velocity(Vector3(9.0f, 4.0f, 9.0f));
         rig.Step(13);
         EXPECT_EQ(Velocity(rig), Vector3(2.0f, 0.0f, 0.0f)) << "no input: only the ground velocity";
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
     KindBRig rig(MainIdle());
     rig.params->DodgeSpeed = 6.0f;
@@ -106,8 +102,6 @@ TEST_F(KindBCombat, TwoAttackPressesPlayTheSecondStepABufferedLeapIsRefusedThenI
         rig.FinishAnimation();
         Updates(rig, 2);
         EXPECT_EQ(rig.Current(), "KindBComboAttack2State");
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
     KindBRig rig(MainIdle());
     rig.Machine().Update();
@@ -178,8 +172,6 @@ TEST_F(KindBCombat, TheGuardBlocksByTheAttackersSideTypeAndState) {
         }
         EXPECT_TRUE(attacker->commands.empty()) << "a guard without the player tag sends no 67";
         Object::DestroyImmediate(attacker->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -205,8 +197,6 @@ TEST_F(KindBCombat, ReleasingTheGuardOrRunningOutOfStaminaLeavesItOnTheNextUpdat
             rig.character->SetCommandLatch(false);
         Updates(rig, 2);
         EXPECT_EQ(rig.Current(), "KindBMainIdleState") << exhaust;
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -257,8 +247,6 @@ TEST_F(KindBCombat, TheStaggerLastsOneSecondAndAnnouncesOnlyAPlayerSideParry) {
         EXPECT_EQ(rig.relay->gameObject()->layer(), 0) << "the body layer is back";
         subscription.Dispose();
         Object::DestroyImmediate(guard->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -318,8 +306,6 @@ TEST_F(KindBCombat, TheFinishingBlowFacesAndStrikesItsAttackerAndCopesWithoutOne
         EXPECT_EQ(rig.Current(), "KindBMainIdleState");
         EXPECT_EQ(rig.relay->gameObject()->layer(), 0);
         if (attacker) Object::DestroyImmediate(attacker->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

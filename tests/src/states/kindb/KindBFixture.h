@@ -138,6 +138,14 @@ struct KindBRig {
     std::shared_ptr<StaminaStat> stamina;
     std::shared_ptr<LifeStat> life;
 
+    // The character and its ground go with the rig, so that no rig of an earlier case reaches a later one.
+    ~KindBRig() {
+        for (const auto& go : {root, ground})
+            if (go) Object::DestroyImmediate(go.get());
+    }
+    KindBRig(const KindBRig&) = delete;
+    KindBRig& operator=(const KindBRig&) = delete;
+
     explicit KindBRig(const Options& options = {}) {
         Application::SetDataPath(ORVANE_TEST_CONTENT);
         ground = MakeGround(0.0f);

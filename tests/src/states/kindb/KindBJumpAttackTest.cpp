@@ -135,8 +135,6 @@ TEST_F(KindBJumpAttackTest, TheSprintLeapReturnsToTheSprintWhileTheStickIsHeld) 
         rig.FinishAnimation();
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), held ? "KindBSprintState" : "KindBSecondIdleState");
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

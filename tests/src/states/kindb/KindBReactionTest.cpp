@@ -55,8 +55,6 @@ TEST_F(KindBReaction, TheKnockBackFollowsTheAttackersFacingAndWorksWithoutAnAtta
             EXPECT_NEAR(rig.root->transform()->rotation().eulerAngles().y, c.attackerX < 0.0f ? 270.0f : 90.0f, 1e-3f);
         }
         if (attacker) Object::DestroyImmediate(attacker->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -80,8 +78,6 @@ TEST_F(KindBReaction, AnAirHitRecoversOnlyAtOrBelowTheRecoverHeightWithHealthLef
         rig.character->ReceiveCommand(13);
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), c.recovers ? "KindBGetUpState" : "KindBAirHitState") << c.height << " " << c.depleted;
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -107,8 +103,6 @@ TEST_F(KindBReaction, TheKnockdownWaitsTheDownTimeWithTheMealFactorOfAPlayerSide
         ASSERT_NE(state, nullptr);
         EXPECT_FLOAT_EQ(state->RequiredDownTime(), c.expected) << c.player << " " << c.modifier;
         CharacterStatusRegistry::Instance()->MealModifier(KindBKnockdownState::MealKind).Rate = 0.0f;
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -170,8 +164,6 @@ TEST_F(KindBReaction, TheCollapseNegatesItsEffectAnglesFromBehindPlaysSlot78AndS
         EXPECT_EQ(rig.Current(), "KindBDownedState");
         CharacterStatusRegistry::Instance()->Clear();
         Object::DestroyImmediate(attacker->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -250,8 +242,6 @@ TEST_F(KindBReaction, TheDefeatEffectsNeedTheSettingAndDepletedHealthAndTurnArou
         }
         EffectPool::DestroyInstance();
         Object::DestroyImmediate(attacker->gameObject().get());
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

@@ -133,6 +133,13 @@ struct KindCRig {
     Ref<Transform> part;
     std::shared_ptr<StaminaStat> stamina;
 
+    // The character goes with the rig, so that no rig of an earlier case reaches a later one.
+    ~KindCRig() {
+        if (root) Object::DestroyImmediate(root.get());
+    }
+    KindCRig(const KindCRig&) = delete;
+    KindCRig& operator=(const KindCRig&) = delete;
+
     explicit KindCRig(bool preferMainMode = false, const std::function<void(KindCRig&)>& beforeSetup = nullptr,
                       const Vector3& position = Vector3::zero()) {
         Application::SetDataPath(ORVANE_TEST_CONTENT);

@@ -93,6 +93,19 @@ std::vector<std::string> PlayedClips(const std::string& operation) {
     return out;
 }
 
+// What the walkers walk on: fixed physics steps, the virtual devices with touch input, and a floor
+// at height 0 unless the test lays its own.
+struct WalkerGround {
+    struct FixedSteps {
+        FixedSteps() { UseFixedSteps(); }
+    } fixedSteps;  // before the devices, as each test had it
+    Devices devices;
+    explicit WalkerGround(bool floor = true) {
+        UseTouch();
+        if (floor) MakeFloor();
+    }
+};
+
 // Runs the coroutines of the plain settings objects.
 class Host : public MonoBehaviour {};
 
@@ -121,10 +134,7 @@ TEST(WalkerMoveTuning, TheLastDirectionRuleWinsAndZeroInputKeepsTheSpeed) {
 }
 
 TEST(PhysicsWalkerController, WalksAtTheSpeedOfItsDirectionKeepsItWhenReleasedAndSleepsWhenStill) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     BodyWalker w(Vector3(0, 1, 0));
     Player::Step(5);
     ASSERT_TRUE(w.walker->Grounded());
@@ -150,10 +160,7 @@ TEST(PhysicsWalkerController, WalksAtTheSpeedOfItsDirectionKeepsItWhenReleasedAn
 }
 
 TEST(PhysicsWalkerController, JumpsFromTheGroundAndDropsAJumpPressedInTheAir) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     BodyWalker w(Vector3(0, 1, 0));
     Player::Step(5);
     VirtualInputHub::SetButtonDown(MoverCore::kJumpButton);
@@ -173,26 +180,26 @@ TEST(PhysicsWalkerController, JumpsFromTheGroundAndDropsAJumpPressedInTheAir) {
     VirtualInputHub::SetButtonDown(MoverCore::kJumpButton);
     Player::Step();
     EXPECT_TRUE(high.walker->JumpRequested());
+    const float pressedAt = high.go->transform()->position().y;
     Player::Step();
     EXPECT_FALSE(high.walker->JumpRequested());
     EXPECT_FALSE(high.walker->Jumping());
+    EXPECT_LT(high.Velocity().y, 0.0f) << "still falling: no impulse";
     float highest = high.go->transform()->position().y;
     ASSERT_TRUE(Player::RunUntil([&] {
         highest = std::max(highest, high.go->transform()->position().y);
         return high.walker->Grounded();
     }, 200));
+    EXPECT_LT(highest, pressedAt) << "it never rose after the press";
     Player::Step(20);
     EXPECT_FALSE(high.walker->Jumping());
     EXPECT_LT(high.Velocity().y, 0.5f);
-    EXPECT_LE(high.go->transform()->position().y, highest);
 }
 
 // Walking off a step: the first airborne physics step lays the velocity on ground found within the
 // stick distance below, so the body does not keep its downward speed.
 TEST(PhysicsWalkerController, StepsOffOntoGroundWithinTheStickDistanceWithoutTheirDownwardSpeed) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
+    WalkerGround ground(false);  // each case lays its own
     struct Case {
         float stickDistance;
         float fallSpeedAfter;  // 1 m/s downward at the step off, then one step of gravity
@@ -216,10 +223,7 @@ TEST(PhysicsWalkerController, StepsOffOntoGroundWithinTheStickDistanceWithoutThe
 }
 
 TEST(PhysicsWalkerController, LooksByTheVirtualAxesExceptWhileTheGameIsPaused) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     BodyWalker w(Vector3(0, 1, 0));
     Player::Step(3);
     VirtualInputHub::SetAxis(MouseLookRig::kYawAxis, 10);  // × 2 degrees a frame
@@ -236,10 +240,7 @@ TEST(PhysicsWalkerController, LooksByTheVirtualAxesExceptWhileTheGameIsPaused) {
 }
 
 TEST(BodyHeadBob, TheCameraBobsWhileTheWalkerMovesOnTheGround) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     BodyWalker w(Vector3(0, 1, 0));
     auto bob = w.go->AddComponent<BodyHeadBob>();
     bob->Camera = w.camera;
@@ -263,17 +264,14 @@ TEST(BodyHeadBob, TheCameraBobsWhileTheWalkerMovesOnTheGround) {
 }
 
 TEST(WalkerController, RunningSwitchesTheSpeedAndKicksTheFieldOfViewUpAndBack) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     ControllerWalker w(Vector3(0, 1, 0));
     SetMove(0, 1);
     Player::Step(10);
     EXPECT_TRUE(w.walker->Walking);
     EXPECT_NEAR(Flat(w.walker->MoveDirection()).magnitude(), w.walker->WalkSpeed, 1e-4f);
     EXPECT_FLOAT_EQ(w.camera->fieldOfView(), 60.0f);
-    devices.Press(Key::LeftShift);
+    ground.devices.Press(Key::LeftShift);
     Player::Step(10);
     EXPECT_FALSE(w.walker->Walking);
     EXPECT_NEAR(Flat(w.walker->MoveDirection()).magnitude(), w.walker->RunSpeed, 1e-4f);
@@ -281,7 +279,7 @@ TEST(WalkerController, RunningSwitchesTheSpeedAndKicksTheFieldOfViewUpAndBack) {
     EXPECT_LT(w.camera->fieldOfView(), 63.0f);
     Player::Step(50);
     EXPECT_NEAR(w.camera->fieldOfView(), 63.0f, 0.1f) << "the full increase after its time";
-    devices.Release(Key::LeftShift);
+    ground.devices.Release(Key::LeftShift);
     Player::Step(10);
     EXPECT_TRUE(w.walker->Walking);
     EXPECT_LT(w.camera->fieldOfView(), 62.8f);
@@ -290,10 +288,7 @@ TEST(WalkerController, RunningSwitchesTheSpeedAndKicksTheFieldOfViewUpAndBack) {
 }
 
 TEST(WalkerController, DiagonalInputIsNormalisedAndLandingPutsTheNextStepHalfAStepAhead) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     ControllerWalker w(Vector3(0, 2, 0));  // half a metre above the floor
     AudioSource::ClearRecorded();
     ASSERT_TRUE(Player::RunUntil([&] { return w.controller->isGrounded(); }, 100));
@@ -316,10 +311,7 @@ TEST(WalkerController, DiagonalInputIsNormalisedAndLandingPutsTheNextStepHalfASt
 
 // The footstep draw needs two clips at least: with one the clip plays every step, with none nothing.
 TEST(WalkerController, AFootstepWithFewerThanTwoClipsPlaysWhatThereIs) {
-    UseFixedSteps();
-    Devices devices;
-    UseTouch();
-    MakeFloor();
+    WalkerGround ground;
     ControllerWalker w(Vector3(0, 1, 0));
     Player::Step(3);
     ASSERT_TRUE(w.controller->isGrounded());

@@ -178,8 +178,6 @@ TEST_F(KindBLocomotionTest, TheTurnPlaysItsBufferedCommandWhenDone) {
         EXPECT_EQ(updates, 6) << "180 degrees at 30 per update: the character's yaw reads 90 after the sixth";
         EXPECT_EQ(rig.Current(), c.after) << c.command;
         EXPECT_NEAR(rig.root->GetComponent<Rigidbody>()->rotation().eulerAngles().y, 90.0f, 1e-3f);
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

@@ -116,8 +116,6 @@ TEST_F(KindBMainTableTest, TheMainIdleFiltersCommandsByTheCurrentAnimation) {
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), c.target.empty() ? "KindBMainIdleState" : c.target)
             << "command " << c.command << " during " << c.animation;
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -161,8 +159,6 @@ TEST_F(KindBMainTableTest, TheMainMoveIgnoresTheDodgeWithoutInput) {
         rig.character->ReceiveCommand(13);
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), moving ? "KindBDodgeState" : "KindBMainIdleState");
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 
@@ -219,8 +215,6 @@ TEST_F(KindBMainTableTest, TheMainSprintPicksATargetAgainOnlyWhenItDidNotTurn) {
         EXPECT_NE(rig.Current(), "KindBMainSprintState");
         EXPECT_EQ(static_cast<bool>(GameState::TargetHolder.Value()), !turns) << (turns ? "turned" : "released");
         GlobalGameState::SetSceneObjects({});
-        Object::DestroyImmediate(rig.root.get());
-        Object::DestroyImmediate(rig.ground.get());
     }
 }
 

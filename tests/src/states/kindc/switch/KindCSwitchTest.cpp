@@ -27,7 +27,6 @@ TEST_F(KindCSwitch, TheTimedLoopStartPlays104EitherWayAndCommand0MovesOnAtOnce) 
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), "KindCTimedLoopState") << "command 0 before the start has played";
         EXPECT_TRUE(Shows(rig, 105));
-        Object::DestroyImmediate(rig.root.get());
     }
     // Played through, the start moves on by itself.
     KindCRig rig;
@@ -165,7 +164,6 @@ TEST_F(KindCSwitch, TheWaitShowsItsIdleAtOnceAndDropsTheReleaseWhileTheTargetIsF
         EXPECT_TRUE(scene.controller->TargetCharacter) << "a second release is dropped";
         rig.Machine().Update();
         EXPECT_EQ(rig.Current(), "KindCSecondIdleState");
-        Object::DestroyImmediate(rig.root.get());
     }
 }
 

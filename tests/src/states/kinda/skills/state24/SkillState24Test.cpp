@@ -464,6 +464,7 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     auto& state = State<ActionState24_11>(*s);
     auto turned = Cue(Vector3(0.0f, 1.0f, 1.0f));
     turned->VectorC = Vector3(0.0f, 90.0f, 0.0f);  // the box faces the owner's right
+    const size_t timers = TimerCount();
     state.Launch(turned);
     const Ref<GameObject> box = state.Launched()[0];
     const Vector3 start = box->transform()->position();
@@ -483,9 +484,8 @@ TEST_F(SkillState24Test, Kind18BoxTouchingTheGroundEndsThereAndAnEarlyExitKeepsI
     const auto ends = Shown();
     ASSERT_EQ(ends.size(), 1u);
     ExpectNear(ends[0]->transform()->position(), before, 0.15f);
-    const size_t timers = TimerCount();
-    Player::Step(2);
-    EXPECT_LE(TimerCount(), timers);
+    Player::Step(120);
+    EXPECT_EQ(TimerCount(), timers) << "no timer of the launch outlives its two seconds";
 }
 
 // ---- kind 20: the travelling effect and box
