@@ -176,7 +176,9 @@ TEST_F(RenderSwitches, EachPlatformGetsItsTintItsFeatureSwitchAndItsSceneEffect)
         engine::MaterialPropertyBlock block;
         renderers[0]->GetPropertyBlock(block);
         EXPECT_EQ(block.HasColor(RendererTint::DefaultPropertyName), c.tint.has_value());
-        if (c.tint) EXPECT_EQ(block.GetColor(RendererTint::DefaultPropertyName), *c.tint);
+        if (c.tint) {
+            EXPECT_EQ(block.GetColor(RendererTint::DefaultPropertyName), *c.tint);
+        }
         EXPECT_EQ(material->GetColor(RendererTint::DefaultPropertyName), white) << "the shared material stays";
         EXPECT_FALSE(renderers[1]->HasPropertyBlock());
 
@@ -233,7 +235,9 @@ TEST_F(RenderSwitches, EveryActiveVolumeGetsItsOwnProfileOnWakeAndOneFrameAfterE
         SCOPED_TRACE(volume->name());
         const bool active = volume->gameObject()->activeSelf();
         EXPECT_EQ(volume->HasInstantiatedProfile(), active);
-        if (active) EXPECT_NE(volume->profile(), profile.get());
+        if (active) {
+            EXPECT_NE(volume->profile(), profile.get());
+        }
     }
 }
 
