@@ -223,7 +223,7 @@ TEST_F(TutorialBook, TextsTakeTheDeviceFormThenThePlainFormThenTheRowsOwn) {
         {1, pad, "Moving around", "Walk with the stick."},
         {1, nullptr, "Moving around", "Walk with the stick."},
         {2, keyboard, "Moving around", "Body 20"},  // an empty device form counts as none
-        {4, keyboard, "Fighting", "Body 40"},       // group 2 has no title in the table
+        {4, keyboard, "Title 40", "Body 40"},  // group 2 has no title in the table: the page row's own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + (c.device ? "" : " without a device"));
