@@ -3,6 +3,7 @@
 #include "boot/BootSequence.h"
 #include "boot/platform/PlatformServices.h"
 #include "boot/settings/SystemSettingsModel.h"
+#include "field/stage/RenderSettingsAdjuster.h"
 #include "presentation/assets/AssetManager.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
@@ -25,6 +26,7 @@ void BootComponent::Bootstrap() {
     PlatformServices::Initialize();
     engine::Debug::Log(BootstrapSaveLog);
     SaveManager::Initialize();  // a failure shows when the boot reads the saves
+    RenderSettingsAdjuster::Create();  // before the first scene, so that it sees every load
     LoadBootPrefab();
     engine::Debug::Log(BootstrapObjectLog);
     if (engine::Object::FindObjectOfType<BootComponent>()) return;

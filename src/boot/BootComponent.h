@@ -30,8 +30,8 @@ public:
         "Input/Glyphs/KeyboardMouse", "Input/Glyphs/XInput", "Input/Glyphs/DualShock", "Input/Glyphs/SwitchPro"};
 
     // The start-up entry (the engine's runtime-initialisation hook, before the first scene loads):
-    // platform services, the save service, the boot prefab and, unless a BootComponent exists, the
-    // hidden object (hide flags 61) with a new BootComponent. A missing boot prefab throws
+    // platform services, the save service, the render settings adjuster, the boot prefab and, unless
+    // a BootComponent exists, the hidden object (hide flags 61) with a new BootComponent. A missing boot prefab throws
     // std::invalid_argument and creates no hidden object.
     static void Bootstrap();
     // Instantiates the boot prefab and keeps its clone across scene loads.

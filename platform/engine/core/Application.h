@@ -13,7 +13,9 @@ namespace engine {
 enum class RuntimePlatform {
   WindowsPlayer = 2,
   LinuxPlayer = 13,
+  XboxOne = 27,
   Switch = 32,
+  PS5 = 38,
 };
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 

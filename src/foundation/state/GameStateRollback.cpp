@@ -9,6 +9,7 @@
 #include "save/RollbackDataExtensions.h"
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/info/tutorial/TutorialTextKeys.h"
 
 namespace orvane {
 
@@ -56,7 +57,10 @@ void GameState::RestoreFromRollback() {
     questBodies = QuestChara::BodyNumbers(*MasterDataHost::Instance(),
                                           [](std::string_view name) { return Flags.HasCount(name); });
 
-  RollbackDataExtensions::RestoreStringFlags(Rollback, TextTableA, [](const std::string&) { return false; });
+  // The tutorials stay read across a rollback.
+  RollbackDataExtensions::RestoreStringFlags(Rollback, TextTableA, [](const std::string& key) {
+    return TutorialTextKeys::IsTutorialFlagKey(key);
+  });
   RollbackDataExtensions::CopyIdsTo(Rollback, BodyIdListA);
   Flags.TotalCounters.clear();
   for (const auto& flag : *Rollback.IntFlags) Flags.TotalCounters.insert_or_assign(flag.Name.value_or(""), flag.Value);

@@ -4,6 +4,7 @@
 
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
+#include "field/stage/RenderSettingsAdjuster.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ TEST_F(BootTest, TheStartUpMakesOneHiddenBootObjectAndOneKeptPrefabCloneThatOutl
     EXPECT_EQ(static_cast<int>(hidden->hideFlags()), 61);
     EXPECT_EQ(KeptRootsNamed("BootRoot(Clone)"), 1u);
     EXPECT_TRUE(RuntimeInitialize::HasRun("orvane::BootComponent::Bootstrap"));
+    EXPECT_EQ(KeptRootsNamed(std::string(orvane::RenderSettingsAdjuster::ObjectName)), 1u);
 
     // The hook runs the entry once per process.
     RuntimeInitialize::RunBeforeFirstScene();
     EXPECT_EQ(BootComponents().size(), 1u);
     EXPECT_EQ(KeptRootsNamed("BootRoot(Clone)"), 1u);
+    EXPECT_EQ(KeptRootsNamed(std::string(orvane::RenderSettingsAdjuster::ObjectName)), 1u);
 }
 
 TEST_F(BootTest, AnExistingComponentRunsTheBootAndNoHiddenObjectIsMade) {

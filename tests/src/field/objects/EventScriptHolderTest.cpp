@@ -130,6 +130,21 @@ TEST_F(HolderTest, NoMatchLogsAndABattleRefusesQuietly) {
     EXPECT_FALSE(holder->HasScripts());
 }
 
+TEST_F(HolderTest, APassingCandidateWithoutAScriptEndsTheSearch) {
+    CharacterScriptEntry empty;  // no conditions, no script
+    CharacterScriptEntry later;
+    later.Script = Script("Later", true);
+    const std::vector<CharacterScriptEntry> entries{empty, later};
+    holder->SetScripts(&entries);
+    Debug::ClearCaptured();
+    EXPECT_EQ(Selected(), "none") << "the later candidate would pass too";
+    EXPECT_EQ(Errors(EventScriptHolder::NoScriptLog), 1u);
+    holder->Play(0, {}, true);
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+    EXPECT_EQ(Errors(EventScriptHolder::NoScriptLog), 2u);
+    EXPECT_NEAR(character->transform()->eulerAngles().y, 0.0f, 1e-3f);
+}
+
 TEST_F(HolderTest, PlayTurnsTheCharacterTowardsThePlayerWhileTheEventRuns) {
     CharacterScriptEntry entry;
     entry.Script = Script("Greeting", true);

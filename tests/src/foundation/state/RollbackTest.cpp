@@ -119,6 +119,19 @@ TEST_F(RollbackTest, RestoreGoesBackToTheCaptureAndKeepsTheAcceptedQuestsProgres
   EXPECT_EQ(hud->ChartHolder->UpdateCount(), 1);
 }
 
+TEST_F(RollbackTest, TutorialsReadAfterTheCaptureStayReadWhileOtherTextsGoBack) {
+  GameState::TextTableA.insert_or_assign("Story", "x");
+  GameState::CaptureRollback();
+  GameState::MarkTableValue(12);
+  GameState::TextTableA.insert_or_assign("Story", "changed");
+  GameState::TextTableA.insert_or_assign("Later", "y");
+
+  GameState::RestoreFromRollback();
+  EXPECT_TRUE(GameState::IsTableValuePositive(12));
+  EXPECT_EQ(GameState::TextTableA.at("Story"), "x");
+  EXPECT_FALSE(GameState::TextTableA.contains("Later"));
+}
+
 TEST_F(RollbackTest, RestoringASnapshotWithoutListsEmptiesInsteadOfFailing) {
   GameState::BodyIdListA = {3};
   GameState::Flags.SetTotal("T", 2);
