@@ -14,7 +14,7 @@
 #include "presentation/time/WorldPauseController.h"
 #include "states/kinda/defence/KindADefenceParts.h"
 #include "states/kinda/defence/KindAGuardDecision.h"
-#include "states/kinda/defence/KindALinkGauge.h"
+#include "gameplay/LinkGauge.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -101,7 +101,7 @@ void KindAFinishingBlowState::OnRelayTick1() {
                                                    engine::Ref<CharacterBase>(&owner), nullptr);
     TurnToward(*victim);
     target_->RecordHit(blow, owner.gameObject());
-    KindALinkGauge::AddToPartner(owner, status.Calculator->WeaponRow()->ActionGainB());
+    LinkGauge::AddToPartner(owner, status.Calculator->WeaponRow()->ActionGainB());
 }
 
 void KindAFinishingBlowState::OnRelayEvent1(const std::any& payload) {

@@ -2,10 +2,14 @@
 #include "src/states/kinda/DefenceFixture.h"
 
 #include "foundation/state/GameState.h"
+#include "gameplay/LinkGauge.h"
+#include "masterdata/tables/WeaponData.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/time/GameTimer.h"
 #include "presentation/effects/PooledEffect.h"
+
+#include "src/masterdata/tables10/Fixture.h"
 
 #include "engine/particles/ParticleSystem.h"
 
@@ -244,6 +248,34 @@ TEST_F(DefenceGuard, TheGuardRecordCountsOnlyThePlayerSideAndReturnsByTheGuardIn
         EXPECT_EQ(rig.In<KindAGuardState>(), player);
         EXPECT_EQ(rig.In<DefenceIdle>(), !player);
     }
+}
+
+TEST_F(DefenceGuard, AGuardedHitFillsThePartnersLinkGaugeByTheWeaponRowsGain) {
+    DefenceRig target;
+    DefenceRig attacker(2.0f, false);
+    DefenceRig partner(-5.0f);
+    masterdata::WeaponDataT weapon;
+    weapon.Id = 1, weapon.ActionGainA = 6;
+    target.status->Calculator->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
+    ASSERT_TRUE(LinkGauge::EnsureFor(partner.character));
+    IIntRange& gauge = *LinkGauge::Of(partner.character);
+    gauge.SetValue(94);
+    target.character->LinkedCharacter = partner.character;
+    EXPECT_FALSE(LinkGauge::IsFull(*target.character));
+
+    RaiseGuard(target);
+    Deliver(target, MakeHit(attacker, {}));
+    Player::Step();
+    ASSERT_TRUE(target.In<KindAGuardHitState>());
+    EXPECT_EQ(gauge.CurrentValue(), 100);
+    EXPECT_TRUE(LinkGauge::IsFull(*target.character)) << "the gauge the command-29 gate reads";
+
+    // A partner gone since adds nothing and is never full.
+    Object::DestroyImmediate(partner.root.get());
+    EXPECT_FALSE(LinkGauge::IsFull(*target.character));
+    Deliver(target, MakeHit(attacker, {}));
+    Player::Step();
+    EXPECT_TRUE(target.In<KindAGuardHitState>());
 }
 
 }  // namespace
