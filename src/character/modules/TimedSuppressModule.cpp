@@ -1,6 +1,6 @@
 #include "character/modules/TimedSuppressModule.h"
 
-#include "character/hits/CharacterExtraData.h"
+#include "character/hits/AttackSpec.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/MoverCore.h"
 
@@ -18,14 +18,14 @@ void TimedSuppressModule::OnEnter() {
     timer_ = 0.0f;
     suppressed_ = false;
     savedRootMotion_ = mover_->UseRootMotion();
-    // The last hit the character took, as the hit resolution recorded it.
-    const CharacterExtraData* hit = character_->ExtraData().get();
-    if (!hit) throw engine::NullReferenceException("The character has no record of its last hit.");
-    const float rate = hit->LastRate;
+    // The attack the character received last.
+    const AttackSpec* attack = character_->LastAttack.get();
+    if (!attack) throw engine::NullReferenceException("The character has received no attack.");
+    const float rate = attack->Rate();
     if (rate <= 0.0f) return;
     mover_->SetUseRootMotion(false);
     suppressed_ = true;
-    const float away = character_->transform()->position().x - hit->LastAttacker->transform()->position().x;
+    const float away = character_->transform()->position().x - attack->Attacker->transform()->position().x;
     const engine::Vector3 direction = engine::Vector3(away, 0.0f, 0.0f).normalized();
     mover_->SetMoveInput(engine::Vector3::zero());
     RigidMoverBody& motor = *mover_->Motor();
