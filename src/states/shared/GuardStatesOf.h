@@ -51,6 +51,11 @@ protected:
         if (!attack) throw engine::NullReferenceException("There is no hit to guard.");
         auto& owner = this->Kind();
         const engine::Ref<CharacterBase>& attacker = attack->Attacker;
+        // An attack whose attacker is gone has nobody to block or stagger: the common resolution.
+        if (!attacker) {
+            this->Resolve(attack);
+            return;
+        }
         if (!CharacterStateSupport::IsHitFromFront(owner, *attack) &&
             !BlocksFromBehind(attacker->KindCode, attacker->CurrentStateId())) {
             this->Resolve(attack);

@@ -195,6 +195,19 @@ TEST_F(KindBCombat, APlayerSideGuardMakesItsAttackerRecoil) {
     EXPECT_TRUE(attacker->ExtraData()->SecondHitFlag) << "the hit's second definition flag";
 }
 
+TEST_F(KindBCombat, AHitWhoseAttackerIsGoneSkipsTheGuardForTheCommonResolution) {
+    KindBRig rig(MainIdle(true));
+    RaiseGuard(rig);
+    auto attacker = MakeAttacker(2.0f);
+    const auto hit = Hit(attacker);
+    auto shot = GameObject::Create("Shot");
+    Object::DestroyImmediate(attacker->gameObject().get());
+    EXPECT_NO_THROW(rig.log->RecordHit(hit, shot));
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBHitReactionState") << "resolved as a hit, not blocked";
+    EXPECT_GT(rig.character->ExtraData()->LastDamage, 0);
+}
+
 TEST_F(KindBCombat, ReleasingTheGuardOrRunningOutOfStaminaLeavesItOnTheNextUpdate) {
     for (const bool exhaust : {false, true}) {
         KindBRig rig(MainIdle());

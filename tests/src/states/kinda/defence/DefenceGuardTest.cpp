@@ -96,6 +96,21 @@ TEST_F(DefenceGuard, APlayerSideBlockStaggersTheAttackerUnlessAQuestIsActive) {
     }
 }
 
+TEST_F(DefenceGuard, AHitWhoseAttackerIsGoneSkipsTheGuardForTheCommonResolution) {
+    DefenceRig target(0.0f, true, true);
+    const auto hit = [&] {
+        DefenceRig attacker(2.0f, false);
+        return MakeHit(attacker, {});
+    }();  // the attacker is destroyed with its rig
+    ASSERT_FALSE(hit->Attacker);
+    RaiseGuard(target);
+    EXPECT_NO_THROW(Deliver(target, hit));
+    Player::Step();
+    EXPECT_FALSE(target.In<KindAGuardHitState>());
+    EXPECT_TRUE(target.In<Standin<42>>() || target.In<Standin<43>>()) << "the resolution's reaction";
+    EXPECT_GT(target.character->ExtraData()->LastDamage, 0);
+}
+
 TEST_F(DefenceGuard, ABlockByAnOrdinaryCharacterLeavesTheAttackerAlone) {
     DefenceRig target;
     DefenceRig attacker(2.0f, false);
