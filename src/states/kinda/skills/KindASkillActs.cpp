@@ -120,7 +120,10 @@ engine::Ref<engine::GameObject> KindASkillActs::ImpactArea(const std::string& na
     object->transform()->set_position(p);
     object->transform()->set_localScale(cue->VectorB);
     const engine::Ref<HitBox> box = object->AddComponent<HitBox>();
-    box->Activate(OwnerAttack(owner, cue), true, cue->Duration);
+    // Armed now and disarmed after the cue's active duration (its field 12, a re-hit delay elsewhere);
+    // the caller's timer removes the object later.
+    box->Activate(OwnerAttack(owner, cue), true, 0.0f);
+    box->DisarmAfter(cue->Duration);
     box->SetShape(engine::Vector3::zero(), cue->VectorB, p);
     return object;
 }
