@@ -86,13 +86,14 @@ void KindASkillActs::BindSource(engine::ParentConstraint& constraint, const engi
     else constraint.AddSource(bound);
 }
 
-void KindASkillActs::HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone) {
+void KindASkillActs::HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone,
+                                bool keepWorldPose) {
     HighlightEffect& highlight = *owner.Parameters().Highlight;
     const engine::Ref<engine::Transform> root = owner.transform();
     for (int i = 0; i < root->childCount(); ++i) {
         const engine::Ref<engine::Transform> child = root->GetChild(i);
         if (child->name() != bone) continue;
-        constraint.transform()->SetParent(highlight.transform(), false);
+        constraint.transform()->SetParent(highlight.transform(), keepWorldPose);
         BindSource(constraint, child);
         constraint.transform()->set_localPosition(engine::Vector3::zero());
     }
