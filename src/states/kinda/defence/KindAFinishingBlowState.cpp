@@ -39,14 +39,6 @@ void KindAFinishingBlowState::FaceVictim(const CharacterBase& victim) {
     TransformUtil::SetRotation(owner.transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), true);
 }
 
-void KindAFinishingBlowState::TurnToward(const CharacterBase& victim) {
-    KindACharacter& owner = Owner();
-    engine::Vector3 flat = victim.transform()->position() - owner.transform()->position();
-    flat.y = 0.0f;
-    if (KindADefenceParts::IsZero(flat)) return;
-    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::LookRotation(flat.normalized()), false);
-}
-
 void KindAFinishingBlowState::OnEnter() {
     KindACharacter& owner = Owner();
     done_ = false;
@@ -99,7 +91,7 @@ void KindAFinishingBlowState::OnRelayTick1() {
     const auto blow = std::make_shared<AttackSpec>(definition_, status.Calculator->WeaponKind(), strength + bonus,
                                                    static_cast<float>(KindADefenceParts::Params(owner).Level),
                                                    engine::Ref<CharacterBase>(&owner), nullptr);
-    TurnToward(*victim);
+    TurnTowardAsync(*victim);
     target_->RecordHit(blow, owner.gameObject());
     LinkGauge::AddToPartner(owner, status.Calculator->WeaponRow()->ActionGainB());
 }

@@ -307,6 +307,23 @@ TEST_F(KindBCombat, TheMainAirAttackLandsWithEvent41OnTheFirstGroundedUpdate) {
     EXPECT_EQ(rig.Current(), "KindBMainLandState");
 }
 
+TEST_F(KindBCombat, TheFinishingBlowTurnsTowardItsTargetAndStrikesWithTheStoredAttackValue) {
+    KindBRig rig(MainIdle());
+    RaiseGuard(rig);
+    rig.status->Strength->SetPercentBonus(50);  // 63 with the bonus, 42 stored
+    auto attacker = MakeAttacker(-3.0f);
+    attacker->transform()->set_position(Vector3(-3.0f, 0.0f, 3.0f));
+    Physics::SyncTransforms();
+    rig.character->ExtraData()->LastAttacker = attacker;
+    ASSERT_TRUE(rig.Step(68));
+    rig.relay->NotifyHitCue(std::make_shared<HitDefinition>());
+    rig.relay->RaiseSignalA();
+    ASSERT_TRUE(attacker->LastAttack) << "the blow reached the attacker";
+    EXPECT_EQ(attacker->LastAttack->Power, 42);
+    // Faced along -x first, then turned toward the target's flattened direction (-3, 0, 3).
+    EXPECT_NEAR(rig.root->transform()->rotation().eulerAngles().y, 315.0f, 0.1f);
+}
+
 TEST_F(KindBCombat, TheFinishingBlowFacesAndStrikesItsAttackerAndCopesWithoutOne) {
     for (const bool withAttacker : {true, false}) {
         KindBRig rig(MainIdle());
