@@ -19,13 +19,13 @@ TEST(KindAProductionClassTest, TheKindClassItselfSetsUpItsTablesAndPlaysFrames) 
         const auto before = Player::exceptionsCaught();
         if (variant) {
             KindARigOf<KindAVariantCharacter> rig(1, 1);
-            ASSERT_EQ(typeid(*rig.character), typeid(KindAVariantCharacter));
+            ASSERT_EQ(typeid(*rig.character.get()), typeid(KindAVariantCharacter));
             EXPECT_GT(Registrations(rig.Machine()), 0u);
             Player::Step(5);
             EXPECT_EQ(rig.Current(), "KindADefaultState");
         } else {
             KindARigOf<KindACharacter> rig(1, 1);
-            ASSERT_EQ(typeid(*rig.character), typeid(KindACharacter));
+            ASSERT_EQ(typeid(*rig.character.get()), typeid(KindACharacter));
             EXPECT_EQ(Registrations(rig.Machine()), 132u + 432u) << "the common, any-state and kind-1 tables";
             Player::Step(5);
             EXPECT_EQ(rig.Current(), "KindADefaultState");
