@@ -7,27 +7,28 @@
 
 namespace scenetest {
 
-// A scene root whose first enter or leave (FailOnEnter) throws at its first step.
+// A scene root whose first start (FailOnStart) or first left notice throws; the director calls
+// both itself, inside its switch routine.
 class FailingRoot : public orvane::SceneRoot {
 public:
-    bool FailOnEnter = false;
+    bool FailOnStart = false;
     static void DescribeFields(engine::Fields<FailingRoot>& f) {
-        f.Base<orvane::SceneRoot>()("FailOnEnter", &FailingRoot::FailOnEnter);
+        f.Base<orvane::SceneRoot>()("FailOnStart", &FailingRoot::FailOnStart);
     }
     static int& Failures() {
         static int failures = 0;
         return failures;
     }
+    void OnStarted() override {
+        if (FailOnStart && Failures()++ == 0) throw std::runtime_error("the root cannot start");
+    }
+    void OnLeft() override {
+        if (!FailOnStart && Failures()++ == 0) throw std::runtime_error("the root cannot leave");
+    }
 
 protected:
-    engine::Coroutine EnterRoutine() override {
-        if (FailOnEnter && Failures()++ == 0) throw std::runtime_error("the root cannot enter");
-        co_return;
-    }
-    engine::Coroutine LeaveRoutine() override {
-        if (!FailOnEnter && Failures()++ == 0) throw std::runtime_error("the root cannot leave");
-        co_return;
-    }
+    engine::Coroutine EnterRoutine() override { co_return; }
+    engine::Coroutine LeaveRoutine() override { co_return; }
 };
 
 }  // namespace scenetest
@@ -177,17 +178,17 @@ TEST_F(SceneFixture, AThrowingListenerIsLoggedAndTheSwitchAndTheOtherListenersGo
     EXPECT_EQ(laterListeners, 2);
 }
 
-// The old root fails to leave (before the load), or the new one fails to enter (after it, at
-// high loading priority, with the new root's progress registered).
+// The old root fails once it has left (before the load), or the new one fails to start (after the
+// load, at high loading priority).
 class FailingStep : public SceneFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FailingStep, StillLeavesTheDirectorIdle) {
-    const bool failOnEnter = GetParam();
-    Write("scenes/Trap.json", std::string(R"({"objects": [{"name": "TrapRoot", "components": [{"type": "FailingRoot", "fields": {"FailOnEnter": )") +
-                                  (failOnEnter ? "true" : "false") + "}}]}]}");
+    const bool failOnStart = GetParam();
+    Write("scenes/Trap.json", std::string(R"({"objects": [{"name": "TrapRoot", "components": [{"type": "FailingRoot", "fields": {"FailOnStart": )") +
+                                  (failOnStart ? "true" : "false") + "}}]}]}");
     FailingRoot::Failures() = 0;
-    const std::string from = failOnEnter ? "Town" : "Trap";
-    const std::string to = failOnEnter ? "Trap" : "Field";
+    const std::string from = failOnStart ? "Town" : "Trap";
+    const std::string to = failOnStart ? "Trap" : "Field";
     auto director = Director(from);
     engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::Low);
     const auto caught = engine::Player::exceptionsCaught();
@@ -195,18 +196,18 @@ TEST_P(FailingStep, StillLeavesTheDirectorIdle) {
     director->SwitchScene(Request(to, false));
     ASSERT_TRUE(StepUntilIdle(director, 120)) << "the failed routine leaves the switching state";
     EXPECT_EQ(engine::Player::exceptionsCaught(), caught + 1);
-    EXPECT_EQ(Noted("SwitchLoading " + from + "->" + to), failOnEnter);
+    EXPECT_EQ(Noted("SwitchLoading " + from + "->" + to), failOnStart);
     EXPECT_FALSE(Noted("SwitchCompleted " + from + "->" + to));
     EXPECT_EQ(engine::Application::backgroundLoadingPriority(), engine::ThreadPriority::Low);
     EXPECT_EQ(director->Progress->SourceCount(), 0u) << "the switch's progress sources are gone";
 
     director->SwitchScene(Request("Town", false));
     ASSERT_TRUE(StepUntilIdle(director));
-    EXPECT_TRUE(Noted("SwitchCompleted " + (failOnEnter ? to : from) + "->Town")) << "the next switch is taken";
+    EXPECT_TRUE(Noted("SwitchCompleted " + (failOnStart ? to : from) + "->Town")) << "the next switch is taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneFixture, FailingStep, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnEnter" : "OnLeave"; });
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnStart" : "OnLeft"; });
 
 // A switch that completes, whichever way the target was found.
 struct CompletedCase {
