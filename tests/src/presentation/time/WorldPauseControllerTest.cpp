@@ -261,7 +261,7 @@ TEST(WorldPauseControllerTest, WorldSpeedSetsAnimatorsMotorsAndPlayingEffects) {
     EXPECT_EQ(scene.Speeds(), "10/10 10/10 fx10");
     world->Pause();
     world->SetWorldSpeed(0.05f);
-    EXPECT_EQ(scene.Speeds(), "5/5 5/5 fx5") << "applied at once to the paused world";
+    EXPECT_EQ(scene.Speeds(), "5/5 5/5 fx10") << "applied at once to the paused characters; a paused effect is not playing";
     world->Resume();
     world->ResetSpeed();
     EXPECT_EQ(scene.Speeds(), "100/100 100/100 fx100");

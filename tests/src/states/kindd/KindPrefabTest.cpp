@@ -62,8 +62,7 @@ TEST(KindPrefabTest, EachKindIsMadeFromAPrefabThatNamesIt) {
         // character never turns by itself and its attack records stay as they are.
         if (std::string(c.type) == "KindDCharacter") {
             EXPECT_FALSE(character->TryTurn(Vector2(-1.0f, 0.0f)));
-            const auto attack = std::make_shared<AttackSpec>();
-            attack->ParamA = 4;
+            const auto attack = AttackSpec::FromValues(10, 0, 0.0f, 4, 0, {});
             EXPECT_EQ(character->AdjustAttackRecord(attack), attack);
             EXPECT_EQ(attack->ParamA, 4);
         }
