@@ -4,7 +4,6 @@
 #include "foundation/character/CharacterBase.h"
 #include "motor/MoverCore.h"
 
-#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 
@@ -18,9 +17,10 @@ void TimedSuppressModule::OnEnter() {
     timer_ = 0.0f;
     suppressed_ = false;
     savedRootMotion_ = mover_->UseRootMotion();
-    // The attack the character received last.
+    // The attack the character received last. A state entered without one (by an event alone) has
+    // nothing to be pushed by, as an attack without rate.
     const AttackSpec* attack = character_->LastAttack.get();
-    if (!attack) throw engine::NullReferenceException("The character has received no attack.");
+    if (!attack) return;
     const float rate = attack->Rate();
     if (rate <= 0.0f) return;
     mover_->SetUseRootMotion(false);

@@ -242,7 +242,9 @@ TEST_F(TimedSuppressTest, ThePushFollowsTheAttackRecordNotTheResolutionsRecord) 
     EXPECT_EQ(Velocity(), Vector3::zero());
 
     rig.character->LastAttack = nullptr;
-    EXPECT_THROW(module.OnEnter(), engine::NullReferenceException) << "no attack received";
+    rig.motor->SetUseRootMotion(true);
+    EXPECT_NO_THROW(module.OnEnter());
+    EXPECT_TRUE(rig.motor->UseRootMotion()) << "no attack received: nothing pushes";
 }
 
 TEST_F(TimedSuppressTest, AnAttackerAtTheSameXGivesAZeroPush) {
