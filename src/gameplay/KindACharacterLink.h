@@ -33,8 +33,6 @@ public:
     engine::Ref<HitTargetLog> HitLog;
     // The holder of the mover: the character's component bundle, whose motor is its RootMotionBridge.
     std::shared_ptr<CharacterComponentBundle> MoverHolder;
-    // The gauge that must be full for the special command (29) of the characters it is the gauge owner of.
-    std::shared_ptr<ModifiedStat> SpecialGauge;
     // The body's capsule, the transforms effects and sounds of the defence states play at, and the
     // stamina regeneration the costs stop.
     engine::Ref<engine::CapsuleCollider> BodyCollider;

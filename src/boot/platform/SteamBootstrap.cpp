@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RuntimeInitialize.h"
 #include "steam/CallbackDispatcher.h"
 #include "steam/Packsize.h"
 
@@ -99,3 +100,6 @@ void SteamBootstrap::OnDestroy() {
 }
 
 }  // namespace orvane
+
+// Before any other use of the connection: a new start forgets the one before.
+ENGINE_RUNTIME_INITIALIZE(orvane::SteamBootstrap::ResetStatics, SubsystemRegistration)

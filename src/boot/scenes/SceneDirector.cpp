@@ -1,5 +1,7 @@
 #include "boot/scenes/SceneDirector.h"
 
+#include "foundation/core/text/TextUtil.h"
+
 #include "addressables/Addressables.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -8,7 +10,6 @@
 #include "engine/serialization/Fields.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <stdexcept>
 
@@ -23,9 +24,6 @@ void Log(std::string_view text) { engine::Debug::Log(std::string(kLog).append(te
 
 const char* Word(bool value) { return value ? "True" : "False"; }
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 engine::Ref<SceneRoot> FindRoot(engine::Scene scene) {
     for (const auto& object : scene.GetRootGameObjects())
@@ -34,6 +32,19 @@ engine::Ref<SceneRoot> FindRoot(engine::Scene scene) {
 }
 
 }  // namespace
+
+template <class... Args, class... Values>
+void SceneDirector::Raise(const engine::Event<Args...>& event, Values&&... values) {
+    event.InvokeEach(
+        [this](auto&& call) {
+            try {
+                call();
+            } catch (...) {
+                engine::Debug::LogException(std::current_exception(), this);
+            }
+        },
+        std::forward<Values>(values)...);
+}
 
 void SceneDirector::DescribeFields(engine::Fields<SceneDirector>& f) {
     f("Progress", &SceneDirector::Progress)("Transition", &SceneDirector::Transition);
@@ -46,20 +57,37 @@ engine::StartedCoroutine SceneDirector::SwitchScene(const SwitchRequest& request
         throw std::logic_error(std::string("A scene switch cannot start while the director is busy (switching: ") +
                                Word(IsSwitching()) + ", loading additive: " + Word(IsLoadingAdditive()) +
                                ", unloading: " + Word(IsUnloading()) + ")");
-    if (IsBlank(request.SceneName)) throw std::invalid_argument("A scene switch needs a scene name");
+    if (TextUtil::IsNullOrWhiteSpace(request.SceneName)) throw std::invalid_argument("A scene switch needs a scene name");
     switching_.store(true);
     return StartCoroutine(SwitchRoutine(request));
 }
 
 engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
     const engine::ThreadPriority priority = engine::Application::backgroundLoadingPriority();
+    // A step that throws ends the routine: the director still leaves the switching state, restores
+    // the loading priority and removes the switch's progress sources (as the failure path does), so
+    // that the next switch is taken.
+    struct AbandonedSwitch {
+        SceneDirector& director;
+        engine::ThreadPriority priority;
+        uint64_t resets;
+        bool ended = false;
+        ~AbandonedSwitch() {
+            if (ended || director.resets_ != resets) return;
+            director.RemoveProgressSource(director.switchSource_);
+            director.RemoveProgressSource(director.active_.Root);
+            director.RemoveProgressSource(director.additiveSource_);
+            engine::Application::set_backgroundLoadingPriority(priority);
+            director.switching_.store(false);
+        }
+    } abandoned{*this, priority, resets_};
     const std::string from = active_.Scene.name();
     const std::string& to = request.SceneName;
     const LoadedSceneInfo oldActive = active_;
 
     switchSource_->SetProgress(0.0f);
     AddProgressSource(switchSource_);
-    SwitchStarted(from, to);
+    Raise(SwitchStarted, from, to);
     Log("switch started: " + from + " -> " + to);
 
     co_yield PlayTransition(request.OutTransitionName);
@@ -74,7 +102,7 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
     co_yield LeaveActiveRoutine();
 
     switchSource_->SetProgress(0.1f);
-    SwitchLoading(from, to);
+    Raise(SwitchLoading, from, to);
     Log("loading " + to);
     engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::High);
 
@@ -88,6 +116,7 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
         RemoveProgressSource(additiveSource_);
         HideLoadingView();
         co_yield PlayTransition(request.InTransitionName);
+        abandoned.ended = true;
         switching_.store(false);
         engine::Application::set_backgroundLoadingPriority(priority);
         co_return;
@@ -96,7 +125,7 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
     for (const auto& record : loaded_) ReleaseHandle(record);
     loaded_.clear();
     ReleaseHandle(oldActive);
-    AdditiveScenesReleased(released);
+    Raise(AdditiveScenesReleased, released);
     switchSource_->SetProgress(0.8f);
     Log("scene " + to + " loaded");
     AddProgressSource(active_.Root);
@@ -115,7 +144,7 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
     RemoveProgressSource(active_.Root);
     HideLoadingView();
     Log("switch loaded: " + from + " -> " + to);
-    SwitchLoaded(from, to);
+    Raise(SwitchLoaded, from, to);
     if (active_.Root) active_.Root->OnStarted();
 
     Log("starting pending scenes");
@@ -124,11 +153,11 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
         // The additive loader registered the record already; a record is kept once.
         if (std::find(loaded_.begin(), loaded_.end(), record) == loaded_.end()) loaded_.push_back(record);
         started.push_back(record.Scene.name());
-        AdditiveSceneStarted(started.back());
+        Raise(AdditiveSceneStarted, started.back());
         if (record.Root) record.Root->OnStarted();
         RemoveProgressSource(record.Root);
     }
-    AdditiveScenesStarted(started);
+    Raise(AdditiveScenesStarted, started);
     pending_.clear();
     RemoveProgressSource(additiveSource_);
     engine::Application::set_backgroundLoadingPriority(priority);
@@ -136,8 +165,9 @@ engine::Coroutine SceneDirector::SwitchRoutine(SwitchRequest request) {
 
     co_yield PlayTransition(request.InTransitionName);
 
+    abandoned.ended = true;
     switching_.store(false);
-    SwitchCompleted(from, to);
+    Raise(SwitchCompleted, from, to);
     Log("switch completed: " + from + " -> " + to);
 }
 
@@ -279,7 +309,7 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
     Log("additive queue started");
     additiveSource_->SetProgress(0.0f);
     AddProgressSource(additiveSource_);
-    AdditiveLoadStarted();
+    Raise(AdditiveLoadStarted);
     std::vector<SwitchRequest> processed;
     int32_t index = 0;
 
@@ -290,7 +320,7 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
         const std::string name = request.SceneName;
         loadTaken_.assign(1, name);
         Log("additive load: " + name);
-        AdditiveSceneLoading(name);
+        Raise(AdditiveSceneLoading, name);
 
         bool loaded = false;
         co_yield LoadAdditiveRoutine(name, index, loaded);
@@ -298,7 +328,7 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
         if (loaded) {
             const auto found = std::find_if(loaded_.begin(), loaded_.end(),
                                             [&](const LoadedSceneInfo& record) { return record.Scene.name() == name; });
-            AdditiveSceneLoaded(name);
+            Raise(AdditiveSceneLoaded, name);
             SetAdditiveProgress(index, 1.0f);
             if (found != loaded_.end() && found->Scene.IsValid()) pending_.push_back(*found);
         }
@@ -332,7 +362,7 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
         std::vector<std::string> started;
         for (const auto& record : pending_) {
             started.push_back(record.Scene.name());
-            AdditiveSceneStarted(started.back());
+            Raise(AdditiveSceneStarted, started.back());
             if (record.Root) {
                 record.Root->OnStarted();
                 RemoveProgressSource(record.Root);
@@ -340,7 +370,7 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
         }
         loadCounter_.store(0);
         loadingAdditive_.store(false);
-        AdditiveScenesStarted(started);
+        Raise(AdditiveScenesStarted, started);
         pending_.clear();
     }
     Log("additive queue finished");
@@ -440,7 +470,7 @@ engine::Coroutine SceneDirector::UnloadQueueRoutine() {
     }
     unloadCounter_.store(0);
     unloading_.store(false);
-    AdditiveScenesReleased(unloaded);
+    Raise(AdditiveScenesReleased, unloaded);
     Log("unload queue finished");
 }
 
@@ -468,6 +498,7 @@ void SceneDirector::Initialize() {
 
 void SceneDirector::ResetAll() {
     Log("resetting");
+    ++resets_;
     StopAllCoroutines();
     switching_.store(false);
     loadingAdditive_.store(false);
@@ -514,14 +545,14 @@ LoadedSceneInfo SceneDirector::CreateInfo(const std::string& sceneName,
 void SceneDirector::ShowLoadingView(const std::string& name) {
     if (!Progress) return;
     Progress->ShowView(name);
-    if (Progress->IsShowing()) LoadingViewShown();
+    if (Progress->IsShowing()) Raise(LoadingViewShown);
 }
 
 void SceneDirector::HideLoadingView() {
     if (!Progress) return;
     const bool shown = Progress->IsShowing();
     Progress->HideView();
-    if (shown) LoadingViewHidden();
+    if (shown) Raise(LoadingViewHidden);
 }
 
 void SceneDirector::AddProgressSource(const std::shared_ptr<IProgressSource>& source) {
@@ -547,15 +578,15 @@ void SceneDirector::ClearProgressSources() {
 engine::Coroutine SceneDirector::PlayTransition(std::string name) {
     co_yield engine::WaitForEndOfFrame{};
     if (Transition) Transition->Play(name);
-    TransitionStarted();
+    Raise(TransitionStarted);
     auto playing = [this] { return IsTransitionPlaying(); };
     co_yield engine::WaitWhile(playing);
-    TransitionFinished();
+    Raise(TransitionFinished);
 }
 
 void SceneDirector::StopTransition(bool notify) {
     if (Transition) Transition->Stop();
-    if (notify) TransitionFinished();
+    if (notify) Raise(TransitionFinished);
 }
 
 bool SceneDirector::IsTransitionPlaying() const { return Transition && Transition->IsPlaying(); }

@@ -136,6 +136,11 @@ protected:
     void OnRelease() override { ResetAll(); }
 
 private:
+    // Fires the event's listeners one by one: a listener that throws is logged as an exception and
+    // the others still run.
+    template <class... Args, class... Values>
+    void Raise(const engine::Event<Args...>& event, Values&&... values);
+
     engine::Coroutine SwitchRoutine(SwitchRequest request);
     engine::Coroutine LeaveLoadedRoutine();
     engine::Coroutine LeaveActiveRoutine();
@@ -159,6 +164,8 @@ private:
     std::shared_ptr<SimpleProgressSource> switchSource_ = std::make_shared<SimpleProgressSource>();
     std::shared_ptr<SimpleProgressSource> additiveSource_ = std::make_shared<SimpleProgressSource>();
     std::atomic<bool> switching_{false};
+    // Counts the resets: a switch routine that a reset stopped leaves the clean-up to the reset.
+    uint64_t resets_ = 0;
     std::atomic<bool> loadingAdditive_{false};
     std::atomic<bool> unloading_{false};
     std::deque<SwitchRequest> loadQueue_;

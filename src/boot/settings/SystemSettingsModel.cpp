@@ -107,7 +107,14 @@ void SystemSettingsModel::LoadFrom(const std::shared_ptr<SystemSaveData>& save) 
     }
     Resolution->SetValue(ResolutionPreset{preset});
     FullScreen->SetValue(save->FullScreen);
-    MessageSpeed->SetValue(static_cast<MessageSpeedLevel>(save->OptionChoice16));
+    int32_t speed = save->OptionChoice16;
+    if (speed < static_cast<int32_t>(MessageSpeedLevel::Level0) || speed > static_cast<int32_t>(MessageSpeedLevel::Level3)) {
+        // Outside input as the resolution is: a level the player cannot choose is replaced.
+        const auto fallback = static_cast<int32_t>(DefaultMessageSpeed);
+        engine::Debug::LogWarning(fmt::format(fmt::runtime(BadMessageSpeedLog), speed, fallback));
+        speed = fallback;
+    }
+    MessageSpeed->SetValue(static_cast<MessageSpeedLevel>(speed));
     GameCleared = save->GameCleared;
     FrameRate->SetValue(save->TargetFrameRate);
     VSync->SetValue(save->VSyncEnabled);
@@ -200,7 +207,7 @@ void SystemSettingsModel::ResetToDefaults() {
     RumbleEnabled->SetValue(true);
     Resolution->SetValue(ResolutionPreset{SystemSaveData::DefaultResolutionIndex()});
     FullScreen->SetValue(SystemSaveData::DefaultFullScreen());
-    MessageSpeed->SetValue(MessageSpeedLevel::Level2);
+    MessageSpeed->SetValue(DefaultMessageSpeed);
     FrameRate->SetValue(60);
     VSync->SetValue(SystemSaveData::DefaultVSync());
 }

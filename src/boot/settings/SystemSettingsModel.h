@@ -33,6 +33,10 @@ public:
     static constexpr std::string_view LocaleChangeLogEnd = " from the settings";
     static constexpr std::string_view BadResolutionLog =
         "SystemSettingsModel: the system save holds no resolution preset {}; preset {} is used";
+    static constexpr std::string_view BadMessageSpeedLog =
+        "SystemSettingsModel: the system save holds no message speed level {}; level {} is used";
+    // The message speed of the default column.
+    static constexpr MessageSpeedLevel DefaultMessageSpeed = MessageSpeedLevel::Level2;
 
     // The format version of the system save the settings were loaded from; handed back unchanged.
     int32_t SaveVersion = 0;

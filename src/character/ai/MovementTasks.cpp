@@ -154,18 +154,21 @@ void RunToExitPointTask::DescribeFields(bt::TaskFields<RunToExitPointTask>& f) {
 }
 
 void RunToExitPointUnstuckTask::OnStart() {
+    hasGoal_ = false;
+    if (!GlobalGameState::Battle()) return;
     FindExitPoints(exitPoints);
     const engine::Ref<engine::Transform> body = AiTaskUtil::PlayerBody();
     const Vector3 reference = body ? body->position() : Vector3(0.0f, 0.0f, 0.0f);
     const Vector3 own = character->transform()->position();
     if (exitPoints) goal = Vector3(ExitGoalX(*exitPoints, reference, own), own.y, own.z);
+    hasGoal_ = exitPoints.alive();
     lastPosition = own;
     stuckTimer = 0.0f;
     character->ReceiveCommand(3);
 }
 
 TaskStatus RunToExitPointUnstuckTask::OnUpdate() {
-    if (!exitPoints) return TaskStatus::Failure;
+    if (!GlobalGameState::Battle() || !exitPoints || !hasGoal_) return TaskStatus::Failure;
     const Vector3 own = character->transform()->position();
     const float a = goal.x - own.x;
     if (std::fabs(a) <= arriveTolerance) {

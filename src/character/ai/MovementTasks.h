@@ -87,7 +87,8 @@ private:
     bool hasGoal_ = false;
 };
 
-// The same, away from the player's body, stepping aside along -Z when stuck.
+// The same, away from the player's body, stepping aside along -Z when stuck; like it, it needs a
+// battle context (nothing on start, failure on update without one).
 class RunToExitPointUnstuckTask : public CharacterActionTask {
 public:
     float speed = 1.0f;
@@ -103,6 +104,9 @@ public:
     bt::TaskStatus OnUpdate() override;
     void OnEnd() override { Publish(0); }
     static void DescribeFields(bt::TaskFields<RunToExitPointUnstuckTask>& f);
+
+private:
+    bool hasGoal_ = false;
 };
 
 // Walks back and forth on a line around its start until it bumps into a patrol target.

@@ -2,7 +2,7 @@
 
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/DriverComponentB.h"
-#include "gameplay/KindACharacterLink.h"
+#include "gameplay/LinkGauge.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
@@ -37,15 +37,9 @@ void CommandForwarder::OnCommandBinding(CharacterCommandSource::Binding& binding
     binding.Subscribe([this](CharacterEvent command) { OnCommand(ToInt(command)); });
 }
 
-bool CommandForwarder::SpecialGaugeFull(const CharacterBase& character) {
-    const engine::Ref<KindACharacterLink> link = character.LinkedCharacter->GetComponent<KindACharacterLink>();
-    if (!link->SpecialGauge) throw engine::NullReferenceException("The gauge owner's link has no special gauge.");
-    return link->SpecialGauge->IsAtTop();
-}
-
 void CommandForwarder::OnCommand(int32_t command) {
     CharacterBase& character = *Character;
-    if (command == SpecialCommand && character.Selectable() && !SpecialGaugeFull(character)) return;
+    if (command == SpecialCommand && character.Selectable() && !LinkGauge::IsFull(character)) return;
     if (command == HoldCommand) character.SetCommandLatch(true);
     character.ReceiveCommand(character.Flag26() && command == AttackCommand ? AttackCommandIn68Mode : command);
 }

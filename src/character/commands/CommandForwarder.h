@@ -15,7 +15,7 @@ namespace orvane {
 
 // Sits next to a character and hands it the commands and moves of its current driver (one command
 // source at a time), with three rewrites: the special command 29 is dropped while the character is
-// selectable and its gauge owner's special gauge is not full, 64 sets the hold latch, and 17 becomes
+// selectable and the link gauge of its partner (LinkGauge) is not full, 64 sets the hold latch, and 17 becomes
 // 68 while the character's command-68 mode (Flag26) is set.
 class CommandForwarder : public CommandReceiver {
 public:
@@ -54,10 +54,6 @@ public:
     static void DescribeFields(engine::Fields<CommandForwarder>& f) {
         f("Driver", &CommandForwarder::Driver)("Character", &CommandForwarder::Character);
     }
-
-private:
-    // False when the special gauge of the character's gauge owner is not full.
-    static bool SpecialGaugeFull(const CharacterBase& character);
 };
 
 }  // namespace orvane

@@ -30,6 +30,18 @@ void HitBox::Activate(std::shared_ptr<AttackSpec> spec, bool hitboxIsSource, flo
     RehitTimer.AddTo(this);
 }
 
+void HitBox::DisarmAfter(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    DisarmTimer.Dispose();
+    engine::Ref<HitBox> self(this);
+    DisarmTimer = rx::TimerSeconds(seconds).Subscribe([self](int64_t) {
+        if (!self) return;
+        self->armed_ = false;
+        self->PendingTargets.clear();
+    });
+    DisarmTimer.AddTo(this);
+}
+
 void HitBox::SetShape(const engine::Vector3& rotationDegrees, const engine::Vector3& size,
                       const engine::Vector3& localPosition) {
     transform()->set_localEulerAngles(rotationDegrees);
@@ -53,6 +65,7 @@ void HitBox::ClearTouchedLogs() {
 
 void HitBox::OnDestroy() {
     RehitTimer.Dispose();
+    DisarmTimer.Dispose();
     ClearTouchedLogs();
 }
 
@@ -61,7 +74,7 @@ engine::Ref<engine::GameObject> HitBox::Source() const {
 }
 
 void HitBox::OnContact(engine::Collider* other) {
-    if (!Spec || !other) return;
+    if (!armed_ || !Spec || !other) return;
     if (Spec->Attacker && other->gameObjectPtr() == Spec->Attacker->gameObjectPtr()) return;
     engine::Ref<engine::Transform> parent = other->transform()->parent();
     if (!parent) return;
@@ -75,6 +88,7 @@ void HitBox::OnContact(engine::Collider* other) {
 }
 
 void HitBox::ProcessPending() {
+    if (!armed_) PendingTargets.clear();
     if (PendingTargets.empty()) return;
     std::vector<engine::Ref<IHitTarget>> pending;
     pending.swap(PendingTargets);

@@ -35,11 +35,16 @@ public:
     bool HitboxIsSource = false;
     bool NoDelivery = false;
     rx::Disposable RehitTimer;
+    rx::Disposable DisarmTimer;
 
     void SetNoDelivery(bool value) { NoDelivery = value; }
 
     // With rehitDelay > 0 the touched logs forget this box once, that many seconds later.
     void Activate(std::shared_ptr<AttackSpec> spec, bool hitboxIsSource, float rehitDelay);
+    // With seconds > 0 the box disarms that many seconds later: from then on it takes no contact and
+    // delivers nothing, until it is destroyed. 0 (or less) leaves it armed.
+    void DisarmAfter(float seconds);
+    bool IsArmed() const { return armed_; }
     void SetShape(const engine::Vector3& rotationDegrees, const engine::Vector3& size,
                   const engine::Vector3& localPosition);
     void DestroySelf();
@@ -60,6 +65,8 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> Source() const;
+
+    bool armed_ = true;
 };
 
 }  // namespace orvane

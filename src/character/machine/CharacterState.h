@@ -204,6 +204,7 @@ public:
     bool IsHitFromFront(const AttackSpec& hit) const {
         return CharacterStateSupport::IsHitFromFront(this->Owner(), hit);
     }
+    void TurnTowardAsync(const CharacterBase& target) { CharacterStateSupport::TurnTowardAsync(this->Owner(), target); }
     bool IsPointFromFront(const engine::Transform& other) const {
         return CharacterStateSupport::IsPointFromFront(this->Owner(), other.position(),
                                                        CharacterStateSupport::FrontThreshold);

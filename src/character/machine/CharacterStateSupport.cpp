@@ -7,6 +7,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ActorView.h"
 #include "gameplay/ItemService.h"
@@ -23,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 
 #include <algorithm>
@@ -69,6 +71,13 @@ float CharacterStateSupport::BehindScore(const CharacterBase& owner, const engin
 
 bool CharacterStateSupport::IsPointFromFront(const CharacterBase& owner, const engine::Vector3& point, float threshold) {
     return BehindScore(owner, point) <= threshold;
+}
+
+void CharacterStateSupport::TurnTowardAsync(CharacterBase& owner, const CharacterBase& target) {
+    engine::Vector3 flat = target.transform()->position() - owner.transform()->position();
+    flat.y = 0.0f;
+    if (flat.sqrMagnitude() < 9.9999994e-11f) return;
+    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::LookRotation(flat.normalized()), false);
 }
 
 bool CharacterStateSupport::IsHitFromFront(const CharacterBase& owner, const AttackSpec& hit) {

@@ -50,6 +50,11 @@ public:
     // False for a missing hit object or when its game object is gone.
     static bool IsHitObjectFromFront(const CharacterBase& owner, IHitTarget* hitObject, float threshold);
 
+    // Turns the owner toward the target's flattened direction (a look rotation, the body not put to
+    // sleep); nothing when the two stand on the same vertical line. The turn is done at once: the
+    // callers do not wait for it.
+    static void TurnTowardAsync(CharacterBase& owner, const CharacterBase& target);
+
     // Starts the owner's directional effect (after 200 ms of game time) turned towards the source.
     static void PlayDirectionalEffect(CharacterBase& owner, const engine::Component& source);
 

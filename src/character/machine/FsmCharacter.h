@@ -7,6 +7,7 @@
 #include "character/visuals/CharacterVisuals.h"
 #include "character/status/StatusSetup.h"
 #include "character/machine/FsmCharacterRoutines.h"
+#include "character/hits/HitTargetLog.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/ICameraService.h"
@@ -239,6 +240,27 @@ public:
     static float ClampMagnitude(float value, float minimum, float maximum) {
         return FsmCharacterRoutines::ClampMagnitude(value, minimum, maximum);
     }
+
+    // --- The framework's remaining operations ------------------------------------------------------
+    // No Part gives these a body at this level: they do nothing (the kinds override what they use;
+    // docs/characters.md lists them). The attack record stays as it is, the character never turns
+    // by itself, and the hit log is the one on the character's object.
+    std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override { return attack; }
+    bool TryTurn(const engine::Vector2& /*input*/) override { return false; }
+    engine::Ref<HitTargetLog> HitLog() override { return GetComponent<HitTargetLog>(); }
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& /*attack*/) override {}
+    void UpdateNow() override {}
+    void SetTarget(const engine::Ref<CharacterBase>& /*target*/, bool /*keep*/) override {}
+    void RunBehaviour(bool /*run*/) override {}
+    void SetHighlight(bool /*on*/) override {}
+    void OnActionCommand(int32_t /*command*/) override {}
+    void EnterRest() override {}
+    void StopMoving() override {}
+    void ClearCommands() override {}
+    void ResetState() override {}
+    void FinishStateMachine() override {}
+    void RestoreControl() override {}
+    void RefreshStatus() override {}
 
     // --- Visual parts -----------------------------------------------------------------------------
     // Once per character: detaches the current body form of the parameter component's visuals and

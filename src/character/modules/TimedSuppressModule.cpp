@@ -1,10 +1,9 @@
 #include "character/modules/TimedSuppressModule.h"
 
-#include "character/hits/CharacterExtraData.h"
+#include "character/hits/AttackSpec.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/MoverCore.h"
 
-#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 
@@ -18,14 +17,15 @@ void TimedSuppressModule::OnEnter() {
     timer_ = 0.0f;
     suppressed_ = false;
     savedRootMotion_ = mover_->UseRootMotion();
-    // The last hit the character took, as the hit resolution recorded it.
-    const CharacterExtraData* hit = character_->ExtraData().get();
-    if (!hit) throw engine::NullReferenceException("The character has no record of its last hit.");
-    const float rate = hit->LastRate;
+    // The attack the character received last. A state entered without one (by an event alone) has
+    // nothing to be pushed by, as an attack without rate.
+    const AttackSpec* attack = character_->LastAttack.get();
+    if (!attack) return;
+    const float rate = attack->Rate();
     if (rate <= 0.0f) return;
     mover_->SetUseRootMotion(false);
     suppressed_ = true;
-    const float away = character_->transform()->position().x - hit->LastAttacker->transform()->position().x;
+    const float away = character_->transform()->position().x - attack->Attacker->transform()->position().x;
     const engine::Vector3 direction = engine::Vector3(away, 0.0f, 0.0f).normalized();
     mover_->SetMoveInput(engine::Vector3::zero());
     RigidMoverBody& motor = *mover_->Motor();

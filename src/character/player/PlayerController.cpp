@@ -17,6 +17,7 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/LinkGauge.h"
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "save/AchievementService.h"
@@ -194,6 +195,8 @@ void PlayerController::Bind(const engine::Ref<engine::Transform>& body, const en
     ControlledCharacter->SetFlag24(false);
     ControlledCheck = check;
     if (!GameState::IsQuestActive) UnitOf(*ControlledCharacter).BindPartner(Partner->Components ? Partner->Components->Component : engine::Ref<CharacterComponent>());
+    // The partner holds the link gauge that the linked character fills and its command 29 needs full.
+    LinkGauge::EnsureFor(Partner);
     ControlledCharacter->LinkedCharacter = Partner;
 }
 

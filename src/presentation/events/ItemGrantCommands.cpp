@@ -34,8 +34,11 @@ void PublishAtPlayer(int32_t amount) {
     if (!directory || !directory->Registry) return;
     const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
     const auto player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(object.get()));
-    if (!player || !player->ControlledCharacter) return;
-    GameState::ItemGrantEvents.OnNext({amount, player->ControlledCharacter->transform()->position()});
+    if (!player) return;
+    // The body the player is on: the partner while no body is controlled, else the controlled character.
+    const engine::Ref<CharacterBase>& body = player->ControlledBody ? player->ControlledCharacter : player->Partner;
+    if (!body) return;
+    GameState::ItemGrantEvents.OnNext({amount, body->transform()->position()});
 }
 
 }  // namespace

@@ -1,20 +1,16 @@
 #include "presentation/events/LocalizedText.h"
 
+#include "foundation/core/text/TextUtil.h"
 #include "presentation/localization/StringTableCache.h"
 
 #include "engine/core/Debug.h"
 #include "localization/StringTable.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace orvane {
 
 namespace {
 
-bool IsBlank(std::string_view key) {
-    return std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool IsBlank(std::string_view key) { return TextUtil::IsNullOrWhiteSpace(key); }
 
 }  // namespace
 

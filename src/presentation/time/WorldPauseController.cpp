@@ -1,8 +1,14 @@
 #include "presentation/time/WorldPauseController.h"
 
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "motor/MoverCore.h"
+#include "motor/RigidMoverBody.h"
+#include "presentation/effects/EffectPool.h"
 #include "presentation/time/TimerManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -15,31 +21,41 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
-WorldPauseController::CharacterSource& Characters() {
-    static WorldPauseController::CharacterSource source;
-    return source;
+// The animator of a character's model: the bundle's model behaviour when it is one, else the
+// animator on its object.
+engine::Animator* AnimatorOf(const CharacterComponentBundle& parts) {
+    if (!parts.ModelAnimator) return nullptr;
+    if (auto* animator = dynamic_cast<engine::Animator*>(parts.ModelAnimator.get())) return animator;
+    return parts.ModelAnimator->GetComponent<engine::Animator>().get();
 }
 
-WorldPauseController::EffectSource& Effects() {
-    static WorldPauseController::EffectSource source;
-    return source;
+RigidMoverBody* MotorOf(const CharacterComponentBundle& parts) {
+    if (!parts.Motor) return nullptr;
+    return parts.Motor->Motor().get();
 }
 
+// Each live character of the scene registry with its animator and motor (either may be null).
 template <typename Fn>
 void ForEachCharacter(Fn&& fn) {
-    if (!Characters()) return;
-    for (IWorldPauseCharacter* character : Characters()()) {
-        if (character) fn(*character);
+    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    if (!directory || !directory->Registry) return;
+    std::vector<engine::Ref<CharacterBase>> characters;
+    characters.reserve(directory->Registry->CharactersByName.size());
+    for (const auto& [name, character] : directory->Registry->CharactersByName) characters.push_back(character);
+    for (const engine::Ref<CharacterBase>& character : characters) {
+        if (!character || !character->Components) continue;
+        fn(AnimatorOf(*character->Components), MotorOf(*character->Components));
     }
 }
 
-IWorldPauseEffects* PooledEffects() { return Effects() ? Effects()() : nullptr; }
+void SetCharacterSpeedOf(engine::Animator* animator, RigidMoverBody* motor, float speed) {
+    if (animator) animator->set_speed(speed);
+    if (motor) motor->SetTimeScale(speed);
+}
+
+EffectPool* PooledEffects() { return EffectPool::HasInstance() ? EffectPool::Instance().get() : nullptr; }
 
 }  // namespace
-
-void WorldPauseController::SetCharacterSource(CharacterSource source) { Characters() = std::move(source); }
-
-void WorldPauseController::SetEffectSource(EffectSource source) { Effects() = std::move(source); }
 
 WorldPauseController::WorldPauseController() : savedSimulationMode_(engine::Physics::simulationMode()) {
     updateHook_ = engine::Player::AddHook(engine::Player::Phase::PreUpdate, [this] { OnEveryUpdate(); });
@@ -88,11 +104,14 @@ void WorldPauseController::NotifyTimers() {
 }
 
 void WorldPauseController::SetCharactersEnabled() {
-    ForEachCharacter([running = isRunning_](IWorldPauseCharacter& character) { character.SetWorldRunning(running); });
+    ForEachCharacter([running = isRunning_](engine::Animator* animator, RigidMoverBody* motor) {
+        if (animator) animator->set_enabled(running);
+        if (motor) motor->SetFrozen(!running, true);
+    });
 }
 
 void WorldPauseController::NotifyEffects() {
-    IWorldPauseEffects* effects = PooledEffects();
+    EffectPool* effects = PooledEffects();
     if (!effects) return;
     if (isRunning_) {
         effects->ResumeAll();
@@ -140,21 +159,21 @@ void WorldPauseController::SetCharacterSpeed(float speed) {
     physicsStep_.Dispose();
     auto step = [speed](const int64_t&) { engine::Physics::Simulate(engine::Time::fixedDeltaTime() * speed); };
     physicsStep_ = rx::EveryFixedUpdate().Subscribe(step);
-    ForEachCharacter([speed](IWorldPauseCharacter& character) { character.SetWorldSpeed(speed); });
+    ForEachCharacter([speed](engine::Animator* animator, RigidMoverBody* motor) { SetCharacterSpeedOf(animator, motor, speed); });
 }
 
 void WorldPauseController::RestoreCharacterSpeed() {
     engine::Physics::set_simulationMode(savedSimulationMode_);
     physicsStep_.Dispose();
-    ForEachCharacter([](IWorldPauseCharacter& character) { character.SetWorldSpeed(1.0f); });
+    ForEachCharacter([](engine::Animator* animator, RigidMoverBody* motor) { SetCharacterSpeedOf(animator, motor, 1.0f); });
 }
 
 void WorldPauseController::SetEffectSpeed(float speed) {
-    if (IWorldPauseEffects* effects = PooledEffects()) effects->SetSpeedForPlaying(speed);
+    if (EffectPool* effects = PooledEffects()) effects->SetSpeedForPlaying(speed);
 }
 
 void WorldPauseController::RestoreEffectSpeed() {
-    if (IWorldPauseEffects* effects = PooledEffects()) effects->RestoreSpeeds();
+    if (EffectPool* effects = PooledEffects()) effects->RestoreSpeeds();
 }
 
 void WorldPauseController::SetSpeed(float speed) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "presentation/time/IWorldPauseCharacter.h"
-#include "presentation/time/IWorldPauseEffects.h"
-
 #include "engine/physics/SimulationMode.h"
 #include "rx/Disposable.h"
 
@@ -22,19 +19,17 @@ namespace orvane {
 // the end of a hit stop never resumes a world that a menu paused, and overlapping hit stops keep
 // it frozen until the last one ends.
 //
+// Pause, resume and the speed operations walk the characters of the scene's named object registry
+// (GlobalGameState::SceneObjects) in registry order: each one's animator (enabled, speed) and the
+// rigid-body motor of its movement driver (frozen, time scale); then the EffectPool. Without a
+// scene registry they skip the characters, without an effect pool the effects; a character
+// destroyed meanwhile, or one without a bundle, animator or motor, is passed over.
+//
 // A world speed steps physics by hand (simulation mode Script) by fixedDeltaTime x speed in each
 // fixed step, also while the world is paused, until ResetSpeed.
 class WorldPauseController {
 public:
     using FrameCallback = std::shared_ptr<const std::function<void()>>;
-    // The characters of the scene in the registry's order; the effect pool (may be null).
-    using CharacterSource = std::function<std::vector<IWorldPauseCharacter*>()>;
-    using EffectSource = std::function<IWorldPauseEffects*()>;
-
-    // Where pause, resume and the speed operations find the characters and the effects; with no
-    // source set (no scene registry, no effect pool) they skip them.
-    static void SetCharacterSource(CharacterSource source);
-    static void SetEffectSource(EffectSource source);
 
     WorldPauseController();
     ~WorldPauseController();

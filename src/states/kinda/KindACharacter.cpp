@@ -11,6 +11,8 @@
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Vector3.h"
 
 
@@ -99,4 +101,11 @@ void KindACharacter::BuildStateMachine(Machine& machine, bool option) {
     FinishStateMachine(machine, option);
 }
 
+void KindACharacter::DescribeFields(engine::Fields<KindACharacter>& f) {
+    f.Base<CharacterBase>()("Link", &KindACharacter::Link)("AllowDetach", &KindACharacter::AllowDetach)(
+        "FixedFacingPart", &KindACharacter::FixedFacingPart)("SoundRowId", &KindACharacter::SoundRowId);
+}
+
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindACharacter, KindACharacter)

@@ -76,6 +76,8 @@ public:
     // Shakes the camera, sets ParamA to 6 and doubles ParamC; the same record.
     std::shared_ptr<AttackSpec> AdjustAttackRecord(const std::shared_ptr<AttackSpec>& attack) override;
 
+    static void DescribeFields(engine::Fields<KindACharacter>& f);
+
     // Rebuilds ReturnModule and HitLogHolder for the machine; states keep the modules they hold.
     virtual void BindMachineHooks(Machine& machine);
 
@@ -87,6 +89,11 @@ protected:
     // Link, the two shared modules, both tables, then the any-state transitions, the states'
     // initialisation and the start state. option is the restored flag.
     void BuildStateMachine(Machine& machine, bool option) override;
+    // Kind A adds nothing to the framework's highlight, pause and hit-feedback hooks.
+    void OnHighlightProfileChanging() override {}
+    void OnPauseChanged() override {}
+    void ApplyHitImpulse(KindACharacter&, const engine::Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
+    void ApplyHitKnockback(KindACharacter&, const engine::Ref<CharacterBase>&, float, float, int32_t) override {}
 
     // The common table: the same for every kind and variant.
     virtual void CommonTransitions(Machine& machine);

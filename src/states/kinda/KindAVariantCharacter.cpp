@@ -11,6 +11,8 @@
 #include "states/kinda/switch/KindATimedLoopEndAltState.h"
 #include "states/kinda/switch/KindATimedLoopStartState.h"
 #include "states/kinda/switch/KindATimedLoopState.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -38,3 +40,5 @@ void KindAVariantCharacter::CommonTransitions(Machine& m) {
 }
 
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindAVariantCharacter, KindAVariantCharacter)

@@ -10,6 +10,8 @@
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/core/GameObject.h"
 
 namespace orvane {
@@ -96,4 +98,10 @@ KindBCharacter::StartState KindBCharacter::ChooseStartState(bool preferMainMode)
     return StartState::SecondIdle;
 }
 
+void KindBCharacter::DescribeFields(engine::Fields<KindBCharacter>& f) {
+    f.Base<CharacterBase>()("Link", &KindBCharacter::Link)("LeapSpeed", &KindBCharacter::LeapSpeed);
+}
+
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindBCharacter, KindBCharacter)

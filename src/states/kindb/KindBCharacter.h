@@ -43,6 +43,8 @@ public:
 
     KindBCharacter() = default;
 
+    static void DescribeFields(engine::Fields<KindBCharacter>& f);
+
     // --- Owner facilities (through the link; a null access without it or the part) ----------------
     CharacterAnimation& Animation() const { return *Link->Animation; }
     // Inline: every moving frame asks for it several times (the link and the motor's liveness are

@@ -10,6 +10,8 @@
 #include "gameplay/CharacterStatusRegistry.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
@@ -124,4 +126,10 @@ void KindCCharacter::BuildStateMachine(Machine& machine, bool preferMainMode) {
     RegisterAnyTransitionsAndStart(machine, preferMainMode);
 }
 
+void KindCCharacter::DescribeFields(engine::Fields<KindCCharacter>& f) {
+    f.Base<CharacterBase>()("Link", &KindCCharacter::Link)("LeapSpeed", &KindCCharacter::LeapSpeed);
+}
+
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindCCharacter, KindCCharacter)

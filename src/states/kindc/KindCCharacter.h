@@ -42,6 +42,8 @@ public:
     // Seconds spent down.
     float DownTime = 0.0f;
 
+    static void DescribeFields(engine::Fields<KindCCharacter>& f);
+
     // --- Facilities of the states (each a null access when the link lacks it) ---------------------
     CharacterAnimation& Animation() const;
     RootMotionBridge& Motor() const;
@@ -100,6 +102,11 @@ protected:
     KindCCharacter& GetMachineOwner() override { return *this; }
     // Finds the link when it is not set, then the three registration steps.
     void BuildStateMachine(Machine& machine, bool preferMainMode) override;
+    // Kind C adds nothing to the framework's highlight, pause and hit-feedback hooks.
+    void OnHighlightProfileChanging() override {}
+    void OnPauseChanged() override {}
+    void ApplyHitImpulse(KindCCharacter&, const engine::Ref<CharacterBase>&, const AttackSpec&, int32_t) override {}
+    void ApplyHitKnockback(KindCCharacter&, const engine::Ref<CharacterBase>&, float, float, int32_t) override {}
 
 private:
     KindCCharacterLink& LinkRef() const;

@@ -1,12 +1,17 @@
 #include "states/kindd/KindDCharacter.h"
 
 #include "character/CharacterEvent.h"
+#include "character/animation/CharacterAnimation.h"
+#include "character/player/PlayerController.h"
 #include "character/ride/ConstraintCarrier.h"
+#include "field/stage/CharacterColliderSwitch.h"
 #include "field/stage/KindDParams.h"
 #include "states/kindd/KindDStates.h"
 #include "states/kindd/KindDSwitchStates.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -71,4 +76,18 @@ void KindDCharacter::BuildStateMachine(Machine& machine, bool) {
     InitializeMachine(machine);
 }
 
+void KindDCharacter::DescribeFields(engine::Fields<KindDCharacter>& f) {
+    f.Base<CharacterBase>()("Body", &KindDCharacter::Body)("Parts", &KindDCharacter::Parts)(
+        "VisualRoot", &KindDCharacter::VisualRoot);
+}
+
+void KindDCharacterComponent::DescribeFields(engine::Fields<KindDCharacterComponent>& f) {
+    f("Animation", &KindDCharacterComponent::Animation)("Carrier", &KindDCharacterComponent::Carrier)(
+        "Controller", &KindDCharacterComponent::Controller)("AttackCollider", &KindDCharacterComponent::AttackCollider)(
+        "Model", &KindDCharacterComponent::Model);
+}
+
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindDCharacter, KindDCharacter)
+ENGINE_REGISTER_TYPE_NAMED(orvane::KindDCharacterComponent, KindDCharacterComponent)

@@ -39,6 +39,8 @@ public:
     // The hover offset now added to the visual root's height.
     float HoverOffset = 0.0f;
 
+    static void DescribeFields(engine::Fields<KindDCharacter>& f);
+
     // Owner facilities (a null access without Body or the part).
     CharacterAnimation& Animation() const { return *Body->Animation; }
     engine::Transform& Model() const { return *Body->Model; }

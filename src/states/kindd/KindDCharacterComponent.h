@@ -3,6 +3,7 @@
 #include "field/stage/ParameterHolder.h"
 
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 class Transform;
@@ -25,6 +26,8 @@ public:
     engine::Ref<CharacterColliderSwitch> AttackCollider;
     // The model part; its transform and its first child's are scaled by the switch.
     engine::Ref<engine::Transform> Model;
+
+    static void DescribeFields(engine::Fields<KindDCharacterComponent>& f);
 };
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "gameplay/CharacterParams.h"
+#include "gameplay/LinkGauge.h"
 #include "motor/RigidMoverBody.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/scene/NamedObjectRegistry.h"
@@ -57,13 +58,8 @@ protected:
     // The layer the finishing blow and the stagger put the body on.
     static int32_t FixedLayer() { return GameLayers::SpecialMove(); }
 
-    // Adds the amount to the link gauge that the partner's character component holds (nothing
-    // without a partner or a gauge).
-    void AddToPartnerGauge(int32_t amount) const {
-        const engine::Ref<CharacterBase>& partner = Kind().LinkedCharacter;
-        if (!partner || !partner->Components || !partner->Components->Component) return;
-        if (const auto& gauge = partner->Components->Component->Gauge) gauge->Add(amount);
-    }
+    // Adds the amount to the partner's link gauge (nothing without a partner or a gauge).
+    void AddToPartnerGauge(int32_t amount) const { LinkGauge::AddToPartner(Kind(), amount); }
     // The owner's weapon row; an empty row reads 0 for every field.
     int32_t WeaponField38() const {
         const WeaponData& row = Kind().Params().WeaponRow;

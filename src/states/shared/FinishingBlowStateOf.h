@@ -16,7 +16,7 @@ namespace orvane {
 
 // The finishing blow (id 68, animation 157) of kinds B and C. Faces the character that hit it last,
 // runs at normal world speed on the fixed layer with a heavy gravity, and on its strike signal
-// lunges at that character and hands it the blow (the hit definition the animation handed over);
+// lunges at that character, turns toward it and hands it the blow (the hit definition the animation handed over);
 // the partner's gauge gains the weapon's field 39. Without a character to strike (none hit it, or
 // it is gone) the facing stays and the strike does nothing. A kind adds to the entry in BeforeBlow.
 template <class KindBase>
@@ -71,13 +71,14 @@ private:
         const engine::Vector3 toward = (source->transform()->position() - owner.transform()->position()).normalized();
         this->Mover().SetVerticalVelocity(toward * owner.Params().FinisherLungeSpeed);
         target_ = source->HitLog();
-        // In the side view the turn toward the target is the facing just set. Without the hit
-        // definition of its animation the blow has nothing to hit with.
+        if (target_) this->TurnTowardAsync(*source);
+        // Without the hit definition of its animation the blow has nothing to hit with. The power is
+        // the stored attack value, without bonuses.
         if (target_ && definition_) {
             const std::shared_ptr<IIntRange>& strength = owner.Status().Strength;
             if (!strength) throw engine::NullReferenceException("The striking character has no attack value.");
             auto attack = std::make_shared<AttackSpec>(definition_, owner.Status().Calculator->WeaponKindValue(),
-                                                       strength->Value(), static_cast<float>(owner.Params().Level),
+                                                       strength->CurrentValue(), static_cast<float>(owner.Params().Level),
                                                        engine::Ref<CharacterBase>(&owner), nullptr);
             target_->RecordHit(attack, owner.gameObject());
         }

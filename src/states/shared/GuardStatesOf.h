@@ -51,6 +51,11 @@ protected:
         if (!attack) throw engine::NullReferenceException("There is no hit to guard.");
         auto& owner = this->Kind();
         const engine::Ref<CharacterBase>& attacker = attack->Attacker;
+        // An attack whose attacker is gone has nobody to block or stagger: the common resolution.
+        if (!attacker) {
+            this->Resolve(attack);
+            return;
+        }
         if (!CharacterStateSupport::IsHitFromFront(owner, *attack) &&
             !BlocksFromBehind(attacker->KindCode, attacker->CurrentStateId())) {
             this->Resolve(attack);
@@ -69,7 +74,7 @@ protected:
         const std::shared_ptr<IIntRange>& defence = owner.Status().Trunk;
         if (!defence) throw engine::NullReferenceException("The guarding character has no defence value.");
         const int32_t amount =
-            CurveMath::ApplyRatioCurve(base, attack->Power, defence->Value(), attack->DefinitionFloat1());
+            CurveMath::ApplyRatioCurve(base, attack->Power, defence->CurrentValue(), attack->DefinitionFloat1());
         CharacterExtraData* record = owner.ExtraData().get();
         if (!record) throw engine::NullReferenceException("The guarding character has no record of its last hit.");
         record->RecordHit(amount, attack->ParamB(), attack->Rate(), attack->RateB(), attack->ParamA, attack->HitKind(),

@@ -14,7 +14,7 @@
 #include "presentation/time/WorldPauseController.h"
 #include "states/kinda/defence/KindADefenceParts.h"
 #include "states/kinda/defence/KindAGuardDecision.h"
-#include "states/kinda/defence/KindALinkGauge.h"
+#include "gameplay/LinkGauge.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -37,14 +37,6 @@ void KindAFinishingBlowState::FaceVictim(const CharacterBase& victim) {
     KindACharacter& owner = Owner();
     const float yaw = owner.transform()->position().x > victim.transform()->position().x ? 270.0f : 90.0f;
     TransformUtil::SetRotation(owner.transform(), engine::Quaternion::Euler(0.0f, yaw, 0.0f), true);
-}
-
-void KindAFinishingBlowState::TurnToward(const CharacterBase& victim) {
-    KindACharacter& owner = Owner();
-    engine::Vector3 flat = victim.transform()->position() - owner.transform()->position();
-    flat.y = 0.0f;
-    if (KindADefenceParts::IsZero(flat)) return;
-    TransformUtil::SetRotation(owner.transform(), engine::Quaternion::LookRotation(flat.normalized()), false);
 }
 
 void KindAFinishingBlowState::OnEnter() {
@@ -99,9 +91,9 @@ void KindAFinishingBlowState::OnRelayTick1() {
     const auto blow = std::make_shared<AttackSpec>(definition_, status.Calculator->WeaponKind(), strength + bonus,
                                                    static_cast<float>(KindADefenceParts::Params(owner).Level),
                                                    engine::Ref<CharacterBase>(&owner), nullptr);
-    TurnToward(*victim);
+    TurnTowardAsync(*victim);
     target_->RecordHit(blow, owner.gameObject());
-    KindALinkGauge::AddToPartner(owner, status.Calculator->WeaponRow()->ActionGainB());
+    LinkGauge::AddToPartner(owner, status.Calculator->WeaponRow()->ActionGainB());
 }
 
 void KindAFinishingBlowState::OnRelayEvent1(const std::any& payload) {

@@ -49,8 +49,6 @@ private:
     // The recorded victim, or none.
     engine::Ref<CharacterBase> Victim() const;
     void FaceVictim(const CharacterBase& victim);
-    // Turns the owner at once toward the victim's flattened direction (none when they share x and z).
-    void TurnToward(const CharacterBase& victim);
 
     std::shared_ptr<HitDefinition> definition_;
     int savedLayer_ = 0;

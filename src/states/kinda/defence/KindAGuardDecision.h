@@ -63,6 +63,11 @@ struct KindAGuardDecision {
         if (!attack) throw engine::NullReferenceException("There is no hit to guard.");
         KindACharacter& owner = state.Owner();
         const engine::Ref<CharacterBase>& attacker = attack->Attacker;
+        // An attack whose attacker is gone has nobody to block or stagger: the common resolution.
+        if (!attacker) {
+            state.ResolveHit(attack);
+            return;
+        }
         if (!state.IsHitFromFront(*attack) && !BlocksFromBehind(attacker->KindCode, attacker->CurrentStateId())) {
             state.ResolveHit(attack);
             return;

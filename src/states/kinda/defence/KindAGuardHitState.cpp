@@ -5,7 +5,7 @@
 #include "presentation/effects/EffectPool.h"
 #include "states/kinda/defence/KindADefenceParts.h"
 #include "states/kinda/defence/KindAGuardDecision.h"
-#include "states/kinda/defence/KindALinkGauge.h"
+#include "gameplay/LinkGauge.h"
 
 #include <string>
 
@@ -36,7 +36,7 @@ void KindAGuardHitState::OnEnter() {
         }
     }
     restarted_ = KindADefenceParts::CurrentIs(owner, Animation);
-    KindALinkGauge::AddToPartner(owner, KindADefenceParts::Status(owner).Calculator->WeaponRow()->ActionGainA());
+    LinkGauge::AddToPartner(owner, KindADefenceParts::Status(owner).Calculator->WeaponRow()->ActionGainA());
     KindADefenceParts::CrossFade(owner, Animation, 0.0f);
 }
 

@@ -86,13 +86,14 @@ void KindASkillActs::BindSource(engine::ParentConstraint& constraint, const engi
     else constraint.AddSource(bound);
 }
 
-void KindASkillActs::HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone) {
+void KindASkillActs::HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone,
+                                bool keepWorldPose) {
     HighlightEffect& highlight = *owner.Link.Checked().Highlight;
     const engine::Ref<engine::Transform> root = owner.transform();
     for (int i = 0; i < root->childCount(); ++i) {
         const engine::Ref<engine::Transform> child = root->GetChild(i);
         if (child->name() != bone) continue;
-        constraint.transform()->SetParent(highlight.transform(), false);
+        constraint.transform()->SetParent(highlight.transform(), keepWorldPose);
         BindSource(constraint, child);
         constraint.transform()->set_localPosition(engine::Vector3::zero());
     }
@@ -120,7 +121,10 @@ engine::Ref<engine::GameObject> KindASkillActs::ImpactArea(const std::string& na
     object->transform()->set_position(p);
     object->transform()->set_localScale(cue->VectorB);
     const engine::Ref<HitBox> box = object->AddComponent<HitBox>();
-    box->Activate(OwnerAttack(owner, cue), true, cue->Duration);
+    // Armed now and disarmed after the cue's active duration (its field 12, a re-hit delay elsewhere);
+    // the caller's timer removes the object later.
+    box->Activate(OwnerAttack(owner, cue), true, 0.0f);
+    box->DisarmAfter(cue->Duration);
     box->SetShape(engine::Vector3::zero(), cue->VectorB, p);
     return object;
 }

@@ -44,8 +44,10 @@ struct KindASkillActs {
                                                      const std::shared_ptr<HitDefinition>& cue);
     // Puts the object under the owner's highlight with source 0 of its constraint bound to the owner's
     // children named bone (weight 1; a constraint without a source slot gets one), placed at zero,
-    // then has the outline take the object in.
-    static void HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone);
+    // then has the outline take the object in. keepWorldPose is the re-parenting's world-position-stays
+    // flag: the object keeps its world rotation and scale under the highlight, or keeps its local ones.
+    static void HoldOnBone(KindACharacter& owner, engine::ParentConstraint& constraint, const char* bone,
+                           bool keepWorldPose);
     // Sets source 0 of the constraint (adding the slot when there is none) with weight 1.
     static void BindSource(engine::ParentConstraint& constraint, const engine::Ref<engine::Transform>& source);
     // A hit area at p on the hitbox layer: scaled and shaped to the cue's size, with the owner's

@@ -12,7 +12,7 @@ protected:
     float Power() const override {
         const IIntRange* attack = Self().Status().Strength.get();
         if (!attack) throw engine::NullReferenceException("The kind-C character has no attack value.");
-        return static_cast<float>(attack->Value());
+        return static_cast<float>(attack->CurrentValue());  // the stored value, without bonuses
     }
 };
 

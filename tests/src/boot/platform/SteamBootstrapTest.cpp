@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "boot/platform/SteamBootstrap.h"
+#include "engine/core/RuntimeInitialize.h"
 #include "steam/CallbackDispatcher.h"
 #include "steam/SteamApi.h"
 #include "src/boot/StoreFixture.h"
@@ -91,6 +93,14 @@ TEST_F(SteamBootstrapTest, TheEngineStartUpHookForgetsTheStartAndTheInstance) {
   SteamBootstrap::ResetStatics();
   EXPECT_FALSE(SteamBootstrap::EverInitialized());
   EXPECT_TRUE(SteamBootstrap::Initialized());
+
+  // The engine's start-up runs it, in the first phase, before anything else of the game.
+  const auto& methods = engine::RuntimeInitialize::Methods();
+  const auto hook = std::find_if(methods.begin(), methods.end(), [](const engine::RuntimeInitialize::Method& m) {
+    return m.name == "orvane::SteamBootstrap::ResetStatics";
+  });
+  ASSERT_NE(hook, methods.end());
+  EXPECT_EQ(hook->phase, engine::RuntimeInitializeLoadType::SubsystemRegistration);
 }
 
 TEST_F(SteamBootstrapTest, CallbacksReachTheirHandlersDuringThePumpAndAreFreed) {

@@ -1,6 +1,39 @@
 #include "SceneFixture.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/TypeRegistry.h"
+
 #include <stdexcept>
+
+namespace scenetest {
+
+// A scene root whose first start (FailOnStart) or first left notice throws; the director calls
+// both itself, inside its switch routine.
+class FailingRoot : public orvane::SceneRoot {
+public:
+    bool FailOnStart = false;
+    static void DescribeFields(engine::Fields<FailingRoot>& f) {
+        f.Base<orvane::SceneRoot>()("FailOnStart", &FailingRoot::FailOnStart);
+    }
+    static int& Failures() {
+        static int failures = 0;
+        return failures;
+    }
+    void OnStarted() override {
+        if (FailOnStart && Failures()++ == 0) throw std::runtime_error("the root cannot start");
+    }
+    void OnLeft() override {
+        if (!FailOnStart && Failures()++ == 0) throw std::runtime_error("the root cannot leave");
+    }
+
+protected:
+    engine::Coroutine EnterRoutine() override { co_return; }
+    engine::Coroutine LeaveRoutine() override { co_return; }
+};
+
+}  // namespace scenetest
+
+ENGINE_REGISTER_TYPE_NAMED(scenetest::FailingRoot, FailingRoot)
 
 namespace scenetest {
 namespace {
@@ -113,6 +146,68 @@ TEST_F(SceneFixture, ASecondRequestWhileBusyIsRefusedBeforeTheNameIsChecked) {
         EXPECT_FALSE(director->IsBusy());
     }
 }
+
+TEST_F(SceneFixture, ASceneNameOfUnicodeSpacesIsRefusedAsBlank) {
+    auto director = Director();
+    for (const std::string blank : {"\u00a0", "\u3000\u2029", " \u0085 "}) {
+        EXPECT_THROW(director->SwitchScene(Request(blank)), std::invalid_argument);
+        EXPECT_FALSE(director->IsBusy());
+    }
+}
+
+TEST_F(SceneFixture, AThrowingListenerIsLoggedAndTheSwitchAndTheOtherListenersGoOn) {
+    auto director = Director();
+    int laterListeners = 0;
+    director->SwitchStarted.Add([](const std::string&, const std::string&) { throw std::runtime_error("listener"); });
+    director->SwitchStarted.Add([&](const std::string&, const std::string&) { ++laterListeners; });
+    director->LoadingViewShown.Add([] { throw std::logic_error("view listener"); });
+    director->SwitchCompleted.Add([](const std::string&, const std::string&) { throw std::runtime_error("last"); });
+    const auto caught = engine::Player::exceptionsCaught();
+
+    director->SwitchScene(Request("Field"));
+    ASSERT_TRUE(StepUntilIdle(director));
+    EXPECT_TRUE(Noted("SwitchCompleted Town->Field")) << "the fixture's listener still ran";
+    EXPECT_TRUE(Noted("SwitchLoaded Town->Field"));
+    EXPECT_EQ(laterListeners, 1);
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Exception, "listener"));
+    EXPECT_EQ(engine::Player::exceptionsCaught(), caught) << "nothing reached the player loop";
+
+    director->SwitchScene(Request("Town"));
+    ASSERT_TRUE(StepUntilIdle(director));
+    EXPECT_TRUE(Noted("SwitchCompleted Field->Town")) << "the director takes the next switch";
+    EXPECT_EQ(laterListeners, 2);
+}
+
+// The old root fails once it has left (before the load), or the new one fails to start (after the
+// load, at high loading priority).
+class FailingStep : public SceneFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailingStep, StillLeavesTheDirectorIdle) {
+    const bool failOnStart = GetParam();
+    Write("scenes/Trap.json", std::string(R"({"objects": [{"name": "TrapRoot", "components": [{"type": "FailingRoot", "fields": {"FailOnStart": )") +
+                                  (failOnStart ? "true" : "false") + "}}]}]}");
+    FailingRoot::Failures() = 0;
+    const std::string from = failOnStart ? "Town" : "Trap";
+    const std::string to = failOnStart ? "Trap" : "Field";
+    auto director = Director(from);
+    engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::Low);
+    const auto caught = engine::Player::exceptionsCaught();
+
+    director->SwitchScene(Request(to, false));
+    ASSERT_TRUE(StepUntilIdle(director, 120)) << "the failed routine leaves the switching state";
+    EXPECT_EQ(engine::Player::exceptionsCaught(), caught + 1);
+    EXPECT_EQ(Noted("SwitchLoading " + from + "->" + to), failOnStart);
+    EXPECT_FALSE(Noted("SwitchCompleted " + from + "->" + to));
+    EXPECT_EQ(engine::Application::backgroundLoadingPriority(), engine::ThreadPriority::Low);
+    EXPECT_EQ(director->Progress->SourceCount(), 0u) << "the switch's progress sources are gone";
+
+    director->SwitchScene(Request("Town", false));
+    ASSERT_TRUE(StepUntilIdle(director));
+    EXPECT_TRUE(Noted("SwitchCompleted " + (failOnStart ? to : from) + "->Town")) << "the next switch is taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneFixture, FailingStep, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnStart" : "OnLeft"; });
 
 // A switch that completes, whichever way the target was found.
 struct CompletedCase {

@@ -273,6 +273,25 @@ TEST_F(SettingsTest, AStoredPresetOutsideTheTableIsLoggedAndTheDefaultIsUsed) {
     EXPECT_EQ(ReadBack()->ResolutionIndex, 5);
 }
 
+TEST_F(SettingsTest, AStoredMessageSpeedOutsideItsLevelsIsLoggedAndTheDefaultIsUsed) {
+    struct Case {
+        int32_t stored;
+        MessageSpeedLevel loaded;
+        size_t warnings;
+    };
+    for (const Case& c : {Case{-1, MessageSpeedLevel::Level2, 1}, Case{4, MessageSpeedLevel::Level2, 1},
+                          Case{0, MessageSpeedLevel::Level0, 0}, Case{3, MessageSpeedLevel::Level3, 0}}) {
+        SCOPED_TRACE(c.stored);
+        auto save = StoredSave();
+        save->OptionChoice16 = c.stored;
+        const size_t before = Logged(LogType::Warning, "no message speed level");
+        Model()->LoadFrom(save);
+        EXPECT_EQ(Model()->MessageSpeed->Value(), c.loaded);
+        EXPECT_EQ(Logged(LogType::Warning, "no message speed level " + std::to_string(c.stored)) , c.warnings);
+        EXPECT_EQ(Logged(LogType::Warning, "no message speed level"), before + c.warnings);
+    }
+}
+
 TEST_F(SettingsTest, FullScreenSwitchedOutsideTheMenusIsTakenOverAndCommitted) {
     BootComponent::BindSettings(StoredSave());
     auto model = Model();

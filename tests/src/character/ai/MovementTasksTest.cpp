@@ -186,6 +186,32 @@ TEST_F(AiMovement, RunToExitPointRunsAwayFromTheFirstUnitToAnOpenPointAndLeaves)
     EXPECT_FALSE(npc.object->activeSelf()) << "the character leaves the field";
 }
 
+TEST_F(AiMovement, RunToExitPointUnstuckNeedsABattleAndRunsAwayFromThePlayersBody) {
+    auto exits = GameObject::Create("Exits")->AddComponent<ExitPointSet>();
+    const auto point = [](float x) {
+        auto go = GameObject::Create("Exit");
+        go->transform()->set_position(Vector3(x, 0, 0));
+        return go->transform();
+    };
+    exits->Points = {ExitPoint{point(-6), 0}, ExitPoint{point(8), 0}};
+    Npc npc("Enemy", Vector3(2, 0, 0), 1);
+    npc.DriveBySwitch();
+
+    auto none = MakeTask<RunToExitPointUnstuckTask>(npc);
+    none->OnStart();
+    EXPECT_TRUE(npc.character->commands.empty()) << "nothing starts without a battle";
+    EXPECT_EQ(none->OnUpdate(), bt::TaskStatus::Failure);
+
+    MakeBattle();  // no units: the reference is the player's body, here none (the zero vector)
+    auto task = MakeTask<RunToExitPointUnstuckTask>(npc);
+    task->speed = 3.0f;
+    task->OnStart();
+    EXPECT_FLOAT_EQ(task->goal.x, 8.0f) << "away from the zero vector";
+    EXPECT_EQ(npc.character->commands, (std::vector<int32_t>{3}));
+    EXPECT_EQ(RunFrames(*task, 120), bt::TaskStatus::Success);
+    EXPECT_FALSE(npc.object->activeSelf());
+}
+
 TEST_F(AiMovement, MoveBesideTargetArrivesAtTheOffsetPoint) {
     Npc npc("Enemy", Vector3(-5, 0, 2), 1);
     Npc target("Target", Vector3(0, 0, -1), 2, false);

@@ -3,7 +3,9 @@
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "gameplay/CharacterStats.h"
 #include "character/commands/ScriptedCommandSource.h"
-#include "gameplay/KindACharacterLink.h"
+#include "gameplay/LinkGauge.h"
+#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponent.h"
 #include "src/states/kinda/KindAFixture.h"
 
 #include <memory>
@@ -26,9 +28,12 @@ TEST_F(ForwarderTest, CommandRewrites) {
     Body hero("Hero");
     auto source = MakeSource<DriverComponentB>("Source");
     hero.Drive(source);
+    // The partner's character component holds the link gauge.
     Body owner("GaugeOwner");
-    auto link = owner.object->AddComponent<KindACharacterLink>();
-    link->SpecialGauge = std::make_shared<SoulGaugeStat>(0, 100, 40);
+    owner.character->Components = std::make_shared<CharacterComponentBundle>();
+    owner.character->Components->Component = owner.object->AddComponent<CharacterComponent>();
+    ASSERT_TRUE(LinkGauge::EnsureFor(owner.character));
+    IIntRange& gauge = *LinkGauge::Of(owner.character);
     hero.character->LinkedCharacter = owner.character;
     Frame();  // the forwarders start
 
@@ -55,26 +60,35 @@ TEST_F(ForwarderTest, CommandRewrites) {
         hero.character->SetCommandLatch(false);
         hero.character->SetSelectable(c.selectable);
         hero.character->SetFlag26(c.mode68);
-        link->SpecialGauge->SetValue(c.gauge);
+        gauge.SetValue(c.gauge);
         source->Publish(c.command);
         Frame(2);
         EXPECT_EQ(hero.character->commands, c.received);
         EXPECT_EQ(hero.character->CommandLatch(), c.latched);
     }
 
-    // Without a gauge owner the gauge test fails; not selectable, the owner is never read.
-    hero.character->LinkedCharacter = {};
-    hero.character->SetSelectable(false);
-    hero.Clear();
-    source->Publish(29);
-    Frame(2);
-    EXPECT_EQ(hero.character->commands, (Commands{29}));
-    hero.character->SetSelectable(true);
-    const auto before = Player::exceptionsCaught();
-    source->Publish(29);
-    Frame(2);
-    EXPECT_EQ(Player::exceptionsCaught(), before + 1);
-    EXPECT_EQ(hero.character->commands, (Commands{29}));
+    // Without a partner, or a partner without a gauge, a selectable character's 29 is dropped
+    // (without an error); not selectable, the partner is never read.
+    for (const bool partnerWithoutGauge : {false, true}) {
+        SCOPED_TRACE(partnerWithoutGauge);
+        hero.character->LinkedCharacter = {};
+        if (partnerWithoutGauge) {
+            Body bare("Bare");
+            hero.character->LinkedCharacter = bare.character;
+        }
+        hero.character->SetSelectable(false);
+        hero.Clear();
+        source->Publish(29);
+        Frame(2);
+        EXPECT_EQ(hero.character->commands, (Commands{29}));
+        hero.Clear();
+        hero.character->SetSelectable(true);
+        const auto before = Player::exceptionsCaught();
+        source->Publish(29);
+        Frame(2);
+        EXPECT_EQ(Player::exceptionsCaught(), before);
+        EXPECT_TRUE(hero.character->commands.empty());
+    }
 }
 
 TEST_F(ForwarderTest, ADestroyedSourceGivesWayOnlyToAStandardDefault) {

@@ -140,6 +140,28 @@ TEST(HitDetection, ABoxWithoutDeliveryStillRemembersTheLogsItTouches) {
     EXPECT_EQ(box->TouchedLogs->front(), d.enemy.rig.log);
 }
 
+TEST(HitDetection, ABoxDisarmedAfterItsDurationDeliversNothingMore) {
+    Duel d;
+    auto object = GameObject::Create(HitBox::ObjectName);
+    object->transform()->set_position(Vector3(0, 0, 1.5f));
+    auto box = object->AddComponent<HitBox>();
+    box->DisarmAfter(0.0f);
+    EXPECT_TRUE(box->IsArmed()) << "no duration: armed until destroyed";
+    box->Activate(std::make_shared<AttackSpec>(std::make_shared<HitDefinition>(), 0, 1, 1.0f, d.attacker.rig.character,
+                                               nullptr),
+                  true, 0.0f);
+    box->DisarmAfter(0.1f);
+    Player::Step(3);
+    EXPECT_TRUE(box->IsArmed());
+    EXPECT_EQ(d.Hits(), 1u);
+    Player::Step(6);
+    EXPECT_FALSE(box->IsArmed()) << "0.1 s later";
+    box->ClearTouchedLogs();  // the target would take the box's hit again now
+    Player::Step(3);
+    EXPECT_EQ(d.Hits(), 1u) << "a disarmed box delivers nothing";
+    EXPECT_TRUE(object) << "disarmed, not removed";
+}
+
 TEST(HitDetection, CuesOfOtherStatesAreIgnored) {
     Duel d;
     Json cue = HitCue(1, 0.9f);

@@ -1,5 +1,6 @@
 #include "src/character/FsmFixture.h"
 
+#include "character/hits/AttackSpec.h"
 #include "character/modules/AnimatorFloatModule.h"
 #include "character/modules/ColliderShrinkModule.h"
 #include "character/modules/Command13DirectionModule.h"
@@ -183,11 +184,11 @@ protected:
         MovementModulesTest::SetUp();
         rig.motor->UnlockHorizontalPosition();
     }
-    // The character's last hit: the rate, from an attacker at x.
+    // The attack the character received last: the rate, from an attacker at x.
     void Hit(float rate, float attackerX) {
         auto other = GameObject::Create("Attacker")->AddComponent<EchoCharacter>();
         other->transform()->set_position(Vector3(attackerX, 0.0f, 0.0f));
-        rig.character->ExtraData()->RecordHit(10, 0, rate, 0.0f, 0, 0, other, Vector3::zero());
+        rig.character->LastAttack = std::make_shared<AttackSpec>(std::make_shared<HitDefinition>(), 0, 10, rate, other, nullptr);
     }
     Vector3 Velocity() const { return rig.motor->Body()->velocity(); }
 };
@@ -222,6 +223,28 @@ TEST_F(TimedSuppressTest, WithoutRateNothingIsPushedYetTheSavedFlagReturnsAfterA
     Player::Step(14);
     EXPECT_TRUE(rig.motor->UseRootMotion()) << "the update writes the flag found on entry";
     driver->module = nullptr;
+}
+
+TEST_F(TimedSuppressTest, ThePushFollowsTheAttackRecordNotTheResolutionsRecord) {
+    auto resolver = GameObject::Create("Resolved")->AddComponent<EchoCharacter>();
+    resolver->transform()->set_position(Vector3(-3.0f, 0.0f, 0.0f));
+    rig.character->ExtraData()->RecordHit(10, 0, 4.0f, 0.0f, 0, 0, resolver, Vector3::zero());
+    Hit(2.0f, 3.0f);
+    TimedSuppressModule module(rig.character, rig.motor, 1.5f);
+    module.OnEnter();
+    EXPECT_NEAR(Velocity().x, -3.0f, 1e-4f) << "the attack's rate and attacker";
+
+    Hit(0.0f, 3.0f);
+    rig.motor->Body()->set_velocity(Vector3::zero());
+    rig.motor->SetUseRootMotion(true);
+    module.OnEnter();
+    EXPECT_TRUE(rig.motor->UseRootMotion()) << "the attack has no rate, whatever the resolution recorded";
+    EXPECT_EQ(Velocity(), Vector3::zero());
+
+    rig.character->LastAttack = nullptr;
+    rig.motor->SetUseRootMotion(true);
+    EXPECT_NO_THROW(module.OnEnter());
+    EXPECT_TRUE(rig.motor->UseRootMotion()) << "no attack received: nothing pushes";
 }
 
 TEST_F(TimedSuppressTest, AnAttackerAtTheSameXGivesAZeroPush) {

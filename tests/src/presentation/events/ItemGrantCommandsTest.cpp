@@ -95,13 +95,14 @@ protected:
         const auto& ids = items_->Inventory().Items();
         return static_cast<int32_t>(std::count(ids.begin(), ids.end(), id));
     }
-    // A player whose controlled character stands at the position.
+    // A player whose controlled character (its body) stands at the position.
     engine::Ref<PlayerController> AddPlayer(const engine::Vector3& position) {
         auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
         auto player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
         auto body = engine::GameObject::Create("Body");
         body->transform()->set_position(position);
         player->ControlledCharacter = body->AddComponent<Body>();
+        player->ControlledBody = body->transform();
         directory->Registry->RegisterObject(player, PlayerController::ObjectName);
         return player;
     }
@@ -167,6 +168,22 @@ TEST_F(ItemGrantCommandsTest, GivenMoneyIsPublishedAtThePlayerAndTakenMoneyIsNot
     commands_.Give(2, 1);
     EXPECT_EQ(published_.size(), 1u);
     EXPECT_EQ(items_->Wallet().Balance(), 100);
+}
+
+TEST_F(ItemGrantCommandsTest, WithoutAControlledBodyMoneyIsPublishedAtThePartner) {
+    auto player = AddPlayer(engine::Vector3(1, 2, 3));
+    auto partner = engine::GameObject::Create("Partner");
+    partner->transform()->set_position(engine::Vector3(7, 0, 0));
+    player->Partner = partner->AddComponent<Body>();
+    player->ControlledBody = {};
+    commands_.Give(1, 1);
+    ASSERT_EQ(published_.size(), 1u);
+    EXPECT_EQ(published_[0].second, engine::Vector3(7, 0, 0)) << "the player is on the partner";
+
+    player->Partner = {};
+    commands_.Give(1, 1);
+    EXPECT_EQ(published_.size(), 1u) << "no body: nothing is published";
+    EXPECT_EQ(items_->Wallet().Balance(), 100) << "the money is given all the same";
 }
 
 TEST_F(ItemGrantCommandsTest, CompareHeldReadsTheWalletForMoneyAndTheInventoryOtherwise) {

@@ -102,6 +102,9 @@ TEST_F(LocalizedTextTest, BlankKeysAndMissingTablesAnswerTheFallback) {
     EXPECT_EQ(text.Get(" \t", "fb"), "fb");
     EXPECT_EQ(text.GetOrCommon("", "Title", "fb"), "fb");
     EXPECT_EQ(text.Get("Title", "  ", "fb", false), "fb");
+    // Unicode spaces count as blank: no-break space, ideographic space, line separator.
+    EXPECT_EQ(text.Get("\u00a0\u3000\u2028", "fb"), "fb");
+    EXPECT_EQ(text.GetOrCommon("\u3000", "Title", "fb"), "fb");
     EXPECT_EQ(engine::Debug::Captured().size(), logged);
 
     EXPECT_EQ(text.Get("NoSuchTable", "Yes", "fb", false), "fb");

@@ -5,7 +5,6 @@
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/time/GameTimer.h"
-#include "presentation/time/IWorldPauseCharacter.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "presentation/popups/PromptMarker.h"
 #include "presentation/popups/PromptMarkerSpawner.h"
@@ -32,13 +31,6 @@ namespace {
 using namespace engine;
 using chartest::TestCharacter;
 
-// A character as the world pause slows it.
-struct SpeedProbe : IWorldPauseCharacter {
-    float speed = 1.0f;
-    void SetWorldRunning(bool) override {}
-    void SetWorldSpeed(float s) override { speed = s; }
-};
-
 std::shared_ptr<GameObject> LoopingEffect(const std::string& name) {
     auto prefab = GameObject::CreateAsset(name);
     auto system = prefab->AddComponent<ParticleSystem>();
@@ -50,7 +42,8 @@ std::shared_ptr<GameObject> LoopingEffect(const std::string& name) {
 struct PromptScene : testing::HudScene {
     testing::AudioContent audio;
     Ref<AssetManager> sounds;
-    SpeedProbe probe;
+    // A registered character the world speed reaches.
+    chartest::CharacterRig bystander{"Bystander", Vector3(5, 0, 0)};
     std::shared_ptr<GameObject> markerPrefab = GameObject::CreateAsset("PromptMarker");
     std::shared_ptr<RuntimeAnimatorController> controller = AnimatorControllerLoader::Load(nlohmann::json::parse(R"({
         "name": "PromptMarker",
@@ -68,7 +61,7 @@ struct PromptScene : testing::HudScene {
     PromptScene() {
         GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
         sounds = testing::AudioContent::MakeReadyManager(testing::AudioContent::BundledCatalog());
-        WorldPauseController::SetCharacterSource([this] { return std::vector<IWorldPauseCharacter*>{&probe}; });
+        directory->Registry->RegisterCharacter(bystander.character, "bystander");
 
         ui::EnsureRectTransform(markerPrefab.get());
         auto marker = markerPrefab->AddComponent<PromptMarker>();
@@ -96,7 +89,6 @@ struct PromptScene : testing::HudScene {
         Player::Step();  // the spawner starts
         sound::SoundManager::ClearRecorded();
     }
-    ~PromptScene() { WorldPauseController::SetCharacterSource({}); }
 
     Ref<PromptMarker> Publish(const Ref<CharacterBase>& target) {
         GameState::CharacterNotices.OnNext(target);
@@ -109,7 +101,7 @@ struct PromptScene : testing::HudScene {
     // Timers, characters and playing effects all at the speed.
     void ExpectWorldSpeed(float speed) const {
         EXPECT_FLOAT_EQ(timer->TimeScale(), speed);
-        EXPECT_FLOAT_EQ(probe.speed, speed);
+        EXPECT_FLOAT_EQ(bystander.animator->speed(), speed);
         EXPECT_FLOAT_EQ(EffectSpeed(playing), speed);
     }
 };

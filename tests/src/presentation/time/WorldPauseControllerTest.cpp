@@ -1,9 +1,16 @@
+#include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "motor/RigidMoverBody.h"
+#include "presentation/effects/EffectPool.h"
+#include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 
+#include "src/foundation/CharacterFixture.h"
+
 #include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -170,76 +177,107 @@ TEST(WorldPauseControllerTest, WorldSpeedScalesTheTimersPresent) {
     EXPECT_FLOAT_EQ(early->TimeScale(), 1.0f);
 }
 
-// Records what the world pause asks of a character or of the effect pool.
-struct Journal {
-    std::string log;
-};
+// Two characters registered in the scene's registry, and the effect pool with one playing effect.
+struct PauseScene {
+    engine::Ref<SceneObjectDirectory> directory;
+    chartest::CharacterRig a{"A", engine::Vector3(0, 0, 0)};
+    chartest::CharacterRig b{"B", engine::Vector3(4, 0, 0)};
+    std::shared_ptr<engine::GameObject> effectPrefab = engine::GameObject::CreateAsset("Spark");
+    engine::Ref<EffectPool> pool;
+    engine::Ref<PooledEffect> effect;
 
-class FakeCharacter : public IWorldPauseCharacter {
-public:
-    FakeCharacter(Journal& journal, char id) : journal_(journal), id_(id) {}
-    void SetWorldRunning(bool running) override { journal_.log += std::string(1, id_) + (running ? "run " : "stop "); }
-    void SetWorldSpeed(float speed) override {
-        journal_.log += std::string(1, id_) + "x" + std::to_string(static_cast<int>(speed * 100)) + " ";
+    PauseScene() {
+        directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+        directory->Registry->RegisterCharacter(a.character, "a");
+        directory->Registry->RegisterCharacter(b.character, "b");
+        auto system = effectPrefab->AddComponent<engine::ParticleSystem>();
+        system->main().set_duration(1.0f);
+        system->main().set_loop(true);
+        auto table = engine::Object::New<EffectPrefabTable>();
+        table->Effects["Spark"] = engine::Ref<engine::GameObject>(effectPrefab.get());
+        pool = EffectPool::Instance();
+        pool->LoadFrom(*table);
+        effect = pool->SpawnDefault("Spark", engine::Vector3::zero(), engine::Vector3::zero(), {}, false);
     }
 
-private:
-    Journal& journal_;
-    char id_;
+    // Per character '+' when its animator runs and its body moves freely, '-' when both are
+    // stopped ('?' otherwise); then the effect.
+    std::string Running() const {
+        std::string out;
+        for (const chartest::CharacterRig* rig : {&a, &b}) {
+            const bool animating = rig->animator->enabled();
+            const bool free = !rig->root->GetComponent<RigidMoverBody>()->IsFrozen() &&
+                              !rig->root->GetComponent<engine::Rigidbody>()->isKinematic();
+            out += animating && free ? '+' : (!animating && !free ? '-' : '?');
+        }
+        out += effect->IsPlaying() ? " fx+" : " fx-";
+        return out;
+    }
+    // Animator speed and motor time scale of each character, then the effect's simulation speed, in hundredths.
+    std::string Speeds() const {
+        auto hundredths = [](float v) { return std::to_string(static_cast<int>(v * 100.0f + 0.5f)); };
+        std::string out;
+        for (const chartest::CharacterRig* rig : {&a, &b})
+            out += hundredths(rig->animator->speed()) + "/" +
+                   hundredths(rig->root->GetComponent<RigidMoverBody>()->TimeScale()) + " ";
+        return out + "fx" + hundredths(effect->ChildSystems().front()->main().simulationSpeed());
+    }
 };
 
-class FakeEffects : public IWorldPauseEffects {
-public:
-    explicit FakeEffects(Journal& journal) : journal_(journal) {}
-    void PauseAll() override { journal_.log += "fx-pause "; }
-    void ResumeAll() override { journal_.log += "fx-resume "; }
-    void SetSpeedForPlaying(float speed) override {
-        journal_.log += "fx-x" + std::to_string(static_cast<int>(speed * 100)) + " ";
-    }
-    void RestoreSpeeds() override { journal_.log += "fx-restore "; }
-
-private:
-    Journal& journal_;
-};
-
-// Two characters in registry order and the effect pool, joined to the controller.
-struct Scene {
-    Journal journal;
-    FakeCharacter a{journal, 'a'};
-    FakeCharacter b{journal, 'b'};
-    FakeEffects effects{journal};
-    Scene() {
-        WorldPauseController::SetCharacterSource([this] { return std::vector<IWorldPauseCharacter*>{&a, &b}; });
-        WorldPauseController::SetEffectSource([this] { return &effects; });
-    }
-    ~Scene() {
-        WorldPauseController::SetCharacterSource(nullptr);
-        WorldPauseController::SetEffectSource(nullptr);
-    }
-    std::string Take() { return std::exchange(journal.log, {}); }
-};
-
-TEST(WorldPauseControllerTest, PauseAndResumeWalkCharactersAndEffectsOnce) {
-    Scene scene;
+TEST(WorldPauseControllerTest, PauseAndResumeStopTheRegisteredCharactersAndThePooledEffects) {
+    PauseScene scene;
     auto world = Controller();
+    auto moving = scene.a.root->GetComponent<engine::Rigidbody>();
+    moving->set_velocity(engine::Vector3(2, 0, 0));
+    ASSERT_EQ(scene.Running(), "++ fx+");
     world->Pause();
-    world->Pause();
-    EXPECT_EQ(scene.Take(), "astop bstop fx-pause ");
+    EXPECT_EQ(scene.Running(), "-- fx-");
     world->Resume();
-    world->Resume();
-    EXPECT_EQ(scene.Take(), "arun brun fx-resume ");
+    EXPECT_EQ(scene.Running(), "++ fx+");
+    Player::Step();
+    EXPECT_NEAR(moving->velocity().x, 2.0f, 1e-3f) << "the thawed body gets its velocity back";
 
     world->HitStop(2, nullptr);
-    Player::Step(4);
-    EXPECT_EQ(scene.Take(), "astop bstop fx-pause arun brun fx-resume ") << "a hit stop walks them too";
+    Player::Step(2);
+    EXPECT_EQ(scene.Running(), "-- fx-") << "a hit stop stops them too";
+    Player::Step(2);
+    EXPECT_EQ(scene.Running(), "++ fx+");
 
-    WorldPauseController::SetCharacterSource(nullptr);
-    WorldPauseController::SetEffectSource(nullptr);
+    // A character destroyed meanwhile stays registered and is passed over.
+    engine::Object::DestroyImmediate(scene.b.root.get());
     world->Pause();
     world->SetWorldSpeed(0.5f);
+    EXPECT_FALSE(scene.a.animator->enabled());
+    EXPECT_FLOAT_EQ(scene.a.animator->speed(), 0.5f);
     world->ResetSpeed();
     world->Resume();
-    EXPECT_EQ(scene.Take(), "") << "without a scene registry or effect pool they are skipped";
+    EXPECT_TRUE(scene.a.animator->enabled());
+}
+
+TEST(WorldPauseControllerTest, WorldSpeedSetsAnimatorsMotorsAndPlayingEffects) {
+    PauseScene scene;
+    auto world = Controller();
+    world->SetWorldSpeed(0.1f);
+    EXPECT_EQ(scene.Speeds(), "10/10 10/10 fx10");
+    world->Pause();
+    world->SetWorldSpeed(0.05f);
+    EXPECT_EQ(scene.Speeds(), "5/5 5/5 fx10") << "applied at once to the paused characters; a paused effect is not playing";
+    world->Resume();
+    world->ResetSpeed();
+    EXPECT_EQ(scene.Speeds(), "100/100 100/100 fx100");
+}
+
+TEST(WorldPauseControllerTest, WithoutARegistryOrPoolOnlyTheTimersChange) {
+    auto world = Controller();
+    auto timer = GlobalGameState::Timers()->CreateTimer();
+    timer->Start(10.0f);
+    world->Pause();
+    world->SetWorldSpeed(0.5f);
+    EXPECT_TRUE(timer->IsPaused());
+    EXPECT_FLOAT_EQ(timer->TimeScale(), 0.5f);
+    world->ResetSpeed();
+    world->Resume();
+    EXPECT_FALSE(timer->IsPaused());
 }
 
 TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
@@ -250,7 +288,7 @@ TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
     ball->transform()->set_position(engine::Vector3(0, 100, 0));
     ball->AddComponent<engine::SphereCollider>();
     auto body = ball->AddComponent<engine::Rigidbody>();
-    Scene scene;
+    PauseScene scene;
     auto world = Controller();
     struct {
         int steps = 0;
@@ -262,7 +300,7 @@ TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
     world->SetWorldSpeed(0.1f);
     world->SetWorldSpeed(0.5f);
     EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::Script);
-    EXPECT_EQ(scene.Take(), "ax10 bx10 fx-x10 ax50 bx50 fx-x50 ");
+    EXPECT_EQ(scene.Speeds(), "50/50 50/50 fx50");
     Player::Step(6);
     ASSERT_GT(counter->steps, 0);
     // One step subscription remains: each fixed step simulates dt x 0.5 once.
@@ -274,7 +312,6 @@ TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
     ASSERT_FALSE(world->IsRunning());
     Player::Step(4);
     EXPECT_TRUE(world->IsRunning());
-    EXPECT_EQ(scene.Take(), "astop bstop fx-pause arun brun fx-resume ");
     EXPECT_NEAR(body->velocity().y, g * dt * 0.5f * counter->steps, 1e-3f);
 
     // Normal speed: the engine steps physics again, by whole fixed steps.
@@ -282,18 +319,18 @@ TEST(WorldPauseControllerTest, WorldSpeedStepsPhysicsByHandAlsoDuringAHitStop) {
     const float slowVelocity = body->velocity().y;
     world->ResetSpeed();
     EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::FixedUpdate);
-    EXPECT_EQ(scene.Take(), "ax100 bx100 fx-restore ");
+    EXPECT_EQ(scene.Speeds(), "100/100 100/100 fx100");
     Player::Step(6);
     EXPECT_NEAR(body->velocity().y, slowVelocity + g * dt * (counter->steps - slowSteps), 1e-3f);
 }
 
 TEST(WorldPauseControllerTest, ResetSpeedWithoutAChangeRestoresTheSavedMode) {
-    Scene scene;
+    PauseScene scene;
     auto world = Controller();
     engine::Physics::set_simulationMode(engine::SimulationMode::Update);
     world->ResetSpeed();
     EXPECT_EQ(engine::Physics::simulationMode(), engine::SimulationMode::FixedUpdate);
-    EXPECT_EQ(scene.Take(), "ax100 bx100 fx-restore ");
+    EXPECT_EQ(scene.Speeds(), "100/100 100/100 fx100");
     EXPECT_FLOAT_EQ(world->Speed(), 1.0f);
 }
 

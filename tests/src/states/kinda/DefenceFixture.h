@@ -305,6 +305,7 @@ inline std::shared_ptr<AttackSpec> MakeHit(const DefenceRig& attacker, const Hit
 }
 // Hands the hit to the target's current state.
 inline void Deliver(const DefenceRig& target, const std::shared_ptr<AttackSpec>& hit) {
+    target.character->LastAttack = hit;  // as the hit log records it before its listeners hear of it
     target.Machine().CurrentActionState()->RaiseRelayEvent5(hit);
 }
 

@@ -187,6 +187,19 @@ TEST_F(KindBCombat, APlayerSideGuardMakesItsAttackerRecoil) {
     EXPECT_TRUE(attacker->ExtraData()->SecondHitFlag) << "the hit's second definition flag";
 }
 
+TEST_F(KindBCombat, AHitWhoseAttackerIsGoneSkipsTheGuardForTheCommonResolution) {
+    KindBRig rig(MainIdle(true));
+    RaiseGuard(rig);
+    auto attacker = MakeAttacker(2.0f);
+    const auto hit = Hit(attacker);
+    auto shot = GameObject::Create("Shot");
+    Object::DestroyImmediate(attacker->gameObject().get());
+    EXPECT_NO_THROW(rig.log->RecordHit(hit, shot));
+    rig.Machine().Update();
+    EXPECT_EQ(rig.Current(), "KindBHitReactionState") << "resolved as a hit, not blocked";
+    EXPECT_GT(rig.character->ExtraData()->LastDamage, 0);
+}
+
 TEST_F(KindBCombat, ReleasingTheGuardOrRunningOutOfStaminaLeavesItOnTheNextUpdate) {
     for (const bool exhaust : {false, true}) {
         KindBRig rig(MainIdle());
@@ -280,6 +293,23 @@ TEST_F(KindBCombat, TheMainAirAttackLandsWithEvent41OnTheFirstGroundedUpdate) {
     rig.motor->FixedUpdate();
     Updates(rig, 2);
     EXPECT_EQ(rig.Current(), "KindBMainLandState");
+}
+
+TEST_F(KindBCombat, TheFinishingBlowTurnsTowardItsTargetAndStrikesWithTheStoredAttackValue) {
+    KindBRig rig(MainIdle());
+    RaiseGuard(rig);
+    rig.status->Strength->SetPercentBonus(50);  // 63 with the bonus, 42 stored
+    auto attacker = MakeAttacker(-3.0f);
+    attacker->transform()->set_position(Vector3(-3.0f, 0.0f, 3.0f));
+    Physics::SyncTransforms();
+    rig.character->ExtraData()->LastAttacker = attacker;
+    ASSERT_TRUE(rig.Step(68));
+    rig.relay->NotifyHitCue(std::make_shared<HitDefinition>());
+    rig.relay->RaiseSignalA();
+    ASSERT_TRUE(attacker->LastAttack) << "the blow reached the attacker";
+    EXPECT_EQ(attacker->LastAttack->Power, 42);
+    // Faced along -x first, then turned toward the target's flattened direction (-3, 0, 3).
+    EXPECT_NEAR(rig.root->transform()->rotation().eulerAngles().y, 315.0f, 0.1f);
 }
 
 TEST_F(KindBCombat, TheFinishingBlowFacesAndStrikesItsAttackerAndCopesWithoutOne) {

@@ -30,6 +30,29 @@ TEST_F(KindCCombat, EveryAttackCommandOfTheMainIdleLeadsToTheOneLeapAttack) {
     }
 }
 
+TEST_F(KindCCombat, TheLeapAttackPassesOnOnlyTheRecoilAndTheHoldCommands) {
+    struct Case {
+        int32_t command;
+        const char* next;
+    };
+    for (const Case& c : {Case{67, "KindCStaggerState"}, Case{46, "KindCHoldReactionStartState"}}) {
+        KindCRig rig(false, MainMode);
+        KindCRig::Frames();
+        ASSERT_TRUE(rig.Step(17));
+        ASSERT_EQ(rig.Current(), "KindCLeapAttackState");
+        for (const int32_t other : {0, 1, 13, 17, 64}) {
+            rig.character->ReceiveCommand(other);
+            rig.Machine().Update();
+            EXPECT_EQ(rig.Current(), "KindCLeapAttackState") << other << " is dropped";
+        }
+        rig.character->ReceiveCommand(c.command);
+        rig.Machine().Update();
+        EXPECT_EQ(rig.Current(), c.next) << c.command;
+        Object::DestroyImmediate(rig.root.get());
+        CharacterStatusRegistry::Instance()->Clear();
+    }
+}
+
 TEST_F(KindCCombat, TheLeapLaunchesAlongForwardAndUpAndTheAttacksReturnWhereTheyCameFrom) {
     KindCRig rig(false, MainMode);
     KindCRig::Frames();

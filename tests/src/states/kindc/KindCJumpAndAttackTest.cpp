@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "character/hits/AttackHitModule.h"
 #include "states/kindc/ground/KindCJumpState.h"
+#include "states/kindc/attacks/KindCLeapAttackState.h"
 #include "states/kindc/attacks/KindCSecondAttackState.h"
 #include "states/kindc/attacks/KindCSprintAttackState.h"
 
@@ -118,20 +119,24 @@ TEST_F(KindCJumpAndAttackTest, AttacksTakeTheirPowerFromStatusAndRecord) {
     const KindCRig rig(false, [](KindCRig& r) {
         Quiet(r);
         r.params->Level = 7;
+        r.status->Strength->SetPercentBonus(50);  // 18 with the bonus, 12 stored
     });
     KindCRig::Frames();
     int found = 0;
     for (const auto& state : rig.Machine().States()) {
         const auto* attack = dynamic_cast<const KindCState*>(state.get());
-        if (!attack || attack->StateId() != 63) continue;
-        ASSERT_FALSE(attack->GetModules().empty());
-        const auto* module = dynamic_cast<const AttackHitModule*>(attack->GetModules().front().get());
+        const bool leap = dynamic_cast<const KindCLeapAttackState*>(state.get()) != nullptr;
+        if (!attack || (attack->StateId() != 63 && !leap)) continue;
+        const AttackHitModule* module = nullptr;
+        for (const auto& m : attack->GetModules())
+            if (!module) module = dynamic_cast<const AttackHitModule*>(m.get());
         ASSERT_TRUE(module);
         const bool ground = dynamic_cast<const KindCSecondAttackState*>(attack) != nullptr;
-        EXPECT_FLOAT_EQ(module->HitFactor, ground ? 12.0f : 7.0f) << "ground: the current attack value";
+        EXPECT_FLOAT_EQ(module->HitFactor, ground || leap ? 12.0f : 7.0f)
+            << attack->StateId() << ": the current attack value, without bonuses";
         ++found;
     }
-    EXPECT_EQ(found, 2);
+    EXPECT_EQ(found, 3);
 }
 
 TEST_F(KindCJumpAndAttackTest, TheItemActionStartsTheEffectWhenThereIsOneAndReturnsAtOnce) {

@@ -54,7 +54,7 @@ void ActionState22_10::OnAnimatorState(const engine::AnimatorStateInfo& info) {
 void ActionState22_10::TakeUp() {
     KindACharacter& owner = Owner();
     heldObject = prefabSource->Instantiate(PrefabIndex)->GetComponent<engine::ParentConstraint>();
-    KindASkillActs::HoldOnBone(owner, *heldObject, BoneName);
+    KindASkillActs::HoldOnBone(owner, *heldObject, BoneName, false);  // the world position is not kept
 }
 
 void ActionState22_10::OnUpdate() {

@@ -28,7 +28,8 @@ void ActionState23_05::OnExit() {
 void ActionState23_05::Spawn() {
     thrownObject = prefabSource->Instantiate(0)->GetComponent<BreakableMapObject>();
     const engine::Ref<engine::ParentConstraint> constraint = thrownObject->GetComponent<engine::ParentConstraint>();
-    KindASkillActs::HoldOnBone(Owner(), *constraint, ActionState22_10::BoneName);
+    // A plain re-parenting: the engine's default keeps the world pose.
+    KindASkillActs::HoldOnBone(Owner(), *constraint, ActionState22_10::BoneName, true);
 }
 
 void ActionState23_05::OnRelayEvent1(const std::any& payload) { Throw(KindASkillActs::HitCue(payload)); }

@@ -31,7 +31,7 @@ void ActionState23_09::TakeUp() {
     for (int i = 0; i < root->childCount(); ++i) {
         const engine::Ref<engine::Transform> child = root->GetChild(i);
         if (child->name() != BoneName) continue;
-        thrownObject->transform()->SetParent(child.get(), false);
+        thrownObject->transform()->SetParent(child.get());  // the engine's default: the world pose stays
         thrownObject->transform()->set_localPosition(engine::Vector3::zero());
     }
 }

@@ -24,7 +24,7 @@ void ActionState24_10::ShowOrRemove() {
         return;
     }
     heldItem = prefabSource->Instantiate(PrefabIndex)->GetComponent<engine::ParentConstraint>();
-    KindASkillActs::HoldOnBone(Owner(), *heldItem, BoneName);
+    KindASkillActs::HoldOnBone(Owner(), *heldItem, BoneName, true);  // keeping its world pose
     itemShown = true;
 }
 

@@ -2,10 +2,14 @@
 #include "src/states/kinda/DefenceFixture.h"
 
 #include "foundation/state/GameState.h"
+#include "gameplay/LinkGauge.h"
+#include "masterdata/tables/WeaponData.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/time/GameTimer.h"
 #include "presentation/effects/PooledEffect.h"
+
+#include "src/masterdata/tables10/Fixture.h"
 
 #include "engine/particles/ParticleSystem.h"
 
@@ -90,6 +94,21 @@ TEST_F(DefenceGuard, APlayerSideBlockStaggersTheAttackerUnlessAQuestIsActive) {
         EXPECT_EQ(attacker.character->ExtraData()->LastAttacker.get() == target.character.get(), staggered);
         EXPECT_EQ(attacker.character->ExtraData()->ParryNoticeOff, staggered);
     }
+}
+
+TEST_F(DefenceGuard, AHitWhoseAttackerIsGoneSkipsTheGuardForTheCommonResolution) {
+    DefenceRig target(0.0f, true, true);
+    const auto hit = [&] {
+        DefenceRig attacker(2.0f, false);
+        return MakeHit(attacker, {});
+    }();  // the attacker is destroyed with its rig
+    ASSERT_FALSE(hit->Attacker);
+    RaiseGuard(target);
+    EXPECT_NO_THROW(Deliver(target, hit));
+    Player::Step();
+    EXPECT_FALSE(target.In<KindAGuardHitState>());
+    EXPECT_TRUE(target.In<Standin<42>>() || target.In<Standin<43>>()) << "the resolution's reaction";
+    EXPECT_GT(target.character->ExtraData()->LastDamage, 0);
 }
 
 TEST_F(DefenceGuard, ABlockByAnOrdinaryCharacterLeavesTheAttackerAlone) {
@@ -244,6 +263,34 @@ TEST_F(DefenceGuard, TheGuardRecordCountsOnlyThePlayerSideAndReturnsByTheGuardIn
         EXPECT_EQ(rig.In<KindAGuardState>(), player);
         EXPECT_EQ(rig.In<DefenceIdle>(), !player);
     }
+}
+
+TEST_F(DefenceGuard, AGuardedHitFillsThePartnersLinkGaugeByTheWeaponRowsGain) {
+    DefenceRig target;
+    DefenceRig attacker(2.0f, false);
+    DefenceRig partner(-5.0f);
+    masterdata::WeaponDataT weapon;
+    weapon.Id = 1, weapon.ActionGainA = 6;
+    target.status->Calculator->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
+    ASSERT_TRUE(LinkGauge::EnsureFor(partner.character));
+    IIntRange& gauge = *LinkGauge::Of(partner.character);
+    gauge.SetValue(94);
+    target.character->LinkedCharacter = partner.character;
+    EXPECT_FALSE(LinkGauge::IsFull(*target.character));
+
+    RaiseGuard(target);
+    Deliver(target, MakeHit(attacker, {}));
+    Player::Step();
+    ASSERT_TRUE(target.In<KindAGuardHitState>());
+    EXPECT_EQ(gauge.CurrentValue(), 100);
+    EXPECT_TRUE(LinkGauge::IsFull(*target.character)) << "the gauge the command-29 gate reads";
+
+    // A partner gone since adds nothing and is never full.
+    Object::DestroyImmediate(partner.root.get());
+    EXPECT_FALSE(LinkGauge::IsFull(*target.character));
+    Deliver(target, MakeHit(attacker, {}));
+    Player::Step();
+    EXPECT_TRUE(target.In<KindAGuardHitState>());
 }
 
 }  // namespace

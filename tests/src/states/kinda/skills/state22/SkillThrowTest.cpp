@@ -7,6 +7,7 @@
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
 #include "presentation/scene/PrefabList.h"
+#include "states/kinda/skills/KindASkillActs.h"
 #include "states/kinda/skills/state22/ActionState22_10.h"
 
 #include "engine/animation/ParentConstraint.h"
@@ -196,6 +197,29 @@ TEST_F(SkillThrowTest, AThrowsLifetimeNeverEndsTheNextRunsHeldObject) {
     EXPECT_FALSE(thrown);
     EXPECT_TRUE(next) << "still in the hand";
     EXPECT_TRUE(next->transform()->parent());
+}
+
+TEST_F(SkillThrowTest, HoldingOnTheBoneKeepsTheWorldPoseOnlyWhenAsked) {
+    auto s = Thrower();  // faces +x: its highlight's transform is turned 90 degrees
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        auto object = GameObject::Create("Held");
+        object->transform()->set_localScale(Vector3(2.0f, 2.0f, 2.0f));
+        auto constraint = object->AddComponent<ParentConstraint>();
+        KindASkillActs::HoldOnBone(*s->rig.character, *constraint, ActionState22_10::BoneName, keep);
+        ASSERT_EQ(object->transform()->parent().get(), s->highlight->transform().get());
+        EXPECT_EQ(object->transform()->localPosition(), Vector3::zero());
+        const Quaternion kept = keep ? Quaternion::identity() : s->highlight->transform()->rotation();
+        EXPECT_LT(Quaternion::Angle(object->transform()->rotation(), kept), 0.01f);
+        EXPECT_EQ(object->transform()->localScale(), Vector3(2.0f, 2.0f, 2.0f)) << "the parent is not scaled";
+    }
+
+    // The throw's take-up keeps the local pose.
+    EnterQuiet(*s);
+    State(*s).TakeUp();
+    const Ref<ParentConstraint> held = State(*s).HeldObject();
+    ASSERT_TRUE(held);
+    EXPECT_LT(Quaternion::Angle(held->transform()->localRotation(), Quaternion::identity()), 0.01f);
 }
 
 TEST_F(SkillThrowTest, TheImpactHitboxLifetimeUsesTheLastReleaseTime) {
