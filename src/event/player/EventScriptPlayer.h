@@ -304,7 +304,7 @@ private:
     void StopPlayerCharacter();
     engine::Coroutine RunLoop();
     StepOutcome Step(bool& hasCurrent, bool& previousWaited);
-    bool TryStartCommand(const std::shared_ptr<ScriptCommand>& command, float elapsed);
+    bool TryStartCommand(const std::shared_ptr<ScriptCommand>& command, std::int32_t index, float elapsed);
     bool IsWaitingForCommands() const;
     void UpdateRunningCommands();
     void OnCommandStarted(ScriptCommand& command);
@@ -371,6 +371,8 @@ private:
     float skipHoldTime_ = 0.0f;
     bool skipHolding_ = false;
     bool scriptSeen_ = false;
+    // The current script holds a choice command (found when it starts).
+    bool containsChoice_ = false;
 
     // The player's own services.
     std::shared_ptr<LocalizedText> textResolver_;

@@ -102,6 +102,8 @@ void EventScriptPlayer::StartEvent(bool chained) {
     const std::string name = currentScript_ ? currentScript_->Name() : std::string();
     engine::Debug::Log(std::string(StartLog) + name);
     currentIndex_ = commands_.empty() ? -1 : 0;
+    containsChoice_ =
+        std::any_of(commands_.begin(), commands_.end(), [](const auto& command) { return command->OffersChoice(); });
     for (const auto& command : commands_) command->OnPrepare();
     context_->BroadcastScriptStart(currentScript_, chained);
     lastStartTime_ = 0.0f;
@@ -129,9 +131,7 @@ void EventScriptPlayer::StopPlayerCharacter() {
     if (character) character->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f));
 }
 
-bool EventScriptPlayer::ContainsChoice() const {
-    return std::any_of(commands_.begin(), commands_.end(), [](const auto& command) { return command->OffersChoice(); });
-}
+bool EventScriptPlayer::ContainsChoice() const { return containsChoice_; }
 
 bool EventScriptPlayer::AnyRunning(CommandSkipPolicy policy) const {
     return std::any_of(running_.begin(), running_.end(),
@@ -232,7 +232,7 @@ EventScriptPlayer::StepOutcome EventScriptPlayer::Step(bool& hasCurrent, bool& p
     bool forceWait = false;
     bool started = false;
     try {
-        started = TryStartCommand(command, elapsed);
+        started = TryStartCommand(command, currentIndex_, elapsed);
     } catch (...) {
         RecordFault(command.get(), std::current_exception());
         hasCurrent = false;
@@ -248,15 +248,15 @@ EventScriptPlayer::StepOutcome EventScriptPlayer::Step(bool& hasCurrent, bool& p
     return {forceWait || currentIndex_ == previousIndex || IsWaitingForCommands()};
 }
 
-bool EventScriptPlayer::TryStartCommand(const std::shared_ptr<ScriptCommand>& command, float elapsed) {
+bool EventScriptPlayer::TryStartCommand(const std::shared_ptr<ScriptCommand>& command, std::int32_t index,
+                                        float elapsed) {
     if (!command || Contains(running_, command.get())) return false;
     if (std::any_of(running_.begin(), running_.end(), [&](const auto& other) { return other->Blocks(*command); }))
         return false;
     if (command->Wait && !running_.empty()) return false;
     if (playMode_ != PlayMode::Skip && !command->Wait && command->Delay > 0.0f && elapsed <= command->Delay)
         return false;
-    const auto at = std::find(commands_.begin(), commands_.end(), command);
-    currentIndex_ = static_cast<std::int32_t>(at - commands_.begin()) + 1;
+    currentIndex_ = index + 1;
     if (playMode_ == PlayMode::Skip && command->SkipPolicy() == CommandSkipPolicy::Skippable) {
         engine::Debug::Log(std::string(SkippedLog) + command->ScriptName + " " + command->ToString());
         return true;
@@ -281,22 +281,24 @@ bool EventScriptPlayer::IsWaitingForCommands() const {
 }
 
 void EventScriptPlayer::UpdateRunningCommands() {
-    // A copy: a command may end the script (and so empty the list) from its Tick.
-    const auto running = running_;
-    for (const auto& command : running) {
-        if (!Contains(running_, command.get())) continue;
-        if (command->IsRunning() && playMode_ != PlayMode::Skip) {
+    // By position: a command may end the script (and so empty the list) from its Tick.
+    for (std::size_t i = 0; i < running_.size();) {
+        const std::shared_ptr<ScriptCommand> command = running_[i];
+        if (playMode_ != PlayMode::Skip && command->IsRunning()) {
             try {
                 command->Tick();
             } catch (...) {
                 RecordFault(command.get(), std::current_exception());
                 return;
             }
+            if (i >= running_.size() || running_[i] != command) continue;
         }
-        if (!command->IsRunning()) {
-            std::erase(running_, command);
-            OnCommandFinished(*command);
+        if (command->IsRunning()) {
+            ++i;
+            continue;
         }
+        running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
+        OnCommandFinished(*command);
     }
 }
 
