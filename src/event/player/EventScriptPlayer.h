@@ -264,6 +264,10 @@ public:
     bool IsMilestoneCountOver9(std::int32_t level) const;
     // The flag names of the table's last group; needs the milestone table.
     const std::vector<std::string>& LastMilestoneList() const;
+    // Whether the script that ended last was aborted, and what became of its automatic save: the map
+    // and position saved, or why there was none.
+    bool LastScriptAborted() const { return lastAborted_; }
+    const std::string& LastSaveNote() const { return saveNote_; }
     // The special text-flag state was advanced during the current chain.
     bool TextFlagAdvanced() const { return textFlagAdvanced_; }
 
@@ -371,6 +375,8 @@ private:
     float skipHoldTime_ = 0.0f;
     bool skipHolding_ = false;
     bool scriptSeen_ = false;
+    bool lastAborted_ = false;
+    std::string saveNote_;
     // The current script holds a choice command (found when it starts).
     bool containsChoice_ = false;
 

@@ -35,6 +35,8 @@
 #include "cine/CinemachineBrain.h"
 #include "cine/CinemachineVirtualCamera.h"
 #include "engine/core/Debug.h"
+
+#include <fmt/format.h>
 #include "engine/core/SceneManager.h"
 #include "render/Volume.h"
 
@@ -97,7 +99,9 @@ void EventScriptPlayer::OnScriptFinished(const std::string& name, bool aborted) 
     SetMixerChannelsMuted(false);
     const bool chainGoesOn = HasPlayableQueued();
     if ((aborted || !chainGoesOn) && ModeIndicator) ModeIndicator->Reset();
+    lastAborted_ = aborted;
     if (aborted) {
+        saveNote_ = "aborted";
         textFlagAdvanced_ = false;
         return;
     }
@@ -123,7 +127,16 @@ void EventScriptPlayer::OnScriptFinished(const std::string& name, bool aborted) 
             hud->ChartHolder->RefreshChartState();
     }
 
-    if (saveAllowed && !chainGoesOn && !flowPending) SaveAfterEvent();
+    if (chainGoesOn)
+        saveNote_ = "the chain goes on";
+    else if (flowPending)
+        saveNote_ = "a flow request is pending";
+    else if (textFlagAdvanced_)
+        saveNote_ = "the text flag advanced";
+    else if (!saveAllowed)
+        saveNote_ = std::string("held by ") + NoSaveKey;
+    else
+        SaveAfterEvent();
     if (chainGoesOn) return;
     if (textFlagAdvanced_) GameState::CaptureRollback();
     if (Cover) Cover->SetActive(false);
@@ -140,20 +153,29 @@ void EventScriptPlayer::SaveAfterEvent() {
         }
         GameState::RefreshMilestoneLevel();
         GameState::SaveAsync(-1, engine::Vector3(0.0f, 0.0f, 0.0f)).Forget();
+        saveNote_ = "map -1 at (0, 0, 0), the game cleared";
         return;
     }
     if (CharacterStatusRegistry::HasInstance()) {
         const auto registry = CharacterStatusRegistry::Instance();
         const auto active = registry->ActiveBodyComponent;
-        if (active && active->Status && active->Status->Value() <= 0) return;
+        if (active && active->Status && active->Status->Value() <= 0) {
+            saveNote_ = "the active character is down";
+            return;
+        }
     }
-    if (!MasterDataHost::HasInstance()) return;
-    const auto maps = MasterDataHost::Instance()->GetAll<MapData>();
-    if (!maps) return;
-    const MapData map = MapData::ByScene(*maps, CurrentSceneName());
-    if (!map) return;
+    const std::string scene = CurrentSceneName();
+    const auto maps = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->GetAll<MapData>() : nullptr;
+    const MapData map = maps ? MapData::ByScene(*maps, scene) : MapData();
+    if (!map) {
+        saveNote_ = "no map row for scene " + scene;
+        return;
+    }
     const engine::Ref<PlayerController> controller = FindPlayerController();
-    if (!controller) return;
+    if (!controller) {
+        saveNote_ = "no player in scene " + scene;
+        return;
+    }
     FadeInHud();
     std::int32_t mapId = map->Id();
     const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest();
@@ -163,6 +185,7 @@ void EventScriptPlayer::SaveAfterEvent() {
     const engine::Vector3 position =
         character ? character->transform()->position() : controller->transform()->position();
     GameState::SaveAsync(mapId, position).Forget();
+    saveNote_ = fmt::format("map {} at ({}, {}, {})", mapId, position.x, position.y, position.z);
 }
 
 void EventScriptPlayer::FadeInHud() {
