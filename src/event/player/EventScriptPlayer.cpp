@@ -174,7 +174,6 @@ void EventScriptPlayer::BindContext(const EventHandlerSet& handlers) {
             handlers_ = handlers;
             context_ = handlers.BuildContext();
             context_->Initialize();
-            initialised_ = true;
         } catch (...) {
             failure = std::current_exception();
         }
@@ -184,7 +183,6 @@ void EventScriptPlayer::BindContext(const EventHandlerSet& handlers) {
 
 void EventScriptPlayer::Initialize() {
     if (UiCanvas) UiCanvas->set_sortingOrder(3);
-    if (const auto camera = engine::Object::FindObjectOfType<IEventService575>()) camera->UseSettings(Settings);
 
     if (!textResolver_) textResolver_ = std::make_shared<LocalizedText>();
     backlog_.Resolver = textResolver_;
@@ -194,6 +192,7 @@ void EventScriptPlayer::Initialize() {
     }
 
     // Services bound before (by the scene's binder) stay, but for the player's own.
+    const auto camera = engine::Object::FindObjectOfType<IEventService575>();
     EventHandlerSet handlers = handlers_ ? *handlers_ : EventHandlerSet();
     if (!handlers.ValueService || handlers.ValueService.raw() == EventHandlerSet::DefaultService<IEventValueService>().raw())
         handlers.WithValueService(engine::Ref<IEventValueService>(valueServiceLive_, valueService_.get()));
@@ -210,13 +209,15 @@ void EventScriptPlayer::Initialize() {
     if (ScreenPanel) handlers.WithScreenService(engine::Ref<IEventScreenService>(ScreenPanel));
     if (VideoPanel) handlers.WithVideoService(engine::Ref<IEventVideoService>(VideoPanel));
     if (auto message = MessageWindow.As<IEventMessageService>()) handlers.WithMessageService(message);
+    if (camera) camera->UseSettings(Settings);
     // The camera rig and the minigame and ending services come with their scenes; until then each
     // extended slot holds its interface's do-nothing service.
-    const auto camera = engine::Object::FindObjectOfType<IEventService575>();
     handlers.WithService575(camera ? camera : EventHandlerSet::DefaultService<IEventService575>());
     if (!handlers.Service577) handlers.WithService577(EventHandlerSet::DefaultService<IEventService577>());
     if (!handlers.Service576) handlers.WithService576(EventHandlerSet::DefaultService<IEventService576>());
     BindContext(handlers);
+    // Set here, not by BindContext: a scene that binds its services first still gets the player's own.
+    initialised_ = true;
 }
 
 // ---- Labels ----

@@ -384,7 +384,7 @@ private:
     std::shared_ptr<LocalizedText> textResolver_;
     std::shared_ptr<EventValueService> valueService_;
     std::shared_ptr<engine::detail::Liveness> valueServiceLive_;
-    float autoAdvanceDelay_ = 1.0f;
+    float autoAdvanceDelay_ = 1.5f;
     // Stands in for running commands (SetRunningCommandCount).
     std::vector<std::shared_ptr<ScriptCommand>> heldCommands_;
     std::vector<CommandFault> faults_;

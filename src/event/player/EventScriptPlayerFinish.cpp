@@ -260,9 +260,11 @@ void EventScriptPlayer::SetUpSceneServices() {
         context_->EffectService->Bind(FindUnderRoots<IGameObjectList>(scene), FindActiveChild(scene, effectRoot),
                                       registry ? registry->SpawnerC : std::shared_ptr<TablePrefabSpawner>(),
                                       engine::Object::FindObjectOfType<SceneObjectRegistry>());
-    const auto settings = SystemSettingsModel::Instance();
+    // Without a settings model the default message speed (level 2).
     autoAdvanceDelay_ = OptionValues::SpeedLevelToSeconds(
-        settings ? static_cast<std::int32_t>(settings->MessageSpeed->Value()) : 1);
+        SystemSettingsModel::HasInstance()
+            ? static_cast<std::int32_t>(SystemSettingsModel::Instance()->MessageSpeed->Value())
+            : static_cast<std::int32_t>(MessageSpeedLevel::Level2));
     if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<FieldCounter>());
     if (context_->ScreenService) context_->ScreenService->Bind(engine::Object::FindObjectsOfType<render::Volume>(true));
 }

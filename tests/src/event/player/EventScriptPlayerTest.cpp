@@ -60,7 +60,7 @@ TEST(EventScriptAssetTest, TheBundledSpecialScriptLoadsWithItsLines) {
     EXPECT_FALSE(script->AllowSkip);
     ASSERT_EQ(script->Lines.size(), 1u) << "the file's lines replace the default line";
     EXPECT_EQ(script->Lines[0].Label, "start");
-    EXPECT_EQ(script->Lines[0].Command, "EmptyCommandA");
+    EXPECT_EQ(script->Lines[0].Command, "ServiceResultCommand");
     EXPECT_TRUE(script->Lines[0].Wait);
 }
 
