@@ -4,6 +4,7 @@
 #include "event/player/PlayMode.h"
 #include "event/player/flow/PendingFlowRequest.h"
 #include "event/EventHandlerSet.h"
+#include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
 #include "event/ScriptExpression.h"
 #include "foundation/core/services/Singleton.h"
@@ -41,7 +42,6 @@ class Fields;
 namespace orvane {
 
 class ClonedListView;
-class CommandTypeRegistry;
 class EventPlayerSettings;
 class EventScriptAsset;
 class EventScriptContext;

@@ -203,28 +203,28 @@ void EventScriptPlayer::SubscribeSceneSwitches() {
     director->SwitchStarted.Add(
         [self](const std::string&, const std::string& to) {
             if (!self) return;
-            engine::Debug::Log(std::string(SwitchLog) + "started " + to);
+            engine::Debug::LogFormat("{}started {}", SwitchLog, to);
             if (self->Cover) self->Cover->SetActive(true);
         },
         this);
     director->LoadingViewShown.Add(
         [self] {
             if (!self) return;
-            engine::Debug::Log(std::string(SwitchLog) + "loading view shown");
+            engine::Debug::LogFormat("{}loading view shown", SwitchLog);
             if (self->Cover && self->playMode_ != PlayMode::Skip) self->Cover->SetActive(false);
         },
         this);
     director->LoadingViewHidden.Add(
         [self] {
             if (!self) return;
-            engine::Debug::Log(std::string(SwitchLog) + "loading view hidden");
+            engine::Debug::LogFormat("{}loading view hidden", SwitchLog);
             if (self->Cover) self->Cover->SetActive(true);
         },
         this);
     director->SwitchCompleted.Add(
         [self](const std::string&, const std::string& to) {
             if (!self) return;
-            engine::Debug::Log(std::string(SwitchLog) + "completed " + to);
+            engine::Debug::LogFormat("{}completed {}", SwitchLog, to);
             if (self->Cover && self->playMode_ != PlayMode::Skip) self->Cover->SetActive(false);
             self->SetUpSceneServices();
         },

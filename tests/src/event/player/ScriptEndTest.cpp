@@ -5,7 +5,7 @@
 #include "support/CharacterStubs.h"
 
 #include "character/player/PlayerController.h"
-#include "character/status/ModifiedStat.h"
+#include "gameplay/CharacterStats.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "event/player/flow/FlowActionD.h"
@@ -19,12 +19,14 @@
 #include "save/GameSaveData.h"
 
 #include "engine/core/Application.h"
+#include "task/ThreadPool.h"
 #include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace orvane {
@@ -77,6 +79,9 @@ protected:
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Village_Day"));
     }
     void TearDown() override {
+        // The save files are written on a worker.
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        Player::Step();
         ScriptRunTest::TearDown();
         std::filesystem::remove_all(saves_);
     }
@@ -162,7 +167,7 @@ TEST_P(NoSave, NoAutomaticSave) {
     if (c.downed) {
         // The active character has no hit points left.
         auto body = engine::GameObject::Create("ActiveBody")->AddComponent<CharacterComponent>();
-        body->Status = std::make_shared<ModifiedStat>(0, 100, 0);
+        body->Status = std::make_shared<LifeStat>(0, 100, 0);
         CharacterStatusRegistry::Instance()->ActiveBodyComponent = body;
     }
     PlayOnce("Quiet");
@@ -218,7 +223,6 @@ TEST_F(ScriptEndTest, APendingRequestHidesTheCoverAndCapturesTheRollbackWhenTheT
     auto cover = engine::GameObject::Create("Cover");
     player->Cover = cover;
     GameState::TextTableA[GameState::CycleKey] = GameState::SetMark;
-    GameState::TextTableA["Kept"] = "yes";
     player->Play(MakeScript("Turn", {{"", "RecFlowValue", {"1"}}}), false);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(GameState::TextTableA[GameState::CycleKey], GameState::ClearMark) << "the text flag advanced";

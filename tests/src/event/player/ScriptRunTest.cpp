@@ -161,7 +161,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class CommandFaults : public ScriptRunTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CommandFaults, AThrowingCommandEndsItsScriptAsAbortedAndThePlayerPlaysOn) {
-    const auto script = MakeScript("Faulty", {{"a", "RecStep", {"-1"}, false}, {"b", GetParam().keyword, {}}});
+    const auto script = MakeScript("Faulty", {{"a", "RecStep", {"1"}}, {"b", GetParam().keyword, {}}});
     player->Play(script, false);
     EXPECT_TRUE(RunToEnd());
     ASSERT_EQ(player->Faults().size(), 1u);
