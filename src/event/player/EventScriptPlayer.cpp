@@ -78,6 +78,8 @@ bool EventScriptPlayer::PlayOrQueue(const engine::Ref<EventScriptAsset>& script,
     }
     if (force || script->Repeatable || ReadCount(*script) < 1) {
         playing_ = true;
+        // Coroutines run only on an active object.
+        gameObject()->SetActive(true);
         if (StartCoroutine(PlayRoutine(script, chained))) return true;
         playing_ = false;
         currentScript_.reset();
