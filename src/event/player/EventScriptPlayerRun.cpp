@@ -24,6 +24,8 @@
 #include "ui/Graphic.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace orvane {
 
@@ -31,6 +33,15 @@ namespace {
 
 bool Contains(const std::vector<std::shared_ptr<ScriptCommand>>& list, const ScriptCommand* command) {
     return std::any_of(list.begin(), list.end(), [command](const auto& entry) { return entry.get() == command; });
+}
+
+// Localization is set up for the content (its settings file is there): only then can a script have
+// a table to load, and asking for the locale without it only logs that the settings are missing.
+bool LocalizationConfigured() {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(localization::LocalizationSettings::ContentFolder()) /
+                                       "settings.json",
+                                   ec);
 }
 
 std::string Describe(const std::exception_ptr& error) {
@@ -83,7 +94,7 @@ engine::Coroutine EventScriptPlayer::PrePlayRoutine(engine::Ref<EventScriptAsset
     scriptSeen_ = GameState::Flags.IsSet(name);
 
     // The script's own string table, named like the script; without one the resolver keeps none.
-    if (textResolver_ && localization::LocalizationSettings::SelectedLocale()) {
+    if (textResolver_ && LocalizationConfigured() && localization::LocalizationSettings::SelectedLocale()) {
         textResolver_->SetTableName(name);
         task::Task<engine::Ref<localization::StringTable>> load = StringTableCache::GetTableAsync(name);
         if (!load.IsCompleted()) {

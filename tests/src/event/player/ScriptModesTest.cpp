@@ -17,7 +17,10 @@ class ScriptModesTest : public script_run_test::ScriptRunTest {
 protected:
     void SetUp() override {
         ScriptRunTest::SetUp();
-        keyboard = inputsys::InputSystem::AddDevice<inputsys::Keyboard>();
+        // The input system's own keyboard, the first device it has.
+        inputsys::InputSystem::devices();
+        keyboard = inputsys::Keyboard::current();
+        ASSERT_NE(keyboard, nullptr);
         gauge = engine::GameObject::Create("Gauge")->AddComponent<ui::Image>();
         panel->Gauge = gauge;
     }
@@ -34,9 +37,11 @@ protected:
 };
 
 TEST_F(ScriptModesTest, HoldingTheSkipControlForASecondTogglesSkipOncePerHold) {
+    GameState::Flags.AddSeenMark("Hold");
     player->Play(MakeScript("Hold", {{"a", "RecManual", {"-1"}}}), false);
     Player::Step(2);
-    ASSERT_EQ(panel->Mode, ModePanelMode::First) << "a skippable script shows the skip control";
+    ASSERT_EQ(panel->Mode, ModePanelMode::First);
+    ASSERT_TRUE(panel->gameObject()->activeSelf()) << "a skippable script seen before shows the skip control";
 
     Perform(keyboard->ctrlKey());
     ASSERT_TRUE(player->SkipHolding());
@@ -75,7 +80,7 @@ TEST_F(ScriptModesTest, AConfirmInAutoModeWaitsUntilNormalMode) {
 TEST_F(ScriptModesTest, WhileAnInteractiveCommandRunsTheAutoChordAndTheSkipHoldChangeNothing) {
     player->Play(MakeScript("Ask", {{"a", "RecInteractive", {"-1"}}}), false);
     Player::Step(2);
-    panel->Mode = ModePanelMode::All;
+    panel->SetMode(ModePanelMode::All, true);
     keyboard->altKey().Press();
     Perform(keyboard->ctrlKey());
     EXPECT_EQ(player->RequestedPlayMode(), PlayMode::Normal) << "the auto chord is refused";
@@ -87,7 +92,7 @@ TEST_F(ScriptModesTest, WhileAnInteractiveCommandRunsTheAutoChordAndTheSkipHoldC
 TEST_F(ScriptModesTest, TheAutoChordTogglesAuto) {
     player->Play(MakeScript("Chord", {{"a", "RecManual", {"-1"}}}), false);
     Player::Step(2);
-    panel->Mode = ModePanelMode::All;
+    panel->SetMode(ModePanelMode::All, true);
     Perform(keyboard->altKey());
     EXPECT_EQ(player->RequestedPlayMode(), PlayMode::Auto);
     Player::Step();
@@ -132,7 +137,7 @@ TEST_F(ScriptModesTest, SkipFadesToBlackAndBackOverTheTransitionsAutoOnlyDisable
 TEST_F(ScriptModesTest, TheBacklogChordFreezesTheScriptSubmitDoesNothingAndCancelCloses) {
     player->Play(MakeScript("Backlog", {{"a", "RecStep", {"5"}}}), false);
     Player::Step(2);
-    panel->Mode = ModePanelMode::All;
+    panel->SetMode(ModePanelMode::All, true);
     keyboard->tabKey().Press();
     Perform(keyboard->ctrlKey());
     EXPECT_FALSE(player->NotBrowsingBacklog());
