@@ -50,10 +50,11 @@ TEST_F(EventScriptLauncherTest, PlaysTheScriptOfTheNameAndReleasesItOncePlayed) 
     EXPECT_TRUE(launcher->PlayByName(kName)) << "queued while it plays";
     EXPECT_EQ(player->PlayQueue().size(), 1u);
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
-    Player::Step();
+    // The script's one command prepares in the first frame and runs in the second.
+    Player::Step(2);
     EXPECT_TRUE(EventScriptPlayer::IsPlaying()) << "the queued one plays next";
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
-    Player::Step();
+    Player::Step(2);
     EXPECT_FALSE(EventScriptPlayer::IsPlaying());
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
     EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
@@ -78,7 +79,7 @@ TEST_F(EventScriptLauncherTest, AScriptOutlivesItsLauncherUntilItEnds) {
     engine::Object::DestroyImmediate(launcher->gameObject().get());
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 1);
     ASSERT_TRUE(EventScriptPlayer::Instance()->CurrentScript());
-    Player::Step();
+    Player::Step(2);
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
 }
 
