@@ -18,6 +18,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "localization/Locale.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/StringTable.h"
 #include "task/WhenAll.h"
@@ -35,13 +36,14 @@ bool Contains(const std::vector<std::shared_ptr<ScriptCommand>>& list, const Scr
     return std::any_of(list.begin(), list.end(), [command](const auto& entry) { return entry.get() == command; });
 }
 
-// Localization is set up for the content (its settings file is there): only then can a script have
-// a table to load, and asking for the locale without it only logs that the settings are missing.
-bool LocalizationConfigured() {
+// Whether the selected locale has a string table of that name in the content (a file per locale and
+// table): a script without one keeps no table, at once and without the error a failed load logs.
+bool HasStringTable(const std::string& name) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(localization::LocalizationSettings::ContentFolder()) /
-                                       "settings.json",
-                                   ec);
+    const std::filesystem::path folder(localization::LocalizationSettings::ContentFolder());
+    if (name.empty() || !std::filesystem::exists(folder / "settings.json", ec)) return false;
+    const auto locale = localization::LocalizationSettings::SelectedLocale();
+    return locale && std::filesystem::exists(folder / locale->Identifier().Code() / (name + ".json"), ec);
 }
 
 std::string Describe(const std::exception_ptr& error) {
@@ -94,7 +96,7 @@ engine::Coroutine EventScriptPlayer::PrePlayRoutine(engine::Ref<EventScriptAsset
     scriptSeen_ = GameState::Flags.IsSet(name);
 
     // The script's own string table, named like the script; without one the resolver keeps none.
-    if (textResolver_ && LocalizationConfigured() && localization::LocalizationSettings::SelectedLocale()) {
+    if (textResolver_ && HasStringTable(name)) {
         textResolver_->SetTableName(name);
         task::Task<engine::Ref<localization::StringTable>> load = StringTableCache::GetTableAsync(name);
         if (!load.IsCompleted()) {
