@@ -24,10 +24,12 @@ using namespace orvane;
 
 constexpr int kLines = 1000;
 std::int64_t sink = 0;
+int executed = 0;
 
 class BenchReadCommand final : public ScriptCommand {
 public:
     void Execute(PlayMode) override {
+        ++executed;
         sink += Args.NextInt(0);
         sink += static_cast<std::int64_t>(Args.NextString().value_or(std::string()).size());
     }
@@ -48,8 +50,8 @@ engine::Ref<EventScriptAsset> LinesScript() {
     return script;
 }
 
-// The frame in which the run loop starts every line (the play, command building and preparation
-// happen before it, untimed).
+// The frame in which the run loop starts every line (the play, command building and the frame of
+// their preparation come before it, untimed).
 void BM_RunLoopStartsLines(benchmark::State& state) {
     orvane_bench::StartEngineOnce();
     const auto player = EventScriptPlayer::Instance();
@@ -58,10 +60,17 @@ void BM_RunLoopStartsLines(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         player->Play(script, true);
+        // The preparation of the commands ends in the first frame's task timing, after its coroutines.
+        engine::Player::Step();
+        executed = 0;
         state.ResumeTiming();
         engine::Player::Step();
         state.PauseTiming();
-        if (EventScriptPlayer::IsPlaying()) state.SkipWithError("the lines did not all run in one frame");
+        if (executed != kLines) {
+            state.SkipWithError("the lines did not all start in one frame");
+            break;
+        }
+        engine::Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 10);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kLines);

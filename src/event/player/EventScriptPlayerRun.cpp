@@ -234,10 +234,12 @@ EventScriptPlayer::StepOutcome EventScriptPlayer::Step(bool& hasCurrent, bool& p
         return {true};
     }
 
+    static const std::shared_ptr<ScriptCommand> none;
     const std::int32_t previousIndex = currentIndex_;
-    std::shared_ptr<ScriptCommand> command;
     hasCurrent = currentIndex_ >= 0 && currentIndex_ < static_cast<std::int32_t>(commands_.size());
-    if (hasCurrent) command = commands_[static_cast<std::size_t>(currentIndex_)];
+    // A reference into the command list, which stays as it is while the script runs.
+    const std::shared_ptr<ScriptCommand>& command =
+        hasCurrent ? commands_[static_cast<std::size_t>(currentIndex_)] : none;
     const float now = engine::Time::time();
     const float since = lastStartTime_ > 0.0f ? lastStartTime_ : scriptStartTime_;
     const float elapsed = now - since;
@@ -295,16 +297,17 @@ bool EventScriptPlayer::IsWaitingForCommands() const {
 
 void EventScriptPlayer::UpdateRunningCommands() {
     // By position: a command may end the script (and so empty the list) from its Tick.
+    // The command list (or the held stand-ins) keeps every running command alive meanwhile.
     for (std::size_t i = 0; i < running_.size();) {
-        const std::shared_ptr<ScriptCommand> command = running_[i];
+        ScriptCommand* command = running_[i].get();
         if (playMode_ != PlayMode::Skip && command->IsRunning()) {
             try {
                 command->Tick();
             } catch (...) {
-                RecordFault(command.get(), std::current_exception());
+                RecordFault(command, std::current_exception());
                 return;
             }
-            if (i >= running_.size() || running_[i] != command) continue;
+            if (i >= running_.size() || running_[i].get() != command) continue;
         }
         if (command->IsRunning()) {
             ++i;
