@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "EventReport.h"
 #include "RoadReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
@@ -306,6 +307,9 @@ int Run(int argc, char** argv) {
   orvane::MasterDataHost::Create(catalogSet)->Initialize();
   if (loggedErrors() > errorsBefore)
     return Fail("the master data in " + opt.content + " could not be read (the errors above name the tables)");
+  // Every keyword of the bundled event scripts names a command class.
+  if (const auto fault = runner::EventReport::CheckBundledScripts(opt.content)) return Fail(*fault);
+  runner::EventReport events;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -348,7 +352,14 @@ int Run(int argc, char** argv) {
       road = std::make_unique<runner::RoadReport>(orvane::SceneDirector::Instance());
     }
     road->AfterFrame();
+    events.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
+    if (const auto failure = events.Failure()) return Fail(*failure);
+    // After a new game the run goes on until the opening's chain has ended.
+    if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded()) {
+      ++played;
+      break;
+    }
     if (const auto failed = switches->Failed()) return Fail("the switch to scene '" + *failed + "' failed: the scene could not be loaded");
     if (noInput && road->TitleReached()) {
       ++played;
@@ -365,6 +376,7 @@ int Run(int argc, char** argv) {
     return Fail("the boot did not finish in " + std::to_string(played) + " frames; " + boot.LastStep());
   }
   switches->PrintUnfinished();
+  if (const auto running = events.StillRunning()) return Fail(*running);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
   const double playedTime = engine::Time::timeAsDouble();
@@ -394,6 +406,7 @@ int Run(int argc, char** argv) {
   std::printf("frames: %d\n", played);
   std::printf("time: %.3f s\n", playedTime);
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
+  events.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
   boot.Print();

@@ -72,6 +72,9 @@ public:
     virtual task::Task<void> LoadAsync();
     // On every command when the script ends (releases what the preload holds).
     virtual void OnScriptEnd() {}
+    // The choice command answers true: while a script holds one, the player's mode panel keeps no
+    // default kind.
+    virtual bool OffersChoice() const { return false; }
     // A line for the backlog; the base answers false with an empty entry.
     virtual bool TryGetBacklogEntry(BacklogRequest& entry);
 

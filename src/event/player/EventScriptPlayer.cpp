@@ -1,48 +1,69 @@
 #include "event/player/EventScriptPlayer.h"
 
+#include "boot/scenes/SceneDirector.h"
+#include "event/CommandTypeRegistry.h"
 #include "event/EventScriptAsset.h"
+#include "event/EventScriptContext.h"
 #include "event/commands/MilestoneFlagTable.h"
+#include "event/player/EventPlayerSettings.h"
+#include "event/player/flow/FlowRequestService.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/IFlagStore.h"
 #include "presentation/events/EffectSpawner.h"
 #include "presentation/events/EventFlowService.h"
+#include "presentation/events/EventRumbleService.h"
+#include "presentation/events/EventValueService.h"
+#include "presentation/events/EventVideoPresenter.h"
 #include "presentation/events/ItemGrantCommands.h"
+#include "presentation/events/LocalizedText.h"
 #include "presentation/events/LocalizedTextMaps.h"
+#include "presentation/events/ScreenCaptureService.h"
 #include "presentation/events/ServiceQueries.h"
+#include "presentation/events/SoundVolumeManager.h"
 #include "presentation/events/SpecialModeService.h"
+#include "presentation/widgets/ClonedListView.h"
+#include "presentation/widgets/ModePanel.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+#include "engine/rendering/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::EventScriptPlayer, EventScriptPlayer)
 
 namespace orvane {
 
+namespace {
+
+// Stands in for a running command: busy until the run state drops it.
+class HeldCommand final : public ScriptCommand {
+public:
+    void Execute(PlayMode) override {}
+    bool IsRunning() override { return true; }
+};
+
+}  // namespace
+
+void EventScriptPlayer::DescribeFields(engine::Fields<EventScriptPlayer>& f) {
+    using P = EventScriptPlayer;
+    f("MessageWindow", &P::MessageWindow)("VideoPanel", &P::VideoPanel)("ScreenPanel", &P::ScreenPanel)(
+        "FadeImage", &P::FadeImage)("Cover", &P::Cover)("BacklogPanel", &P::BacklogPanel)("Settings", &P::Settings)(
+        "UiCanvas", &P::UiCanvas)("ModeIndicator", &P::ModeIndicator);
+}
+
 void EventScriptPlayer::OnInitialize() {
-    if (!milestoneTable_) milestoneTable_ = std::make_shared<MilestoneFlagTable>();
+    if (!Settings) Settings = engine::Object::New<EventPlayerSettings>();
 }
 
-std::int32_t EventScriptPlayer::CountMilestoneFlags(const IFlagStore* store) const {
-    if (store == nullptr || !milestoneTable_) return 0;
-    const auto& groups = milestoneTable_->Groups();
-    auto reached = [store](const std::string& name) { return store->GetTotal(name) > 0; };
-    std::int32_t count = 0;
-    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
-        count += static_cast<std::int32_t>(std::count_if(groups[i].begin(), groups[i].end(), reached));
-    if (std::any_of(groups.back().begin(), groups.back().end(), reached)) ++count;
-    return count;
-}
-
-bool EventScriptPlayer::IsMilestoneCountOver9(std::int32_t level) const {
-    RequireTable();
-    return level > 9;
-}
-
-const std::vector<std::string>& EventScriptPlayer::LastMilestoneList() const { return RequireTable().LastGroup(); }
+// ---- Playing and queueing ----
 
 bool EventScriptPlayer::PlayOrQueue(const engine::Ref<EventScriptAsset>& script, bool force, bool chained) {
     if (playing_) {
@@ -57,7 +78,7 @@ bool EventScriptPlayer::PlayOrQueue(const engine::Ref<EventScriptAsset>& script,
     }
     if (force || script->Repeatable || ReadCount(*script) < 1) {
         playing_ = true;
-        currentScript_ = script;
+        // Coroutines run only on an active object.
         gameObject()->SetActive(true);
         if (StartCoroutine(PlayRoutine(script, chained))) return true;
         playing_ = false;
@@ -106,36 +127,102 @@ std::int32_t EventScriptPlayer::ReadCount(const EventScriptAsset& script) {
     return GameState::Flags.GetCount(script.Name(), false);
 }
 
-// The lines become commands once the command registry exists; until then a script runs no command,
-// so its run loop ends at the end of its first frame.
-engine::Coroutine EventScriptPlayer::PlayRoutine(engine::Ref<EventScriptAsset> script, bool chained) {
-    static_cast<void>(chained);
-    const std::string name = script->Name();
-    engine::Debug::Log(std::string(StartLog) + name);
-    EventStarted().Invoke();
-    co_yield engine::WaitForEndOfFrame();
-    engine::Debug::Log(std::string(EndLog) + name);
-    currentScript_.reset();
-    playing_ = false;
-    EventFinished().Invoke();
-    if (!playQueue_.empty()) PlayNextQueued();
+void EventScriptPlayer::AbortScript() {
+    abortRequested_ = true;
+    ResetRunState();
 }
+
+void EventScriptPlayer::ResetRunState() {
+    running_.clear();
+    heldCommands_.clear();
+    currentIndex_ = -1;
+}
+
+void EventScriptPlayer::SetRunningCommandCount(int count) {
+    std::erase_if(running_, [this](const auto& command) {
+        return std::find(heldCommands_.begin(), heldCommands_.end(), command) != heldCommands_.end();
+    });
+    heldCommands_.clear();
+    for (int i = 0; i < count; ++i) {
+        heldCommands_.push_back(std::make_shared<HeldCommand>());
+        running_.push_back(heldCommands_.back());
+    }
+}
+
+bool EventScriptPlayer::IsListPanelActive() const {
+    return BacklogPanel && BacklogPanel->gameObject()->activeInHierarchy() && BacklogPanel->enabled();
+}
+
+void EventScriptPlayer::SetCanvasCamera(const engine::Ref<engine::Camera>& camera) {
+    if (UiCanvas) UiCanvas->set_worldCamera(camera);
+}
+
+// ---- Initialisation ----
 
 void EventScriptPlayer::EnsureInitialized() {
     if (!initialised_) Initialize();
 }
 
+void EventScriptPlayer::BindContext(const EventHandlerSet& handlers) {
+    std::exception_ptr failure;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        try {
+            if (!commandTypes_) {
+                auto registry = std::make_unique<CommandTypeRegistry>();
+                registry->ScanTypes(false);
+                commandTypes_ = std::move(registry);
+            }
+            handlers_ = handlers;
+            context_ = handlers.BuildContext();
+            context_->Initialize();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 void EventScriptPlayer::Initialize() {
-    // Services bound before (by the scene's binder) stay; the player's own services join them.
-    EventHandlerSet handlers = context_ ? *context_ : EventHandlerSet();
-    handlers.WithFlowService(std::make_shared<EventFlowService>())
+    if (UiCanvas) UiCanvas->set_sortingOrder(3);
+
+    if (!textResolver_) textResolver_ = std::make_shared<LocalizedText>();
+    backlog_.Resolver = textResolver_;
+    if (!valueService_) {
+        valueService_ = std::make_shared<EventValueService>();
+        valueServiceLive_ = std::make_shared<engine::detail::Liveness>();
+    }
+
+    // Services bound before (by the scene's binder) stay, but for the player's own.
+    const auto camera = engine::Object::FindObjectOfType<IEventService575>();
+    EventHandlerSet handlers = handlers_ ? *handlers_ : EventHandlerSet();
+    if (!handlers.ValueService || handlers.ValueService.raw() == EventHandlerSet::DefaultService<IEventValueService>().raw())
+        handlers.WithValueService(engine::Ref<IEventValueService>(valueServiceLive_, valueService_.get()));
+    handlers.WithVariables(std::make_shared<LocalizedTextMaps>(GameState::SnapshotTextTables()))
+        .WithTextResolver(textResolver_)
+        .WithSoundService(std::make_shared<SoundVolumeManager>())
+        .WithFlowService(std::make_shared<EventFlowService>())
+        .WithService585(std::make_shared<EventRumbleService>())
+        .WithService573(std::make_shared<FlowRequestService>())
         .WithEffectService(std::make_shared<EffectSpawner>())
         .WithService583(std::make_shared<ServiceQueries>())
         .WithService579(std::make_shared<ItemGrantCommands>())
         .WithService584(std::make_shared<SpecialModeService>());
+    if (ScreenPanel) handlers.WithScreenService(engine::Ref<IEventScreenService>(ScreenPanel));
+    if (VideoPanel) handlers.WithVideoService(engine::Ref<IEventVideoService>(VideoPanel));
+    if (auto message = MessageWindow.As<IEventMessageService>()) handlers.WithMessageService(message);
+    if (camera) camera->UseSettings(Settings);
+    // The camera rig and the minigame and ending services come with their scenes; until then each
+    // extended slot holds its interface's do-nothing service.
+    handlers.WithService575(camera ? camera : EventHandlerSet::DefaultService<IEventService575>());
+    if (!handlers.Service577) handlers.WithService577(EventHandlerSet::DefaultService<IEventService577>());
+    if (!handlers.Service576) handlers.WithService576(EventHandlerSet::DefaultService<IEventService576>());
     BindContext(handlers);
+    // Set here, not by BindContext: a scene that binds its services first still gets the player's own.
     initialised_ = true;
 }
+
+// ---- Labels ----
 
 bool EventScriptPlayer::HasLabel(std::string_view label, bool warnIfMissing) const {
     if (currentScript_ && !label.empty()) {
@@ -152,13 +239,13 @@ bool EventScriptPlayer::JumpToLabel(std::string_view label) {
         return false;
     }
     if (!HasLabel(label, true)) return false;
-    const auto& lines = currentScript_->Lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].Label != label) continue;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        if (commands_[i]->Label != label) continue;
         engine::Debug::Log(std::string(JumpLog) + std::string(label));
         currentIndex_ = static_cast<std::int32_t>(i);
         return true;
     }
+    engine::Debug::LogWarning(std::string(NoCommandLabelLog) + std::string(label));
     return false;
 }
 
@@ -174,20 +261,91 @@ std::int32_t EventScriptPlayer::PeekReturnIndex(bool pop) {
     return top;
 }
 
-void EventScriptPlayer::ResetRunState() {
-    runningCommands_ = 0;
-    currentIndex_ = -1;
-}
+// ---- Variables ----
 
 bool EventScriptPlayer::EvaluateCondition(std::string_view expression) const {
-    const LocalizedTextMaps variables = GameState::SnapshotTextTables();
+    const IScriptValueStore* store = context_ ? context_->Variables.get() : nullptr;
+    const LocalizedTextMaps tables = GameState::SnapshotTextTables();
     const std::lock_guard<std::mutex> guard(evaluatorLock_);
-    return evaluator_.Evaluate(expression, &variables).ToBool();
+    return evaluator_.Evaluate(expression, store ? store : &tables).ToBool();
 }
 
+void EventScriptPlayer::EvaluateAndAssign(const std::string& name, std::string_view expression) {
+    ScriptValue value;
+    {
+        const IScriptValueStore* store = context_ ? context_->Variables.get() : nullptr;
+        const LocalizedTextMaps tables = GameState::SnapshotTextTables();
+        const std::lock_guard<std::mutex> guard(evaluatorLock_);
+        value = evaluator_.Evaluate(expression, store ? store : &tables);
+    }
+    SetVariable(name, value.ToInt());
+}
+
+void EventScriptPlayer::SetVariable(const std::string& name, std::int32_t value) {
+    SetVariable(name, std::to_string(value));
+}
+
+void EventScriptPlayer::SetVariable(const std::string& name, const std::string& value) {
+    // Script variables live in the third text table, which is emptied at every script's end.
+    if (auto* tables = dynamic_cast<LocalizedTextMaps*>(context_ ? context_->Variables.get() : nullptr))
+        tables->SetC(name, value);
+}
+
+// ---- Post-event flow ----
+
+void EventScriptPlayer::SetPendingFlowValue(std::int32_t value) {
+    if (!pendingFlow_) pendingFlow_ = std::make_shared<PendingFlowRequest>();
+    pendingFlow_->SetValue(value);
+}
+
+// ---- Milestones ----
+
+std::shared_ptr<const MilestoneFlagTable> EventScriptPlayer::MilestoneTable() const {
+    return Settings ? Settings->MilestoneFlags : nullptr;
+}
+
+void EventScriptPlayer::SetMilestoneTable(std::shared_ptr<const MilestoneFlagTable> table) {
+    if (!Settings) Settings = engine::Object::New<EventPlayerSettings>();
+    Settings->MilestoneFlags = std::move(table);
+}
+
+std::int32_t EventScriptPlayer::CountMilestoneFlags(const IFlagStore* store) const {
+    const auto table = MilestoneTable();
+    if (store == nullptr || !table) return 0;
+    const auto& groups = table->Groups();
+    auto reached = [store](const std::string& name) { return store->GetTotal(name) > 0; };
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+        count += static_cast<std::int32_t>(std::count_if(groups[i].begin(), groups[i].end(), reached));
+    if (std::any_of(groups.back().begin(), groups.back().end(), reached)) ++count;
+    return count;
+}
+
+bool EventScriptPlayer::IsMilestoneCountOver9(std::int32_t level) const {
+    RequireTable();
+    return level > 9;
+}
+
+const std::vector<std::string>& EventScriptPlayer::LastMilestoneList() const { return RequireTable().LastGroup(); }
+
 const MilestoneFlagTable& EventScriptPlayer::RequireTable() const {
-    if (!milestoneTable_) throw engine::NullReferenceException("EventScriptPlayer: no milestone table.");
-    return *milestoneTable_;
+    if (!Settings || !Settings->MilestoneFlags)
+        throw engine::NullReferenceException("EventScriptPlayer: no milestone table.");
+    return *Settings->MilestoneFlags;
+}
+
+// ---- Teardown ----
+
+void EventScriptPlayer::OnRelease() {
+    if (SceneDirector::HasInstance()) UnsubscribeSceneSwitches();
+    UnsubscribeInput();
+    if (context_) context_->Dispose();
+    context_.reset();
+    handlers_.reset();
+    commandTypes_.reset();
+    initialised_ = false;
+    EventStarted().Clear();
+    EventFinished().Clear();
 }
 
 }  // namespace orvane

@@ -27,6 +27,14 @@ public:
     // The current script's table, or none.
     const engine::Ref<localization::StringTable>& Table() const { return table_; }
     void SetTable(engine::Ref<localization::StringTable> table) { table_ = std::move(table); }
+    // The name of the current script's table (set before the table has loaded).
+    const std::string& TableName() const { return tableName_; }
+    void SetTableName(std::string name) { tableName_ = std::move(name); }
+    // No current table and no table name.
+    void ClearTable() {
+        table_ = {};
+        tableName_.clear();
+    }
 
     std::string Get(std::string_view tableName, std::string_view key, const std::string& fallback, bool quiet);
     // The current table first (a miss there is not logged), then the common table.
@@ -42,6 +50,7 @@ public:
 
 private:
     engine::Ref<localization::StringTable> table_;
+    std::string tableName_;
 };
 
 }  // namespace orvane

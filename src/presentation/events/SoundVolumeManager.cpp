@@ -51,8 +51,9 @@ void SoundVolumeManager::Stop(const SoundRef& soundEvent) {
 
 void SoundVolumeManager::OnScriptStart(const engine::Ref<EventScriptAsset>& script, bool chained) {
     EventServiceBase::OnScriptStart(script, chained);
-    // Once: a start without a matching end must not add the handler a second time.
-    if (!switchHandler_) {
+    // Once: a start without a matching end must not add the handler a second time. Without a scene
+    // director (one that cannot be built) there is no switch to hear of.
+    if (!switchHandler_ && SceneDirector::HasInstance()) {
         switchHandler_ = SceneDirector::Instance()->SwitchStarted.Add(
             [this](const std::string&, const std::string&) { OnSceneSwitchStarted(); }, this);
     }

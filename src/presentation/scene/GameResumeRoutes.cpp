@@ -100,7 +100,10 @@ void GameResumeRoutes::ResumeAtLastMap() {
 }
 
 void GameResumeRoutes::ResumeSpecial() {
+    // The cycle restart ends any special mode; the route keeps its own, so that the end of its
+    // epilogue marks the game cleared and saves.
     GameState::RestartCycle();
+    GameState::SpecialModeId = SpecialRouteMode;
     AttachVolumeFade(SceneDirector::Instance());
     GlobalGameState::SetCurrentMapId(SpecialRouteMapId);
     const ScriptHandle handle =

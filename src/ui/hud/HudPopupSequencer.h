@@ -3,6 +3,7 @@
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudTargetPart.h"
 #include "ui/hud/HudToggleMarker.h"
+#include "ui/menu/TweenHelper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -36,6 +37,8 @@ public:
     bool Blocking = false;
     // The field prompt around the HUD's prompt window, or none.
     std::shared_ptr<HudToggleMarker> ExitPrompt;
+    // Fades the HUD in (after an event, after a map change), or none.
+    engine::Ref<TweenHelper> Fader;
 
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.
@@ -43,7 +46,8 @@ public:
 
     static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
         f("CurrentPopup", &HudPopupSequencer::CurrentPopup)("ChartModel", &HudPopupSequencer::ChartModel)(
-            "HudCanvas", &HudPopupSequencer::HudCanvas)("PanelObject", &HudPopupSequencer::PanelObject);
+            "HudCanvas", &HudPopupSequencer::HudCanvas)("PanelObject", &HudPopupSequencer::PanelObject)(
+            "Fader", &HudPopupSequencer::Fader);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -49,8 +50,11 @@ TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumes
                             "title: reached at frame [0-9]+, default selection NewGame \"New Game\"\n",
                             "button: NewGame \"New Game\" pressed at frame [0-9]+\n",
                             "button: FirstButton \"Start\" pressed at frame [0-9]+\n",
+                            "event: Opening, 2 lines, 2 commands, frames [0-9]+-[0-9]+, modes Normal, backlog 0 "
+                            "entries, ended, read 1, save no map row for scene Title\n",
                             "outcome: new game in slot 0, opening script Opening handed over at frame [0-9]+\n",
-                            "errors logged: 0\n", "game: new game in slot 0\n", "saved and loaded: slot 0\n"}));
+                            "events: 1 played, 0 aborted\n", "errors logged: 0\n", "game: new game in slot 0\n",
+                            "saved and loaded: slot 0\n"}));
 
   out = RunRunner("--log-level off --input content/input/continue.txt" + Data(), status);
   EXPECT_EQ(status, 0) << out;
@@ -88,6 +92,23 @@ TEST_F(RunnerRoadTest, AnOpeningScriptThatCannotBeLoadedEndsTheRunNonZero) {
   EXPECT_NE(out.find("orvane: the opening script 'Event/Script/Opening' could not be loaded\n"), std::string::npos)
       << out;
   EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+}
+
+TEST_F(RunnerRoadTest, ABundledScriptNamingAKeywordWithoutAClassEndsTheRunNonZero) {
+  const fs::path content = root_ / "content";
+  fs::create_directories(root_);
+  fs::copy("content", content, fs::copy_options::recursive);
+  std::ofstream(content / "event" / "scripts" / "Broken.asset")
+      << R"({"type": "EventScriptAsset", "name": "Broken", "fields": {"Lines": [)"
+      << R"({"Command": "ServiceResultCommand"}, {"Command": "NoSuchCommand"}]}})";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --content " + content.string() + Data(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("orvane: content fault: event script Broken line 1 names 'NoSuchCommand', which no command "
+                     "class has\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("boot: finished"), std::string::npos) << "checked before the boot";
 }
 
 }  // namespace

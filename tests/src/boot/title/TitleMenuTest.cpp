@@ -226,8 +226,8 @@ TEST_F(TitleMenuTest, ANewGameHandsTheOpeningScriptToThePlayerWithTheLocksSwappe
     EXPECT_TRUE(InputHub::HasLock(InputLock::Ui));
     ASSERT_TRUE(GameState::CurrentSave);
     EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
-    Step();
-    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+    // The opening's lines prepare, then run (its video has no panel to play on here).
+    ASSERT_TRUE(StepUntil([] { return !EventScriptPlayer::IsPlaying(); }, Frames(4.0)));
     EXPECT_FALSE(TitleMenu::OpeningScriptHandle().IsValid()) << "released once the script finished";
 
     // A second new game in the run: the started handler is there once, not twice.

@@ -208,8 +208,9 @@ TEST_F(InteractionTest, TheButtonPlaysTheHolderOrUsesTheViewTargetFromAStandingB
     a->Clear();
     player->Interact();
     EXPECT_TRUE(EventScriptPlayer::IsPlaying());
-    ASSERT_EQ(a->character->moves.size(), 1u);
+    ASSERT_EQ(a->character->moves.size(), 2u);
     EXPECT_EQ(a->character->moves[0], Vector2(1, 0)) << "the body turns towards the holder on its +X side";
+    EXPECT_EQ(a->character->moves[1], Vector2(0, 0)) << "then the event stops it";
     EXPECT_NEAR(other.character->transform()->eulerAngles().y, 270.0f, 1e-3f) << "the talker faces the body";
     Frame();
     EXPECT_FALSE(EventScriptPlayer::IsPlaying());

@@ -1,5 +1,6 @@
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
+#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 
 #include "engine/Engine.h"
@@ -37,6 +38,9 @@ class EventScriptPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameState::Flags.Reset();
+        // The hub's first use makes its item service, which asks for a scene director this test
+        // has none of; that error is not the player's.
+        GlobalGameState::SceneObjects();
         engine::Debug::ClearCaptured();
         player = EventScriptPlayer::Instance();
         EventScriptPlayer::EventStarted().Add([this] { journal.push_back("start " + Current()); });
@@ -60,7 +64,7 @@ TEST(EventScriptAssetTest, TheBundledSpecialScriptLoadsWithItsLines) {
     EXPECT_FALSE(script->AllowSkip);
     ASSERT_EQ(script->Lines.size(), 1u) << "the file's lines replace the default line";
     EXPECT_EQ(script->Lines[0].Label, "start");
-    EXPECT_EQ(script->Lines[0].Command, "EmptyCommandA");
+    EXPECT_EQ(script->Lines[0].Command, "ServiceResultCommand");
     EXPECT_TRUE(script->Lines[0].Wait);
 }
 

@@ -1,4 +1,10 @@
 #include "event/player/EventScriptPlayer.h"
+#include "event/EventScriptContext.h"
+#include "event/player/flow/FlowRequestService.h"
+#include "presentation/events/EventRumbleService.h"
+#include "presentation/events/EventValueService.h"
+#include "presentation/events/LocalizedText.h"
+#include "presentation/events/SoundVolumeManager.h"
 
 #include "presentation/events/EffectSpawner.h"
 #include "presentation/events/EventFlowService.h"
@@ -47,6 +53,29 @@ TEST(PlayerInitialisationTest, ThePlayersOwnServicesJoinWhatTheSceneBoundBefore)
   player->BindContext(copy);
   EXPECT_EQ(player->Context()->FlowService, flow);
   EXPECT_FALSE(player->Context()->ValueService);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(PlayerInitialisationTest, EveryExtendedSlotIsFilledAndTheBacklogSharesTheTextResolver) {
+  auto player = EventScriptPlayer::Instance();
+  player->EnsureInitialized();
+  const auto& context = player->ScriptContext();
+  ASSERT_TRUE(context);
+  EXPECT_TRUE(context->Service585 && context->Service573 && context->Service575 && context->EffectService &&
+              context->Service579 && context->Service583 && context->Service577 && context->Service584 &&
+              context->Service576);
+  EXPECT_NE(dynamic_cast<FlowRequestService*>(context->Service573.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EventRumbleService*>(context->Service585.get()), nullptr);
+  EXPECT_NE(dynamic_cast<SoundVolumeManager*>(context->SoundService.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EventValueService*>(context->ValueService.get()), nullptr);
+  ASSERT_TRUE(context->Variables) << "the game state's text tables";
+  EXPECT_EQ(context->TextResolver, player->TextResolver());
+  EXPECT_EQ(player->GetBacklog().Resolver, player->TextResolver());
 }
 
 }  // namespace

@@ -50,11 +50,13 @@ TEST_F(EventScriptLauncherTest, PlaysTheScriptOfTheNameAndReleasesItOncePlayed) 
     EXPECT_TRUE(launcher->PlayByName(kName)) << "queued while it plays";
     EXPECT_EQ(player->PlayQueue().size(), 1u);
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
-    Player::Step();
+    // The script's one command prepares, then runs.
+    int finished = 0;
+    EventScriptPlayer::EventFinished().Add([&finished] { ++finished; });
+    ASSERT_TRUE(Player::RunUntil([&finished] { return finished == 1; }, 10));
     EXPECT_TRUE(EventScriptPlayer::IsPlaying()) << "the queued one plays next";
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 2);
-    Player::Step();
-    EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+    ASSERT_TRUE(Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 10));
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
     EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
 }
@@ -78,6 +80,7 @@ TEST_F(EventScriptLauncherTest, AScriptOutlivesItsLauncherUntilItEnds) {
     engine::Object::DestroyImmediate(launcher->gameObject().get());
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 1);
     ASSERT_TRUE(EventScriptPlayer::Instance()->CurrentScript());
+    ASSERT_TRUE(Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 10));
     Player::Step();
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0);
 }

@@ -4,7 +4,9 @@
 #include "presentation/events/EventScriptLauncher.h"
 #include "presentation/events/EventValueService.h"
 
+#include "event/CommandTypeRegistry.h"
 #include "event/EventScriptAsset.h"
+#include "event/ScriptCommand.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/StepHandle.h"
 #include "foundation/state/GameState.h"
@@ -26,6 +28,13 @@ namespace {
 using engine::Player;
 using engine::Ref;
 
+// A line that keeps running, so that the test's script plays while the jumps move its index.
+class ValueServiceSayCommand final : public ScriptCommand {
+public:
+    void Execute(PlayMode) override {}
+    bool IsRunning() override { return true; }
+};
+
 class EventValueServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +43,8 @@ protected:
         engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
         addressables::Addressables::InitializeAsync().WaitForCompletion();
         GameState::Flags.Reset();
+        static const bool registered = (CommandTypeRegistry::Register<ValueServiceSayCommand>("Say"), true);
+        static_cast<void>(registered);
         engine::Debug::ClearCaptured();
         player = EventScriptPlayer::Instance();
         script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
@@ -156,7 +167,8 @@ TEST_F(EventValueServiceTest, EndScriptAndQueueScriptResetTheRunState) {
     ASSERT_EQ(player->PlayQueue().size(), 1u) << "the same pair is queued once";
     EXPECT_TRUE(player->PlayQueue().front().Force);
     EXPECT_EQ(addressables::Addressables::LoadedReferenceCount("Event/Script/Opening"), 2);
-    Player::Step(4);
+    // The aborted script ends, then the queued opening plays its lines.
+    Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 60);
     EXPECT_FALSE(EventScriptPlayer::IsPlaying());
     EXPECT_EQ(addressables::Addressables::LoadedReferenceCount("Event/Script/Opening"), 0)
         << "released once the player is done with it";

@@ -108,7 +108,8 @@ TEST_F(ResumeRoutesTest, ModeTenPlaysACopyOfTheSpecialScriptOnMapNineWithoutASwi
     GameResumeRoutes::Resume();
     EXPECT_EQ(player->GetBacklog().Count(), 0);
     EXPECT_EQ(GlobalGameState::CurrentMapId(), GameResumeRoutes::SpecialRouteMapId);
-    EXPECT_EQ(GameState::SpecialModeId, GameState::NoSpecialMode) << "the cycle restarted";
+    EXPECT_EQ(GameState::SpecialModeId, GameResumeRoutes::SpecialRouteMode)
+        << "the cycle restarted, the route's mode kept for the epilogue's end";
     EXPECT_FALSE(InputHub::HasLock(InputLock::Block));
     Player::Step();
     EXPECT_EQ(started, (std::vector<std::string>{"SpecialModeEpilogue(Clone)"}));

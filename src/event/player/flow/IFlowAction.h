@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orvane {
+
+class IFlowContext;
+
+// One request a script leaves for the game flow, applied once the event is over.
+class IFlowAction {
+public:
+    virtual ~IFlowAction() = default;
+
+    virtual bool IsValid() const { return true; }
+    virtual void Apply(IFlowContext& context) const = 0;
+};
+
+}  // namespace orvane
