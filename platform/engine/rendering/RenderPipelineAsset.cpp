@@ -34,6 +34,14 @@ Ref<RenderPipelineAsset> QualitySettings::renderPipeline() {
 
 void QualitySettings::set_renderPipeline(const Ref<RenderPipelineAsset>& asset) { LevelAssets()[GetQualityLevel()] = asset; }
 
-ColorSpace QualitySettings::activeColorSpace() { return ColorSpace::Linear; }
+namespace {
+ColorSpace& ColorSpaceSetting() {
+  static ColorSpace space = ColorSpace::Linear;
+  return space;
+}
+}  // namespace
+
+ColorSpace QualitySettings::activeColorSpace() { return ColorSpaceSetting(); }
+void QualitySettings::set_activeColorSpace(ColorSpace space) { ColorSpaceSetting() = space; }
 
 }  // namespace engine
