@@ -75,9 +75,7 @@ class QualitySettings {
   // The current level's pipeline asset, null when the level has none (rendering/RenderPipelineAsset.cpp).
   static Ref<RenderPipelineAsset> renderPipeline();
   static void set_renderPipeline(const Ref<RenderPipelineAsset>& asset);
-  // Linear unless a test sets gamma (a project setting, fixed in a player).
   static ColorSpace activeColorSpace();
-  static void set_activeColorSpace(ColorSpace space);
 
  private:
   static inline int vSyncCount_ = 1;

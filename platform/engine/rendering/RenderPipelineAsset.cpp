@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Screen.h"
+#include "engine/rendering/PlayerSettings.h"
 #include "engine/rendering/RenderTypes.h"
 
 namespace engine {
@@ -41,7 +42,8 @@ ColorSpace& ColorSpaceSetting() {
 }
 }  // namespace
 
-ColorSpace QualitySettings::activeColorSpace() { return ColorSpaceSetting(); }
-void QualitySettings::set_activeColorSpace(ColorSpace space) { ColorSpaceSetting() = space; }
+ColorSpace PlayerSettings::colorSpace() { return ColorSpaceSetting(); }
+void PlayerSettings::set_colorSpace(ColorSpace space) { ColorSpaceSetting() = space; }
+ColorSpace QualitySettings::activeColorSpace() { return PlayerSettings::colorSpace(); }
 
 }  // namespace engine

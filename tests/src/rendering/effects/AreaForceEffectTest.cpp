@@ -16,7 +16,7 @@ namespace area_force_test {
 using namespace engine;
 
 // A push of constant strength 10 as a velocity change, one fixed step per frame, no gravity: a body's
-// velocity after the second frame is exactly the push of the first. Bodies are small trigger spheres.
+// velocity after the first frame is exactly that frame's push. Bodies are small trigger spheres.
 struct Blast : ::testing::Test {
     Ref<GameObject> go;
     Ref<AreaForceEffect> fx;
@@ -55,7 +55,7 @@ struct Blast : ::testing::Test {
         made.push_back(o);
         return o;
     }
-    void Play(int frames = 2) {
+    void Play(int frames = 1) {
         go->SetActive(true);
         Player::Step(frames);
     }
@@ -130,7 +130,7 @@ TEST_F(Blast, TheNameFilterAndTheForceScaleShapeThePushAndAnEnableResetsTheScale
     auto stone = Body("Stone", {-2.5f, 0, 0});
     go->SetActive(true);
     fx->forceScale = 2.0f;
-    Player::Step(2);
+    Player::Step();
     ExpectVelocity(leaf, {10, 0, 0});
     ExpectVelocity(stone, {0, 0, 0});
     go->SetActive(false);

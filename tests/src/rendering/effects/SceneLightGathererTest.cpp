@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/rendering/Light.h"
+#include "engine/rendering/PlayerSettings.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/Shader.h"
 
@@ -24,7 +25,7 @@ struct Gathered : ::testing::Test {
     Color ambient = RenderSettings::ambientLight();
 
     void TearDown() override {
-        QualitySettings::set_activeColorSpace(ColorSpace::Linear);
+        PlayerSettings::set_colorSpace(ColorSpace::Linear);
         RenderSettings::set_ambientLight(ambient);
         for (auto& o : made) {
             if (o) Object::DestroyImmediate(o.get());
@@ -122,7 +123,7 @@ TEST_F(Gathered, TheAmbientIsDesaturatedInLinearSpaceAndGammaConvertedOtherwise)
     EXPECT_NEAR(linear.w, (3.0f + avg) / 2, 1e-6f);
     EXPECT_NEAR(SceneLightGatherer::AmbientFromProbes({0, 0, 0}, 7.0f).x, avg, 1e-6f) << "clamped to 1";
 
-    QualitySettings::set_activeColorSpace(ColorSpace::Gamma);
+    PlayerSettings::set_colorSpace(ColorSpace::Gamma);
     const Vector4 gamma = SceneLightGatherer::AmbientFromProbes({0, 0, 0}, 0.5f);
     EXPECT_NEAR(gamma.x, Mathf::LinearToGammaSpace(0.6f), 1e-6f);
     EXPECT_NEAR(gamma.y, Mathf::LinearToGammaSpace(0.3f), 1e-6f);

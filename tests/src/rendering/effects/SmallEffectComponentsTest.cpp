@@ -17,16 +17,17 @@ namespace small_effect_components_test {
 
 using namespace engine;
 
+// Frames of a quarter second (a longer frame would be cut to the engine's largest frame time).
 TEST(SmallEffectComponents, DeactivationComesThreeSecondsAfterEachEnable) {
-    Player::SetFrameStep(0.5);
+    Player::SetFrameStep(0.25);
     auto go = GameObject::Create("Spark");
     go->SetActive(false);
     auto off = go->AddComponent<DeactivateAfterDelay>();
     off->target = go;
     for (int round = 0; round < 2; ++round) {
         go->SetActive(true);
-        Player::Step(5);
-        EXPECT_TRUE(go->activeSelf()) << round << ": 2.5 s";
+        Player::Step(11);
+        EXPECT_TRUE(go->activeSelf()) << round << ": 2.75 s";
         Player::Step();
         EXPECT_FALSE(go->activeSelf()) << round << ": 3 s";
     }
@@ -34,7 +35,7 @@ TEST(SmallEffectComponents, DeactivationComesThreeSecondsAfterEachEnable) {
 }
 
 TEST(SmallEffectComponents, ABodyFallsFreelyAndIsFrozenSixSecondsAfterStart) {
-    Player::SetFrameStep(0.5);
+    Player::SetFrameStep(0.25);
     auto go = GameObject::Create("Debris");
     go->AddComponent<SphereCollider>();
     auto body = go->AddComponent<Rigidbody>();
@@ -44,10 +45,10 @@ TEST(SmallEffectComponents, ABodyFallsFreelyAndIsFrozenSixSecondsAfterStart) {
     Player::Step();
     EXPECT_FALSE(body->isKinematic());
     EXPECT_TRUE(body->detectCollisions());
-    Player::Step(11);  // 5.5 s after start, still falling
+    Player::Step(22);  // 5.5 s after start, still falling
     EXPECT_FALSE(body->isKinematic());
     EXPECT_LT(body->velocity().y, 0.0f);
-    Player::Step(2);
+    Player::Step(3);
     EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->detectCollisions());
     Object::DestroyImmediate(go.get());
