@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Screen.h"
+#include "engine/rendering/PlayerSettings.h"
 #include "engine/rendering/RenderTypes.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ Ref<RenderPipelineAsset> QualitySettings::renderPipeline() {
 
 void QualitySettings::set_renderPipeline(const Ref<RenderPipelineAsset>& asset) { LevelAssets()[GetQualityLevel()] = asset; }
 
-ColorSpace QualitySettings::activeColorSpace() { return ColorSpace::Linear; }
+namespace {
+ColorSpace& ColorSpaceSetting() {
+  static ColorSpace space = ColorSpace::Linear;
+  return space;
+}
+}  // namespace
+
+ColorSpace PlayerSettings::colorSpace() { return ColorSpaceSetting(); }
+void PlayerSettings::set_colorSpace(ColorSpace space) { ColorSpaceSetting() = space; }
+ColorSpace QualitySettings::activeColorSpace() { return PlayerSettings::colorSpace(); }
 
 }  // namespace engine
