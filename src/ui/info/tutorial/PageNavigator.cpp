@@ -15,26 +15,6 @@
 
 namespace orvane {
 
-namespace {
-
-// A handler of the navigator on an action's performed event, called only while the navigator lives.
-void AddPerformed(inputsys::InputAction* action, PageNavigator* navigator,
-                  void (PageNavigator::*handler)(const PageNavigator::Context&)) {
-    if (!action) return;
-    const engine::Ref<PageNavigator> self(navigator);
-    action->performed.Add(
-        [self, handler](const PageNavigator::Context& context) {
-            if (self) (self.get()->*handler)(context);
-        },
-        navigator);
-}
-
-void RemovePerformed(inputsys::InputAction* action, const void* owner) {
-    if (action) action->performed.RemoveOwner(owner);
-}
-
-}  // namespace
-
 void PageNavigator::SetPageCount(int32_t count) {
     if (count < 0) throw std::out_of_range(std::string(PageCountOutOfRangeMessage));
     PageCount = count;
@@ -77,9 +57,9 @@ void PageNavigator::BeginInputBinding() { binding_ = StartCoroutine(BindInputWhe
 engine::Coroutine PageNavigator::BindInputWhenReady() {
     while (!InputHub::Actions()) co_yield nullptr;
     RemoveHandlers();  // never twice on one action
-    if (InputSources & PageSwitchSource) AddPerformed(UiAction(&UIActions::Action09), this, &PageNavigator::OnNavigate);
-    if (InputSources & NavigationSource) AddPerformed(UiAction(&UIActions::Action01), this, &PageNavigator::OnNavigate);
-    if (InputSources & SubmitSource) AddPerformed(UiAction(&UIActions::Action02), this, &PageNavigator::OnNextPressed);
+    if (InputSources & PageSwitchSource) AddPerformed<PageNavigator>(UiAction(&UIActions::Action09), this, &PageNavigator::OnNavigate);
+    if (InputSources & NavigationSource) AddPerformed<PageNavigator>(UiAction(&UIActions::Action01), this, &PageNavigator::OnNavigate);
+    if (InputSources & SubmitSource) AddPerformed<PageNavigator>(UiAction(&UIActions::Action02), this, &PageNavigator::OnNextPressed);
 }
 
 void PageNavigator::UnbindInput() {
