@@ -14,7 +14,7 @@ namespace orvane {
 class CharacterColliderSwitch;
 class ConstraintCarrier;
 class PlayerController;
-struct KindDParams;
+class KindDParams;
 
 // The character class of kind D: the small hovering character the player steers while no host
 // body is controlled, and that enters and leaves the bodies the player takes over. One table of 29

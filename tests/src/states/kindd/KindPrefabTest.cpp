@@ -112,7 +112,7 @@ TEST(KindPrefabTest, ASoulMadeFromAPrefabSetsUpItsTableAndHovers) {
     const Ref<StatusSetup> status = soul->GetComponent<StatusSetup>();
     status->Animation = character->Body->Animation;
     status->EventRelay = animator->GetComponent<GroundSurfaceEffects>();
-    character->Body->Parameters = std::make_shared<KindDParams>();
+    character->Body->Params = soul->AddComponent<KindDParams>();
     character->Body->Controller = player;
     character->Body->AttackCollider = soul->AddComponent<CharacterColliderSwitch>();
     character->Body->AttackCollider->AttackCollider = soul->transform()->Find("Attack")->GetComponent<BoxCollider>();
