@@ -115,10 +115,14 @@ class Observable {
                                              o.OnCompleted();
                                            }
                                          },
+                                         // The source has ended: dropping its subscription also drops
+                                         // the cycle state -> subscription -> these handlers -> state.
                                          [o, st](std::exception_ptr e) {
+                                           const Disposable ended = std::move(st->upstream);
                                            if (!st->done) st->done = true, o.OnError(e);
                                          },
                                          [o, st] {
+                                           const Disposable ended = std::move(st->upstream);
                                            if (!st->done) st->done = true, o.OnCompleted();
                                          }});
       st->upstream = d;
