@@ -68,7 +68,9 @@ void MonoBehaviour::Invoke(const std::string& methodName, float time) {
 void MonoBehaviour::InvokeRepeating(std::function<void()> fn, float time, float repeatRate) {
   if (repeatRate <= 0.00001f && repeatRate != 0.0f)
     throw std::invalid_argument("Invoke repeat rate has to be larger than 0.00001F");
-  if (auto c = StartCoroutine(InvokeRoutine(std::move(fn), time, repeatRate, true))) invokes_.push_back(c);
+  // A rate of 0 calls once, as Invoke does.
+  std::erase_if(invokes_, [](const StartedCoroutine& c) { return !c || c->finished(); });
+  if (auto c = StartCoroutine(InvokeRoutine(std::move(fn), time, repeatRate, repeatRate > 0.0f))) invokes_.push_back(c);
 }
 
 void MonoBehaviour::InvokeRepeating(const std::string& methodName, float time, float repeatRate) {

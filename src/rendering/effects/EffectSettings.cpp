@@ -5,6 +5,8 @@
 #include "rendering/effects/LightIntensityCurve.h"
 #include "rendering/effects/ParticleLights.h"
 #include "rendering/effects/ParticleScaling.h"
+#include "rendering/effects/PhysicsProjectile.h"
+#include "rendering/effects/RaycastImpactSpawner.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +55,8 @@ void EffectSettings::ScaleParticles(float factor) {
 void EffectSettings::ApplyHue() {
     const float hue = ColorHelper::ColorToHsb(color).h;
     ColorHelper::ChangeHue(gameObject().get(), hue);
+    if (auto projectile = GetComponentInChildren<PhysicsProjectile>()) projectile->hue = hue;
+    if (auto spawner = GetComponentInChildren<RaycastImpactSpawner>()) spawner->hue = hue;
 }
 
 void EffectSettings::DisableDecalDepth() {

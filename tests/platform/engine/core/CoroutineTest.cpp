@@ -248,3 +248,13 @@ TEST(Coroutine, InvokeCallsAfterItsDelay) {
   Player::Step(60);
   EXPECT_EQ(calls, 3);
 }
+
+TEST(Coroutine, InvokeRepeatingAtRateZeroCallsOnce) {
+  auto h = MakeHost();
+  int calls = 0;
+  h->InvokeRepeating([&] { ++calls; }, 0.0f, 0.0f);
+  Player::Step(10);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(h->IsInvoking());
+  EXPECT_THROW(h->InvokeRepeating([&] { ++calls; }, 0.0f, 0.000005f), std::invalid_argument);
+}

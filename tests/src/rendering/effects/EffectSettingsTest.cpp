@@ -3,6 +3,8 @@
 #include "rendering/effects/EffectSettings.h"
 #include "rendering/effects/LightIntensityCurve.h"
 #include "rendering/effects/ParticleLights.h"
+#include "rendering/effects/PhysicsProjectile.h"
+#include "rendering/effects/RaycastImpactSpawner.h"
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -151,6 +153,22 @@ TEST(EffectSettings, ACustomColourRecoloursTheEffectAtStart) {
     const Color tint = fx.mesh->material()->GetColor("_TintColor");
     EXPECT_NEAR(ColorHelper::ColorToHsb(tint).h, 1.0f / 3, 1e-5f);
     EXPECT_NEAR(tint.g, 1.0f, 1e-5f);  // the material's own brightness, not the colour's
+}
+
+TEST(EffectSettings, TheCustomHueReachesTheFirstActiveProjectileAndBeam) {
+    Effect fx;
+    fx.settings->useCustomColor = true;
+    fx.settings->color = Color(0, 0, 1, 1);
+    auto spare = fx.Child("SpareBeam");
+    auto spareBeam = spare->AddComponent<RaycastImpactSpawner>();
+    spare->SetActive(false);
+    auto beam = fx.Child("Beam")->AddComponent<RaycastImpactSpawner>();
+    auto bolt = fx.Child("Bolt")->AddComponent<PhysicsProjectile>();
+    fx.Activate();
+    Player::Step();
+    EXPECT_NEAR(bolt->hue, 2.0f / 3, 1e-6f);
+    EXPECT_NEAR(beam->hue, 2.0f / 3, 1e-6f);
+    EXPECT_EQ(spareBeam->hue, -1.0f) << "an inactive spawner is passed over";
 }
 
 TEST(EffectSettings, AFadeOutReachesAboutZeroInItsTimeAndStepsAtOnce) {
