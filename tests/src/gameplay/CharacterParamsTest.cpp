@@ -1,3 +1,4 @@
+#include "field/stage/KindDParams.h"
 #include "field/stage/ParameterHolder.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/KindACharacterLink.h"
