@@ -1,15 +1,15 @@
 #pragma once
 
-#include "field/stage/KindDParams.h"
 #include "gameplay/ActorView.h"
+#include "gameplay/SmallTuningComponent.h"
 
 namespace orvane {
 
-// The actor view of a kind-D character, whose block is the small kind-D block.
+// The actor view of a kind-D character, whose block is a small block (a KindDParams in its scenes).
 class ParameterHolder : public ActorView {
 public:
-    // The view's block when it is a kind-D block, else none (a full CharacterParams is none).
-    KindDParams* GetParameterSetB() const { return dynamic_cast<KindDParams*>(Params.get()); }
+    // The view's block when it is a small block or derived from one, else none.
+    SmallTuningComponent* GetParameterSetB() const { return dynamic_cast<SmallTuningComponent*>(Params.get()); }
 };
 
 }  // namespace orvane

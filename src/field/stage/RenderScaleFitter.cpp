@@ -44,6 +44,8 @@ void RenderScaleFitter::RestoreBaseScale() const {
 }
 
 void RenderScaleFitter::Apply(bool force) {
+    // A minimised or not yet sized window (0 x 0) keeps the last scale, shader value and targets.
+    if (!HasScreenArea()) return;
     float factor = std::max(static_cast<float>(ReferenceResolution.x) / static_cast<float>(engine::Screen::width()),
                             static_cast<float>(ReferenceResolution.y) / static_cast<float>(engine::Screen::height()));
     if (ClampToNative && factor > 1.0f) {
@@ -59,7 +61,10 @@ void RenderScaleFitter::Apply(bool force) {
     ResizeRenderTextures();
 }
 
+bool RenderScaleFitter::HasScreenArea() { return engine::Screen::width() > 0 && engine::Screen::height() > 0; }
+
 void RenderScaleFitter::ResizeRenderTextures() {
+    if (!HasScreenArea()) return;
     // One list reused across resizes: a resize allocates nothing once it has grown.
     static std::vector<engine::RenderTexture*> textures;
     textures.clear();

@@ -48,6 +48,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static bool HasScreenArea();
     void RestoreBaseScale() const;
 };
 

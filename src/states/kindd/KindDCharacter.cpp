@@ -16,13 +16,13 @@
 namespace orvane {
 
 KindDParams& KindDCharacter::Params() const {
-    KindDParams* params = Body->GetParameterSetB();
+    auto* params = dynamic_cast<KindDParams*>(Body->GetParameterSetB());
     if (!params) throw engine::NullReferenceException("The kind-D component holds no kind-D parameter block.");
     return *params;
 }
 
 KindDParams& KindDCharacter::ComponentParams() const {
-    KindDParams* params = Parts ? Parts->GetParameterSetB() : nullptr;
+    auto* params = Parts ? dynamic_cast<KindDParams*>(Parts->GetParameterSetB()) : nullptr;
     if (!params) throw engine::NullReferenceException("The kind-D character's own component holds no kind-D parameter block.");
     return *params;
 }

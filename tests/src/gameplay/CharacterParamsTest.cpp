@@ -1,3 +1,4 @@
+#include "field/stage/KindDParams.h"
 #include "field/stage/ParameterHolder.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/KindACharacterLink.h"
@@ -95,10 +96,13 @@ TEST(CharacterParamsTest, TheKindAccessorsAnswerOnlyAFullBlockOfTheirOwnViews) {
     EXPECT_FALSE(CharacterParams::FromComponentB(a.get()));
     EXPECT_FALSE(CharacterParams::FromComponentA(nullptr));
 
-    d->Params = full;
-    EXPECT_EQ(d->GetParameterSetB(), nullptr) << "the full block is not the small one";
+    EXPECT_EQ(d->GetParameterSetB(), nullptr) << "no block";
+    d->Params = small;
+    EXPECT_EQ(d->GetParameterSetB(), small.get());
     d->Params = kindD;
     EXPECT_EQ(d->GetParameterSetB(), kindD.get());
+    d->Params = full;
+    EXPECT_EQ(d->GetParameterSetB(), full.get()) << "a full block is a small block too";
 }
 
 }  // namespace character_params_test

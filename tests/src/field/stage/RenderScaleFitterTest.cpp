@@ -45,6 +45,8 @@ TEST_F(RenderScaleFitterTest, EachFrameTheScaleFollowsTheScreenAgainstTheReferen
         {1280, 720, false, 1.5f, 1.0f, {640, 360}},
         {2560, 1080, true, 1.0f, 1.0f, {1280, 540}},
         {1366, 768, true, 1.0f, 1.0f / 1.40625f, {683, 384}},
+        {0, 0, true, 1.0f, 1.0f / 1.40625f, {683, 384}},  // a 0 x 0 screen keeps the last values
+        {1280, 0, false, 1.0f, 1.0f / 1.40625f, {683, 384}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -58,6 +60,8 @@ TEST_F(RenderScaleFitterTest, EachFrameTheScaleFollowsTheScreenAgainstTheReferen
         EXPECT_EQ(TextureSize(), c.textures);
         EXPECT_TRUE(texture_->IsCreated());
     }
+    fitter->SetTextureScale(0.25f);
+    EXPECT_EQ(TextureSize(), (Vector2Int{683, 384})) << "no 0-sized targets";
 }
 
 TEST_F(RenderScaleFitterTest, TheBaseScaleOfTheAssetIsKeptAndGivenBackWhenDisabled) {

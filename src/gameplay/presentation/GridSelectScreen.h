@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/hud/RewardIconProvider.h"
+#include "ui/menu/CollectionEntryCell.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/serialization/Fields.h"
+#include "task/Task.h"
+#include "ui/RectTransform.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// A collection shown as a grid of cells, five per row, with a cursor moved by the UI navigation and,
+// for the selected cell, its description, its item name and its position out of the total.
+class GridSelectScreen : public RewardIconProvider {
+public:
+    static constexpr int32_t Columns = 5;
+    static constexpr std::string_view DescriptionTable = "CollectionText";
+    static constexpr std::string_view CounterSeparator = " / ";
+    static constexpr std::string_view FallbackDescription = "???";
+    static constexpr std::string_view FallbackName = "???";
+    static constexpr engine::Vector3 CursorOffset{-2.3f, 6.8f, 0.0f};
+
+    engine::Ref<engine::Component> GridParent;
+    std::vector<engine::Ref<CollectionEntryCell>> Cells;
+    engine::Ref<ui::RectTransform> Content;
+    engine::Ref<engine::GameObject> DetailObject;
+    engine::Ref<ui::Text> DescriptionText;
+    engine::Ref<ui::Text> CounterText;
+    engine::Ref<ui::Text> NameText;
+    engine::Ref<engine::GameObject> Cursor;
+    engine::Ref<ui::Scrollbar> ScrollBar;
+    int32_t SelectedIndex = 0;
+    int32_t ScrollRow = 0;
+    engine::Ref<ui::RectTransform> Frame;
+    engine::Ref<engine::Component> SizeSource;
+    engine::Ref<engine::GameObject> ScreenRoot;
+    std::vector<engine::Ref<engine::GameObject>> Parts;
+    engine::Ref<engine::GameObject> SlotPrefab;
+    engine::Ref<CollectionEntryCell> SelectedCell;
+
+    // The local position of the slot of the index in the grid.
+    static engine::Vector3 SlotPosition(int32_t index);
+
+    void ShowParts();
+    void AddSlot(int32_t index, int32_t id, std::string_view key);
+    void SetSlot(int32_t index, int32_t id, std::string_view key);
+    void SetCounter(int32_t selected, int32_t total);
+    task::Task<void> LayoutAsync();
+    void Open();
+    void Close();
+    bool IsSizeSourceReady() const;
+
+    void Select(const engine::Ref<CollectionEntryCell>& cell);
+    // The selection moved to the object: selects its cell, scrolls to it and plays the cursor sound.
+    void OnFocusChanged(const engine::Ref<engine::GameObject>& selected);
+    // Keeps the selected cell's row in view.
+    void UpdateScroll();
+    // Explicit grid navigation between the cells.
+    void RebuildNavigation();
+    void OnCancel();
+
+    static void DescribeFields(engine::Fields<GridSelectScreen>& f) {
+        f("GridParent", &GridSelectScreen::GridParent)("Cells", &GridSelectScreen::Cells)(
+            "Content", &GridSelectScreen::Content)("DetailObject", &GridSelectScreen::DetailObject)(
+            "DescriptionText", &GridSelectScreen::DescriptionText)("CounterText", &GridSelectScreen::CounterText)(
+            "NameText", &GridSelectScreen::NameText)("Cursor", &GridSelectScreen::Cursor)(
+            "ScrollBar", &GridSelectScreen::ScrollBar)("Frame", &GridSelectScreen::Frame)(
+            "SizeSource", &GridSelectScreen::SizeSource)("ScreenRoot", &GridSelectScreen::ScreenRoot)(
+            "Parts", &GridSelectScreen::Parts)("SlotPrefab", &GridSelectScreen::SlotPrefab);
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    int32_t RowCount() const;
+    void StopFollowingFocus();
+    void StopListeningToCancel();
+};
+
+}  // namespace orvane
