@@ -36,8 +36,8 @@ void DestroyLeftovers() {
 }  // namespace
 
 // The objects first, while the clock and the kits are as the test left them; then the clock, the
-// frame step, the random stream, the log capture, the count of caught exceptions, the cursor and the
-// stand-ins' records of what was asked of them. (Objects are found through the objects, not the
+// frame step, the random stream, the log capture, the count of caught exceptions, the cursor, the
+// screen's dpi and the stand-ins' records of what was asked of them. (Objects are found through the objects, not the
 // scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
@@ -50,6 +50,7 @@ void ResetEngine() {
   detail::world().exceptions = 0;
   Cursor::set_visible(true);
   Cursor::set_lockState(CursorLockMode::None);
+  Screen::SetDpi(96.0f);
   AudioSource::ClearRecorded();
   ParticleSystem::ClearRecorded();
   Gizmos::ClearRecorded();

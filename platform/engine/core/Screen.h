@@ -29,7 +29,9 @@ class Screen {
  public:
   static int width() { return current_.width; }
   static int height() { return current_.height; }
-  static float dpi() { return 96.0f; }
+  static float dpi() { return dpi_; }
+  // Test set-up: the dpi the display reports (96 by default; 0 when unknown, as some displays do).
+  static void SetDpi(float dpi) { dpi_ = dpi; }
   static bool fullScreen() { return mode_ != FullScreenMode::Windowed; }
   static void set_fullScreen(bool v) { mode_ = v ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed; }
   static FullScreenMode fullScreenMode() { return mode_; }
@@ -54,6 +56,7 @@ class Screen {
   static inline Resolution current_{1920, 1080, {}};
   static inline Resolution native_{1920, 1080, {}};
   static inline FullScreenMode mode_ = FullScreenMode::FullScreenWindow;
+  static inline float dpi_ = 96.0f;
   static inline std::vector<Resolution> resolutions_{{1280, 720, {}}, {1600, 900, {}}, {1920, 1080, {}}};
 };
 
