@@ -59,6 +59,7 @@ TEST(MenuWidgetsTest, ClosersCloseOnTheCancelActionOnlyOnceNoEntryIsShown) {
     orvane::InputHub::Initialize("");
     auto* pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
     orvane::InputHub::SetCurrentDevice(pad);
+    orvane::InputHub::AddLock(orvane::InputLock::Ui);
     orvane::SelectableNavigation::Instance()->SetIsActive(true);
     GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
     auto fallback = GameObject::Create("Fallback");
@@ -218,11 +219,12 @@ TEST(MenuWidgetsTest, ASecondFlashCancelsTheFirstAndOnlyItRunsToItsEnd) {
     Player::Step(2);
     EXPECT_TRUE(first.IsCompleted()) << "cancelled by the second";
     EXPECT_LT(helper->Fader->Alpha(), 0.2f) << "the second starts from 0";
-    Player::Step(60);
-    EXPECT_EQ(helper->Fader->Alpha(), 1.0f) << "fully in, holding";
-    Player::Step(90);
-    EXPECT_FALSE(second.IsCompleted());
     Player::Step(40);
+    EXPECT_EQ(helper->Fader->Alpha(), 1.0f) << "fully in, holding";
+    Player::Step(60);
+    EXPECT_FALSE(second.IsCompleted()) << "still holding (0.5 s in, 1.5 s held, 0.5 s out)";
+    EXPECT_EQ(helper->Fader->Alpha(), 1.0f);
+    Player::Step(60);
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_EQ(helper->Fader->Alpha(), 0.0f);
 

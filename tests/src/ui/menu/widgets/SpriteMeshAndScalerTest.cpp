@@ -49,7 +49,8 @@ Ref<T> OnRect(Vector2 size, Vector2 pivot) {
 
 TEST(SpriteMeshTest, ACornerQuadSpriteGivesTheImageQuadAndAnOutlineIsFittedIntoTheRect) {
     auto texture = engine::Object::New<engine::Texture2D>(64, 64);
-    auto sprite = engine::Sprite::Create(texture.get(), Rect(16, 0, 32, 32), Vector2(0.25f, 0.5f), 50.0f);
+    // The whole texture, so that the image's uv (0 to 1) is the sprite's.
+    auto sprite = engine::Sprite::Create(texture.get(), Rect(0, 0, 64, 64), Vector2(0.25f, 0.5f), 50.0f);
 
     auto image = OnRect<ImageProbe>(Vector2(100, 60), Vector2(0.5f, 0.5f));
     image->set_sprite(sprite);
@@ -66,7 +67,7 @@ TEST(SpriteMeshTest, ACornerQuadSpriteGivesTheImageQuadAndAnOutlineIsFittedIntoT
     EXPECT_EQ(iconMesh.currentIndexCount(), 6);
 
     // A diamond outline: its points land on the edge midpoints of the rect, pivot at the bottom left.
-    sprite->OverrideGeometry({{16, 0}, {32, 16}, {16, 32}, {0, 16}}, {0, 1, 2, 2, 3, 0});
+    sprite->OverrideGeometry({{32, 0}, {64, 32}, {32, 64}, {0, 32}}, {0, 1, 2, 2, 3, 0});
     auto diamond = OnRect<orvane::SpriteMeshGraphic>(Vector2(64, 128), Vector2(0.0f, 0.0f));
     diamond->SetSprite(sprite);
     ui::VertexHelper diamondMesh;
@@ -77,24 +78,24 @@ TEST(SpriteMeshTest, ACornerQuadSpriteGivesTheImageQuadAndAnOutlineIsFittedIntoT
         EXPECT_NEAR(diamond->FittedPoints()[i].x, points[i].x, 1e-3f) << i;
         EXPECT_NEAR(diamond->FittedPoints()[i].y, points[i].y, 1e-3f) << i;
     }
-    EXPECT_NEAR(diamondMesh.vertices()[1].uv0.x, 48.0f / 64.0f, 1e-5f);
-    EXPECT_NEAR(diamondMesh.vertices()[1].uv0.y, 16.0f / 64.0f, 1e-5f);
+    EXPECT_NEAR(diamondMesh.vertices()[1].uv0.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(diamondMesh.vertices()[1].uv0.y, 0.5f, 1e-5f);
     EXPECT_EQ(diamondMesh.indices(), (std::vector<int32_t>{0, 1, 2, 2, 3, 0}));
 
     diamond->SetNativeSize();
-    EXPECT_EQ(diamond->rectTransform()->sizeDelta(), Vector2(32, 32));
+    EXPECT_EQ(diamond->rectTransform()->sizeDelta(), Vector2(64, 64));
 
     // Bad outlines are refused and leave the sprite as it was.
-    EXPECT_THROW(sprite->OverrideGeometry({{0, 0}, {40, 0}, {0, 10}}, {0, 1, 2}), std::invalid_argument);
+    EXPECT_THROW(sprite->OverrideGeometry({{0, 0}, {70, 0}, {0, 10}}, {0, 1, 2}), std::invalid_argument);
     EXPECT_THROW(sprite->OverrideGeometry({{0, 0}, {10, 0}, {0, 10}}, {0, 1, 3}), std::invalid_argument);
     EXPECT_THROW(sprite->OverrideGeometry({{0, 0}, {10, 0}, {0, 10}}, {0, 1}), std::invalid_argument);
     EXPECT_EQ(sprite->vertices().size(), 4u);
 }
 
-TEST(SpriteMeshTest, FitPointsTakesExplicitPointsInPixelsAndWithoutASpriteAUnitSquare) {
+TEST(SpriteMeshTest, FitPointsTakesExplicitPointsAsFractionsOfTheRectAndWithoutASpriteAUnitSquare) {
     auto sprite = engine::Sprite::Create(nullptr, Rect(0, 0, 20, 10), Vector2(0.5f, 0.5f));
     std::vector<Vector2> out{{9, 9}};
-    const std::vector<Vector2> pixels = {{0, 0}, {20, 10}, {10, 5}};
+    const std::vector<Vector2> pixels = {{0, 0}, {1, 1}, {0.5f, 0.5f}};
     EXPECT_EQ(orvane::SpriteMeshUtil::FitPoints(sprite.get(), Vector2(40, 40), Vector2(0.5f, 0.5f), &pixels, out), 3);
     EXPECT_EQ(out, (std::vector<Vector2>{{-20, -20}, {20, 20}, {0, 0}}));
 
