@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-// A flow machine that a flow facade drives: reset, set up with two values, started; it fires its
+// A flow machine that a flow-step starter drives: reset, set up with two values, started; it fires its
 // trigger stream as it runs.
 class IFlowMachine {
 public:

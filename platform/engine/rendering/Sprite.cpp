@@ -43,3 +43,29 @@ Bounds Sprite::bounds() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Sprite::OverrideGeometry(const std::vector<Vector2>& vertices, const std::vector<uint16_t>& triangles) {
+  if (vertices.size() < 3 || vertices.size() > 65535)
+    throw std::invalid_argument("Sprite.OverrideGeometry: between 3 and 65535 vertices are needed");
+  if (triangles.empty() || triangles.size() % 3 != 0)
+    throw std::invalid_argument("Sprite.OverrideGeometry: the triangles must come three indices each");
+  for (const Vector2& v : vertices)
+    if (!(v.x >= 0.0f && v.y >= 0.0f && v.x <= rect_.width() && v.y <= rect_.height()))
+      throw std::invalid_argument("Sprite.OverrideGeometry: a vertex lies outside the rectangle");
+  for (const uint16_t index : triangles)
+    if (index >= vertices.size()) throw std::invalid_argument("Sprite.OverrideGeometry: a triangle names no vertex");
+  const Texture2D* texture = texture_.get();
+  const float tw = texture && texture->width() > 0 ? static_cast<float>(texture->width()) : 1.0f;
+  const float th = texture && texture->height() > 0 ? static_cast<float>(texture->height()) : 1.0f;
+  vertices_.clear();
+  uv_.clear();
+  for (const Vector2& v : vertices) {
+    vertices_.emplace_back((v.x - pivot_.x) / pixelsPerUnit_, (v.y - pivot_.y) / pixelsPerUnit_);
+    uv_.emplace_back((rect_.x() + v.x) / tw, (rect_.y() + v.y) / th);
+  }
+  triangles_ = triangles;
+}
+
+}  // namespace engine

@@ -29,6 +29,10 @@ class Sprite : public Object {
   const std::vector<Vector2>& vertices() const { return vertices_; }
   const std::vector<Vector2>& uv() const { return uv_; }
   const std::vector<uint16_t>& triangles() const { return triangles_; }
+  // Replaces the quad with the sprite's own outline, as the engine's geometry override does:
+  // vertices in pixels from the rectangle's bottom-left corner, inside the rectangle; triangles
+  // three indices each, all naming a vertex. std::invalid_argument otherwise (the sprite is kept).
+  void OverrideGeometry(const std::vector<Vector2>& vertices, const std::vector<uint16_t>& triangles);
 
  private:
   Ref<Texture2D> texture_;

@@ -2,7 +2,7 @@
 
 #include "field/area/FieldSwitchPanel.h"
 #include "field/map/MapRouteGraph.h"
-#include "flow/FlowFacade.h"
+#include "flow/FlowStepStarter.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -19,8 +19,8 @@ class MapGraphHost : public engine::MonoBehaviour, public IMapGraphProvider {
 public:
     static constexpr const char* NoFacadeLog = "MapGraphHost: no flow facade to begin";
 
-    // Begins a flow machine on request; set up with the scene.
-    std::shared_ptr<orvane::FlowFacade> FlowFacade;
+    // Begins the scene's flow-step machine on request; set up with the scene.
+    std::shared_ptr<FlowStepStarter> FlowFacade;
     // Set up with the scene; only read here.
     engine::Ref<engine::Object> ExtraObject;
     // The scene's switch panel, through which map changes advance the day cycle; may be unset.

@@ -60,8 +60,7 @@ void EventFlowService::RestoreCheckpoint() {
         const auto hud = GlobalGameState::Hud();
         if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();
     }
-    CarryResetHelper::ReleasePlayerCarry();
-    GameState::RestoreFromRollback();
+    CarryResetHelper::ReleaseAndRestore();
 }
 
 void EventFlowService::RefreshChart() {

@@ -1,24 +1,67 @@
 #include "ui/menu/TweenHelper.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+#include "task/OperationCanceledException.h"
+#include "task/Waits.h"
 #include "tween/DOTween.h"
-#include "tween/ShortcutsGraphic.h"
-#include "tween/TweenTask.h"
+#include "tween/ShortcutsTransform.h"
+#include "tween/Tween.h"
+
+#include <cmath>
 
 namespace orvane {
 
+void TweenHelper::StartSpin() {
+    if (!SpinTransform) return;
+    tween::DOLocalRotate(SpinTransform.get(), engine::Vector3(0.0f, 0.0f, 360.0f), SpinDuration,
+                         tween::RotateMode::LocalAxisAdd)
+        ->SetLoops(-1);
+}
+
+void TweenHelper::CancelFlash() {
+    if (!flash_) return;
+    flash_->Cancel();
+    flash_.reset();
+}
+
 task::Task<void> TweenHelper::FadeInAsync() {
-    if (fade_) fade_->Cancel();
-    const engine::Ref<ui::CanvasGroup> group = Group;
-    if (!group) co_return;
+    CancelFlash();
     auto source = std::make_shared<task::CancellationTokenSource>();
-    fade_ = source;
+    flash_ = source;
     const task::CancellationToken token = source->Token();
-    tween::DOTween::Kill(group.get());
-    group->set_alpha(0.0f);
-    auto fade = tween::DOFade(group.get(), 1.0f, Duration);
-    co_await tween::ToTask(fade, tween::TweenCancelBehaviour::Kill, token);
-    if (group && !token.IsCancellationRequested()) group->set_alpha(1.0f);
+    const engine::Ref<CanvasGroupFader> fader = Fader;
+    const engine::Ref<TweenHelper> self(this);
+    if (!fader) co_return;
+    co_await fader->FadeAsync(0.0f, 1.0f, FadeDuration, token);
+    if (token.IsCancellationRequested() || !self) co_return;
+    try {
+        co_await HoldAsync(token);
+    } catch (const task::OperationCanceledException&) {
+        co_return;
+    }
+    if (token.IsCancellationRequested() || !self) co_return;
+    co_await self->FadeOutAsync(token);
+}
+
+task::Task<void> TweenHelper::HoldAsync(task::CancellationToken token) {
+    return task::Delay(static_cast<int>(std::ceil(HoldDuration * 1000.0f)), false, task::PlayerLoopTiming::Update,
+                       std::move(token));
+}
+
+task::Task<void> TweenHelper::FadeOutAsync(task::CancellationToken token) {
+    if (!Fader) return task::CompletedTask();
+    return Fader->FadeToAsync(0.0f, FadeDuration, std::move(token));
+}
+
+void TweenHelper::Hide() {
+    CancelFlash();
+    if (Fader) Fader->HideImmediate();
+}
+
+void TweenHelper::StopSpinAndHide() {
+    if (SpinTransform) tween::DOTween::Kill(SpinTransform.get());
+    Hide();
 }
 
 }  // namespace orvane

@@ -1,0 +1,83 @@
+#include "gameplay/EndingSequence.h"
+
+#include "character/presentation/effects/RendererFade.h"
+#include "event/player/EventScriptPlayer.h"
+
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "task/OperationCanceledException.h"
+#include "task/Waits.h"
+
+namespace orvane {
+
+task::Task<void> EndingSequence::AnimatorPlayOnceAsync(task::CancellationToken token) {
+    const engine::Ref<engine::Animator> animator = EndingAnimator;
+    if (!animator) co_return;
+    animator->set_enabled(true);
+    try {
+        co_await task::Yield(task::PlayerLoopTiming::Update, token);
+    } catch (const task::OperationCanceledException&) {
+    }
+    if (!token.IsCancellationRequested()) {
+        co_await task::WaitWhile([animator, token] {
+            return animator && !token.IsCancellationRequested() &&
+                   animator->GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f;
+        });
+    }
+    if (!animator) co_return;
+    if (token.IsCancellationRequested()) {
+        // Jump to the end of the current state, applied now so that it holds once disabled.
+        animator->Play(0, 0, 1.0f);
+        animator->Update(0.0f);
+    }
+    animator->set_enabled(false);
+}
+
+void EndingSequence::StartShowAndFadeIn() {
+    showing_ = true;
+    StartCoroutine(ShowAndFadeIn());
+}
+
+engine::Coroutine EndingSequence::ShowAndFadeIn() {
+    showing_ = true;
+    const engine::Ref<engine::GameObject> shown = ShownObject;
+    if (shown) {
+        shown->SetActive(true);
+        task::Task<void> fade = RendererFade::FadeAlphaAsync(engine::Ref<engine::Component>(shown->transformPtr()), 0.0f,
+                                                             1.0f, FadeSeconds, true, {});
+        co_yield engine::WaitUntil([fade] { return fade.IsCompleted(); });
+        showing_ = false;
+        co_return;
+    }
+    // One handler however often this runs; it goes once it has run or with the component.
+    if (!waitingForEvent_) {
+        waitingForEvent_ = true;
+        engine::Ref<EndingSequence> self(this);
+        EventScriptPlayer::EventFinished().Add(
+            [self] {
+                if (self) self->OnFinished();
+            },
+            this);
+    }
+}
+
+void EndingSequence::OnFinished() {
+    StopWaitingForEvent();
+    showing_ = false;
+}
+
+void EndingSequence::StopWaitingForEvent() {
+    if (!waitingForEvent_) return;
+    waitingForEvent_ = false;
+    EventScriptPlayer::EventFinished().RemoveOwner(this);
+}
+
+void EndingSequence::Hide() {
+    if (ShownObject) ShownObject->SetActive(false);
+    if (EndingAnimator) EndingAnimator->set_enabled(false);
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::EndingSequence, EndingSequence)

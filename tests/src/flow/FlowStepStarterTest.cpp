@@ -1,0 +1,50 @@
+#include "flow/FlowStepStarter.h"
+
+#include "boot/scenes/MapGraphHost.h"
+#include "flow/minigame/FlowMachineOwner.h"
+
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+TEST(FlowStepStarterTest, BeginFlowBeginsTheFlowStepOwnerAndItsPerFrameUpdateWhileSubscribed) {
+    auto host = engine::GameObject::Create("Graph")->AddComponent<MapGraphHost>();
+    EXPECT_TRUE(host->BeginFlow(1, 0).IsDisposed());
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, MapGraphHost::NoFacadeLog));
+
+    host->FlowFacade = std::make_shared<FlowStepStarter>();
+    EXPECT_TRUE(host->BeginFlow(1, 0).IsDisposed());
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, FlowStepStarter::NoMachineLog));
+
+    auto owner = engine::GameObject::Create("Steps")->AddComponent<FlowMachineOwner>();
+    host->FlowFacade->Machine = owner;
+    int frames = 0;
+    host->FlowFacade->Triggered().Subscribe([&frames](const rx::Unit&) { ++frames; });
+    auto subscription = host->BeginFlow(3, 1);
+    ASSERT_TRUE(owner->Machine);
+    EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep05>());
+
+    // The step taken is performed by the per-frame update that the subscription keeps.
+    EXPECT_TRUE(owner->Machine->SendEvent(FlowEvent::Event06));
+    engine::Player::Step();
+    EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep06>());
+    EXPECT_GE(frames, 1);
+
+    subscription.Dispose();
+    const int seen = frames;
+    EXPECT_TRUE(owner->Machine->SendEvent(FlowEvent::Event07));
+    engine::Player::Step(3);
+    EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep06>());
+    EXPECT_EQ(frames, seen);
+
+    // A second begin builds a fresh machine at the new entry point.
+    subscription = host->BeginFlow(0, 9);
+    EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep00>());
+    subscription.Dispose();
+}
+
+}  // namespace
+}  // namespace orvane
