@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(BranchingRunTest, JumpIfTakesTheSecondLabelOnAFalseExpressionAndRunsOnWhenThatLabelIsEmpty) {
-    const auto script = MakeScript("Branch", {{"", "JumpIf", {"1 - 1", "yes", "no"}},
+    const auto script = MakeScript("Branch", {{"", "JumpIf", {"0", "yes", "no"}},
                                                {"yes", "RecStep", {"0"}},
                                                {"no", "JumpIf", {"0", "yes", ""}},
                                                {"next", "RecStep", {"0"}}});

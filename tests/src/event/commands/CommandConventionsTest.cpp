@@ -257,7 +257,7 @@ TEST_F(ConventionRunTest, LinesThatDoNothingKeepTheirPlaceAndLabelsAndSetPanelMo
     Player::RunUntil([&] { return StartFrame("end") >= 0; }, 60);
     EXPECT_EQ(Starts(), (std::vector<std::string>{"end"}));
     EXPECT_EQ(panel->Mode, ModePanelMode::Third) << "the line after keeps the panel";
-    EXPECT_EQ(script_run_test::Logged(engine::LogType::Warning, CommandTypeRegistry::UnknownKeywordLog), 0u);
+    EXPECT_EQ(script_run_test::Logged(engine::LogType::Warning, std::string(CommandTypeRegistry::UnknownKeywordLog)), 0u);
     player->RequestAdvance();
     EXPECT_TRUE(RunToEnd());
     EXPECT_TRUE(player->Faults().empty());

@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
