@@ -64,6 +64,7 @@ struct PoseStep : ScriptCommand {
         Note(*this, "exec");
     }
     void Tick() override {
+        Note(*this, "tick");
         if (left > 0) --left;
     }
     bool IsRunning() override { return left != 0; }
@@ -224,8 +225,9 @@ TEST_F(ConventionRunTest, ACommandPosingAnActorWaitsForTheOnePosingTheSameActorE
     ASSERT_TRUE(RunToEnd());
     const int first = StartFrame("a");
     EXPECT_EQ(StartFrame("c"), first) << "another actor: alongside";
-    EXPECT_GE(StartFrame("b"), first + 3) << "the same actor: once a is done";
-    EXPECT_GE(StartFrame("e"), StartFrame("d") + 2) << "two lines naming no actor name the same one";
+    EXPECT_EQ(Count("a:tick"), 3);
+    EXPECT_LT(LastIndex("a:tick"), LastIndex("b:exec")) << "the same actor: once a is done";
+    EXPECT_LT(LastIndex("d:tick"), LastIndex("e:exec")) << "two lines naming no actor name the same one";
 }
 
 TEST_F(ConventionRunTest, ThePlayersStopWaitsBehindItsSitButNotTheOtherWayRound) {
@@ -233,7 +235,7 @@ TEST_F(ConventionRunTest, ThePlayersStopWaitsBehindItsSitButNotTheOtherWayRound)
                                                    {"stop", "ConventionPlayerStop", {"", "0"}, false}});
     player->Play(sitFirst, false);
     ASSERT_TRUE(RunToEnd());
-    EXPECT_GE(StartFrame("stop"), StartFrame("sit") + 3);
+    EXPECT_LT(LastIndex("sit:tick"), LastIndex("stop:exec"));
 
     script_run_test::Journal().clear();
     const auto stopFirst = MakeScript("StopFirst", {{"stop", "ConventionPlayerStop", {"", "3"}, false},
