@@ -277,9 +277,10 @@ bool EventScriptPlayer::TryStartCommand(const std::shared_ptr<ScriptCommand>& co
         return true;
     }
     command->Args.Reset();
-    // Running before Execute: a command that ends the script from Execute is dropped with the rest.
-    running_.push_back(command);
     command->Execute(playMode_);
+    // Running after Execute: a command that resets the run state from Execute (queueing a script
+    // before it runs the ending chain) stays running; one with nothing left to do ends next pass.
+    running_.push_back(command);
     return true;
 }
 

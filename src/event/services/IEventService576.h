@@ -1,11 +1,23 @@
 #pragma once
 
+#include "event/EmptyEventStep.h"
+#include "event/IEventStep.h"
+
+#include <memory>
+
 namespace orvane {
 
-// The event scripts' ending service.
+// The event scripts' ending service. An operation left out by an implementation answers the empty
+// step.
 class IEventService576 {
 public:
     virtual ~IEventService576() = default;
+
+    // ---- The ending chain ----
+    // Leaves the field for the scene that holds the ending; busy for the whole scene switch.
+    virtual std::shared_ptr<IEventStep> LeaveToFixedScene() { return EmptyEventStep::Instance(); }
+    // Shows the ending sequence with its fade-in; busy while it shows.
+    virtual std::shared_ptr<IEventStep> ShowEnding() { return EmptyEventStep::Instance(); }
 };
 
 // The same service under its descriptive name.

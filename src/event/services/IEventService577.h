@@ -1,11 +1,28 @@
 #pragma once
 
+#include "flow/minigame/ReelGamePhase.h"
+
+#include <cstdint>
+
 namespace orvane {
 
-// The event scripts' minigame service (the dice and reel games).
+// The event scripts' minigame service (the dice and reel games). An operation left out by an
+// implementation does nothing and answers false or 0.
 class IEventService577 {
 public:
     virtual ~IEventService577() = default;
+
+    // ---- Reel game, money and dice results ----
+    // Sends the event to the reel game registered in the hub.
+    virtual void SendReelEvent(ReelGamePhase /*event*/) {}
+    // The wallet holds at least the amount.
+    virtual bool HasMoney(std::int32_t /*amount*/) { return false; }
+    // Stores whether the dice game's roll count is past its limit; RollLimitReached answers it.
+    virtual void EvaluateRollLimit() {}
+    virtual bool RollLimitReached() { return false; }
+    // Stores the dice total (the smaller die as the tens digit); DiceTotal answers it.
+    virtual void EvaluateDiceTotal() {}
+    virtual std::int32_t DiceTotal() { return 0; }
 };
 
 // The same service under its descriptive name.

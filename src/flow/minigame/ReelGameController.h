@@ -14,15 +14,21 @@
 
 namespace orvane {
 
-// The scene component of the reel minigame: its published phase and its camera.
+// The reel minigame's scene component, registered in the hub's ReelGame slot: its published phase
+// and its camera. The driving event script waits for the phase and branches on the two answer flags.
 class ReelGameController : public engine::MonoBehaviour {
 public:
     // The published phase; subscribers hear of changes only.
     rx::ReactiveProperty<ReelGamePhase> ModeProperty{ReelGamePhase::None};
     engine::Ref<engine::Camera> MinigameCamera;
+    // The answer flags the game raises when a step is finished; the script clears the one it took.
+    bool AnswerNo = false;
+    bool AnswerYes = false;
 
     // Publishes the phase and keeps its number.
     void SetMode(ReelGamePhase phase);
+    // The last published phase.
+    std::int32_t Mode() const { return mode_; }
     // Tweens the minigame camera's field of view to target over seconds, then calls onComplete (when
     // set). None, and no call, without a camera.
     tween::TweenerPtr<float> TweenFieldOfView(float target, float seconds, std::function<void()> onComplete);
@@ -31,8 +37,8 @@ public:
         f("MinigameCamera", &ReelGameController::MinigameCamera);
     }
 
-private:
-    int32_t mode_ = 0;
+protected:
+    std::int32_t mode_ = 0;
 };
 
 }  // namespace orvane

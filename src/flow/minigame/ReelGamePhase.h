@@ -1,12 +1,15 @@
 #pragma once
 
+#include "event/ScriptEnum.h"
+
+#include <array>
 #include <cstdint>
 
 namespace orvane {
 
-// The reel minigame's published phase (0 to 10), also the event type of its flow machine (1 to 10
-// label the transitions).
-enum class ReelGamePhase : int32_t {
+// The reel minigame's phases: what it publishes as its current phase (0 to 10) and the events its
+// flow machine takes (1 to 10, each naming the phase it leads to).
+enum class ReelGamePhase : std::int32_t {
     None = 0,
     BetEntry = 1,
     QuitPrompt = 2,
@@ -18,6 +21,23 @@ enum class ReelGamePhase : int32_t {
     AfterResult = 8,
     ContinuePrompt = 9,
     Exit = 10,
+};
+
+template <>
+struct ScriptEnum<ReelGamePhase> {
+    static constexpr std::array<ScriptEnumMember<ReelGamePhase>, 11> Members{{
+        {"None", ReelGamePhase::None},
+        {"BetEntry", ReelGamePhase::BetEntry},
+        {"QuitPrompt", ReelGamePhase::QuitPrompt},
+        {"BetConfirm", ReelGamePhase::BetConfirm},
+        {"Stake", ReelGamePhase::Stake},
+        {"Gauge", ReelGamePhase::Gauge},
+        {"Roll", ReelGamePhase::Roll},
+        {"Result", ReelGamePhase::Result},
+        {"AfterResult", ReelGamePhase::AfterResult},
+        {"ContinuePrompt", ReelGamePhase::ContinuePrompt},
+        {"Exit", ReelGamePhase::Exit},
+    }};
 };
 
 }  // namespace orvane
