@@ -56,8 +56,8 @@ void TextureSheetAnimator::Init() {
     startTime = Clock();
     if (!material) return;
     for (TexturePropertyName p : textureProperties) {
-        material->SetTextureScale(ToString(p), {tileWidth, tileHeight});
-        material->SetTextureOffset(ToString(p), {0.0f, 0.0f});
+        material->SetTextureScale(orvane::ToString(p), {tileWidth, tileHeight});
+        material->SetTextureOffset(orvane::ToString(p), {0.0f, 0.0f});
     }
 }
 
@@ -93,8 +93,8 @@ void TextureSheetAnimator::UpdateFrame() {
                              1.0f - tileHeight - static_cast<float>(shown / tilesX) * tileHeight};
     if (!material) return;
     for (TexturePropertyName p : textureProperties) {
-        material->SetTextureScale(ToString(p), {tileWidth, tileHeight});
-        material->SetTextureOffset(ToString(p), at);
+        material->SetTextureScale(orvane::ToString(p), {tileWidth, tileHeight});
+        material->SetTextureOffset(orvane::ToString(p), at);
     }
 }
 
@@ -139,7 +139,7 @@ void TextureOffsetScroller::Start() {
 
 void TextureOffsetScroller::Update() {
     offset += speed * engine::Time::deltaTime();
-    if (material) material->SetTextureOffset(ToString(textureProperty), offset);
+    if (material) material->SetTextureOffset(orvane::ToString(textureProperty), offset);
 }
 
 }  // namespace orvane

@@ -53,7 +53,7 @@ struct Moved {
 };
 
 TEST(ParticleAttractor, PullsTowardsTheTargetStopsWithinTheStopDistanceAndLeavesOneOnIt) {
-    Player::SetFrameStep(0.5);
+    Player::SetFrameStep(0.25);
     auto goal = GameObject::Create("Goal");
     goal->transform()->set_position({0, 0, 1});
     for (const float stop : {-1.0f, 0.5f}) {
@@ -65,7 +65,7 @@ TEST(ParticleAttractor, PullsTowardsTheTargetStopsWithinTheStopDistanceAndLeaves
         Player::Step();
         const auto now = m.Now();
         ASSERT_EQ(now.size(), 2u);
-        const Vector3 want = stop > 0 ? Vector3::zero() : Vector3(0, 0, 1.0f);  // 0.5 s × 2 towards +z
+        const Vector3 want = stop > 0 ? Vector3::zero() : Vector3(0, 0, 0.5f);  // 0.25 s × 2 towards +z
         EXPECT_LT(Vector3::Distance(now[0].velocity(), want), 1e-5f) << stop;
         EXPECT_EQ(now[1].velocity(), Vector3::zero()) << "on the target: no direction";
     }
