@@ -9,7 +9,7 @@
 #include "event/player/EventPlayerSettings.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/ICameraService.h"
-#include "field/objects/NamedObjectRegistry.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 

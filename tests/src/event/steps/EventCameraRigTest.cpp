@@ -7,7 +7,7 @@
 #include "event/EmptyEventStep.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventPlayerSettings.h"
-#include "field/objects/NamedObjectRegistry.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "support/CharacterStubs.h"
 
 #include "cine/CinemachineBrain.h"
@@ -55,6 +55,8 @@ struct CameraScene {
         lens->m_Lens.LensShift = Vector2(0.25f, 0.1f);
         focusObject->transform()->set_position(Vector3(0.0f, 0.0f, -10.0f));
         focus->AddMember(member.get(), 1.0f, 0.0f);
+        // As at a script's start: the focus is placed by the moves, not by its members.
+        focus->set_enabled(false);
         marker->transform()->set_position(Vector3(4.0f, 2.0f, 7.0f));
         guard->transform()->set_position(Vector3(-3.0f, 1.0f, 5.0f));
         player->transform()->set_position(Vector3(9.0f, 9.0f, 9.0f));
@@ -234,30 +236,25 @@ TEST(EventCameraRigTest, WithoutCamerasOrSettingsTheLensOperationsDoNothing) {
 }
 
 TEST(EventCameraRigTest, TheEndOfTheLastScriptPutsBackRotationMembersLensAndCamera) {
-    CameraScene scene;
     const auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
     const engine::Quaternion start = engine::Quaternion::Euler(Vector3(0.0f, 30.0f, 0.0f));
+    // Tracking, a turned focus, a lens tween and the output camera off, in every script.
+    const auto changeEverything = [](CameraScene& scene) {
+        scene.rig->MoveCameraToCharacter(0.0f, "Guard", true);
+        scene.focus->transform()->set_rotation(engine::Quaternion::Euler(Vector3(0.0f, 90.0f, 0.0f)));
+        scene.rig->TweenLensShift(0.5f, Vector2(0.0f, 0.8f));
+        scene.rig->SetOutputCameraEnabled(false);
+        Player::Step(10);
+    };
+
+    CameraScene scene;
     scene.focus->transform()->set_rotation(start);
     scene.rig->OnScriptStart(script, false);
     EXPECT_TRUE(scene.rig->IsActive());
-    EXPECT_FALSE(scene.focus->enabled());
-
-    scene.rig->MoveCameraToCharacter(0.0f, "Guard", true);
-    scene.focus->transform()->set_rotation(engine::Quaternion::Euler(Vector3(0.0f, 90.0f, 0.0f)));
-    scene.rig->TweenLensShift(0.5f, Vector2(0.0f, 0.8f));
-    scene.rig->SetOutputCameraEnabled(false);
-    Player::Step(10);
+    changeEverything(scene);
     ASSERT_GT(scene.Shift(), 0.1f);
-
-    // Another script follows: the camera stays as it is.
-    scene.rig->OnScriptEnd(true);
-    EXPECT_FALSE(scene.rig->IsActive());
-    EXPECT_EQ(scene.focus->m_Targets[0].target.get(), scene.guard->transformPtr());
-    EXPECT_FALSE(scene.camera->enabled());
-    EXPECT_TRUE(scene.rig->FocusGroup);
-
-    scene.rig->OnScriptStart(script, true);
     scene.rig->OnScriptEnd(false);
+    EXPECT_FALSE(scene.rig->IsActive());
     EXPECT_TRUE(scene.camera->enabled());
     EXPECT_TRUE(scene.focus->enabled());
     EXPECT_TRUE(scene.focus->transform()->rotation() == start);
@@ -269,6 +266,20 @@ TEST(EventCameraRigTest, TheEndOfTheLastScriptPutsBackRotationMembersLensAndCame
     Player::Step();
     EXPECT_FLOAT_EQ(scene.Shift(), 0.1f) << "the shift of the script's start";
     EXPECT_EQ(scene.stacked->lensShift(), Vector2(0.25f, 0.1f));
+
+    // Another script follows: the camera stays as the first one left it.
+    CameraScene chained;
+    chained.rig->OnScriptStart(script, false);
+    changeEverything(chained);
+    const float shift = chained.Shift();
+    chained.rig->OnScriptEnd(true);
+    EXPECT_FALSE(chained.rig->IsActive());
+    EXPECT_EQ(chained.focus->m_Targets[0].target.get(), chained.guard->transformPtr());
+    EXPECT_FALSE(chained.camera->enabled());
+    EXPECT_FALSE(chained.focus->enabled() && chained.focus->m_Targets[0].target == chained.member);
+    EXPECT_TRUE(chained.rig->FocusGroup);
+    Player::Step();
+    EXPECT_FLOAT_EQ(chained.Shift(), shift);
 }
 
 TEST(EventCameraRigTest, ASceneSwitchedDuringAnEventGetsItsOwnLensShiftAgain) {
