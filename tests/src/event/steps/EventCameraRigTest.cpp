@@ -286,6 +286,8 @@ TEST(EventCameraRigTest, ASceneSwitchedDuringAnEventGetsItsOwnLensShiftAgain) {
     auto settings = engine::ScriptableObject::CreateInstance<EventPlayerSettings>();
     settings->Entries = {{"Harbour", 0.3f}, {"Cellar", -0.2f}};
     scene.rig->UseSettings(settings);
+    // The director is built from its prefab asset in the bundled content.
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Harbour"));
     SceneDirector::Instance()->Initialize();
 
