@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-class FieldCounter;
+class SoulSkillFlags;
 
 // The event scripts' service for game flow outside the script: navigation target, counter bits,
 // affection, battle and HUD flags, the rollback checkpoint, the chart and character set-up.
@@ -15,7 +15,7 @@ class IEventFlowService {
 public:
     virtual ~IEventFlowService() = default;
 
-    virtual void Bind(const engine::Ref<FieldCounter>&) {}
+    virtual void Bind(const engine::Ref<SoulSkillFlags>&) {}
     virtual bool SetNavigationTarget(const std::string&, const std::string&, int32_t, const std::string&,
                                      const std::string&) {
         return false;

@@ -22,13 +22,15 @@ void AffectionStore::FillFromMaster() {
     for (const auto& row : *rows) Entries.push_back(AffectionT{row->CharaId(), row->InitialValue()});
 }
 
-void AffectionStore::Add(std::int32_t charaId, std::int32_t delta) {
+AffectionT* AffectionStore::AddAffection(std::int32_t charaId, std::int32_t delta) {
     AffectionT* entry = Find(charaId);
     if (!entry) {
-        engine::Debug::LogError("AffectionStore: no affection entry for character " + std::to_string(charaId));
-        return;
+        engine::Debug::LogError(MissingEntryLog + std::to_string(charaId) + MissingEntryLogEnd);
+        return nullptr;
     }
+    // In 64 bits, so that a saved value far out of range plus a large delta cannot overflow.
     entry->Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{entry->Value} + delta, 0, MaxValue));
+    return entry;
 }
 
 AffectionT* AffectionStore::Find(std::int32_t charaId) {

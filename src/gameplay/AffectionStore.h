@@ -24,9 +24,12 @@ public:
         const AffectionT* entry = Find(charaId);
         return entry && entry->Value > 49;
     }
-    // The character's value + delta, kept within 0..MaxValue; a character without an entry is logged.
-    static void Add(std::int32_t charaId, std::int32_t delta);
+    // The character's value + delta, kept within 0..MaxValue, and its entry; a character without an
+    // entry is logged (MissingEntryLog, the id, MissingEntryLogEnd) and answers nullptr.
+    static AffectionT* AddAffection(std::int32_t charaId, std::int32_t delta);
     static constexpr std::int32_t MaxValue = 100;
+    static constexpr const char* MissingEntryLog = "AffectionStore: character ";
+    static constexpr const char* MissingEntryLogEnd = " has no affection entry";
     // Reset, then the saved values over it (unclamped); saved characters the table lacks are appended.
     static void LoadFromSave(const GameSaveData& save);
 };

@@ -8,7 +8,7 @@
 #include "event/player/EventPlayerSettings.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "field/stage/FieldCounter.h"
+#include "field/stage/SoulSkillFlags.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/objects/TransformUtil.h"
@@ -265,7 +265,7 @@ void EventScriptPlayer::SetUpSceneServices() {
         SystemSettingsModel::HasInstance()
             ? static_cast<std::int32_t>(SystemSettingsModel::Instance()->MessageSpeed->Value())
             : static_cast<std::int32_t>(MessageSpeedLevel::Level2));
-    if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<FieldCounter>());
+    if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<SoulSkillFlags>());
     if (context_->ScreenService) context_->ScreenService->Bind(engine::Object::FindObjectsOfType<render::Volume>(true));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "flow/minigame/ReelGamePhase.h"
+#include "event/EmptyEventStep.h"
+#include "event/IEventStep.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace orvane {
 
@@ -23,6 +26,11 @@ public:
     // Stores the dice total (the smaller die as the tens digit); DiceTotal answers it.
     virtual void EvaluateDiceTotal() {}
     virtual std::int32_t DiceTotal() { return 0; }
+
+    // The reel game.
+    // Waits for the HUD's sequence, then starts the reel game with the table key; a skip does not
+    // end it.
+    virtual std::shared_ptr<IEventStep> StartReelGame(std::int32_t /*tableKey*/) { return EmptyEventStep::Instance(); }
 };
 
 // The same service under its descriptive name.

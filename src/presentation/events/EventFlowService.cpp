@@ -42,10 +42,10 @@ bool EventFlowService::SetNavigationTarget(const std::string& label, const std::
 }
 
 void EventFlowService::SetCounterBits(int32_t bits) {
-    if (CounterObject) CounterObject->SetBits(bits);
+    if (CounterObject) CounterObject->TestAndSet(bits);
 }
 
-void EventFlowService::AddAffection(int32_t characterId, int32_t delta) { AffectionStore::Add(characterId, delta); }
+void EventFlowService::AddAffection(int32_t characterId, int32_t delta) { AffectionStore::AddAffection(characterId, delta); }
 
 void EventFlowService::SetBattleFlag(int32_t value) {
     if (const auto battle = GlobalGameState::Battle()) battle->ScriptFlag = value;

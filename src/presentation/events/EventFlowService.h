@@ -2,7 +2,7 @@
 
 #include "event/EventServiceBase.h"
 #include "event/IEventFlowService.h"
-#include "field/stage/FieldCounter.h"
+#include "field/stage/SoulSkillFlags.h"
 
 #include "engine/core/Ref.h"
 
@@ -15,9 +15,9 @@ public:
     static constexpr const char* TargetSeparator = " ";
     static constexpr const char* MissingCharacterLog = " is not a character of this scene";
 
-    engine::Ref<FieldCounter> CounterObject;
+    engine::Ref<SoulSkillFlags> CounterObject;
 
-    void Bind(const engine::Ref<FieldCounter>& counter) override { CounterObject = counter; }
+    void Bind(const engine::Ref<SoulSkillFlags>& counter) override { CounterObject = counter; }
     // Writes the non-empty label, a known map id and a non-empty key, then searches the route
     // (false without a map graph).
     bool SetNavigationTarget(const std::string& label, const std::string& ignored, int32_t mapId,

@@ -34,6 +34,8 @@ struct Talker {
         auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
         script->SetName(name + "Talk");
         script->Repeatable = true;
+        // Without its default line (an EmptyCommandA) the script plays within one frame.
+        script->Lines.clear();
         CharacterScriptEntry entry;
         entry.Script = script;
         const std::vector<CharacterScriptEntry> entries{entry};

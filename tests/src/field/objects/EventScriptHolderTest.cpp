@@ -25,6 +25,8 @@ Ref<EventScriptAsset> Script(const std::string& name, bool repeatable = false) {
     auto script = ScriptableObject::CreateInstance<EventScriptAsset>();
     script->SetName(name);
     script->Repeatable = repeatable;
+    // Without its default line (an EmptyCommandA) a script plays within one frame.
+    script->Lines.clear();
     return script;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/ai/NavMeshAgent.h"
 
 #include "boot/scenes/MapGraphHost.h"
-#include "field/stage/FieldCounter.h"
+#include "field/stage/SoulSkillFlags.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -78,14 +78,14 @@ TEST_F(EventFlowServiceTest, AnEmptyNavigationTargetChangesNothingAndStillSearch
 }
 
 TEST_F(EventFlowServiceTest, CounterBitsNeedABoundCounter) {
-    auto counter = engine::GameObject::Create("Counter")->AddComponent<FieldCounter>();
+    auto counter = engine::GameObject::Create("Counter")->AddComponent<SoulSkillFlags>();
     service_.SetCounterBits(0b100);
     EXPECT_EQ(counter->Bits, 0);
     service_.Bind(counter);
     service_.SetCounterBits(0b100);
     service_.SetCounterBits(0b001);
     EXPECT_EQ(counter->Bits, 0b101);
-    EXPECT_EQ(counter->SetBits(0b110), 0b100);
+    EXPECT_EQ(counter->TestAndSet(0b110), 0b100);
     service_.OnScriptEnd(false);
     service_.SetCounterBits(0b1000);
     EXPECT_EQ(counter->Bits, 0b111);

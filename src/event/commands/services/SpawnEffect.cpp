@@ -1,0 +1,23 @@
+#include "event/CommandTypeRegistry.h"
+#include "event/ScriptCommand.h"
+
+namespace orvane {
+
+// Spawns the pooled script effect of the kind (while effects are on): kind (a number), position,
+// rotation, scale (1, 1, 1). A confirm press does not reach it, and skipping waits for it.
+class SpawnEffect final : public ScriptCommand {
+public:
+    bool CanAdvance() const override { return false; }
+    bool HoldsFastForward() const override { return true; }
+    void Execute(PlayMode /*mode*/) override {
+        const std::int32_t kind = Args.NextInt(0);
+        const engine::Vector3 position = Args.NextVector3(engine::Vector3(0.0f, 0.0f, 0.0f));
+        const engine::Vector3 rotation = Args.NextVector3(engine::Vector3(0.0f, 0.0f, 0.0f));
+        const engine::Vector3 scale = Args.NextVector3(engine::Vector3(1.0f, 1.0f, 1.0f));
+        if (Context->EffectService) Context->EffectService->SpawnPooledEffect(kind, position, rotation, scale);
+    }
+};
+
+ORVANE_REGISTER_SCRIPT_COMMAND(SpawnEffect)
+
+}  // namespace orvane
