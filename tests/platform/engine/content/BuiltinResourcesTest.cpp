@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Resources.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 
 using namespace engine;
