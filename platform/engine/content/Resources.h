@@ -39,6 +39,14 @@ class Resources {
   }
   static void UnloadAsset(Object* asset);
   static void UnloadAsset(const Ref<Object>& asset) { UnloadAsset(asset.get()); }
+
+  // The engine's built-in assets by their fixed names, made once and shared; the one held here is
+  // the quad mesh "Quad.fbx". Any other name logs an error and gives none.
+  static Ref<Object> GetBuiltinResource(std::string_view name);
+  template <class T>
+  static Ref<T> GetBuiltinResource(std::string_view name) {
+    return GetBuiltinResource(name).As<T>();
+  }
 };
 
 }  // namespace engine

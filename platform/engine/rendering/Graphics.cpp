@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Player.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,16 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxRecords = 16384;
+
+// OnBecameVisible or OnBecameInvisible to every woken behaviour of the renderer's object.
+void SendVisibilityChange(const Ref<Renderer>& r) {
+  GameObject* go = r ? r->gameObjectPtr() : nullptr;
+  if (!go) return;
+  const bool visible = r->isVisible();
+  for (const auto& c : std::vector<std::shared_ptr<Component>>(go->components()))
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()); mb && mb->alive() && mb->awake())
+      Player::Guard([mb, visible] { visible ? mb->OnBecameVisible() : mb->OnBecameInvisible(); });
+}
 
 struct QueuedDraw {
   Ref<Mesh> mesh;
@@ -244,7 +255,13 @@ void Graphics::RenderFrame() {
     return a->depth() < b->depth();
   });
   if (!cameras.empty()) RenderCameras(cameras);
-  for (Renderer* r : Renderer::All()) r->LatchVisibility();
+  std::vector<Ref<Renderer>> changed;
+  for (Renderer* r : Renderer::All()) {
+    const bool was = r->isVisible();
+    r->LatchVisibility();
+    if (r->isVisible() != was) changed.emplace_back(r);
+  }
+  for (const Ref<Renderer>& r : changed) SendVisibilityChange(r);
   State().queued.clear();
   ++State().framesRendered;
 }

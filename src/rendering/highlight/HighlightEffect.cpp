@@ -72,21 +72,6 @@ void HighlightEffect::BuildOffsetDirections() {
                         {-d, d, 0, 0}, {d, d, 0, 0},  {d, -d, 0, 0}, {-d, -d, 0, 0}};
 }
 
-void HighlightEffect::LoadProfile(const engine::Ref<HighlightProfile>& p) {
-    if (!p) return;
-    profile = p;
-    p->Load(*this);
-}
-
-void HighlightEffect::SaveToProfile() {
-    if (profile) profile->Save(*this);
-}
-
-void HighlightEffect::Refresh(bool discardCachedMeshes) {
-    if (discardCachedMeshes) ++meshDiscards_;
-    if (enabled()) ++materialSetups_;
-}
-
 void HighlightEffect::CheckVisibility() {
     if (modelMaterials.size() == 1 && modelMaterials[0].transform == transform()) {
         const engine::Renderer* r = modelMaterials[0].renderer.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendering/highlight/CameraOcclusionRecord.h"
 #include "rendering/highlight/GlowPassData.h"
 #include "rendering/highlight/HighlightEnums.h"
 #include "rendering/highlight/HighlightEvent.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Collider;
 class CommandBuffer;
 class GameObject;
@@ -49,13 +51,17 @@ using HighlightObjectHandler = HighlightEvent<bool, engine::GameObject*>;
 using HighlightRendererHandler = HighlightEvent<bool, engine::Renderer*>;
 // May move, turn and scale the target marker before it is drawn; the last value is the transition's progress.
 using MarkerCustomizerHandler = HighlightEvent<void, engine::Vector3&, engine::Quaternion&, engine::Vector3&, float>;
+// The render feature's full-screen blit: buffer, source, destination, material, shader pass.
+using HighlightBlitHandler = std::function<void(engine::CommandBuffer&, const engine::RenderTargetIdentifier&,
+                                                const engine::RenderTargetIdentifier&, engine::Material*, int32_t)>;
 
 // Makes an object stand out: outline, glow, overlay, inner glow, see-through silhouette, target
 // marker and hit flash. Its settings are public fields that take effect at the next material update
 // or collection. This file holds the data; the members are implemented by concern:
 // HighlightEffect.cpp (shared state, game-facing calls), HighlightCollection.cpp (renderers and
 // material instances), HighlightMeshes.cpp (processed and combined meshes), HighlightMaterials.cpp
-// (the material update).
+// (the material update), HighlightLifecycle.cpp (engine messages and the operations game code and the
+// picking components call), HighlightCommandBuffer.cpp (the drawing per camera).
 class HighlightEffect : public engine::MonoBehaviour {
 public:
     // --- Settings ---------------------------------------------------------------------------------
@@ -217,6 +223,8 @@ public:
     std::shared_ptr<engine::MaterialPropertyBlock> glowPropertyBlock, outlinePropertyBlock;
     int32_t outlineOffsetFirst = 0, outlineOffsetLast = 0, glowOffsetFirst = 0, glowOffsetLast = 0;
     bool needsMaskPass = false;
+    std::unordered_map<int32_t, CameraOcclusionRecord> cameraOcclusionRecords;  // by camera instance id
+    HighlightBlitHandler blit;
     engine::Ref<engine::Texture2D> gradientTexture;
     std::vector<engine::Color> gradientColors;
     bool bakeSkinnedThisFrame = false;
@@ -285,11 +293,16 @@ public:
     static constexpr std::string_view kShaderMissingSuffix = "' not found; the effect draws nothing with it";
     // Name prefix of the effect's command buffer.
     static constexpr std::string_view kCommandBufferPrefix = "Highlight ";
+    // Messages sent to the effect's object when highlighting starts and when it has ended.
+    static constexpr std::string_view HighlightStarted = "HighlightStarted";
+    static constexpr std::string_view HighlightEnded = "HighlightEnded";
+    // Shader property of the blurred effects' mask texture.
+    static constexpr std::string_view kMaskTargetName = "_HighlightMaskTex";
+    // The engine's built-in mesh the target marker is drawn with.
+    static constexpr std::string_view kMarkerMeshName = "Quad.fbx";
 
     // --- Data model -------------------------------------------------------------------------------
     bool Highlighted() const { return highlighted; }
-    // The shown flag as a plain switch: takes effect at the next material update.
-    void SetHighlighted(bool value) { highlighted = value; }
     int32_t ModelMaterialCount() const { return modelMaterialCount; }
     static bool UsesOffsets(HighlightQuality quality) {
         return quality == HighlightQuality::EightOffsets || quality == HighlightQuality::FourOffsets;
@@ -301,22 +314,65 @@ public:
     // The eight screen directions of the offset qualities (straight ones, then diagonals).
     static void BuildOffsetDirections();
 
-    // --- Game-facing calls (the profile's copying and the lifecycle join later) --------------------
+    // --- Engine messages --------------------------------------------------------------------------
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnValidate() override;
+    void OnDestroy() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
+
+    // --- Operations -------------------------------------------------------------------------------
+    // Starts or ends highlighting, with the fades, the start veto and the start and end messages.
+    void SetHighlighted(bool value);
+    // Ends highlighting at once.
+    void EndHighlight();
+    // With discardCachedMeshes, forgets the processed and combined meshes; then, when enabled,
+    // collects the renderers again.
+    void Refresh(bool discardCachedMeshes);
+    // A null target is ignored; the current one only checks visibility again; another one ends a
+    // running highlight and is collected.
+    void SetTarget(const engine::Ref<engine::Transform>& newTarget);
+    // Ends a running highlight and draws exactly the given renderers of newTarget (Scripted mode).
+    void SetTargets(const engine::Ref<engine::Transform>& newTarget, const std::vector<engine::Renderer*>& renderers);
+    // Whether one of the entries in use belongs to t.
+    bool IncludesTransform(const engine::Transform* t) const;
+    // Restarts the marker animation, switching the marker on.
+    void StartMarker();
+    void SetGlowColor(const engine::Color& c);
+    // The hit flash, with the effect's flash settings or the given ones; a position matters only
+    // in LocalHit mode.
+    void Flash();
+    void Flash(const engine::Vector3& position);
+    void Flash(const engine::Color& color, float fadeOutDuration, float initialIntensity);
+    void Flash(const engine::Color& color, float fadeOutDuration, float initialIntensity, const engine::Vector3& position,
+               float radius);
     const engine::Ref<HighlightProfile>& Profile() const { return profile; }
     // A null profile is ignored; otherwise the profile becomes the effect's and loads its settings.
     void LoadProfile(const engine::Ref<HighlightProfile>& p);
-    // Saves the effect's settings into its profile, when it has one.
+    void ReloadProfile();
+    // Saves the effect's settings into its profile, or into p; nothing without one.
     void SaveToProfile();
-    // With discardCachedMeshes, forgets the combined meshes so the renderers are collected again;
-    // then, when enabled, re-applies the look.
-    void Refresh(bool discardCachedMeshes);
-    // How often the meshes were discarded and the look applied.
-    int32_t MeshDiscardCount() const { return meshDiscards_; }
-    int32_t MaterialSetupCount() const { return materialSetups_; }
+    void SaveToProfile(const engine::Ref<HighlightProfile>& p);
+    // Loads savedProfile, which the caller holds set.
+    void RestoreSavedProfile();
+    // Records the effect's drawing for the camera; the buffer, or null when nothing was recorded.
+    engine::CommandBuffer* RenderForCamera(engine::Camera* camera, const engine::RenderTargetIdentifier& colour,
+                                           const engine::RenderTargetIdentifier& depth, HighlightBlitHandler blitHandler,
+                                           bool clearStencil);
+    void BuildCommandBuffer(engine::Camera* camera, bool clearStencil);
+    // The occluding renderers the camera's last check found; null when it has no record.
+    const std::vector<engine::Ref<engine::Renderer>>* GetCachedOccluders(const engine::Camera* camera) const;
     // Whether the single own renderer is visible; true for any other set of entries.
     void CheckVisibility();
+    // Projects p by m into viewport coordinates, with depth mapped by a and b.
+    void ProjectToViewport(const engine::Matrix4x4& m, engine::Vector4& p, bool perspective, float a, float b) const;
     // Creates the command buffer when missing and marks it for clearing before the next recording.
     void EnsureCommandBuffer();
+    static void RegisterOccluder(HighlightOccluder* o);
+    // False when o was not registered.
+    static bool UnregisterOccluder(HighlightOccluder* o);
 
     // --- Renderer collection ----------------------------------------------------------------------
     void InitMaterials();
@@ -365,9 +421,7 @@ private:
     void UpdateGradientTexture();
     void UpdateSubMeshMaterials(ModelMaterials& entry, int32_t subMesh, engine::Material& source,
                                 float outlineShaderWidth);
-
-    int32_t meshDiscards_ = 0;
-    int32_t materialSetups_ = 0;
+    void StartFlash(const engine::Color& color, float duration, float intensity);
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStats.h"
 #include "rendering/highlight/HighlightEffect.h"
+#include "src/rendering/highlight/HighlightFixture.h"
 
 #include "engine/Engine.h"
 
@@ -53,17 +54,28 @@ TEST(StateFlagTimer, StartTakesTheSlowModeFromTheStaminaAndTheDepletionArmsOnce)
 }
 
 TEST(HighlightEffect, ProfilesLoadWhenGivenAndRefreshAppliesOnlyWhileEnabled) {
-    auto effect = GameObject::Create("Model")->AddComponent<HighlightEffect>();
+    const auto model = highlight_fixture::MeshObject("Model", highlight_fixture::TriangleMesh());
+    auto effect = model->AddComponent<HighlightEffect>();
     auto profile = ScriptableObject::CreateInstance<HighlightProfile>();
+    profile->glow = 0.5f;
     effect->LoadProfile({});
     EXPECT_FALSE(effect->Profile());
     effect->LoadProfile(profile);
     EXPECT_EQ(effect->Profile(), profile);
+    EXPECT_FLOAT_EQ(effect->glow, 0.5f);
+
     effect->Refresh(true);
+    ASSERT_EQ(effect->ModelMaterialCount(), 1) << "collected while enabled";
+    const Ref<Mesh> smoothed = effect->modelMaterials[0].mesh;
+    EXPECT_TRUE(effect->modelMaterials[0].glowMaterials[0]);
+    effect->Refresh(true);
+    EXPECT_FALSE(smoothed) << "the processed mesh was discarded";
+    EXPECT_TRUE(effect->modelMaterials[0].mesh);
+
+    const auto part = highlight_fixture::MeshObject("Part", highlight_fixture::TriangleMesh(), model->transform().get());
     effect->set_enabled(false);
     effect->Refresh(false);
-    EXPECT_EQ(effect->MeshDiscardCount(), 1);
-    EXPECT_EQ(effect->MaterialSetupCount(), 1);
+    EXPECT_FALSE(effect->IncludesTransform(part->transformPtr())) << "nothing collected while disabled";
 }
 
 }  // namespace

@@ -79,6 +79,40 @@ TEST(BuiltInRendering, VisibilityFollowsFrustumAndLayers) {
   EXPECT_TRUE(behind->isVisible());
 }
 
+namespace graphics_visibility_test {
+// Counts the visibility messages of its object.
+class VisibilityLog : public MonoBehaviour {
+ public:
+  std::vector<std::string> calls;
+  void OnBecameVisible() override { calls.push_back("visible@" + std::to_string(Time::frameCount())); }
+  void OnBecameInvisible() override { calls.push_back("invisible@" + std::to_string(Time::frameCount())); }
+};
+}  // namespace graphics_visibility_test
+
+TEST(BuiltInRendering, ALatchedVisibilityChangeMessagesTheRenderersObject) {
+  using graphics_visibility_test::VisibilityLog;
+  Camera* cam = MakeCamera("Main");
+  auto mesh = Object::New<Mesh>();
+  mesh->set_vertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+  auto go = GameObject::Create("Seen");
+  go->transform()->set_position({0, 0, 10});
+  go->AddComponent<MeshFilter>()->set_sharedMesh(mesh.get());
+  go->AddComponent<MeshRenderer>();
+  auto log = go->AddComponent<VisibilityLog>();
+  auto disabled = go->AddComponent<VisibilityLog>();
+  disabled->set_enabled(false);
+  auto elsewhere = GameObject::Create("Elsewhere")->AddComponent<VisibilityLog>();
+
+  const int f = Time::frameCount();
+  Player::Step(2);  // seen in the first frame, still seen in the second
+  cam->transformPtr()->set_eulerAngles({0, 180, 0});
+  Player::Step();
+  const std::vector<std::string> expected{"visible@" + std::to_string(f + 1), "invisible@" + std::to_string(f + 3)};
+  EXPECT_EQ(log->calls, expected);
+  EXPECT_EQ(disabled->calls, expected) << "sent to disabled behaviours too";
+  EXPECT_TRUE(elsewhere->calls.empty());
+}
+
 TEST(CommandBuffer, RecordsInOrderAndChecksArguments) {
   CommandBuffer cb("buf");
   auto mesh = Object::New<Mesh>();

@@ -1,4 +1,5 @@
 #include "src/character/FsmFixture.h"
+#include "src/rendering/highlight/HighlightFixture.h"
 
 #include "character/GameLayers.h"
 #include "character/machine/FsmCharacterRoutines.h"
@@ -87,12 +88,17 @@ TEST_F(FsmCharacterTest, APlayerCharacterCountsOneSpecialSkillUsePerChain) {
 
 TEST_F(FsmCharacterTest, HighlightModesPickTheProfilesAndAQuestKeepsTheFirstOff) {
     Rig rig("Hero");
+    const auto part = highlight_fixture::MeshObject("Part", highlight_fixture::TriangleMesh(), rig.root->transform().get());
     rig.character->SetHighlightProfile2();
     EXPECT_EQ(rig.highlight->Profile(), rig.profiles[1]);
     EXPECT_EQ(rig.character->profileChanges, 1);
-    EXPECT_EQ(rig.highlight->MaterialSetupCount(), 1);
+    EXPECT_EQ(rig.highlight->outlineQuality, HighlightQuality::EightOffsets) << "the profile's look";
+    EXPECT_TRUE(rig.highlight->IncludesTransform(part->transformPtr())) << "collected with the new look";
+    const auto later = highlight_fixture::MeshObject("Later", highlight_fixture::TriangleMesh(), rig.root->transform().get());
+    rig.highlight->glow = 3.0f;
     rig.character->SetHighlightProfile2();
-    EXPECT_EQ(rig.highlight->MaterialSetupCount(), 1) << "the same profile is not applied again";
+    EXPECT_FLOAT_EQ(rig.highlight->glow, 3.0f) << "the same profile is not applied again";
+    EXPECT_FALSE(rig.highlight->IncludesTransform(later->transformPtr()));
 
     GameState::IsQuestActive = true;
     rig.character->SetHighlightProfile1();

@@ -1,4 +1,5 @@
 #include "src/states/kinda/SkillFixture.h"
+#include "src/rendering/highlight/HighlightFixture.h"
 
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
@@ -27,10 +28,13 @@ protected:
     SkillScene scene;
     std::shared_ptr<GameObject> spare = GameObject::CreateAsset("Spare");
     std::shared_ptr<GameObject> rock = GameObject::CreateAsset("Rock");
+    Ref<Mesh> rockMesh = highlight_fixture::TriangleMesh();
 
     SkillThrowTest() {
         rock->AddComponent<ParentConstraint>();
         rock->AddComponent<SphereCollider>()->set_isTrigger(true);
+        rock->AddComponent<MeshFilter>()->set_sharedMesh(rockMesh.get());
+        rock->AddComponent<MeshRenderer>();
     }
 
     std::unique_ptr<SkillRig> Thrower(bool player = false) {
@@ -66,7 +70,6 @@ protected:
 
 TEST_F(SkillThrowTest, TheObjectIsTakenOntoTheBoneThrownAtTheUnitAndItsImpactPlacesATimedHitbox) {
     auto s = Thrower();
-    const int32_t discards = s->highlight->MeshDiscardCount();
     ASSERT_TRUE(s->Enter(22));
     EXPECT_EQ(s->rig.character->HighlightMode(), 5);
     s->StepTo("Anim060", 0.25f);
@@ -77,7 +80,7 @@ TEST_F(SkillThrowTest, TheObjectIsTakenOntoTheBoneThrownAtTheUnitAndItsImpactPla
     ASSERT_EQ(held->sourceCount(), 1);
     EXPECT_EQ(held->GetSource(0).sourceTransform()->name(), ActionState22_10::BoneName);
     EXPECT_FLOAT_EQ(held->GetSource(0).weight(), 1.0f);
-    EXPECT_EQ(s->highlight->MeshDiscardCount(), discards + 1) << "the outline takes the new object in";
+    EXPECT_TRUE(s->highlight->IncludesTransform(held->transformPtr())) << "the outline takes the new object in";
 
     s->StepTo("Anim060", 0.55f);  // the hit cue at 0.5 throws
     EXPECT_NEAR(state.ReleaseTime(), 0.5f, 0.02f);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
+
+namespace orvane {
+
+// What one effect last found out about what hides it from one camera.
+struct CameraOcclusionRecord {
+    float lastCheckTime = -10000.0f;
+    int32_t lastCheckFrame = 0;
+    bool occluded = false;
+    // The occluding renderers the last check collected.
+    std::vector<engine::Ref<engine::Renderer>> renderers;
+};
+
+}  // namespace orvane
