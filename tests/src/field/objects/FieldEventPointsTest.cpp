@@ -104,7 +104,7 @@ TEST_F(FieldEventPoints, AWatchingPointHidesItsMarkerAndTriggerWhileAScriptPlays
     EXPECT_FALSE(p.point->Trigger->enabled());
 
     // A quest holding the marker shows it during the script; once the script is over the hold ends.
-    auto quest = std::make_shared<QuestProgress>();
+    auto quest = QuestProgress::Create();
     quest->SetExtraPendingB(true);
     GlobalGameState::SetCurrentQuest(quest);
     Player::Step(1);
