@@ -260,15 +260,14 @@ protected:
         engine::Debug::ClearCaptured();
         AreaVolumeRegistry::Clear();
         auto trigger = GameObject::CreateAsset(AreaDefinitionAsset::EventTriggerPrefab);
-        auto point = GameObject::Create("Point");  // the trigger sits on a child of the prefab
-        point->transform()->SetParent(trigger->transform().get(), false);
+        auto point = GameObject::CreateAsset("Point", trigger.get());  // the trigger sits on a child
         auto pointTrigger = point->AddComponent<AreaTrigger>();
         pointTrigger->Box = point->AddComponent<engine::BoxCollider>();
         auto zone = GameObject::CreateAsset(AreaDefinitionAsset::ZoneBoxPrefab);
         zone->AddComponent<AreaBarrier>()->Collider = zone->AddComponent<engine::BoxCollider>();
         auto volume = GameObject::CreateAsset(AreaDefinitionAsset::VolumePrefab);
         volume->AddComponent<engine::BoxCollider>();
-        prefabs_ = {trigger, zone, volume};
+        prefabs_ = {trigger, point, zone, volume};
         root = GameObject::Create("Root");
         auto registry = GameObject::Create("Prefabs")->AddComponent<PrefabRegistry>();
         registry->Entries[AreaDefinitionAsset::EventTriggerPrefab] = Ref<GameObject>(trigger.get());

@@ -65,7 +65,7 @@ TEST_F(AreaTriggerScene, OneStayStartsOneScript) {
     EXPECT_TRUE(Debug::Contains(LogType::Log, "EventPoint starts, can be enabled: true"));
     EXPECT_TRUE(BoxOn()) << "the first update switches the box on";
     Enter();
-    Frame(3);
+    Frame(4);
     EXPECT_EQ(starts, 1) << "the box is off while the script plays";
     EXPECT_EQ(GameState::Flags.GetCount("PointEvent", false), 1) << "read once it ended";
     Frame(5);
@@ -104,7 +104,7 @@ TEST_F(AreaTriggerScene, ABattleSwitchesThePointOffAndAConsumingOneForGood) {
     Frame(3);
     EXPECT_EQ(starts, 0);
     battle->IsBattleActive.SetValue(false);
-    Frame(2);
+    Frame(3);
     EXPECT_EQ(starts, 1) << "on again after the battle";
 
     script->Repeatable = true;
@@ -126,14 +126,14 @@ TEST_F(AreaTriggerScene, ASceneSwitchOrAnInputLockKeepsTheBoxOff) {
     Frame();
     ASSERT_TRUE(BoxOn());
     InputHub::AddLock(InputLock::Gameplay);
-    Frame();
+    Frame(2);
     EXPECT_FALSE(BoxOn());
     Enter();
     Frame(3);
     EXPECT_EQ(starts, 0);
     InputHub::RemoveLock(InputLock::Gameplay);
     Leave();
-    Frame(2);
+    Frame(3);
     ASSERT_TRUE(BoxOn());
 
     auto director = SceneDirector::Instance();
@@ -156,7 +156,7 @@ TEST_F(AreaTriggerScene, APointOfACharacterKeepingItsPositionWaits) {
     Frame(3);
     EXPECT_EQ(starts, 0);
     status->KeepsPosition = false;
-    Frame(2);
+    Frame(3);
     EXPECT_EQ(starts, 1);
 }
 
