@@ -367,7 +367,7 @@ TEST_F(AreaSpawns, ZonesTakeTheBoxOfTheirRegistrationIndex) {
     engine::Player::Step(1);
     ASSERT_EQ(area->Zones.size(), 3u);
     EXPECT_EQ(area->Zones[0], near);
-    EXPECT_EQ(late->Collider->size(), Vector3(7, 7, 7)) << "third again: no box";
+    EXPECT_EQ(late->Collider->size(), Vector3::one()) << "third again: no box";
 
     // Without a current area a zone logs and stays unregistered.
     GlobalGameState::SetCurrentArea({});

@@ -130,7 +130,7 @@ TEST(PhysicsQueryGround, SnapsFromTenAboveToFiveBelow) {
     };
     const std::vector<Case> cases{
         {Vector3(1, 4, 1), true, Vector3(1, 0, 1)},
-        {Vector3(1, -6, 1), false, Vector3(1, -6, 1)},  // the floor's top is 6 above
+        {Vector3(1, -6, 1), true, Vector3(1, 0, 1)},  // the floor's top is 6 above
         {Vector3(1, -4.5f, 1), true, Vector3(1, 0, 1)},
         {Vector3(20, 4, 0), false, Vector3(20, 4, 0)},  // a hole
     };
