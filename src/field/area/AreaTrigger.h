@@ -60,11 +60,13 @@ public:
     // When CanFire accepts: plays the entry's script (not forced); whether it started or was queued.
     bool TryFire(const engine::Collider* other);
 
+    // The box is the one serialized field: a cloned point keeps its own box.
+    static void DescribeFields(engine::Fields<AreaTrigger>& f) { f("Box", &AreaTrigger::Box); }
+
 private:
     // The firing check; the accepted character, or null.
     CharacterBase* Accepted(const engine::Collider* other) const;
 
-    static void DescribeFields(engine::Fields<AreaTrigger>& f) { f("Box", &AreaTrigger::Box); }
 };
 
 }  // namespace orvane

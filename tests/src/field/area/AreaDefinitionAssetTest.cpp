@@ -252,6 +252,7 @@ AreaEventEntry Point(const std::string& name, const Vector3& position, bool open
 class AreaSpawns : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
         GameState::Flags.ClearAll();
         GameState::MilestoneLevel = 1;
         GameState::PhaseCount = 0;
@@ -260,14 +261,14 @@ protected:
         engine::Debug::ClearCaptured();
         AreaVolumeRegistry::Clear();
         auto trigger = GameObject::CreateAsset(AreaDefinitionAsset::EventTriggerPrefab);
-        auto point = GameObject::CreateAsset("Point", trigger.get());  // the trigger sits on a child
+        auto& point = trigger;
         auto pointTrigger = point->AddComponent<AreaTrigger>();
         pointTrigger->Box = point->AddComponent<engine::BoxCollider>();
         auto zone = GameObject::CreateAsset(AreaDefinitionAsset::ZoneBoxPrefab);
         zone->AddComponent<AreaBarrier>()->Collider = zone->AddComponent<engine::BoxCollider>();
         auto volume = GameObject::CreateAsset(AreaDefinitionAsset::VolumePrefab);
         volume->AddComponent<engine::BoxCollider>();
-        prefabs_ = {trigger, point, zone, volume};
+        prefabs_ = {trigger, zone, volume};
         root = GameObject::Create("Root");
         auto registry = GameObject::Create("Prefabs")->AddComponent<PrefabRegistry>();
         registry->Entries[AreaDefinitionAsset::EventTriggerPrefab] = Ref<GameObject>(trigger.get());

@@ -123,15 +123,16 @@ TEST_F(AreaTriggerScene, ABattleSwitchesThePointOffAndAConsumingOneForGood) {
 
 TEST_F(AreaTriggerScene, ASceneSwitchOrAnInputLockKeepsTheBoxOff) {
     InputHub::Initialize("");
-    Frame();
+    InputHub::AddLock(InputLock::Gameplay);  // the field's mode: gameplay actions on
+    Frame(2);
     ASSERT_TRUE(BoxOn());
-    InputHub::AddLock(InputLock::Gameplay);
+    InputHub::AddLock(InputLock::Block);
     Frame(2);
     EXPECT_FALSE(BoxOn());
     Enter();
     Frame(3);
     EXPECT_EQ(starts, 0);
-    InputHub::RemoveLock(InputLock::Gameplay);
+    InputHub::RemoveLock(InputLock::Block);
     Leave();
     Frame(3);
     ASSERT_TRUE(BoxOn());
