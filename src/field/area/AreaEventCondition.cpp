@@ -15,6 +15,24 @@ bool SecondaryAbove0(const std::string& key) { return AreaCounters::Secondary(ke
 
 }  // namespace
 
+AreaEventCondition::AreaEventCondition(std::int64_t resultId, std::int64_t characterId,
+                                       const std::vector<std::string>& names,
+                                       const std::vector<std::string>& anySecondary,
+                                       const std::vector<std::string>& noSecondaryA,
+                                       const std::vector<std::string>& allCounters,
+                                       const std::vector<std::string>& allSecondary,
+                                       const std::vector<std::string>& noCounters,
+                                       const std::vector<std::string>& noSecondaryB)
+    : ResultId(resultId),
+      CharacterId(characterId),
+      Names(names),
+      AnySecondary(anySecondary),
+      NoSecondaryA(noSecondaryA),
+      AllCounters(allCounters),
+      AllSecondary(allSecondary),
+      NoCounters(noCounters),
+      NoSecondaryB(noSecondaryB) {}
+
 bool AreaEventCondition::RequirementsMet() const {
     return std::all_of(AllCounters.begin(), AllCounters.end(), Counted) &&
            std::all_of(AllSecondary.begin(), AllSecondary.end(), SecondaryCounted) &&
@@ -30,6 +48,19 @@ bool AreaEventCondition::NotBlocked() const {
 bool AreaEventCondition::ContainsName(std::string_view name) const {
     if (!nameSet_) nameSet_.emplace(Names.begin(), Names.end());
     return nameSet_->contains(std::string(name));
+}
+
+bool AreaEventCondition::Equals(const AreaEventCondition& other) const {
+    return ResultId == other.ResultId && CharacterId == other.CharacterId && Names == other.Names &&
+           AnySecondary == other.AnySecondary && NoSecondaryA == other.NoSecondaryA &&
+           AllCounters == other.AllCounters && AllSecondary == other.AllSecondary && NoCounters == other.NoCounters &&
+           NoSecondaryB == other.NoSecondaryB;
+}
+
+std::int32_t AreaEventCondition::GetHashCode() const {
+    const std::uint64_t combined = static_cast<std::uint64_t>(ResultId) * 0x9E3779B97F4A7C15ull ^
+                                   static_cast<std::uint64_t>(CharacterId);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(combined ^ (combined >> 32)));
 }
 
 void AreaEventCondition::DescribeFields(engine::Fields<AreaEventCondition>& f) {

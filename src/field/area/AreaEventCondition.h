@@ -30,6 +30,13 @@ struct AreaEventCondition {
     std::vector<std::string> NoCounters;
     std::vector<std::string> NoSecondaryB;
 
+    AreaEventCondition() = default;
+    // The lists' elements are copied in; the caller's lists are not kept.
+    AreaEventCondition(std::int64_t resultId, std::int64_t characterId, const std::vector<std::string>& names,
+                       const std::vector<std::string>& anySecondary, const std::vector<std::string>& noSecondaryA,
+                       const std::vector<std::string>& allCounters, const std::vector<std::string>& allSecondary,
+                       const std::vector<std::string>& noCounters, const std::vector<std::string>& noSecondaryB);
+
     // Every key of AllCounters counted, every key of AllSecondary with a secondary count, and
     // AnySecondary empty or one of its keys with a secondary count.
     bool RequirementsMet() const;
@@ -37,6 +44,12 @@ struct AreaEventCondition {
     bool NotBlocked() const;
     // Whether the name is one of Names; the set is built on the first call and kept.
     bool ContainsName(std::string_view name) const;
+    // Both ids equal and the seven lists equal, element by element in order (the name sets are not
+    // compared).
+    bool Equals(const AreaEventCondition& other) const;
+    bool operator==(const AreaEventCondition& other) const { return Equals(other); }
+    // Of the two ids only.
+    std::int32_t GetHashCode() const;
 
     static void DescribeFields(engine::Fields<AreaEventCondition>& f);
 

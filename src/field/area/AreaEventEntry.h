@@ -34,6 +34,17 @@ struct AreaEventEntry {
     std::vector<AreaEventCondition> Conditions;
     std::vector<AvailabilityRow> Availability;
 
+    AreaEventEntry() = default;
+    AreaEventEntry(const engine::Vector3& position, const engine::Vector3& rotation, const engine::Vector3& size,
+                   engine::Ref<EventScriptAsset> script, std::vector<AvailabilityRow> availability);
+    AreaEventEntry(const engine::Vector3& position, const engine::Vector3& rotation, const engine::Vector3& size,
+                   engine::Ref<EventScriptAsset> script, std::vector<AreaEventCondition> conditions);
+
+    // The availability entry of the level and column; outside the table an error naming the script
+    // is logged and the answer is false.
+    bool IsAvailable(std::int32_t level, std::int32_t column) const;
+    // The script's name, or a placeholder without a script: how logs name the point.
+    std::string Identification() const;
     // Only the first key of each list is read: true without required keys, else whether the first
     // one is counted.
     bool FirstRequiredSet() const;

@@ -20,7 +20,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "rx/ObservableTriggers.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +35,8 @@ bool BattleInProgress() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
     return battle && battle->IsBattleActive.Value();
 }
+
+bool Counted(const std::string& key) { return GameState::Flags.GetCount(key, false) > 0; }
 
 // The name the conditions test: the controlled body's object name, or the no-body name.
 std::string TestedName() {
@@ -58,6 +64,51 @@ bool AreaTrigger::IsInteractionAllowed() {
     if (EventScriptPlayer::IsPlaying()) return false;
     IGameInputActions* actions = InputHub::Actions();
     return !actions || actions->Gameplay().enabled();
+}
+
+void AreaTrigger::Start() {
+    if (Box) Box->set_enabled(false);
+    engine::Ref<AreaTrigger> self(this);
+    Subscription = rx::OnTriggerStayAsObservable(this).Subscribe([self](engine::Collider* other) {
+        if (self) self->TryFire(other);
+    });
+    Subscription.AddTo(this);
+    engine::Debug::Log(fmt::format(fmt::runtime(StartLog), gameObjectPtr()->name(), CanBeEnabled()));
+}
+
+void AreaTrigger::Update() {
+    bool enabled = false;
+    if (Consumed) {
+        enabled = false;
+    } else if (BattleInProgress()) {
+        if (GlobalGameState::Battle()->ConsumesEventPoints) Consumed = true;
+    } else if (IsInteractionAllowed()) {
+        enabled = CanBeEnabled();
+    }
+    if (Box) Box->set_enabled(enabled);
+}
+
+bool AreaTrigger::CanBeEnabled() const {
+    if (!Entry || Consumed) return false;
+    const auto& required = Entry->RequiredCounters;
+    const auto& blocking = Entry->BlockingCounters;
+    if (required.empty() && blocking.empty()) return true;
+    if (std::any_of(blocking.begin(), blocking.end(), Counted)) return false;
+    if (std::any_of(required.begin(), required.end(), Counted)) return true;
+    return required.empty();
+}
+
+bool AreaTrigger::IsConsumed() const {
+    if (Consumed) return true;
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    return battle && battle->IsBattleActive.Value() && battle->ConsumesEventPoints;
+}
+
+bool AreaTrigger::TryFire(const engine::Collider* other) {
+    if (!CanFire(other)) return false;
+    const engine::Ref<EventScriptPlayer> player = EventScriptPlayer::Instance();
+    player->EnsureInitialized();
+    return player->Play(Entry->Script, false);
 }
 
 bool AreaTrigger::CanFireWith(const engine::Collider* other) const { return Entry && Accepted(other); }

@@ -1,10 +1,10 @@
 #include "field/objects/PrefabRegistry.h"
 
 #include "character/player/PlayerController.h"
+#include "field/area/AreaDefinitionAsset.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/PhysicsQuery.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "presentation/areas/AreaDefinitions.h"
 #include "presentation/events/EffectSpawner.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -18,10 +18,10 @@ namespace orvane {
 // One text per entry across the code that spawns under these names.
 static_assert(std::string_view(PrefabRegistry::ExitHubName) == PhysicsQuery::ExitTag);
 static_assert(std::string_view(PrefabRegistry::PlayerName) == PlayerController::ObjectName);
-static_assert(std::string_view(PrefabRegistry::AreaTriggerName) == AreaDefinitions::kTriggerPrefab);
-static_assert(std::string_view(PrefabRegistry::AreaVolumeName) == AreaDefinitions::kVolumePrefab);
-static_assert(std::string_view(PrefabRegistry::AreaObjectName) == AreaDefinitions::kObjectPrefab);
-static_assert(std::string_view(PrefabRegistry::AreaRootName) == AreaDefinitions::kParent);
+static_assert(std::string_view(PrefabRegistry::AreaTriggerName) == AreaDefinitionAsset::EventTriggerPrefab);
+static_assert(std::string_view(PrefabRegistry::AreaZoneName) == AreaDefinitionAsset::ZoneBoxPrefab);
+static_assert(std::string_view(PrefabRegistry::AreaVolumeName) == AreaDefinitionAsset::VolumePrefab);
+static_assert(std::string_view(PrefabRegistry::AreaRootName) == AreaDefinitionAsset::ParentEntry);
 static_assert(std::string_view(PrefabRegistry::EffectRootName) == EffectSpawner::EffectParentName);
 
 void PrefabRegistry::Initialize(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b,

@@ -34,8 +34,8 @@ public:
     // The authored entries with fixed names.
     static constexpr const char* ExitHubName = "ExitHub";          // the exit hub (PhysicsQuery::ExitTag)
     static constexpr const char* AreaTriggerName = "AreaTrigger";  // registered by its AreaTrigger
+    static constexpr const char* AreaZoneName = "AreaZone";
     static constexpr const char* AreaVolumeName = "AreaVolume";
-    static constexpr const char* AreaObjectName = "AreaObject";
     static constexpr const char* AreaRootName = "AreaRoot";
     static constexpr const char* EffectRootName = "EffectRoot";
     static constexpr const char* PlayerName = "Player";  // the player's prefab (PlayerController::ObjectName)
@@ -66,8 +66,8 @@ public:
     engine::Ref<engine::GameObject> StartObjectEntry() const { return Entries.at(StartObjectName); }
     engine::Ref<engine::GameObject> ExitHubEntry() const { return Entries.at(ExitHubName); }
     engine::Ref<engine::GameObject> AreaTriggerEntry() const { return Entries.at(AreaTriggerName); }
+    engine::Ref<engine::GameObject> AreaZoneEntry() const { return Entries.at(AreaZoneName); }
     engine::Ref<engine::GameObject> AreaVolumeEntry() const { return Entries.at(AreaVolumeName); }
-    engine::Ref<engine::GameObject> AreaObjectEntry() const { return Entries.at(AreaObjectName); }
     engine::Ref<engine::GameObject> AreaRootEntry() const { return Entries.at(AreaRootName); }
     engine::Ref<engine::GameObject> EffectRootEntry() const { return Entries.at(EffectRootName); }
     engine::Ref<engine::GameObject> PlayerEntry() const { return Entries.at(PlayerName); }

@@ -13,7 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
+
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/physics/Physics.h"
@@ -71,15 +75,39 @@ ContactFlags PhysicsQuery::ClassifyCollider(const engine::GameObject* self, cons
     return logged(ContactFlags::Other, OtherText);
 }
 
+bool PhysicsQuery::IsNearMarkedGround(const engine::Vector3& position) {
+    const std::vector<engine::Ref<engine::Collider>> found = engine::Physics::OverlapSphere(
+        position, 0.5f, GameLayers::Mask(GameLayers::Ground()), engine::QueryTriggerInteraction::Ignore);
+    return std::any_of(found.begin(), found.end(), [](const engine::Ref<engine::Collider>& collider) {
+        const engine::Transform* parent = collider ? collider->transformPtr()->parentPtr() : nullptr;
+        return parent && parent->gameObjectPtr()->name() == MarkerParentName;
+    });
+}
+
+ContactFlags PhysicsQuery::OverlapFlags(const engine::GameObject* self, const engine::Vector3& centre) {
+    static std::array<engine::Ref<engine::Collider>, MaxHits> colliders;
+    engine::Debug::Log(OverlapStartLog);
+    const int count = engine::Physics::OverlapSphereNonAlloc(centre, 0.2f, colliders, -1,
+                                                            engine::QueryTriggerInteraction::Collide);
+    int32_t flags = 0;
+    for (int i = 0; i < count; ++i)
+        if (const engine::Collider* collider = colliders[static_cast<size_t>(i)].get())
+            flags |= static_cast<int32_t>(ClassifyCollider(self, *collider));
+    engine::Debug::Log(fmt::format(fmt::runtime(OverlapResultLog), flags));
+    return static_cast<ContactFlags>(flags);
+}
+
 ContactFlags PhysicsQuery::RaycastFlags(const engine::GameObject* self, const engine::Vector3& origin,
                                         const engine::Vector3& direction, float maxDistance) {
     static std::array<engine::RaycastHit, MaxHits> hits;
+    engine::Debug::Log(RayStartLog);
     const int count = engine::Physics::RaycastNonAlloc(origin, direction, hits, maxDistance, -1,
                                                       engine::QueryTriggerInteraction::Collide);
     int32_t flags = 0;
     for (int i = 0; i < count; ++i)
         if (const engine::Collider* collider = hits[static_cast<size_t>(i)].collider())
             flags |= static_cast<int32_t>(ClassifyCollider(self, *collider));
+    engine::Debug::Log(fmt::format(fmt::runtime(RayResultLog), flags));
     return static_cast<ContactFlags>(flags);
 }
 

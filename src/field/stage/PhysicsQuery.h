@@ -14,7 +14,10 @@ namespace orvane {
 // What a query touched, one bit per class of collider.
 enum class ContactFlags : int32_t { None = 0, Ground = 1, Exit = 2, Character = 4, Other = 1024 };
 
-// Queries over the physics scene that the field code shares: putting positions on the ground.
+// Queries over the physics scene that the field code shares: putting positions on the ground, and
+// classifying what a ray or a small sphere touches into contact flags (each class but none is
+// logged, so the queries trace what a character touched). The two flag queries reuse fixed
+// buffers: they are not re-entrant and see at most MaxHits colliders.
 class PhysicsQuery {
 public:
     // The ground point under or above the position (a ray down from 10 units above it, 15 long, on
@@ -29,6 +32,12 @@ public:
     // GroundAncestorName; none for an ignore-marked object and for an event point (AreaTrigger) that
     // self's own collider could not fire; other for the rest. Each class but none is logged.
     static ContactFlags ClassifyCollider(const engine::GameObject* self, const engine::Collider& collider);
+    // Whether a ground-layer collider within 0.5 of the position (triggers ignored) has a parent
+    // named MarkerParentName.
+    static bool IsNearMarkedGround(const engine::Vector3& position);
+    // The OR of the classes of every collider within 0.2 of the centre (all layers, triggers
+    // included; the first 32).
+    static ContactFlags OverlapFlags(const engine::GameObject* self, const engine::Vector3& centre);
     // The OR of the classes of every collider a ray hits (all layers, triggers included; the first
     // 32 hits).
     static ContactFlags RaycastFlags(const engine::GameObject* self, const engine::Vector3& origin,
@@ -37,11 +46,16 @@ public:
     // The exit tag: the name the scene's exit hub is registered under.
     static constexpr const char* ExitTag = "ExitHub";
     static constexpr const char* GroundAncestorName = "FieldGround";
+    static constexpr const char* MarkerParentName = "GroundMarker";
     static constexpr const char* LogPrefix = "PhysicsQuery: ";
     static constexpr const char* GroundText = " is ground";
     static constexpr const char* ExitText = " is an exit";
     static constexpr const char* CharacterText = " is a character";
     static constexpr const char* OtherText = " is something else";
+    static constexpr const char* OverlapStartLog = "PhysicsQuery: overlap";
+    static constexpr const char* OverlapResultLog = "PhysicsQuery: overlap flags {}";
+    static constexpr const char* RayStartLog = "PhysicsQuery: ray";
+    static constexpr const char* RayResultLog = "PhysicsQuery: ray flags {}";
     static constexpr int MaxHits = 32;
 };
 

@@ -22,6 +22,8 @@ public:
     int32_t PendingPhaseRowId = 0;
     // A value event scripts set for the battle code.
     int32_t ScriptFlag = 0;
+    // While set during a battle, the area's event points switch themselves off for good.
+    bool ConsumesEventPoints = false;
 
     // The character the player controls in this battle; null until one is bound.
     const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Expectations.h"
+
 #include <string>
 
 namespace orvane {
@@ -20,12 +22,6 @@ using engine::Player;
 constexpr const char* kName = "SpecialModeEpilogue";
 constexpr const char* kAddress = "Event/Script/SpecialModeEpilogue";
 
-size_t Logged(engine::LogType type, const std::string& text) {
-    size_t count = 0;
-    for (const auto& entry : engine::Debug::Captured())
-        count += entry.type == type && entry.message.find(text) != std::string::npos;
-    return count;
-}
 
 class EventScriptLauncherTest : public ::testing::Test {
 protected:
@@ -65,13 +61,13 @@ TEST_F(EventScriptLauncherTest, AReadScriptIsNotForced) {
     GameState::Flags.Increment(kName);
     EXPECT_FALSE(launcher->StartByName(kName));
     EXPECT_FALSE(EventScriptPlayer::IsPlaying());
-    EXPECT_EQ(Logged(engine::LogType::Warning, std::string(EventScriptPlayer::AlreadyReadLog) + kName), 1u);
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, std::string(EventScriptPlayer::AlreadyReadLog) + kName), 1u);
     EXPECT_EQ(Addressables::LoadedReferenceCount(kAddress), 0) << "a refused script is released at once";
 }
 
 TEST_F(EventScriptLauncherTest, ANameThatLoadsNoScriptHandsThePlayerNone) {
     EXPECT_FALSE(launcher->StartByName("NoSuchScript"));
-    EXPECT_EQ(Logged(engine::LogType::Error, std::string(EventScriptPlayer::NoScriptLog)), 1u);
+    EXPECT_EQ(support::CountLogged(engine::LogType::Error, std::string(EventScriptPlayer::NoScriptLog)), 1u);
     EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
 }
 
