@@ -29,7 +29,7 @@ namespace {
 
 bool BattleInProgress() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 // The name the conditions test: the controlled body's object name, or the no-body name.

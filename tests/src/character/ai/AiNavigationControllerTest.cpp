@@ -115,7 +115,7 @@ TEST_F(AiController, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
         if (c.battleUnit) {
             battle = MakeBattle();
             battle->Begin(0);
-            battle->EnlistUnit(npc.character);
+            battle->RegisterSpawnedUnit(npc.character);
         }
         if (c.tagged) npc.object->set_tag(AiNavigationController::kStayOffTag);
         npc.character->stateId = c.state;
