@@ -46,6 +46,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace orvane {
@@ -202,7 +203,7 @@ void BattleContext::SpawnPhaseUnits() {
     const std::int32_t group = groups[static_cast<std::size_t>(entry)];
     const BattlePhaseRow& row = rows[static_cast<std::size_t>(entry)];
     BattleUnitRegistry& units = GetUnitRegistry();
-    for (std::size_t i = 0; i < row.Ids().size(); ++i) {
+    for (std::size_t i = 0; i < row.Values().size(); ++i) {
         if (row.Ids()[i] != group) continue;
         const std::int64_t bodyKey = row.Values()[i];
         const std::string& unitName = row.TextsB()[i];

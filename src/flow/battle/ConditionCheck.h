@@ -7,6 +7,7 @@
 #include "task/TaskCompletionSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 

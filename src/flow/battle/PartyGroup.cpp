@@ -3,6 +3,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleUnits.h"
+#include "flow/battle/WaveCounter.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/numeric/IRangeFlags.h"

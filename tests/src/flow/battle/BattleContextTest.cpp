@@ -2,6 +2,7 @@
 // object, computer-controlled units of the AI fixture and the bundled phase tables.
 #include "src/character/ai/AiFixture.h"
 
+#include "event/player/EventScriptPlayer.h"
 #include "event/player/flow/FlowActionE.h"
 #include "event/player/flow/PendingFlowRequest.h"
 #include "flow/battle/BattleConditionMonitor.h"
@@ -13,12 +14,14 @@
 #include "flow/battle/WaveCounter.h"
 #include "flow/battle/BattleUnits.h"
 #include "flow/battle/ConditionCheck.h"
+#include "flow/battle/UnitEntryPlacement.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 
 #include "addressables/Addressables.h"
+#include "engine/rendering/Camera.h"
 
 #include <stdexcept>
 
@@ -82,29 +85,52 @@ TEST_F(BattleContextTest, TwoBeginsRestartTheSpawnCountAndTheEncounterValueIsCon
     EXPECT_EQ(battle->GetPhaseTable().PhaseRowIds(), (std::vector<int32_t>{101, 102})) << "the table's own key";
 }
 
-TEST_F(BattleContextTest, AnEmptyTableAndAnEntryOutsideTheTablePlaceNothing) {
-    battle->SpawnPhaseUnits();  // the context's own table is empty
+TEST_F(BattleContextTest, AnEmptyBattleAndAnEntryOutsideTheTablePlaceNothing) {
+    auto scout = Unit("scout");
+    battle->Begin(4);  // its first unit count is 0
+    battle->SpawnPhaseUnits();
     EXPECT_TRUE(battle->IsEmptyBattle());
-    battle->Begin(1);
+    battle->Begin(3);
     battle->FlowController->EntryCounter = 7;
     battle->SpawnPhaseUnits();
     EXPECT_FALSE(battle->IsEmptyBattle());
     EXPECT_TRUE(battle->GetUnits().empty());
 }
 
-TEST_F(BattleContextTest, RowsOfTheEntrysGroupReusePresentNamesAndRecordTheirKeys) {
-    // Table 1, entry 0: group 101 holds the units "left" and "right" (bodies 50 and 60).
-    auto left = Unit("left");
-    auto right = Unit("right");
-    right->object->SetActive(false);
-    battle->Begin(1);
+TEST_F(BattleContextTest, OnlyTheEntrysGroupIsPlacedAndAPresentNameIsReused) {
+    // Table 3, entry 0, group 301: "scout" and "guard"; "other" belongs to group 302.
+    auto camera = GameObject::Create("Camera");
+    camera->set_tag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform()->set_position(Vector3(0, 0, -10));
+    auto scout = Unit("scout");
+    auto other = Unit("other");
+    scout->object->SetActive(false);
+    other->object->SetActive(false);
+    battle->Begin(3);
     battle->SpawnPhaseUnits();
-    const auto& units = battle->GetUnits();
-    ASSERT_GE(units.size(), 1u);
-    EXPECT_EQ(units[0], left->character);
-    EXPECT_TRUE(right->object->activeSelf()) << "reused and activated";
-    EXPECT_EQ(Units().SpawnedKeys.front(), 50);
-    EXPECT_EQ(battle->SpawnCount, static_cast<int32_t>(units.size()));
+    // The guard has no unit container in this scene: its position is skipped.
+    EXPECT_EQ(battle->GetUnits(), (std::vector<Ref<CharacterBase>>{scout->character}));
+    EXPECT_TRUE(scout->object->activeSelf()) << "reused and activated";
+    EXPECT_FALSE(other->object->activeSelf()) << "another group's row";
+    EXPECT_EQ(Units().SpawnedKeys, (std::vector<int64_t>{50}));
+    EXPECT_EQ(battle->SpawnCount, 1);
+}
+
+TEST_F(BattleContextTest, UnitsEnterBeyondTheScreenEdgeAwayFromTheActiveBodyAtDepthZero) {
+    auto camera = GameObject::Create("Camera");
+    camera->set_tag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform()->set_position(Vector3(0, 1, -10));
+    const UnitEntryPlacement placement;
+    body->object->transform()->set_position(Vector3(0, 0, 0));
+    const Vector3 fromRight = placement.GetEntryPoint();
+    EXPECT_GT(fromRight.x, 3.0f) << "x exactly 0 enters from the right";
+    EXPECT_EQ(fromRight.z, 0.0f);
+    body->object->transform()->set_position(Vector3(2, 0, 4));
+    const Vector3 fromLeft = placement.GetEntryPoint();
+    EXPECT_LT(fromLeft.x, -3.0f);
+    EXPECT_EQ(fromLeft.z, 0.0f);
 }
 
 TEST_F(BattleContextTest, RemovalsCountUnknownAndRepeatedUnitsAndTellTheActiveUnitOnce) {
@@ -130,10 +156,11 @@ TEST_F(BattleContextTest, TwoAdjacentDownedUnitsLeaveInOnePass) {
     for (const auto* npc : {a.get(), b.get(), c.get()}) battle->AddUnit(npc->character);
     a->character->stateId = 77;
     b->character->stateId = 77;
+    a->obstacle->set_enabled(false);
     battle->CollectDownedUnits();
     EXPECT_EQ(battle->GetUnits(), (std::vector<Ref<CharacterBase>>{c->character}));
     EXPECT_EQ(Units().Downed.size(), 2u);
-    EXPECT_FALSE(a->agent->enabled());
+    EXPECT_TRUE(a->obstacle->enabled()) << "an obstacle now";
 }
 
 TEST_F(BattleContextTest, DismissRevivesBlockedCompanionsButNeverThePlayer) {
