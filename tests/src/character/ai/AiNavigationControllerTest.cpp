@@ -114,7 +114,7 @@ TEST_F(AiController, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
         Ref<BattleContext> battle;
         if (c.battleUnit) {
             battle = MakeBattle();
-            battle->Begin(0);
+            battle->Busy.SetValue(true);  // a running battle
             battle->RegisterSpawnedUnit(npc.character);
         }
         if (c.tagged) npc.object->set_tag(AiNavigationController::kStayOffTag);
