@@ -63,7 +63,7 @@ IFloatRange& PassiveSkillEffect::Gauge() const { return Required(StatusSet->Stam
 
 bool PassiveSkillEffect::InBattle() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 int32_t PassiveSkillEffect::RollPercent() { return engine::Random::Range(1, 101); }

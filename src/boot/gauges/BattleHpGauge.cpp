@@ -23,7 +23,7 @@ void BattleHpGauge::Update() {
     bars_.BackBar = BackBar;
     const float step = bars_.MoveFront(*Status);
     if (Status->CurrentValue() == 0 && EmptyMarker) EmptyMarker->SetActive(false);
-    if (!Battle || !Battle->IsBattleActive.Value()) {
+    if (!Battle || !Battle->Busy.Value()) {
         engine::Object::Destroy(Root);
         return;
     }

@@ -146,7 +146,7 @@ void AiNavigationController::OnEventFinished() {
     if (!gameObject()->activeInHierarchy()) return;
     if (const engine::Ref<BattleContext> battle = GlobalGameState::Battle()) {
         const auto& units = battle->GetUnits();
-        if (battle->IsBattleActive.Value() && std::find(units.begin(), units.end(), Character) != units.end()) return;
+        if (battle->Busy.Value() && std::find(units.begin(), units.end(), Character) != units.end()) return;
     }
     if (!Character) return;
     const int32_t state = Character->CurrentStateId();

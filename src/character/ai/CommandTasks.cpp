@@ -213,14 +213,14 @@ TaskStatus JoinBattleTask::OnUpdate() {
     const int32_t playerState = player->CurrentStateId();
     if (playerState == 60 || playerState == 58 || !character->gameObject()->activeSelf()) return TaskStatus::Failure;
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    const bool active = battle && battle->IsBattleActive.Value();
+    const bool active = battle && battle->Busy.Value();
     const CharacterParameterCalculator* other = AiTaskUtil::CalculatorOf(player.get());
     const bool tagsMatch = own && other && own->BodyTagsMatch(*other);
     if (!tagsMatch && !active) {
         if (!battle) return TaskStatus::Failure;
-        battle->BattleParameter = battleParameter;
+        battle->EncounterValue = battleParameter;
         battle->Begin(battleMode);
-        battle->EnlistUnit(character);
+        battle->RegisterSpawnedUnit(character);
         return TaskStatus::Success;
     }
     if (!active) return TaskStatus::Failure;

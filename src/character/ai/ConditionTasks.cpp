@@ -43,12 +43,12 @@ bool StateInListsTask::Holds() {
 
 bool BattleActiveTask::Holds() {
     const auto battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 bool BattleSideMatchTask::Holds() {
     const auto battle = GlobalGameState::Battle();
-    if (!battle || !battle->IsBattleActive.Value()) return false;
+    if (!battle || !battle->Busy.Value()) return false;
     const CharacterParameterCalculator* own = AiTaskUtil::CalculatorOf(character.get());
     if (!own) return false;
     const auto tagOf = [](const CharacterBase* c) {

@@ -70,7 +70,7 @@ void PickTargetTask::OnStart() {
 }
 
 TaskStatus PickTargetTask::OnUpdate() {
-    if (const auto battle = GlobalGameState::Battle(); battle && battle->IsBattleActive.Value()) return TaskStatus::Failure;
+    if (const auto battle = GlobalGameState::Battle(); battle && battle->Busy.Value()) return TaskStatus::Failure;
     if (!(static_cast<float>(chancePercent) > random.Roll())) return TaskStatus::Failure;
     const engine::Ref<AiNavigationController> controller = Controller();
     SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();

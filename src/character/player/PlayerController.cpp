@@ -44,7 +44,7 @@ int64_t CharacterIdOf(const CharacterBase& character) { return UnitOf(character)
 
 bool BattleRunning() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 bool ScenesSwitching() { return SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching(); }
@@ -622,7 +622,7 @@ engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
 
 void PlayerController::SelectNearestCandidate() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (!battle || !battle->IsBattleActive.Value() || !HasBody()) return;
+    if (!battle || !battle->Busy.Value() || !HasBody()) return;
     const auto& units = battle->GetUnits();
     if (units.size() == 1) {
         GameState::TargetHolder.SetValue(units.front());

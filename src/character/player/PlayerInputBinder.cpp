@@ -61,7 +61,7 @@ void PlayerInputBinder::PublishAttack(int32_t command) {
 void PlayerInputBinder::OnSwitchPressed() {
     if (GameState::IsQuestActive) {
         const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-        if (battle && !battle->IsBattleActive.Value()) return;
+        if (battle && !battle->Busy.Value()) return;
     }
     if (!switchRelease_) {
         ActionEvent& canceled = Actions().Action09()->canceled;

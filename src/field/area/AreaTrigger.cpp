@@ -33,7 +33,7 @@ namespace {
 
 bool BattleInProgress() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 bool Counted(const std::string& key) { return GameState::Flags.GetCount(key, false) > 0; }
@@ -101,7 +101,7 @@ bool AreaTrigger::CanBeEnabled() const {
 bool AreaTrigger::IsConsumed() const {
     if (Consumed) return true;
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value() && battle->ConsumesEventPoints;
+    return battle && battle->Busy.Value() && battle->ConsumesEventPoints;
 }
 
 bool AreaTrigger::TryFire(const engine::Collider* other) {

@@ -58,7 +58,7 @@ bool EventScriptHolder::SelectScript(int32_t number, std::string_view name, engi
     if (SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching()) return false;
     if (EventScriptPlayer::IsPlaying()) return false;
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (battle && battle->IsBattleActive.Value()) return false;
+    if (battle && battle->Busy.Value()) return false;
     const std::string_view tested = name.empty() ? DefaultName : name;
     if (Scripts) {
         for (const CharacterScriptEntry& entry : *Scripts) {

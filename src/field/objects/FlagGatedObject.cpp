@@ -44,7 +44,7 @@ void FlagGatedObject::Start() {
 void FlagGatedObject::Refresh() {
     if (disabled_ || EventScriptPlayer::IsPlaying()) return;
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (battle && battle->IsBattleActive.Value()) return;
+    if (battle && battle->Busy.Value()) return;
     UpdateVisibility(true);
     TrySpawnDecal();
 }

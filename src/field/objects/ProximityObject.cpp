@@ -21,7 +21,7 @@ namespace {
 
 bool BattleInProgress() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 }  // namespace

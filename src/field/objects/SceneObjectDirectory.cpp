@@ -36,6 +36,13 @@ std::optional<std::string> SceneObjectDirectory::FindSpawnedNameWithPrefix() con
     return std::nullopt;
 }
 
+std::vector<std::string> SceneObjectDirectory::GetFilteredNames() const {
+    std::vector<std::string> names;
+    for (const std::string& name : SpawnedNames)
+        if (StartsWithIgnoringCase(name, SpawnedNamePrefix)) names.push_back(name);
+    return names;
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::SceneObjectDirectory, SceneObjectDirectory)

@@ -29,6 +29,8 @@ public:
     void AddSpawnedName(const std::string& name) { SpawnedNames.push_back(name); }
     // The first spawned name that begins with SpawnedNamePrefix, letter case ignored; none when none.
     std::optional<std::string> FindSpawnedNameWithPrefix() const;
+    // A new list of the spawned names that begin with SpawnedNamePrefix, letter case ignored, in order.
+    std::vector<std::string> GetFilteredNames() const;
 
     void Awake() override;
     void Start() override;

@@ -1,60 +1,164 @@
 #pragma once
 
+#include "flow/IFlowContext.h"
+#include "flow/battle/BattleRequestQueue.h"
+#include "foundation/character/BattlePhaseTable.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
 #include "rx/ReactiveProperty.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace orvane {
 
+class BattleFlowController;
+class BattlePhaseRow;
+class BattleUnitRegistry;
+class BystanderGroup;
 class CharacterBase;
+class CharacterSpawner;
+class IBattleConditionMonitor;
+class PartyGroup;
+class PlayerSwitchWatch;
+class PlayerUnitHolder;
+class QuestTrackerHud;
+class UnitEntryPlacement;
+class WaveCounter;
 
-// The scene's battle context; it registers itself in the global hub when it starts.
-class BattleContext : public engine::MonoBehaviour {
+// The scene's battle hub: the units, the player's character, party and bystanders, waves, the
+// condition monitor with its request queue, the phase table and the flow controller of the battle.
+// It registers itself in the global hub when it wakes. Group components, the flow controller and
+// the monitor left unwired are taken from (or added to) the context's own object.
+class BattleContext : public engine::MonoBehaviour, public IFlowContext {
 public:
-    // True while a battle runs.
-    rx::ReactiveProperty<bool> IsBattleActive{false};
+    // Fixed texts of the spawn step.
+    static constexpr const char* UnitContainerPrefab = "BattleUnit";
+    static constexpr const char* UnitContainerParent = "BattleUnits";
+    static constexpr const char* UnitNameFormat = "BattleUnit{0}_{1}";
+    static constexpr const char* HpTargetErrorText = "BattleContext: the HP request's target failed: ";
+    static constexpr const char* UnknownHpTargetLog = "BattleContext: HP request '{0}' names no scene character '{1}'; skipped";
+    static constexpr const char* MissingPlacedUnitLog = "BattleContext: no scene unit '{1}' for body {0}; skipped";
+    static constexpr const char* BadEntryLog = "BattleContext: the phase table has no placement for entry {0}";
+    static constexpr const char* NoGroundLog = "BattleContext: no ground under the entry point {0}";
+    static constexpr const char* AnchorGroundLog = "BattleContext: the unit enters at the anchor's depth {0}";
+    static constexpr const char* NoAnchorGroundLog = "BattleContext: no ground at the anchor {0}; the unit enters unsnapped";
+    static constexpr const char* ContainerFailedLog = "BattleContext: the unit container could not be spawned: {0}";
+    static constexpr const char* SpawnedLog = "BattleContext: body {0} spawned as {1} at {2} (entry point {3})";
 
-    // Replaces the first row id of the next phase table that loads; 0 for none.
-    int32_t PendingPhaseRowId = 0;
-    // A value event scripts set for the battle code.
-    int32_t ScriptFlag = 0;
+    // True while a battle runs.
+    rx::ReactiveProperty<bool> Busy{false};
+    engine::Ref<BattleUnitRegistry> UnitRegistry;
+    engine::Ref<PlayerUnitHolder> PlayerHolder;
+    engine::Ref<PartyGroup> Party;
+    engine::Ref<BystanderGroup> Bystanders;
+    engine::Ref<WaveCounter> Waves;
+    engine::Ref<PlayerSwitchWatch> SwitchWatch;
+    engine::Ref<BattleFlowController> FlowController;
+    // The object of the condition monitor; shown when a battle begins.
+    engine::Ref<engine::GameObject> MonitorObject;
+    engine::Ref<QuestTrackerHud> QuestTracker;
+    IBattleConditionMonitor* Monitor = nullptr;
+    BattleRequestQueue Requests;
+    std::shared_ptr<BattlePhaseTable> PhaseTable = std::make_shared<BattlePhaseTable>();
+    std::shared_ptr<CharacterSpawner> UnitSpawner;
+    // Units registered since the last Begin; part of every spawned unit's name.
+    std::int32_t SpawnCount = 0;
+    // Written by the battle-start task before Begin: a non-zero value replaces the first phase
+    // entry's key of that Begin's table load, and is reset to 0.
+    std::int32_t EncounterValue = 0;
+    // While true, the scene bootstrap's behaviour is kept disabled.
+    bool BootstrapSuppressed = false;
     // While set during a battle, the area's event points switch themselves off for good.
     bool ConsumesEventPoints = false;
 
-    // The character the player controls in this battle; null until one is bound.
-    const engine::Ref<CharacterBase>& GetPlayerUnit() const { return playerUnit_; }
-    void SetPlayerCharacter(engine::Ref<CharacterBase> character) { playerUnit_ = std::move(character); }
+    // Starts a battle of the mode: the table loaded, the waves set and the flow set up.
+    void Begin(std::int32_t mode);
+    void LoadPhaseTable(std::int32_t mode);
+    // Registers a unit that started an encounter (once) and counts it.
+    void RegisterSpawnedUnit(const engine::Ref<CharacterBase>& unit);
 
-    // While true, the get-up states play no get-up sound.
-    rx::ReactiveProperty<bool> InteractionLocked{false};
+    void CollectSceneUnits() override;
+    void SpawnPhaseUnits() override;
+    void EndBattle() override;
 
-    // Stored before a battle begins.
-    int32_t BattleParameter = 0;
-    // The mode of the battle last begun.
-    int32_t Mode = 0;
-    // How many units joined.
-    int32_t UnitCount = 0;
+    void AddHpRequest(const std::string& id, const std::string& targetName, std::int32_t percent) override;
+    void AddTimerRequest(const std::string& id, std::int32_t seconds) override;
+    void AddCountRequest(const std::string& id, std::int32_t count) override;
+    void AddClearRequest(const std::string& id) override;
+    void AddTargetRequest(const std::string& id, const std::string& name) override;
+    void SetPhaseCount(std::int32_t count) override;
+    std::int32_t GetPhaseCount() const override { return Requests.PhaseCount(); }
+    void ArmRequests() override;
+    std::string GetMetConditionId() const override;
+    bool GetConditionMet() const override;
+    void ClearConditionMet() override;
+    bool GetConditionHandled() const override;
+    float GetWatchTimerElapsed() const override;
+    float GetWatchTimerRemaining() const override;
 
-    // The battle's units, in registration order.
-    const std::vector<engine::Ref<CharacterBase>>& GetUnits() const { return units_; }
-    // Starts a battle of the mode: the context's object is activated and the battle is active.
-    void Begin(int32_t mode);
-    // Adds the character to the battle's units (once) and counts it.
-    void EnlistUnit(const engine::Ref<CharacterBase>& character);
+    const UnitList& GetUnits() const override;
+    std::int32_t GetUnitCount() const override;
+    void AddUnit(const engine::Ref<CharacterBase>& unit) override;
+    void RemoveUnit(const engine::Ref<CharacterBase>& unit) override;
+    void CollectDownedUnits() override;
+    void ActivateUnits() override;
+    void ActivateParty() override;
+    std::int32_t GetCounter() const override;
+    rx::ReactiveProperty<engine::Ref<CharacterBase>>& GetActiveUnitProperty() override;
+    engine::Ref<CharacterBase> GetSecondUnit() const override;
+    void AddTarget(const engine::Ref<CharacterBase>& unit) override;
+    void RemoveTarget(const engine::Ref<CharacterBase>& unit) override;
+    void TrackTargets() override;
+    void PruneDefeatedTargets() override;
+    const UnitList& GetTargets() const override;
+    // Null before a player character is bound.
+    const engine::Ref<CharacterBase>& GetPlayerUnit() const override;
+    void BindPlayerController() override;
+    void SetPlayerCharacter(const engine::Ref<CharacterBase>& character) override;
+    std::int32_t GetPlayerHp() const override;
+    void InitPlayerSwitchWatch() override;
+    void CheckPlayerSwitch() override;
 
-    void Start() override;
+    void SetWave(bool active, std::int32_t total) override;
+    void ResetWave() override;
+    bool NextWave() override;
+    bool IsWaveActive() const override;
+    std::int32_t GetPhaseEntryCount() const override;
+    float GetTimerValue() const override;
+    void ClearBusy() override { Busy.SetValue(false); }
 
-    static void DescribeFields(engine::Fields<BattleContext>& f) {
-        f("PendingPhaseRowId", &BattleContext::PendingPhaseRowId);
-    }
+    rx::ReactiveProperty<bool>& GetBusyProperty() override { return Busy; }
+    BattleUnitRegistry& GetUnitRegistry() override;
+    PlayerUnitHolder& GetPlayerHolder() override;
+    PartyGroup& GetPartyGroup() override;
+    BystanderGroup& GetBystanders() override;
+    WaveCounter& GetWaveCounter() override;
+    BattleRequestQueue& GetRequestQueue() override { return Requests; }
+    BattlePhaseTable& GetPhaseTable() override { return *PhaseTable; }
+    engine::Ref<QuestTrackerHud> GetQuestTracker() const override { return QuestTracker; }
+    bool IsEmptyBattle() const override { return isEmptyBattle_; }
+    bool IsBootstrapSuppressed() const override { return BootstrapSuppressed; }
+    void SetBootstrapSuppressed(bool value) override { BootstrapSuppressed = value; }
+
+    void Awake() override;
+
+    static void DescribeFields(engine::Fields<BattleContext>& f);
 
 private:
-    engine::Ref<CharacterBase> playerUnit_;
-    std::vector<engine::Ref<CharacterBase>> units_;
+    // Registers the unit and counts it; false for one listed already.
+    bool Register(const engine::Ref<CharacterBase>& unit);
+    engine::Ref<CharacterBase> FindPlacedUnit(std::int64_t bodyKey, const std::string& name) const;
+    engine::Ref<CharacterBase> SpawnUnit(std::size_t i, std::int64_t bodyKey, const BattlePhaseRow& row,
+                                         const UnitEntryPlacement& placement);
+    void OnFrame();
+
+    bool isEmptyBattle_ = false;
 };
 
 }  // namespace orvane

@@ -60,18 +60,17 @@ void BattlePhaseTable::Load(int32_t battleKey) {
     }
     CheckLists(*asset, address);
 
-    // The pending id replaces the first row id in the loaded asset itself, so later loads of the
-    // battle's table use it too.
-    std::vector<int32_t>& rowIds = asset->PhaseRowIds;
+    // The battle's encounter value replaces the first row id of this load only; the shared asset keeps
+    // its own ids, so a later load without a new value uses the table's key again.
+    engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    if (!battle) throw engine::NullReferenceException("BattlePhaseTable.Load: no battle context");
+    std::vector<int32_t> rowIds = asset->PhaseRowIds;
+    if (battle->EncounterValue != 0) {
+        if (!rowIds.empty()) rowIds[0] = battle->EncounterValue;
+        battle->EncounterValue = 0;
+    }
     const std::size_t phaseCount = asset->PhaseKeys.size();
     for (std::size_t i = 0; i < phaseCount; ++i) {
-        engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-        if (!battle) throw engine::NullReferenceException("BattlePhaseTable.Load: no battle context");
-        if (battle->PendingPhaseRowId != 0) {
-            rowIds[0] = battle->PendingPhaseRowId;
-            battle->PendingPhaseRowId = 0;
-        }
-
         const int32_t rowId = rowIds[i];
         const std::string rowAddress = AssetAddress::DataAssetA(std::to_string(rowId));
         auto rowHandle = addressables::Addressables::LoadAssetAsync<BattlePhaseRowAsset>(rowAddress);

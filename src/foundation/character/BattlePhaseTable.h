@@ -19,8 +19,9 @@ public:
 
     BattlePhaseTable() = default;
 
-    // Loads the phases of the battle synchronously and appends them. A pending first-row id of the
-    // battle context replaces the first row id of this load only, and is cleared. A missing table
+    // Loads the phases of the battle synchronously and appends them. The battle context's encounter
+    // value, when not 0, replaces the first row id of this load only (not the shared asset), and is
+    // reset to 0. A missing table
     // asset or battle context is a null access; a table asset whose lists are shorter than its
     // phase count is a std::runtime_error (nothing is appended then); a phase whose row asset is
     // missing or malformed is skipped with a logged error.

@@ -48,14 +48,14 @@ void EventFlowService::SetCounterBits(int32_t bits) {
 void EventFlowService::AddAffection(int32_t characterId, int32_t delta) { AffectionStore::AddAffection(characterId, delta); }
 
 void EventFlowService::SetBattleFlag(int32_t value) {
-    if (const auto battle = GlobalGameState::Battle()) battle->ScriptFlag = value;
+    if (const auto battle = GlobalGameState::Battle()) battle->SetBootstrapSuppressed(value != 0);
 }
 
 void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::AlternateHudMode = value; }
 
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::Battle();
-    if (battle && battle->IsBattleActive.Value()) {
+    if (battle && battle->Busy.Value()) {
         if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->CurrentPopup);
         const auto hud = GlobalGameState::Hud();
         if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();

@@ -136,7 +136,7 @@ std::vector<std::string> KindAGroundParts::AnimationName(int32_t index) {
 
 bool KindAGroundParts::InteractionLock() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 bool KindAGroundParts::HasSingleKeyMinusOne(const KindACharacter& owner) {

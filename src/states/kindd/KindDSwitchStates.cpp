@@ -184,7 +184,7 @@ void KindDSwitchTransferState::OnUpdate() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
     const engine::Ref<CharacterBase>& host = Owner().Controller->ControlledCharacter;
     // The interaction lock is the battle-active flag.
-    if (!battle || !battle->IsBattleActive.Value() || !host) return;
+    if (!battle || !battle->Busy.Value() || !host) return;
     const int32_t id = host->CurrentStateId();
     if (id < 72 || id > 77) aborted_ = true;
 }

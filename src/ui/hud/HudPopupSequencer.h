@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> PanelObject;
     // While set, the HUD shows no popups.
     bool Blocking = false;
+    // The HUD's top part: hidden by a battle's intro, shown again when the battle ends.
+    engine::Ref<engine::GameObject> TopPart;
     // The field prompt around the HUD's prompt window, or none.
     std::shared_ptr<HudToggleMarker> ExitPrompt;
     // Fades the HUD in (after an event, after a map change), or none.
@@ -47,7 +49,7 @@ public:
     static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
         f("CurrentPopup", &HudPopupSequencer::CurrentPopup)("ChartModel", &HudPopupSequencer::ChartModel)(
             "HudCanvas", &HudPopupSequencer::HudCanvas)("PanelObject", &HudPopupSequencer::PanelObject)(
-            "Fader", &HudPopupSequencer::Fader);
+            "Fader", &HudPopupSequencer::Fader)("TopPart", &HudPopupSequencer::TopPart);
     }
 };
 

@@ -16,7 +16,7 @@ namespace orvane {
 
 bool HudRoot::CanShowPopup() const {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (!battle || battle->IsBattleActive.Value()) return false;
+    if (!battle || battle->Busy.Value()) return false;
     if (EventScriptPlayer::IsPlaying()) return false;
     const std::shared_ptr<WorldPauseController> pause = GlobalGameState::WorldPause();
     if (!pause || !pause->IsRunning()) return false;

@@ -5,7 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 
+#include <vector>
+
 namespace orvane {
+
+class CharacterBase;
 
 // The HUD part that opens and closes the battle's unit windows.
 class UiWindowLoader : public engine::MonoBehaviour {
@@ -16,6 +20,15 @@ public:
     // Destroys the unit-window container when there is one, then the hub's unit panels and their
     // header.
     void CloseUnitWindows();
+    // Creates the unit-window container once, then a window for the unit under it.
+    void OpenUnitWindow(const engine::Ref<CharacterBase>& unit);
+    // Destroys the window's object and takes it out of Windows.
+    void CloseWindow(const engine::Ref<engine::GameObject>& window);
+
+    // The container's object name.
+    static constexpr const char* UnitWindowContainerName = "UnitWindows";
+    // The open windows, oldest first.
+    std::vector<engine::Ref<engine::GameObject>> Windows;
 
     static void DescribeFields(engine::Fields<UiWindowLoader>& f) {
         f("UnitWindowContainer", &UiWindowLoader::UnitWindowContainer);

@@ -15,6 +15,11 @@ void BattleUnitPanelList::DestroyAllPanels() {
     Panels.clear();
 }
 
+void BattleUnitPanelList::AddUnitPanel(const engine::Ref<CharacterBase>& unit) {
+    PanelUnits.push_back(unit);
+    if (PanelPrefab) engine::Object::Instantiate(PanelPrefab, PanelParent ? PanelParent.get() : transform().get());
+}
+
 void BattleUnitPanelList::DestroyHeader() {
     if (Header) engine::Object::Destroy(Header->gameObject());
 }

@@ -69,7 +69,7 @@ bool OptionRowChoice::OnTitleScreen() {
 
 bool OptionRowChoice::BattleRunning() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->IsBattleActive.Value();
+    return battle && battle->Busy.Value();
 }
 
 void OptionRowChoice::Subscribe() {

@@ -95,7 +95,7 @@ TEST_F(HpGaugeTest, AHitGlidesTheFrontBarWhileTheBackBarHoldsThenShrinksAfterThe
 
 TEST_F(HpGaugeTest, TheBattleGaugeHidesItsMarkerAtZeroAndGoesWithTheBattle) {
     auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     GlobalGameState::SetBattle(battle);
     auto root = GameObject::Create("GaugeRoot");
     auto gauge = root->AddComponent<BattleHpGauge>();
@@ -118,7 +118,7 @@ TEST_F(HpGaugeTest, TheBattleGaugeHidesItsMarkerAtZeroAndGoesWithTheBattle) {
     Player::Step();
     EXPECT_FALSE(gauge->EmptyMarker->activeSelf());
     const auto companion = gauge->Companion->gameObject();
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     Player::Step();
     EXPECT_FALSE(root);
     EXPECT_FALSE(front) << "the front bar goes with the gauge";

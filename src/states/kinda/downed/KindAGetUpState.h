@@ -39,7 +39,7 @@ protected:
         if (KindADownParts::ShowsGetUpProfile(owner)) owner.SetHighlightProfile3();
         landed_ = KindAGroundParts::Mover(owner).IsGrounded();
         const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-        if (!battle || !battle->InteractionLocked.Value())
+        if (!battle || !battle->Busy.Value())
             this->PlayCharacterSound(owner.SoundRowId, SoundPart1, SoundPart2, -1, 1.0f);
     }
 

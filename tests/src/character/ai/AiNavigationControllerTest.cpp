@@ -114,8 +114,8 @@ TEST_F(AiController, AFinishedScriptTurnsTheAiBackOnExceptForTheExceptions) {
         Ref<BattleContext> battle;
         if (c.battleUnit) {
             battle = MakeBattle();
-            battle->Begin(0);
-            battle->EnlistUnit(npc.character);
+            battle->Busy.SetValue(true);  // a running battle
+            battle->RegisterSpawnedUnit(npc.character);
         }
         if (c.tagged) npc.object->set_tag(AiNavigationController::kStayOffTag);
         npc.character->stateId = c.state;

@@ -2,6 +2,7 @@
 
 #include "character/player/PlayerController.h"
 #include "character/ai/CommandTasks.h"
+#include "addressables/Addressables.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ActorView.h"
 #include "masterdata/tables/BodyData.h"
@@ -163,20 +164,22 @@ TEST_F(AiCommands, JoinBattleBeginsABattleAgainstThePlayerUnderTheFlag) {
     auto player = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
     player->ControlledCharacter = hero.character;
     Registry().RegisterObject(player, AiTaskUtil::kPlayerObjectName);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
     auto battle = MakeBattle();
     auto task = MakeTask<JoinBattleTask>(npc);
-    task->battleMode = 2;
-    task->battleParameter = 31;
+    task->battleMode = 1;
+    task->battleParameter = 103;
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "without the flag";
     GameState::Flags.SetTotal(JoinBattleTask::kBattleFlag, 1);
     hero.character->stateId = 60;
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Failure) << "the player is switching";
     hero.character->stateId = 0;
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success);
-    EXPECT_TRUE(battle->IsBattleActive.Value());
-    EXPECT_EQ(battle->Mode, 2);
-    EXPECT_EQ(battle->BattleParameter, 31);
+    EXPECT_EQ(battle->EncounterValue, 0) << "consumed by the table load of the Begin";
+    EXPECT_EQ(battle->GetPhaseTable().PhaseRowIds(), (std::vector<int32_t>{103, 102}));
     EXPECT_EQ(battle->GetUnits(), (std::vector<Ref<CharacterBase>>{npc.character}));
+    EXPECT_EQ(battle->SpawnCount, 1);
+    battle->Busy.SetValue(true);  // the flow's set-up
     EXPECT_EQ(task->OnUpdate(), TaskStatus::Success) << "a running battle: told to stand (9)";
     EXPECT_EQ(npc.character->commands, (List{9}));
 }

@@ -60,7 +60,7 @@ TEST_F(AiConditions, BattleUnitCountCountsThePlayersUnit) {
     Npc npc("Enemy", Vector3(0, 0, 0), 1);
     Npc hero("Hero", Vector3(0, 0, 0), 2, false);
     auto battle = MakeBattle();
-    battle->EnlistUnit(hero.character);
+    battle->RegisterSpawnedUnit(hero.character);
     struct Case {
         int count;
         bool atLeast, exact;

@@ -176,7 +176,7 @@ TEST_F(AiMovement, RunToExitPointRunsAwayFromTheFirstUnitToAnOpenPointAndLeaves)
     EXPECT_EQ(none->OnUpdate(), bt::TaskStatus::Failure) << "a battle without units counts as none";
 
     Npc hero("Hero", Vector3(3, 0, 0), 2, false);
-    battle->EnlistUnit(hero.character);
+    battle->RegisterSpawnedUnit(hero.character);
     auto task = MakeTask<RunToExitPointTask>(npc);
     task->speed = 3.0f;
     task->OnStart();

@@ -143,7 +143,7 @@ TEST_F(PlayerInputTest, DuringAQuestOutsideABattleTheSwitchPressIsIgnored) {
 
     pad->leftTrigger().Release();
     Frame();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     pad->leftTrigger().Press();
     Frame();
     EXPECT_TRUE(controller->SwitchLocked()) << "in a battle the press counts";

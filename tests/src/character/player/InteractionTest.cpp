@@ -106,15 +106,15 @@ TEST_F(InteractionTest, ThePhysicsStepsContactsReachTheScanOfTheirFrame) {
 TEST_F(InteractionTest, ContactsAreIgnoredDuringBattlesScriptsAndThePrompt) {
     Talker talker("Talker", 1.0f);
     auto battle = MakeBattle();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     Touch(partnerTriggers, {talker.area.get()});
     EXPECT_FALSE(player->InteractionHolder()) << "in a battle";
     // Contacts taken before the battle began are dropped by the battle's scan.
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     partnerTriggers->OnTriggerStay(talker.area.get());
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     Frame();
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     Frame();
     EXPECT_FALSE(player->InteractionHolder());
 

@@ -84,19 +84,19 @@ TEST_F(SwitchTest, SwitchStatesAndAHeldPressKeepTheTarget) {
 
 TEST_F(SwitchTest, BattleTargetCyclesToTheNearestOtherUnit) {
     auto battle = MakeBattle();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     TakeOver(*a);
     auto enemy1 = std::make_unique<Npc>("E1", Vector3(3, 0, 0), 20);
     auto enemy2 = std::make_unique<Npc>("E2", Vector3(6, 0, 0), 21);
     auto downed = std::make_unique<Npc>("E3", Vector3(2.5f, 0, 0), 22);
     dynamic_cast<IRangeFlags&>(*downed->unit->Status).SetDepleted(true);
 
-    battle->EnlistUnit(enemy1->character);
+    battle->RegisterSpawnedUnit(enemy1->character);
     GameState::TargetHolder.SetValue(enemy1->character);
     player->SelectNearestCandidate();
     EXPECT_EQ(GameState::TargetHolder.Value(), enemy1->character) << "one unit is the target even when it is already";
-    battle->EnlistUnit(downed->character);
-    battle->EnlistUnit(enemy2->character);
+    battle->RegisterSpawnedUnit(downed->character);
+    battle->RegisterSpawnedUnit(enemy2->character);
     for (int i = 0; i < 3; ++i) {
         const auto before = GameState::TargetHolder.Value();
         player->SelectNearestCandidate();
@@ -109,7 +109,7 @@ TEST_F(SwitchTest, BattleTargetCyclesToTheNearestOtherUnit) {
     Press();
     EXPECT_NE(GameState::TargetHolder.Value(), before);
     EXPECT_FALSE(player->SwitchLocked());
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     const auto outside = GameState::TargetHolder.Value();
     player->SelectNearestCandidate();
     EXPECT_EQ(GameState::TargetHolder.Value(), outside) << "nothing outside a battle";

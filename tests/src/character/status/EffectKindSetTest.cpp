@@ -57,7 +57,7 @@ protected:
 
     void StartBattle(bool active) {
         auto battle = engine::GameObject::Create("Battle")->AddComponent<BattleContext>();
-        battle->IsBattleActive.SetValue(active);
+        battle->Busy.SetValue(active);
         GlobalGameState::SetBattle(battle);
     }
     EffectKindSet With(std::vector<int32_t> kinds) {

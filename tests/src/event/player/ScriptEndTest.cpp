@@ -11,7 +11,7 @@
 #include "event/player/flow/FlowActionD.h"
 #include "event/player/flow/PendingFlowRequest.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "flow/IFlowContext.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "masterdata/tables/MapData.h"
@@ -36,7 +36,7 @@ using engine::Player;
 using script_run_test::MakeScript;
 
 // Notes the calls the requests make, in order.
-class RecordingFlow final : public IFlowContext {
+class RecordingFlow final : public BattleContext {
 public:
     std::vector<std::string> calls;
 
@@ -204,7 +204,7 @@ TEST_F(ScriptEndTest, FlowRequestsReachTheFlowInTheOrderTheyWereQueuedWithTheLas
     ASSERT_EQ(request->Actions.size(), 5u);
     EXPECT_FALSE(request->Actions[3]->IsValid()) << "the clear condition";
     EXPECT_TRUE(request->Actions[0]->IsValid());
-    RecordingFlow flow;
+    RecordingFlow& flow = *engine::GameObject::Create("Flow")->AddComponent<RecordingFlow>();
     EXPECT_TRUE(PendingFlowRequest::ApplyAfterEvent(request, flow));
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"hp hp Boss 50", "target target -5", "timer timer 2",
                                                     "clear clear", "count  0", "wave true 7", "phase 7"}));
@@ -214,7 +214,7 @@ TEST_F(ScriptEndTest, ActionsWithoutAValueAreIgnoredByTheFlowAndTheChainEndsAsUs
     player->Play(MakeScript("Prepared", {{"", "RequestFlowD", {"clear"}}}), false);
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(GameState::Flags.GetCount("Prepared", false), 1);
-    RecordingFlow flow;
+    RecordingFlow& flow = *engine::GameObject::Create("Flow")->AddComponent<RecordingFlow>();
     EXPECT_FALSE(PendingFlowRequest::ApplyAfterEvent(player->TakePendingFlowRequest(), flow));
     EXPECT_TRUE(flow.calls.empty());
 }

@@ -96,24 +96,24 @@ TEST_F(AreaTriggerScene, AnEmptyConditionListNeverFires) {
 
 TEST_F(AreaTriggerScene, ABattleSwitchesThePointOffAndAConsumingOneForGood) {
     auto battle = MakeBattle();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     Frame();
     EXPECT_FALSE(BoxOn());
     EXPECT_FALSE(trigger->IsConsumed());
     Enter();
     Frame(3);
     EXPECT_EQ(starts, 0);
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     Frame(3);
     EXPECT_EQ(starts, 1) << "on again after the battle";
 
     script->Repeatable = true;
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     battle->ConsumesEventPoints = true;
     EXPECT_TRUE(trigger->IsConsumed()) << "while that battle runs";
     Frame();
     EXPECT_TRUE(trigger->Consumed);
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     battle->ConsumesEventPoints = false;
     Frame(3);
     EXPECT_FALSE(BoxOn()) << "off for good";

@@ -69,7 +69,7 @@ TEST_F(AreaTriggerTest, TheFiringCheckRefusesInItsOrder) {
         {"another tag", [&] { body->object->set_tag("Untagged"); }, false},
         {"the driven body's tag", [&] { body->object->set_tag(AreaTrigger::DrivenBodyTag); }, true},
         {"the name is listed", [&] { GameState::Flags.AddMark("PointEvent"); }, false},
-        {"a battle", [&] { MakeBattle()->IsBattleActive.SetValue(true); }, false},
+        {"a battle", [&] { MakeBattle()->Busy.SetValue(true); }, false},
         {"a script plays", [] { EventScriptPlayer::Instance()->SetPlaying(true); }, false},
         {"the point is inactive", [&] { trigger->gameObject()->SetActive(false); }, false},
         {"no conditions", [&] { trigger->Entry->Conditions.clear(); }, false},

@@ -120,11 +120,11 @@ TEST_F(HolderTest, NoMatchLogsAndABattleRefusesQuietly) {
 
     auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
     GlobalGameState::SetBattle(battle);
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     Debug::ClearCaptured();
     EXPECT_EQ(Selected(5), "none");
     EXPECT_EQ(Errors(EventScriptHolder::NoScriptLog), 0u) << "refused without a log";
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     EXPECT_EQ(Selected(5), "Only");
 
     holder->ClearScripts();

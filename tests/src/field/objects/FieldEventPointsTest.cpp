@@ -62,7 +62,7 @@ protected:
     void TearDown() override { GlobalGameState::SetBattle({}); }
     static Ref<BattleContext> Battle(bool active) {
         auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
-        battle->IsBattleActive.SetValue(active);
+        battle->Busy.SetValue(active);
         GlobalGameState::SetBattle(battle);
         return battle;
     }
@@ -83,7 +83,7 @@ TEST_F(FieldEventPoints, AnEventPointPlaysOnInteractionWhenNothingElseGoesOn) {
     EXPECT_FALSE(p.point->CanInteract());
     p.point->Interact();
     EXPECT_FALSE(EventScriptPlayer::IsPlaying());
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     p.point->set_enabled(false);
     EXPECT_FALSE(p.point->Trigger->enabled()) << "disabling switches the trigger off";
     p.point->Interact();

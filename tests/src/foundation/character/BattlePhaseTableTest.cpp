@@ -100,22 +100,22 @@ TEST(BattlePhaseTable, AMissingRowAssetSkipsItsPhaseAndKeepsTheListsParallel) {
     EXPECT_EQ(table.PhaseRows()[1].TextsA(), (std::vector<std::string>{"wolf"}));
 }
 
-TEST(BattlePhaseTable, APendingFirstRowIdIsWrittenIntoTheLoadedAssetSoLaterLoadsUseItToo) {
+TEST(BattlePhaseTable, TheEncounterValueReplacesTheFirstRowIdOfOneLoadOnly) {
     BattleScene scene;
-    scene.battle->PendingPhaseRowId = 103;
+    scene.battle->EncounterValue = 103;
     BattlePhaseTable replaced;
     replaced.Load(1);
-    EXPECT_EQ(scene.battle->PendingPhaseRowId, 0);
+    EXPECT_EQ(scene.battle->EncounterValue, 0) << "consumed";
     EXPECT_EQ(replaced.PhaseRowIds(), (std::vector<int32_t>{103, 102}));
     EXPECT_EQ(replaced.PhaseRows()[0].TextsA(), (std::vector<std::string>{"wyvern"}));
 
+    // The shared asset keeps its own key, so the next load without a value uses it.
     BattlePhaseTable next;
     next.Load(1);
-    EXPECT_EQ(next.PhaseRowIds(), (std::vector<int32_t>{103, 102}));
-    EXPECT_EQ(next.PhaseRows()[0].TextsA(), (std::vector<std::string>{"wyvern"}));
+    EXPECT_EQ(next.PhaseRowIds(), (std::vector<int32_t>{101, 102}));
     auto shared = Addressables::LoadAssetAsync<BattlePhaseTableAsset>("Battle/PhaseTable/1").WaitForCompletion();
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->PhaseRowIds, (std::vector<int32_t>{103, 102}));
+    EXPECT_EQ(shared->PhaseRowIds, (std::vector<int32_t>{101, 102}));
 }
 
 TEST(BattlePhaseTable, MissingTableOrBattleContextIsANullAccessAndBadRowsAreRefused) {

@@ -114,7 +114,7 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     auto battle = engine::GameObject::Create("Battle")->AddComponent<BattleContext>();
     GlobalGameState::SetBattle(battle);
     service_.SetBattleFlag(3);
-    EXPECT_EQ(battle->ScriptFlag, 3);
+    EXPECT_TRUE(battle->IsBootstrapSuppressed());
 
     auto hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
     hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
@@ -124,7 +124,7 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     service_.RefreshChart();
     EXPECT_EQ(hud->PopupSequencer->ChartModel->RefreshCount(), 1) << "the chart's state is refreshed";
     EXPECT_EQ(hud->PopupSequencer->ChartModel->UpdateCount(), 0) << "not recomputed";
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
     EXPECT_FALSE(hud->PopupSequencer->CurrentPopup) << "in a battle without a window loader";
@@ -138,12 +138,12 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
     panels->AddPanel(panel);
     panels->Header = engine::GameObject::Create("Header")->AddComponent<HudChartHolder>();
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     service_.RestoreCheckpoint();
     engine::Player::Step();
     EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
     EXPECT_TRUE(hud->WindowLoader->UnitWindowContainer);
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
     EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);

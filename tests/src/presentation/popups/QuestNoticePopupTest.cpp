@@ -228,10 +228,10 @@ TEST(QuestNoticePopupTest, ACompletionWhileTheHudRefusesPopupsWaitsUntilItAllows
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);
     s.sequencer->Blocking = false;
-    s.battle->IsBattleActive.SetValue(true);
+    s.battle->Busy.SetValue(true);
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);
-    s.battle->IsBattleActive.SetValue(false);
+    s.battle->Busy.SetValue(false);
     GlobalGameState::SetBattle({});
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen) << "no battle context";

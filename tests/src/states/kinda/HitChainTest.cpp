@@ -350,7 +350,7 @@ TEST_F(HitChain, ReviveRefillsHealthAndStaminaAndStandsUp) {
 }
 
 TEST_F(HitChain, TheGetUpEndsByTheStanceModeAlsoUnderTheInteractionLock) {
-    scene.battle->IsBattleActive.SetValue(true);
+    scene.battle->Busy.SetValue(true);
     for (const bool stance : {false, true}) {
         SCOPED_TRACE(stance);
         HitRig victim;

@@ -143,12 +143,12 @@ TEST_F(DifficultyRowTest, OnTheTitleScreenAndInBattleLeftAndRightDoNothing) {
     GameState::LocaleIndex = 2;
     auto battle = GameObject::Create("Battle")->AddComponent<orvane::BattleContext>();
     Player::Step();
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     Focus(row);
     row->Description->set_text("");
     Press(-1.0f);
     EXPECT_EQ(row->SelectedPosition, 2) << "a battle runs";
-    battle->IsBattleActive.SetValue(false);
+    battle->Busy.SetValue(false);
     Press(-1.0f);
     EXPECT_EQ(row->SelectedPosition, 1);
     Leave();

@@ -101,7 +101,7 @@ TEST_F(DefenceFinisher, FromTheGuardOnlyTheGuardDefeatAppliesAndTheStrikeConsume
     DefenceRig owner;
     DefenceRig victim(2.0f, false);
     victim.status->Status = std::make_shared<LifeStat>(0, 100, 100);
-    scene.battle->EnlistUnit(Ref<CharacterBase>(victim.character.get()));
+    scene.battle->RegisterSpawnedUnit(Ref<CharacterBase>(victim.character.get()));
     Victimize(owner, victim);
     owner.character->SetCommandLatch(true);
     ASSERT_TRUE(owner.Enter(64));

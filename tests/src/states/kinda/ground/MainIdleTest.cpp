@@ -39,7 +39,7 @@ TEST(KindAMainIdle, InsideTheLockAnExhaustedEntryRestsUntilTheStaminaRecovers) {
     GroundRig rig(true, true);
     auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
     GlobalGameState::SetBattle(battle);
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     rig.Exhaust();
     ASSERT_TRUE(rig.Enter(42));
     rig.root->set_tag("Untagged");  // no hit lock for this entry
@@ -140,7 +140,7 @@ TEST(KindAMainIdle, ExhaustedIdleIgnoresInputAndRefusesPops) {
     GroundRig rig(true, true);
     auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
     GlobalGameState::SetBattle(battle);
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     rig.Exhaust();
     Player::Step();
     EXPECT_TRUE(Idle(rig).Resting());

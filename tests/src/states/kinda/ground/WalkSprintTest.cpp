@@ -165,9 +165,9 @@ TEST(KindAWalkSprint, LeavingThePlayersSprintPicksATargetUnlessItTurned) {
     for (const bool turns : {false, true}) {
         SCOPED_TRACE(turns);
         MovesRig rig;
-        battle->IsBattleActive.SetValue(true);
+        battle->Busy.SetValue(true);
         controller->ControlledBody = rig.root->transform();
-        battle->EnlistUnit(rig.character);
+        battle->RegisterSpawnedUnit(rig.character);
         Sprint(rig);
         ASSERT_FALSE(GameState::TargetHolder.Value());
         GlobalGameState::SetSceneObjects(directory);
@@ -182,7 +182,7 @@ TEST(KindAWalkSprint, LeavingThePlayersSprintPicksATargetUnlessItTurned) {
         EXPECT_EQ(static_cast<bool>(GameState::TargetHolder.Value()), !turns);
         GlobalGameState::SetSceneObjects({});
         GameState::TargetHolder.SetValue({});
-        battle->IsBattleActive.SetValue(false);
+        battle->Busy.SetValue(false);
     }
 }
 

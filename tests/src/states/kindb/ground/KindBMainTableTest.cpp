@@ -190,7 +190,7 @@ TEST_F(KindBMainTableTest, TheMainSprintSettlesForATenthOfASecondBeforeItLeaves)
 TEST_F(KindBMainTableTest, TheMainSprintPicksATargetAgainOnlyWhenItDidNotTurn) {
     const auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
     GlobalGameState::SetBattle(battle);
-    battle->IsBattleActive.SetValue(true);
+    battle->Busy.SetValue(true);
     const auto controller = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
     const auto directory = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
     directory->Registry = std::make_shared<SceneNamedObjectRegistry>();
@@ -198,7 +198,7 @@ TEST_F(KindBMainTableTest, TheMainSprintPicksATargetAgainOnlyWhenItDidNotTurn) {
     for (const bool turns : {false, true}) {
         KindBRig rig(MainIdle(true));
         controller->ControlledBody = rig.root->transform();
-        battle->EnlistUnit(rig.character);
+        battle->RegisterSpawnedUnit(rig.character);
         GameState::TargetHolder.SetValue(rig.character);
         rig.Machine().Update();
         rig.Step(1);
