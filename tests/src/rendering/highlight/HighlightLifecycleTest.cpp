@@ -10,6 +10,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CommandBuffer.h"
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/Texture.h"
 
 #include <algorithm>
