@@ -47,6 +47,8 @@ struct Point {
         point->WatchVisibility = watch;
         point->Script = ScriptableObject::CreateInstance<EventScriptAsset>();
         point->Script->SetName("PointTalk");
+        // Without its default line (an EmptyCommandA) the script plays within one frame.
+        point->Script->Lines.clear();
         point->Script->Repeatable = true;
         object->SetActive(true);
     }
