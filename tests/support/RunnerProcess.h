@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace support {
 
 inline constexpr const char* kRunnerPath = "apps/orvane/orvane";
@@ -31,6 +33,12 @@ inline std::string RunRunner(const std::string& args, int& status) {
   while (fgets(buf.data(), buf.size(), p)) out += buf.data();
   status = pclose(p);
   return out;
+}
+
+// A folder of its own under the test temp folder: the name and this process's id, so runs of the
+// suite from two checkouts at once never share one.
+inline std::filesystem::path RunnerTempDir(const std::string& name) {
+  return std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
 }
 
 // Whether the runner printed this whole line.

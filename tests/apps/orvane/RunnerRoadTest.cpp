@@ -35,9 +35,9 @@ class RunnerRoadTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
   std::string Data() const { return " --data-dir " + (root_ / "data").string(); }
-  // One folder per test: ctest runs them side by side.
-  const fs::path root_ = fs::path(testing::TempDir()) /
-                         ("orvane-runner-road-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // One folder per test and process: ctest runs them side by side, and other checkouts may too.
+  const fs::path root_ = support::RunnerTempDir(
+      "orvane-runner-road-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumesIt) {

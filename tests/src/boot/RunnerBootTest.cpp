@@ -16,7 +16,7 @@ using support::Has;
 
 TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) {
   ASSERT_TRUE(support::RunnerBuilt());
-  const fs::path data = fs::path(testing::TempDir()) / "orvane-runner-boot";
+  const fs::path data = support::RunnerTempDir("orvane-runner-boot");
   fs::remove_all(data);
   // The bundled new-game road: the first run writes slot 0.
   const std::string args = "--log-level off --data-dir " + data.string();
@@ -44,7 +44,7 @@ TEST(RunnerBootTest, TheSummaryTellsTheBootAndASecondRunReadsWhatTheFirstWrote) 
 
 TEST(RunnerBootTest, ABootThatFailsOrDoesNotFinishEndsTheRunNamingTheLastStep) {
   ASSERT_TRUE(support::RunnerBuilt(true));
-  const fs::path root = fs::path(testing::TempDir()) / "orvane-runner-boot-fails";
+  const fs::path root = support::RunnerTempDir("orvane-runner-boot-fails");
   fs::remove_all(root);
 
   // Out of frames: the boot is still running, and in its first frames its file work too (a new data

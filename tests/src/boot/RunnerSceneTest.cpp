@@ -12,7 +12,7 @@ using support::RunRunner;
 
 TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheScene) {
     ASSERT_TRUE(support::RunnerBuilt());
-    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-scene";
+    const std::filesystem::path data = support::RunnerTempDir("orvane-runner-scene");
     std::filesystem::remove_all(data);
     const std::string args = "--data-dir " + data.string() + " --scene ";
 

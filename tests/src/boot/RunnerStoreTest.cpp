@@ -14,7 +14,7 @@ using support::Has;
 
 TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
   ASSERT_TRUE(support::RunnerBuilt());
-  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-store";
+  const std::filesystem::path data = support::RunnerTempDir("orvane-runner-store");
   std::filesystem::remove_all(data);
   // The bundled new-game road, which ends with the UI map on.
   const std::string args = "--log-level off --data-dir " + data.string();

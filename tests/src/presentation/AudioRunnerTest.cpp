@@ -9,7 +9,7 @@ namespace {
 
 TEST(AudioRunner, TheRunnerBringsTheAudioRootAndAwaitsTheCatalogPreload) {
     ASSERT_TRUE(support::RunnerBuilt());
-    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-audio";
+    const std::filesystem::path data = support::RunnerTempDir("orvane-runner-audio");
     std::filesystem::remove_all(data);
     int status = -1;
     const std::string out = support::RunRunner("--frames 60 --data-dir " + data.string(), status);

@@ -15,7 +15,7 @@ using support::Has;
 
 TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeavesNoSave) {
   ASSERT_TRUE(support::RunnerBuilt());
-  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "orvane-runner-save";
+  const std::filesystem::path data = support::RunnerTempDir("orvane-runner-save");
   std::filesystem::remove_all(data);
   const std::string args = "--data-dir " + data.string();
   const std::string continueRoad = args + " --input content/input/continue.txt";
@@ -58,7 +58,7 @@ TEST(RunnerSaveTest, TheContinueRoadResumesTheSavedSlotAndAnUnreadableSlotLeaves
 
 TEST(RunnerSaveTest, UnreadableMasterDataStopsBeforeAnythingIsSaved) {
   ASSERT_TRUE(support::RunnerBuilt(true));
-  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "orvane-runner-md";
+  const std::filesystem::path root = support::RunnerTempDir("orvane-runner-md");
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
   std::filesystem::copy("content", root / "content", std::filesystem::copy_options::recursive);
