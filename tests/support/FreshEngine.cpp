@@ -15,9 +15,11 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
 #include "input/InputHub.h"
+#include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
 #include "render/RenderPipelineManager.h"
 #include "rendering/highlight/HighlightEffect.h"
+#include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
 #include "tween/DOTween.h"
@@ -85,18 +87,24 @@ void ResetRendering() {
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
-// and the store client.
+// the sample input on its desktop backend, the store client, and no platform queries for the
+// first-start system save.
 void ResetKits() {
   orvane::InputHub::ResetForTests();
   inputsys::InputSystem::Reset(true);
+  orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
+  orvane::SystemSaveDefaults::SetHandheldQuery({});
+  orvane::SystemSaveDefaults::SetLocaleQuery({});
+  orvane::SystemSaveDefaults::SetBrightnessQuery({});
 }
 
 }  // namespace
 
 // The objects first, while the clock and the kits are as the test left them; then the clock, the
 // frame step, the random stream, the log capture, the count of caught exceptions, the cursor, the
-// screen's dpi and the stand-ins' records of what was asked of them. (Objects are found through the objects, not the
+// screen's dpi, the stand-ins' records of what was asked of them, the display, the physics
+// settings, the render pipeline and the kits' process-wide state. (Objects are found through the objects, not the
 // scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
