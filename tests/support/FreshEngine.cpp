@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
 #include "engine/math/Random.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Gizmos.h"
 #include "engine/physics/Physics.h"
@@ -92,6 +93,7 @@ void ResetRendering() {
 void ResetKits() {
   orvane::InputHub::ResetForTests();
   inputsys::InputSystem::Reset(true);
+  engine::Input::ResetForTests();
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
   orvane::SystemSaveDefaults::SetHandheldQuery({});
