@@ -360,6 +360,11 @@ void SoundManager::ClearRecorded() {
   Kit().ended.clear();
 }
 
+void SoundManager::ResetForTests() {
+  ClearRecorded();
+  Kit().failing.clear();
+}
+
 }  // namespace sound
 
 ENGINE_REGISTER_TYPE_NAMED(sound::SoundManager, SoundManager)

@@ -115,6 +115,8 @@ class SoundManager : public engine::MonoBehaviour {
   // Makes every later play of the named event fail in the kit (std::runtime_error, nothing
   // recorded), or play again when fail is false; a kit error as a test can call for one.
   static void SetFailingEvent(const std::string& eventName, bool fail = true);
+  // Clears the records and the failing events (tests running one after another in one process).
+  static void ResetForTests();
 
   // Advances every voice by dt seconds; the player loop calls it each frame with the unscaled step.
   void Advance(double dt);

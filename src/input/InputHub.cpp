@@ -294,4 +294,19 @@ bool InputHub::Shutdown() {
   return true;
 }
 
+void InputHub::ResetForTests() {
+  Shutdown();
+  State& s = S();
+  s.actions.reset();
+  s.locks = 0;
+  s.mode = InputLock::None;
+  s.currentDevice = nullptr;
+  s.suspendDeviceTracking = false;
+  s.deviceChanged.Clear();
+  s.deviceLost.Clear();
+  s.rumble.reset();
+  s.overlayActive = false;
+  s.mapStatesPending = false;
+}
+
 }  // namespace orvane

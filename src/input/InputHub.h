@@ -77,6 +77,10 @@ public:
 
   // The quit hook: lets go of the overlay, the input system and the quit request; returns true.
   static bool Shutdown();
+
+  // Shutdown, then back to the state of a fresh process: no actions, locks, mode, device, rumble
+  // or handlers (tests running one after another in one process).
+  static void ResetForTests();
 };
 
 }  // namespace orvane

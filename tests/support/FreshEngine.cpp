@@ -8,9 +8,21 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
 #include "engine/math/Random.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Gizmos.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SimulationMode.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderPipelineAsset.h"
+#include "input/InputHub.h"
+#include "motor/samples/input/VirtualInputHub.h"
+#include "inputsys/InputSystem.h"
+#include "render/RenderPipelineManager.h"
+#include "rendering/highlight/HighlightEffect.h"
+#include "save/SystemSaveDefaults.h"
+#include "sound/SoundManager.h"
+#include "steam/StoreClient.h"
 #include "tween/DOTween.h"
 
 namespace testsupport {
@@ -33,11 +45,68 @@ void DestroyLeftovers() {
   }
 }
 
+// The display a fresh process reports: 1920 x 1080 full-screen window, quality level 0.
+void ResetDisplay() {
+  using namespace engine;
+  Screen::SetDisplay(Resolution{1920, 1080, {}}, {{1280, 720, {}}, {1600, 900, {}}, {1920, 1080, {}}});
+  Screen::SetResolution(1920, 1080, FullScreenMode::FullScreenWindow);
+  QualitySettings::SetQualityLevel(0);
+  QualitySettings::set_vSyncCount(1);
+  QualitySettings::set_maxQueuedFrames(2);
+  QualitySettings::set_antiAliasing(0);
+  QualitySettings::set_asyncUploadBufferSize(4);
+  QualitySettings::set_shadowDistance(150.0f);
+}
+
+void ResetPhysics() {
+  using namespace engine;
+  Physics::set_gravity(Vector3(0, -9.81f, 0));
+  Physics::set_simulationMode(SimulationMode::FixedUpdate);
+  Physics::set_queriesHitTriggers(true);
+  Physics::set_autoSyncTransforms(false);
+  for (int a = 0; a < 32; ++a)
+    for (int b = a; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
+}
+
+// No pipeline and no pipeline handlers (a test's handlers capture its locals); the highlight
+// effect's shared mesh caches and usage counts empty.
+void ResetRendering() {
+  using namespace engine;
+  GraphicsSettings::set_defaultRenderPipeline({});
+  QualitySettings::set_renderPipeline({});
+  render::RenderPipelineManager::beginContextRendering().Clear();
+  render::RenderPipelineManager::endContextRendering().Clear();
+  render::RenderPipelineManager::beginCameraRendering().Clear();
+  render::RenderPipelineManager::endCameraRendering().Clear();
+  using orvane::HighlightEffect;
+  HighlightEffect::instances.clear();
+  HighlightEffect::occluders.clear();
+  HighlightEffect::smoothedMeshCache.clear();
+  HighlightEffect::radialMeshCache.clear();
+  HighlightEffect::combinedMeshCache.clear();
+  HighlightEffect::meshUsageCounts.clear();
+}
+
+// The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
+// the sample input on its desktop backend, the store client, and no platform queries for the
+// first-start system save.
+void ResetKits() {
+  orvane::InputHub::ResetForTests();
+  inputsys::InputSystem::Reset(true);
+  engine::Input::ResetForTests();
+  orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
+  steam::StoreClient::ResetForTests();
+  orvane::SystemSaveDefaults::SetHandheldQuery({});
+  orvane::SystemSaveDefaults::SetLocaleQuery({});
+  orvane::SystemSaveDefaults::SetBrightnessQuery({});
+}
+
 }  // namespace
 
 // The objects first, while the clock and the kits are as the test left them; then the clock, the
 // frame step, the random stream, the log capture, the count of caught exceptions, the cursor, the
-// screen's dpi and the stand-ins' records of what was asked of them. (Objects are found through the objects, not the
+// screen's dpi, the stand-ins' records of what was asked of them, the display, the physics
+// settings, the render pipeline and the kits' process-wide state. (Objects are found through the objects, not the
 // scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
@@ -55,6 +124,11 @@ void ResetEngine() {
   ParticleSystem::ClearRecorded();
   Gizmos::ClearRecorded();
   Graphics::ClearRecords();
+  sound::SoundManager::ResetForTests();
+  ResetDisplay();
+  ResetPhysics();
+  ResetRendering();
+  ResetKits();
 }
 
 namespace {

@@ -4,7 +4,8 @@
 namespace testsupport {
 
 // Destroys every scene object and kills every tween left behind, then puts the clock, the frame
-// step, the random stream and the log capture back to their start values.
+// step, the random stream, the log capture, the display, physics, the render pipeline and the
+// kits' process-wide state (input, sound records, highlight caches, ...) back to their start values.
 void ResetEngine();
 
 // Installs the listener that calls ResetEngine before each test; once per process.

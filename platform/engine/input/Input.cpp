@@ -164,6 +164,10 @@ void Input::SetSource(IInputSource* source) {
 
 IInputSource* Input::source() { return Source(); }
 
+void Input::ResetForTests() {
+  for (Axis& a : RawState().axes) a.value = 0.0f;
+}
+
 float Input::GetAxis(std::string_view axisName) {
   const Axis& a = Find(axisName);
   return Larger(a.value, AnalogValue(a.analog));

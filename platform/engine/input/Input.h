@@ -32,6 +32,8 @@ class Input {
   // The devices read from now on (null: none). The source is not owned; it outlives its use.
   static void SetSource(IInputSource* source);
   static IInputSource* source();
+  // Every eased axis back at rest (tests running one after another in one process).
+  static void ResetForTests();
 
   static float GetAxis(std::string_view axisName);
   static float GetAxisRaw(std::string_view axisName);

@@ -63,7 +63,9 @@ Ref<bt::ExternalBehaviorTree> Tree(const char* json) {
   return ref;
 }
 
+// The journal starts empty with the tree: trees a test before left write their ends as they go.
 Ref<bt::BehaviorTree> StartTree(Ref<bt::ExternalBehaviorTree> tree, bool restart = false) {
+  Journal().clear();
   auto go = GameObject::Create("Enemy");
   go->SetActive(false);
   auto t = go->AddComponent<bt::BehaviorTree>();

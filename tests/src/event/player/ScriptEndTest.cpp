@@ -76,7 +76,10 @@ protected:
         std::filesystem::create_directories(saves_);
         engine::Application::SetPersistentDataPath(saves_.string());
         GameState::CurrentSave = std::make_shared<GameSaveData>(0);
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Village_Day"));
+        // A test before in the same process may have made the scene already.
+        engine::Scene village = engine::SceneManager::GetSceneByName("Village_Day");
+        if (!village.IsValid()) village = engine::SceneManager::CreateScene("Village_Day");
+        engine::SceneManager::SetActiveScene(village);
     }
     void TearDown() override {
         // The save files are written on a worker.
