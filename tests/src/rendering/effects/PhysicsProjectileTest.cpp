@@ -1,3 +1,4 @@
+#include "src/rendering/effects/EffectTestHelpers.h"
 #include "rendering/effects/EffectSettings.h"
 #include "rendering/effects/ForwardForce.h"
 #include "rendering/effects/PhysicsProjectile.h"
@@ -22,19 +23,8 @@ namespace physics_projectile_test {
 
 using namespace engine;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const std::string& what = {}) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
-
-// The live clones of a prefab, by name.
-std::vector<Ref<GameObject>> ClonesOf(const std::string& name) {
-    std::vector<Ref<GameObject>> out;
-    for (const auto& t : Object::FindObjectsOfType<Transform>(true))
-        if (t->gameObjectPtr()->name() == name + "(Clone)") out.push_back(t->gameObject());
-    return out;
-}
+using effect_test_helpers::ClonesOf;
+using effect_test_helpers::ExpectNear;
 
 // An effect root with its settings (no gravity, no drag) and a projectile child facing +z. One fixed
 // step per frame; the effect is inactive until fired.

@@ -1,3 +1,4 @@
+#include "src/rendering/effects/EffectTestHelpers.h"
 #include "rendering/effects/HitEventLogger.h"
 #include "rendering/effects/PhysicsProjectile.h"
 #include "rendering/effects/RaycastImpactSpawner.h"
@@ -22,18 +23,8 @@ namespace raycast_impact_spawner_test {
 
 using namespace engine;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const std::string& what = {}) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
-
-std::vector<Ref<GameObject>> ClonesOf(const std::string& name) {
-    std::vector<Ref<GameObject>> out;
-    for (const auto& t : Object::FindObjectsOfType<Transform>(true))
-        if (t->gameObjectPtr()->name() == name + "(Clone)") out.push_back(t->gameObject());
-    return out;
-}
+using effect_test_helpers::ClonesOf;
+using effect_test_helpers::ExpectNear;
 
 // An impact effect whose mesh is green.
 struct GreenImpact {
