@@ -142,6 +142,7 @@ void HighlightEffect::BuildCommandBuffer(engine::Camera* camera, bool clearStenc
     ResetCommandBuffer();
     if (modelMaterials.empty()) {
         SetupMaterial();
+        commandBufferNeedsClear = false;
         if (modelMaterials.empty()) return;
     }
 
@@ -153,7 +154,10 @@ void HighlightEffect::BuildCommandBuffer(engine::Camera* camera, bool clearStenc
             const ModelMaterials& e = modelMaterials[static_cast<size_t>(i)];
             const engine::Renderer* r = e.renderer.get();
             if (r && r->isVisible() != e.visibleAtSetup) {
+                // The collection asks for a clear, which this call has made already: keeping the
+                // request would drop everything recorded for the camera.
                 SetupMaterial();
+                commandBufferNeedsClear = false;
                 break;
             }
         }
