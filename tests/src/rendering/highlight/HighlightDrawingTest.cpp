@@ -486,7 +486,7 @@ TEST(HighlightSeeThrough, AllLayersMaskMakesNoTestAndARaycastOccluderHidesTheObj
         if (c.occluder) wall.go->AddComponent<HighlightOccluder>()->mode = OccluderMode::Raycast;
         const Lines drawn = t.Drawn(v);
         EXPECT_EQ(CountOf(drawn, "R SeeThrough s"), c.seen ? 2u : 0u) << c.occluder << c.colliderOnChild;
-        EXPECT_EQ(CountOf(drawn, "R Mask"), 2u);
+        EXPECT_EQ(CountOf(drawn, "R Mask"), c.seen ? 2u : 0u) << "hidden and not highlighted: nothing drawn";
         EXPECT_TRUE(t.fx->cameraOcclusionRecords.empty()) << "no layer-mask test";
         engine::Object::DestroyImmediate(wall.go.get());
         engine::Object::DestroyImmediate(t.go.get());
