@@ -1,7 +1,7 @@
 // Recording one highlighted effect for a camera: four renderers of two sub-meshes each, with a
 // four-offset outline and glow (mask, 16 glow copies and 4 outline copies per sub-mesh, or one
-// instanced glow and one instanced outline draw), against a bare loop that records the same number
-// of draw commands into a command buffer. Goal: at most 4x, with and without instancing.
+// instanced glow and one instanced outline draw), against a bare loop that records the same draw
+// commands into a command buffer. Goal: at most 4x, with and without instancing.
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
@@ -84,19 +84,31 @@ struct Scene {
     }
 };
 
+// Replays the draws the effect recorded, each as it was (an instanced draw with its instances and
+// property block), without anything else the effect records or computes.
 void BareRecording(benchmark::State& state, bool instancing) {
     orvane_bench::StartEngineOnce();
     Scene scene(instancing);
-    const int64_t draws = scene.Draws();
-    Renderer* renderer = scene.objects[1]->GetComponent<Renderer>().get();
-    Material* material = renderer->sharedMaterial();
+    std::vector<RenderCommand> draws;
+    for (const RenderCommand& c : scene.effect->commandBuffer->commands())
+        if (c.kind == RenderCommand::Kind::DrawRenderer || c.kind == RenderCommand::Kind::DrawMesh ||
+            c.kind == RenderCommand::Kind::DrawMeshInstanced)
+            draws.push_back(c);
+    const std::vector<Matrix4x4> matrices(32);
     CommandBuffer cb("Bare");
     for (auto _ : state) {
         cb.Clear();
-        for (int64_t i = 0; i < draws; ++i) cb.DrawRenderer(renderer, material, static_cast<int32_t>(i & 1), 0);
+        for (const RenderCommand& c : draws) {
+            if (c.kind == RenderCommand::Kind::DrawRenderer)
+                cb.DrawRenderer(c.renderer.get(), c.material.get(), c.submesh, c.pass);
+            else if (c.kind == RenderCommand::Kind::DrawMesh)
+                cb.DrawMesh(c.mesh.get(), c.matrix, c.material.get(), c.submesh, c.pass);
+            else
+                cb.DrawMeshInstanced(c.mesh.get(), c.submesh, c.material.get(), c.pass, matrices, c.count, &c.properties);
+        }
         benchmark::DoNotOptimize(cb.commands().data());
     }
-    state.SetItemsProcessed(state.iterations() * draws);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));
 }
 
 void EffectRecording(benchmark::State& state, bool instancing) {
