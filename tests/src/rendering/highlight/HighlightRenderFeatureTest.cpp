@@ -4,6 +4,7 @@
 
 #include "rendering/highlight/HighlightOccluder.h"
 #include "rendering/highlight/HighlightRenderFeature.h"
+#include "rendering/highlight/HighlightShaderIds.h"
 #include "rendering/highlight/HighlightShaders.h"
 
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/XRSettings.h"
 #include "render/ScriptableRenderer.h"
 #include "render/UniversalRenderPipelineAsset.h"
 
@@ -148,6 +150,30 @@ TEST(HighlightRenderFeature, BlurredEffectsReleaseEveryTemporaryTexture) {
     EXPECT_EQ(after.outstanding, 0);
     EXPECT_EQ(after.refusedReleases, 0);
     EXPECT_EQ(DrawsWith("Orvane/Highlight/ComposeGlow(Clone)") + DrawsWith("Orvane/Highlight/ComposeGlow"), 1u);
+}
+
+TEST(HighlightRenderFeature, WhileXrRendersTheMaskTakesTheEyeTextureAndCompositionFlips) {
+    Stage stage;
+    Lit lit("Blur");
+    lit.fx->glow = 1.0f;
+    lit.fx->glowQuality = HighlightQuality::Blurred;
+    lit.fx->flipInXr = true;
+    lit.fx->UpdateMaterialProperties();
+    EXPECT_FALSE(engine::XRSettings::enabled());
+    engine::XRSettings::SetEyeTextureDesc(engine::RenderTextureDescriptor(800, 600, engine::RenderTextureFormat::ARGB32));
+    engine::XRSettings::set_enabled(true);
+    engine::Player::Step(2);
+    EXPECT_TRUE(HighlightEffect::xrActive);
+    EXPECT_EQ(lit.fx->sourceDescriptor.width, 800);
+    EXPECT_EQ(lit.fx->sourceDescriptor.height, 600);
+    EXPECT_EQ(lit.fx->sourceDescriptor.colorFormat, engine::RenderTextureFormat::R8);
+    EXPECT_EQ(lit.fx->glowComposeMaterial->GetVector(HighlightShaderIds::FlipId()), engine::Vector4(1, -1, 0, 0));
+
+    engine::XRSettings::set_enabled(false);
+    engine::Player::Step();
+    EXPECT_FALSE(HighlightEffect::xrActive);
+    EXPECT_EQ(lit.fx->sourceDescriptor.width, 640) << "the camera's pixel size";
+    EXPECT_EQ(lit.fx->glowComposeMaterial->GetVector(HighlightShaderIds::FlipId()), engine::Vector4(0, 1, 0, 0));
 }
 
 TEST(HighlightRenderFeature, StencilOccludersAreDrawnOnceForTwoEffects) {
