@@ -15,6 +15,7 @@
 #include "engine/physics/SimulationMode.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/XRSettings.h"
 #include "input/InputHub.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
@@ -85,6 +86,10 @@ void ResetRendering() {
   HighlightEffect::radialMeshCache.clear();
   HighlightEffect::combinedMeshCache.clear();
   HighlightEffect::meshUsageCounts.clear();
+  HighlightEffect::occluderFrames.clear();
+  HighlightEffect::instancedMatrices.clear();
+  HighlightEffect::xrActive = false;
+  engine::XRSettings::Reset();
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Renderer;
 }
 
@@ -18,6 +19,8 @@ struct CameraOcclusionRecord {
     bool occluded = false;
     // The occluding renderers the last check collected.
     std::vector<engine::Ref<engine::Renderer>> renderers;
+    // The camera the record belongs to; records of destroyed cameras are dropped.
+    engine::Ref<engine::Camera> camera;
 };
 
 }  // namespace orvane

@@ -41,7 +41,8 @@ std::unordered_map<engine::Ref<engine::Mesh>, int32_t, HighlightEffect::MeshIden
 std::vector<engine::Ref<HighlightOccluder>> HighlightEffect::occluders;
 engine::Ref<engine::Material> HighlightEffect::occluderMaterial, HighlightEffect::occluderMaterialAlt;
 std::vector<engine::RaycastHit> HighlightEffect::raycastHits;
-std::vector<engine::Collider*> HighlightEffect::overlapHits;
+std::vector<engine::Ref<engine::Collider>> HighlightEffect::overlapHits;
+std::unordered_map<int32_t, HighlightEffect::OccluderFrame> HighlightEffect::occluderFrames;
 std::vector<engine::RaycastHit> HighlightEffect::seeThroughHits;
 
 size_t HighlightEffect::ExactVector3Hash::operator()(const engine::Vector3& v) const noexcept {

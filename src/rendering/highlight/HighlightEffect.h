@@ -10,6 +10,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -283,7 +284,14 @@ public:
     static std::vector<engine::Ref<HighlightOccluder>> occluders;
     static engine::Ref<engine::Material> occluderMaterial, occluderMaterialAlt;
     static std::vector<engine::RaycastHit> raycastHits;
-    static std::vector<engine::Collider*> overlapHits;
+    static std::vector<engine::Ref<engine::Collider>> overlapHits;
+    // Frame of the last stencil-occluder draw per camera instance id, with the camera (a destroyed
+    // camera's entry is dropped).
+    struct OccluderFrame {
+        engine::Ref<engine::Camera> camera;
+        int32_t frame = 0;
+    };
+    static std::unordered_map<int32_t, OccluderFrame> occluderFrames;
     static std::vector<engine::RaycastHit> seeThroughHits;
 
     // Resource path of the marker texture used when none is set.
@@ -298,6 +306,9 @@ public:
     static constexpr std::string_view HighlightEnded = "HighlightEnded";
     // Shader property of the blurred effects' mask texture.
     static constexpr std::string_view kMaskTargetName = "_HighlightMaskTex";
+    // Name prefixes of the blur chains' textures, followed by the level index.
+    static constexpr std::string_view kGlowBlurPrefix = "_HighlightGlowBlur";
+    static constexpr std::string_view kOutlineBlurPrefix = "_HighlightOutlineBlur";
     // The engine's built-in mesh the target marker is drawn with.
     static constexpr std::string_view kMarkerMeshName = "Quad.fbx";
 
@@ -370,6 +381,34 @@ public:
     void ProjectToViewport(const engine::Matrix4x4& m, engine::Vector4& p, bool perspective, float a, float b) const;
     // Creates the command buffer when missing and marks it for clearing before the next recording.
     void EnsureCommandBuffer();
+    // Clears the buffer and sets the camera targets, once per EnsureCommandBuffer.
+    void ResetCommandBuffer();
+    // 1 between the near and far limits, fading to 0 over one unit outside them.
+    float GetCameraDistanceFade(const engine::Vector3& position, const engine::Transform& cameraTransform) const;
+    void DrawMask(int32_t entryIndex, engine::Mesh* mesh, bool alwaysVisible);
+    void DrawStencilClear(int32_t entryIndex, engine::Mesh* mesh);
+    void DrawMaskAgain(int32_t entryIndex, engine::Mesh* mesh);
+
+    // --- See-through occlusion --------------------------------------------------------------------
+    // False when a raycast occluder hides the object; otherwise draws the stencil occluders once per
+    // camera and frame.
+    bool RenderOccluders(engine::Camera* camera);
+    bool IsHiddenByRaycastOccluder(engine::Camera* camera);
+    // The layer-mask test: whether something on seeThroughOccluderMask hides the object.
+    bool IsSeeThroughOccluded(engine::Camera* camera);
+    // Collects what on seeThroughOccluderMask hides the object and draws it with the mask material.
+    void CollectSeeThroughOccluders(engine::Camera* camera);
+
+    // --- Blurred outline and glow -----------------------------------------------------------------
+    // Projects the bounds and builds the composition quads; false when they cover no screen height.
+    bool ComputeScreenBounds(engine::Camera* camera, const engine::Bounds& bounds, const engine::Vector3& cameraOffset);
+    // The same with the camera moved to the origin for the projection (bounds made camera-relative).
+    bool ComputeScreenBoundsCameraRelative(engine::Camera* camera, engine::Bounds& bounds);
+    void BuildScreenQuadMatrix(engine::Camera* camera, engine::Vector3& min, engine::Vector3& max, int32_t margin,
+                               engine::Matrix4x4& matrix, const engine::Vector3& cameraOffset);
+    void BlurGlow(int32_t width, int32_t height);
+    void BlurOutline(int32_t width, int32_t height);
+    void ComposeBlurredEffects(Visibility glowVis, Visibility outlineVis);
     static void RegisterOccluder(HighlightOccluder* o);
     // False when o was not registered.
     static bool UnregisterOccluder(HighlightOccluder* o);
@@ -422,6 +461,27 @@ private:
     void UpdateSubMeshMaterials(ModelMaterials& entry, int32_t subMesh, engine::Material& source,
                                 float outlineShaderWidth);
     void StartFlash(const engine::Color& color, float duration, float intensity);
+
+    // Drawing helpers, valid within one BuildCommandBuffer call.
+    bool SubMeshSelected(int32_t s) const { return ((static_cast<uint32_t>(subMeshMask) >> (s % 32)) & 1u) != 0; }
+    void DrawEntry(const ModelMaterials& e, engine::Material* m, int32_t subMesh, int32_t pass);
+    void DrawFullStencilClear();
+    float ComputeFade();
+    void DrawOverlayAndInnerGlow(const ModelMaterials& e, float entryFade);
+    void DrawGlowPasses(const ModelMaterials& e, int32_t subMesh, float aspect, float entryFade, float glowAmount);
+    void DrawOutlinePasses(const ModelMaterials& e, int32_t subMesh, float aspect, float entryFade);
+    void DrawDepthPrepass(const ModelMaterials& e, float aspect);
+    void DrawInstanced(const ModelMaterials& e, int32_t subMesh, engine::Material* m, int32_t count,
+                       const engine::MaterialPropertyBlock* block);
+    void DrawMarker(const ModelMaterials& e, engine::Camera* camera, float entryFade);
+    void DrawBlurred(engine::Camera* camera, float fade, Visibility glowVis, Visibility outlineVis);
+    void DrawSeeThrough(bool alwaysVisibleMask, bool border);
+    // Whether the camera's layer-mask check runs again now; the camera's record either way.
+    CameraOcclusionRecord& OcclusionRecordFor(engine::Camera* camera, bool& checkAgain);
+    bool BoxCastTowards(const engine::Bounds& b, const engine::Vector3& cameraPosition, bool overlapFirst) const;
+
+    bool stencilClearedThisCall_ = false;
+    bool markerDrawnThisCall_ = false;
 };
 
 }  // namespace orvane
