@@ -8,10 +8,11 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterMarkerBinder, CharacterMarkerBinder)
 namespace orvane {
 
 void CharacterMarkerBinder::Bind() {
+    subscription_.Dispose();
     Tracker = HudTargetPart::Current();
     if (!Tracker) return;
-    Tracker->Target.Subscribe([this](const engine::Ref<engine::Component>& target) { OnTargetChanged(target); })
-        .AddTo(this);
+    subscription_ = Tracker->Target.Subscribe(
+        [this](const engine::Ref<engine::Component>& target) { OnTargetChanged(target); });
 }
 
 void CharacterMarkerBinder::OnTargetChanged(const engine::Ref<engine::Component>& target) {

@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "rx/Disposable.h"
 
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
 
 protected:
     void Start() override { Bind(); }
+    void OnDestroy() override { subscription_.Dispose(); }
+
+private:
+    rx::Disposable subscription_;
 };
 
 }  // namespace orvane

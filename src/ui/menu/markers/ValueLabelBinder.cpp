@@ -8,10 +8,11 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::ValueLabelBinder, ValueLabelBinder)
 namespace orvane {
 
 void ValueLabelBinder::Bind() {
+    subscription_.Dispose();
     Tracker = HudTargetPart::Current();
     if (!Tracker) return;
-    Tracker->LabelTarget.Subscribe([this](const engine::Ref<engine::Component>& target) { OnLabelTarget(target); })
-        .AddTo(this);
+    subscription_ = Tracker->LabelTarget.Subscribe(
+        [this](const engine::Ref<engine::Component>& target) { OnLabelTarget(target); });
 }
 
 void ValueLabelBinder::OnLabelTarget(const engine::Ref<engine::Component>& target) {

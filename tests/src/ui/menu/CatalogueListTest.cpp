@@ -54,7 +54,7 @@ protected:
         prefab->SetActive(false);
         auto cell = prefab->AddComponent<CatalogueCell>();
         cell->Button = prefab->AddComponent<ui::Button>();
-        cell->Label = UiObject("Label")->AddComponent<ui::TMP_Text>();
+        cell->Label = UiObject("Label")->AddComponent<ui::TextMeshProUGUI>();
         cell->Label->transform()->SetParent(prefab->transformPtr(), false);
 
         list = UiObject("Catalogue")->AddComponent<CatalogueList>();

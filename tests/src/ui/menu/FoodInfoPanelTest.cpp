@@ -91,7 +91,9 @@ TEST_F(FoodInfoPanelTest, ShowFillsTheNameIconAndBadge) {
         ASSERT_TRUE(panel->FoodIcon->sprite());
         EXPECT_EQ(panel->FoodIcon->sprite()->name(), AssetAddress::ItemImage("bread"));
         EXPECT_EQ(panel->Badge->gameObject()->activeSelf(), c.badge != nullptr);
-        if (c.badge) EXPECT_EQ(panel->Badge->sprite()->name(), c.badge);
+        if (c.badge) {
+            EXPECT_EQ(panel->Badge->sprite()->name(), c.badge);
+        }
     }
     EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(AssetAddress::ItemImage("bread")), 1)
         << "each show lets go of the icon it loaded before";

@@ -63,7 +63,7 @@ protected:
     // Makes the scene the active one, as the director records it after a switch.
     void Enter(const std::string& scene) {
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(scene));
-        if (!director) director = GameObject::Create("Director")->AddComponent<SceneDirector>();
+        director = SceneDirector::Instance();
         director->Initialize();
     }
 

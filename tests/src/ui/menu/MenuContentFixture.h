@@ -6,6 +6,7 @@
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
+#include "engine/audio/MediaAssets.h"
 #include "localization/LocalizationSettings.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,13 @@ public:
 
     // Installs the folder: the asset catalog, the project locale's tables and the master-data host.
     void Start() {
-        Write("catalog.json", nlohmann::json{{"entries", sprites_}}.dump());
+        Write("catalog.json", nlohmann::json{{"entries", nlohmann::json::array()}}.dump());
+        Write("menu-catalog.json", nlohmann::json{{"entries", sprites_}}.dump());
         engine::Player::SetFrameRate(60);
         engine::Application::SetDataPath(root_.string());
+        engine::MediaAssets::RegisterKinds();
         addressables::Addressables::InitializeAsync().WaitForCompletion();
+        addressables::Addressables::LoadContentCatalogAsync("menu-catalog.json").WaitForCompletion();
         localization::LocalizationSettings::SetContentFolder((root_ / "localization").string());
         localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         orvane::StringTableCache::ReleaseAll();

@@ -61,7 +61,7 @@ TEST_F(CharacterMarkerTest, TheMarkerIsPlacedOncePerPromptStateAndThenFollowsThe
     auto marker = markerObject->AddComponent<CharacterMarker>();
     auto binder = GameObject::Create("Binder")->AddComponent<CharacterMarkerBinder>();
     binder->Marker = marker;
-    Player::Step();
+    Player::Step(2);
     EXPECT_FALSE(markerObject->activeSelf()) << "no target yet";
 
     chartest::CharacterRig hero("Hero", Vector3(0, 0, 0));
