@@ -18,6 +18,11 @@ bool Animation::Play() {
   return true;
 }
 
+bool Animation::Play(std::string_view animation, PlayMode /*mode*/) {
+  if (!clip_ || clip_->name() != animation) return false;
+  return Play();
+}
+
 void Animation::Stop() { playing_ = false; }
 
 bool Animation::isPlaying() const {

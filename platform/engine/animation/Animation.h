@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,9 @@
 #include "engine/serialization/Fields.h"
 
 namespace engine {
+
+// How a legacy animation play treats the clips already playing.
+enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
 // The legacy animation component as a record: it keeps its default clip, what was played and when,
 // and reads as playing until the clip's length has passed in scaled time (always, for a looping
@@ -21,6 +25,9 @@ class Animation : public Behaviour {
 
   // Plays the default clip from its start; false (and nothing played) without one.
   bool Play();
+  // Plays the clip of that name (the default clip is the only one kept); false, and nothing played,
+  // for any other name. Both modes stop what was playing.
+  bool Play(std::string_view animation, PlayMode mode = PlayMode::StopSameLayer);
   void Stop();
   bool isPlaying() const;
 

@@ -2,6 +2,7 @@
 
 #include "field/map/SpawnPoint.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
@@ -20,6 +21,9 @@ public:
     static constexpr const char* NotAnArrivalLog = "AreaBounds: not an arrival point";
 
     std::vector<engine::Ref<SpawnPoint>> Points;
+    // Where the scene's confirmed exits (kind 1) take the player; none in a scene whose confirmed
+    // exits are not open. The location marker names kind-1 points only while it is set.
+    engine::Ref<engine::GameObject> ConfirmTarget;
 
     // The arrival point for a player coming from the map: among the arrival points of that map (its
     // MapData row's id), the first in list order; with GlobalGameState::ArrivalCheck set, the one with
@@ -29,7 +33,7 @@ public:
     // An arrival point whose world x is at most 0. A missing point or another kind: warning, false.
     static bool IsOnNegativeSide(const engine::Ref<SpawnPoint>& point);
 
-    static void DescribeFields(engine::Fields<AreaBounds>& f) { f("Points", &AreaBounds::Points); }
+    static void DescribeFields(engine::Fields<AreaBounds>& f) { f("Points", &AreaBounds::Points)("ConfirmTarget", &AreaBounds::ConfirmTarget); }
 
 protected:
     void Awake() override;

@@ -29,6 +29,10 @@ SpawnPoints::SpawnPoints() : area_(GlobalGameState::AreaBounds()) {
     if (!area_) throw engine::NullReferenceException("SpawnPoints: no area bounds are registered.");
 }
 
+SpawnPoints::SpawnPoints(engine::Ref<AreaBounds> area) : area_(std::move(area)) {
+    if (!area_) throw engine::NullReferenceException("SpawnPoints: no area bounds.");
+}
+
 const std::vector<engine::Ref<SpawnPoint>>& SpawnPoints::ReadOnlyPoints() const {
     return area_ ? area_->Points : NoPoints();
 }
@@ -161,6 +165,10 @@ int32_t SpawnPoints::FindNearest(const engine::Vector3& position, float maxDista
 int32_t SpawnPoints::GetPointId(int32_t index) const {
     const auto point = GetAt(index);
     return point ? point->Id : -1;
+}
+
+engine::Ref<engine::GameObject> SpawnPoints::GetConfirmTarget() const {
+    return area_ ? area_->ConfirmTarget : engine::Ref<engine::GameObject>();
 }
 
 bool SpawnPoints::GetFlag(int32_t index) const {

@@ -27,6 +27,8 @@ public:
 
     // Takes the list of GlobalGameState::AreaBounds; a null access when none is registered.
     SpawnPoints();
+    // The points of the area; a null access without one.
+    explicit SpawnPoints(engine::Ref<AreaBounds> area);
 
     // The area's list; empty once the area is gone.
     const std::vector<engine::Ref<SpawnPoint>>& ReadOnlyPoints() const;
@@ -58,6 +60,8 @@ public:
     int32_t FindNearest(const engine::Vector3& position, float maxDistance) const;
     int32_t GetPointId(int32_t index) const;
     bool GetFlag(int32_t index) const;
+    // Where the area's confirmed exits (kind 1) lead; none when the area has no target or is gone.
+    engine::Ref<engine::GameObject> GetConfirmTarget() const;
 
 private:
     engine::Ref<AreaBounds> area_;

@@ -1,6 +1,9 @@
 #include "gameplay/presentation/GridSelectScreen.h"
 
+#include "foundation/state/GameState.h"
 #include "input/ActionCallbacks.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
 #include "input/UIActions.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/focus/SelectableNavigation.h"
@@ -24,10 +27,16 @@ engine::Vector3 GridSelectScreen::SlotPosition(int32_t index) {
             0.0f};
 }
 
-int32_t GridSelectScreen::RowCount() const {
-    const auto count = static_cast<int32_t>(Cells.size());
-    return (count + Columns - 1) / Columns;
+int32_t GridSelectScreen::ShownCount() const {
+    int32_t count = 0;
+    for (const auto& cell : Cells) {
+        if (!cell || !cell->gameObject()->activeSelf()) break;
+        ++count;
+    }
+    return count;
 }
+
+int32_t GridSelectScreen::RowCount() const { return (ShownCount() + Columns - 1) / Columns; }
 
 void GridSelectScreen::ShowParts() {
     for (const auto& part : Parts)
@@ -54,20 +63,58 @@ void GridSelectScreen::SetCounter(int32_t selected, int32_t total) {
     CounterText->set_text(std::to_string(selected) + std::string(CounterSeparator) + std::to_string(total));
 }
 
+task::Task<void> GridSelectScreen::RefreshAsync() {
+    ShowParts();
+    std::vector<ResidualThoughtsQuestData> rows;
+    if (const auto all = MasterDataHost::Instance()->GetAll<ResidualThoughtsQuestData>()) rows.assign(all->begin(), all->end());
+    std::stable_sort(rows.begin(), rows.end(), [](const ResidualThoughtsQuestData& a, const ResidualThoughtsQuestData& b) {
+        return a->SortOrder() < b->SortOrder();
+    });
+    const auto count = static_cast<int32_t>(rows.size());
+    if (!Cells.empty()) {
+        for (int32_t j = 0; j < static_cast<int32_t>(Cells.size()); ++j) {
+            if (j < count) {
+                const ResidualThoughtsQuestData& row = rows[static_cast<std::size_t>(j)];
+                SetSlot(j, row->Id(), ResidualThoughtsQuestData::Text(row->ImageKey()));
+            } else if (const engine::Ref<CollectionEntryCell>& cell = Cells[static_cast<std::size_t>(j)]) {
+                cell->gameObject()->SetActive(false);
+            }
+        }
+    } else {
+        for (int32_t j = 0; j < count; ++j) {
+            const ResidualThoughtsQuestData& row = rows[static_cast<std::size_t>(j)];
+            AddSlot(j, row->Id(), ResidualThoughtsQuestData::Text(row->ImageKey()));
+        }
+    }
+    const auto collected = static_cast<int32_t>(std::count_if(
+        rows.begin(), rows.end(), [](const ResidualThoughtsQuestData& row) { return GameState::Collection.IsCleared(row->Id()); }));
+    SetCounter(collected, count);
+    return RefreshLayoutAsync();
+}
+
+task::Task<void> GridSelectScreen::RefreshLayoutAsync() { co_await LayoutAsync(); }
+
 task::Task<void> GridSelectScreen::LayoutAsync() {
+    if (ScrollView) ScrollView->set_verticalNormalizedPosition(1.0f);
     ScrollBar->set_value(1.0f);
     const auto rows = static_cast<float>(RowCount());
     Content->set_sizeDelta({Content->sizeDelta().x, rows * 255.0f + rows * 40.0f - 11.0f});
     engine::Ref<GridSelectScreen> self(this);
     co_await task::WaitUntil([self] { return !self || self->IsSizeSourceReady(); });
     if (!self) co_return;
-    if (auto* source = dynamic_cast<ui::RectTransform*>(SizeSource->transformPtr())) {
+    if (const engine::Ref<ui::Image> picture = SizeSource.As<ui::Image>()) {
+        const engine::Rect rect = picture->sprite()->rect();
+        Frame->set_sizeDelta({rect.width(), rect.height()});
+    } else if (auto* source = dynamic_cast<ui::RectTransform*>(SizeSource->transformPtr())) {
         const engine::Rect rect = source->rect();
         Frame->set_sizeDelta({rect.width(), rect.height()});
     }
 }
 
-bool GridSelectScreen::IsSizeSourceReady() const { return static_cast<bool>(SizeSource); }
+bool GridSelectScreen::IsSizeSourceReady() const {
+    if (const engine::Ref<ui::Image> picture = SizeSource.As<ui::Image>()) return static_cast<bool>(picture->sprite());
+    return static_cast<bool>(SizeSource);
+}
 
 void GridSelectScreen::Open() {
     engine::Ref<GridSelectScreen> self(this);
@@ -159,7 +206,7 @@ void GridSelectScreen::UpdateScroll() {
 }
 
 void GridSelectScreen::RebuildNavigation() {
-    const auto count = static_cast<int32_t>(Cells.size());
+    const int32_t count = ShownCount();
     auto selectableOf = [&](int32_t i) { return Cells[static_cast<std::size_t>(i)]->GetComponent<ui::Selectable>(); };
     for (int32_t i = 0; i < count; ++i) {
         const engine::Ref<ui::Selectable> selectable = selectableOf(i);

@@ -11,6 +11,7 @@
 #include "engine/serialization/Fields.h"
 #include "task/Task.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -49,6 +50,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Parts;
     engine::Ref<engine::GameObject> SlotPrefab;
     engine::Ref<CollectionEntryCell> SelectedCell;
+    // The scroll view around the content; the layout scrolls it to the top.
+    engine::Ref<ui::ScrollRect> ScrollView;
 
     // The local position of the slot of the index in the grid.
     static engine::Vector3 SlotPosition(int32_t index);
@@ -57,8 +60,16 @@ public:
     void AddSlot(int32_t index, int32_t id, std::string_view key);
     void SetSlot(int32_t index, int32_t id, std::string_view key);
     void SetCounter(int32_t selected, int32_t total);
+    // Lists every residual-thought quest (by display order) as a slot, reusing the slots of an
+    // earlier refresh and hiding any it has no quest for, and counts the collected ones; ends with
+    // the layout pass.
+    task::Task<void> RefreshAsync();
+    task::Task<void> RefreshLayoutAsync();
+    // Scrolls to the top, sizes the content to the shown slots' rows and, once the size source is
+    // ready (an image: once it has a sprite), sizes the frame to it.
     task::Task<void> LayoutAsync();
     void Open();
+    void OpenDefault() { Open(); }
     void Close();
     bool IsSizeSourceReady() const;
 
@@ -78,13 +89,16 @@ public:
             "NameText", &GridSelectScreen::NameText)("Cursor", &GridSelectScreen::Cursor)(
             "ScrollBar", &GridSelectScreen::ScrollBar)("Frame", &GridSelectScreen::Frame)(
             "SizeSource", &GridSelectScreen::SizeSource)("ScreenRoot", &GridSelectScreen::ScreenRoot)(
-            "Parts", &GridSelectScreen::Parts)("SlotPrefab", &GridSelectScreen::SlotPrefab);
+            "Parts", &GridSelectScreen::Parts)("SlotPrefab", &GridSelectScreen::SlotPrefab)(
+            "ScrollView", &GridSelectScreen::ScrollView);
     }
 
 protected:
     void OnDestroy() override;
 
 private:
+    // Rows of the shown slots: the slots a refresh hid stay out of the layout and the navigation.
+    int32_t ShownCount() const;
     int32_t RowCount() const;
     void StopFollowingFocus();
     void StopListeningToCancel();

@@ -1,5 +1,19 @@
 #include "ui/hud/HudTargetPart.h"
 
+#include "foundation/core/services/GlobalGameState.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::HudTargetPart, HudTargetPart)
+
+namespace orvane {
+
+std::shared_ptr<HudTargetPart::TargetState> HudTargetPart::Current() {
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    if (!hud || !hud->PopupSequencer || !hud->PopupSequencer->TargetPart) return {};
+    return hud->PopupSequencer->TargetPart->CurrentTarget;
+}
+
+}  // namespace orvane

@@ -20,6 +20,10 @@ std::string RewardIconProvider::GetQuestText(std::string_view key) { return Look
 
 std::string RewardIconProvider::GetItemName(std::string_view key) { return Lookup(ItemNameTable, key); }
 
+std::string RewardIconProvider::GetQuestEventText(std::string_view key) { return Lookup(QuestEventTextTable, key); }
+
+std::string RewardIconProvider::GetCharacterName(std::string_view key) { return Lookup(CharacterNameTable, key); }
+
 std::string RewardIconProvider::IconAddress(std::string_view key) {
     return std::string(AssetAddress::RewardIconPrefix) + std::string(key);
 }
@@ -47,11 +51,12 @@ void OnLoaded(const SpriteHandle& handle, const engine::Ref<ui::Image>& image, b
 
 }  // namespace
 
-void RewardIconProvider::LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image) {
-    if (key.empty()) return;
+SpriteHandle RewardIconProvider::LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image) {
+    if (key.empty()) return {};
     SpriteHandle handle = addressables::Addressables::LoadAssetAsync<engine::Sprite>(IconAddress(key));
     icons_.push_back(handle);
     OnLoaded(handle, image, false);
+    return handle;
 }
 
 void RewardIconProvider::LoadIconFitted(std::string_view key, const engine::Ref<ui::Image>& image) {

@@ -18,15 +18,22 @@ class RewardIconProvider : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view QuestTextTable = "QuestText";
     static constexpr std::string_view ItemNameTable = "ItemName";
+    static constexpr std::string_view QuestEventTextTable = "QuestEventText";
+    static constexpr std::string_view CharacterNameTable = "CharacterName";
     static constexpr std::string_view MissingText = "---";
 
     // The text of the key in the quest table; the fixed fallback when missing.
     static std::string GetQuestText(std::string_view key);
     // The text of the key in the item-name table; the fixed fallback when missing.
     static std::string GetItemName(std::string_view key);
+    // The text of the key in the quest-event table; the fixed fallback when missing.
+    static std::string GetQuestEventText(std::string_view key);
+    // The text of the key in the character-name table; the fixed fallback when missing.
+    static std::string GetCharacterName(std::string_view key);
 
-    // Loads the icon of the key into the image and shows it once loaded; the handle is kept.
-    void LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image);
+    // Loads the icon of the key into the image and shows it once loaded; the handle is kept and
+    // returned (an invalid handle for an empty key, when nothing is loaded).
+    addressables::AsyncOperationHandle<engine::Sprite> LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image);
     // As LoadIcon, keeping one handle only, with the image as wide as its height times the aspect.
     void LoadIconFitted(std::string_view key, const engine::Ref<ui::Image>& image);
     void ReleaseIcon();

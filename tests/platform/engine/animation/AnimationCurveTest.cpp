@@ -90,4 +90,11 @@ TEST(Animation, PlaysItsDefaultClipForTheClipsLengthAndOnEnableWhenAutomatic) {
   go->SetActive(true);
   EXPECT_EQ(animation->playCount(), 3) << "no automatic play";
   EXPECT_FALSE(animation->isPlaying());
+
+  // By name: only the clip it holds.
+  EXPECT_FALSE(animation->Play("Close", PlayMode::StopAll));
+  EXPECT_EQ(animation->playCount(), 3);
+  EXPECT_TRUE(animation->Play("Open", PlayMode::StopSameLayer));
+  EXPECT_EQ(animation->playCount(), 4);
+  EXPECT_TRUE(animation->isPlaying());
 }

@@ -2,7 +2,10 @@
 
 #include "foundation/state/GameState.h"
 #include "presentation/focus/SelectableNavigation.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
 #include "ui/menu/CollectionEntryCell.h"
+
+#include "src/masterdata/tables10/Fixture.h"
 
 #include "engine/Engine.h"
 #include "ui/Button.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,6 +207,71 @@ TEST_F(GridSelectScreenTest, TheLayoutSizesTheContentAndWaitsForTheSizeSource) {
     Player::Step(2);
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(screen->Frame->sizeDelta(), engine::Vector2(640.0f, 360.0f));
+}
+
+TEST_F(GridSelectScreenTest, TheContentHeightCountsFiveSlotsARow) {
+    struct Case {
+        int slots;
+        float height;
+    };
+    for (const Case& c : {Case{0, -11.0f}, Case{5, 284.0f}, Case{6, 579.0f}}) {
+        SCOPED_TRACE(c.slots);
+        for (const auto& cell : screen->Cells) engine::Object::DestroyImmediate(cell->gameObjectPtr());
+        screen->Cells.clear();
+        Fill(c.slots);
+        auto task = screen->LayoutAsync();
+        EXPECT_FLOAT_EQ(screen->Content->sizeDelta().y, c.height);
+        EXPECT_FALSE(task.IsCompleted()) << "it still waits for its size source";
+    }
+}
+
+masterdata::ResidualThoughtsQuestDataT Quest(int32_t id, int32_t order) {
+    masterdata::ResidualThoughtsQuestDataT row;
+    row.Id = id, row.SortOrder = order, row.ImageKey = "quest" + std::to_string(id);
+    return row;
+}
+
+TEST_F(GridSelectScreenTest, TheRefreshListsTheQuestsByOrderAndCountsTheCollectedOnes) {
+    t10::Host({t10::Table<ResidualThoughtsQuestData>(
+        mdtest::DataFolder(), {Quest(31, 4), Quest(32, 1), Quest(33, 6), Quest(34, 2), Quest(35, 3), Quest(36, 5)})});
+    for (int32_t id : {32, 36}) {
+        GameState::Collection.Register(id, false);
+        GameState::Collection.MarkCleared(id, false);
+    }
+    auto prefab = MakeCell("Slot");
+    prefab->gameObject()->SetActive(false);
+    screen->SlotPrefab = prefab->gameObject();
+    auto picture = UiObject("Picture")->AddComponent<ui::Image>();
+    screen->SizeSource = picture;
+    screen->ScreenRoot->SetActive(true);
+
+    auto refreshed = screen->RefreshAsync();
+    EXPECT_TRUE(screen->Parts[1]->activeSelf());
+    EXPECT_FALSE(screen->ScreenRoot->activeSelf());
+    std::vector<int32_t> ids;
+    for (const auto& cell : screen->Cells) ids.push_back(cell->Id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{32, 34, 35, 31, 36, 33}));
+    EXPECT_EQ(screen->CounterText->text(), "2" + std::string(GridSelectScreen::CounterSeparator) + "6");
+    EXPECT_FLOAT_EQ(screen->Content->sizeDelta().y, 579.0f);
+    Player::Step(3);
+    EXPECT_FALSE(refreshed.IsCompleted()) << "the picture has no sprite yet";
+    picture->set_sprite(engine::Sprite::Create(nullptr, engine::Rect(0, 0, 320, 180), engine::Vector2(0.5f, 0.5f)));
+    Player::Step(2);
+    EXPECT_TRUE(refreshed.IsCompleted());
+    EXPECT_EQ(screen->Frame->sizeDelta(), engine::Vector2(320.0f, 180.0f));
+
+    // A second refresh refills the same slots; a slot it has no quest for is hidden and left out.
+    const std::vector<Ref<CollectionEntryCell>> first = screen->Cells;
+    auto extra = MakeCell("Extra");
+    screen->Cells.push_back(extra);
+    screen->RefreshAsync();
+    ASSERT_EQ(screen->Cells.size(), 7u);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), screen->Cells.begin()));
+    EXPECT_FALSE(extra->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(screen->Content->sizeDelta().y, 579.0f) << "six shown slots, two rows";
+    screen->RebuildNavigation();
+    EXPECT_FALSE(screen->Cells[5]->GetComponent<ui::Selectable>()->navigation().selectOnRight)
+        << "no way into the hidden slot";
 }
 
 }  // namespace grid_select_screen_test
