@@ -19,9 +19,6 @@ Ref<BoxCollider2D> Box2D(const std::string& name, const Vector3& pos, const Vect
   return box;
 }
 
-}  // namespace physics2d_test
-
-using physics2d_test::Box2D;
 
 TEST(Physics2DQueries, ARayMeetsEachColliderInItsPlaneNearestFirst) {
   auto far = Box2D("Far", {0, 0, 8}, {3, 2});
@@ -74,3 +71,5 @@ TEST(Physics2DQueries, LengthLayersBufferEnablingAndShapeLimitTheHits) {
   Object::DestroyImmediate(near->gameObject().get());
   EXPECT_EQ(Physics2D::GetRayIntersectionNonAlloc(Ray({0, 3, 0}, {0, 0, 1}), hits), 0);
 }
+
+}  // namespace physics2d_test

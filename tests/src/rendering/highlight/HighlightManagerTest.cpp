@@ -6,6 +6,8 @@
 
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/physics/Collider2D.h"
+#include "inputsys/InputSystemUIInputModule.h"
+#include "ui/EventSystem.h"
 
 #include <algorithm>
 #include <string>
@@ -35,9 +37,6 @@ struct ManagerScene : PickScene {
     }
 };
 
-}  // namespace highlight_manager_test
-
-using namespace highlight_manager_test;
 
 TEST(HighlightManagerTest, HoverMovesBetweenOwnParentAndTemplateEffectsWithEndAndStartEvents) {
     ManagerScene s;
@@ -55,6 +54,11 @@ TEST(HighlightManagerTest, HoverMovesBetweenOwnParentAndTemplateEffectsWithEndAn
     EXPECT_TRUE(aEffect->highlighted);
     EXPECT_EQ(s.manager->hoverObject, a->transform());
     EXPECT_EQ(s.log.names, std::vector<std::string>{"start:A"});
+    // The scene had no event system: the pick made one.
+    const auto events = GameObject::Find(HighlightManager::EventSystemObjectName);
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(events->GetComponent<ui::EventSystem>());
+    EXPECT_TRUE(events->GetComponent<inputsys::InputSystemUIInputModule>());
 
     // A child without an effect of its own lights the parent effect that draws it.
     s.PointAt({2, 3, 10});
@@ -271,6 +275,14 @@ TEST(HighlightManagerTest, InstanceSearchesAgainWhileNoneIsCached) {
     EXPECT_FALSE(HighlightManager::Instance());
     auto second = GameObject::Create("Second")->AddComponent<HighlightManager>();
     EXPECT_EQ(HighlightManager::Instance(), second);
+
+    // The pick camera: the main one, else any camera, else none.
+    EXPECT_FALSE(HighlightManager::FindPickCamera());
+    auto any = GameObject::Create("Any")->AddComponent<engine::Camera>();
+    EXPECT_EQ(HighlightManager::FindPickCamera(), any);
+    auto mainObject = GameObject::Create("Main");
+    mainObject->set_tag("MainCamera");
+    EXPECT_EQ(HighlightManager::FindPickCamera(), mainObject->AddComponent<engine::Camera>());
 }
 
 TEST(HighlightManagerTest, TheLastVetoHandlerDecides) {
@@ -445,3 +457,5 @@ TEST(HighlightManagerTest, ObjectsWithoutAnEffectGetOneWithTheTemplatesLookWhenS
     EXPECT_FALSE(effect->isSelected);
     EXPECT_EQ(s.log.names.back(), "unselect:Plain");
 }
+
+}  // namespace highlight_manager_test

@@ -40,9 +40,6 @@ struct TriggerBox {
     size_t Count(const std::string& name) const { return std::count(log.names.begin(), log.names.end(), name); }
 };
 
-}  // namespace highlight_trigger_test
-
-using namespace highlight_trigger_test;
 
 TEST(HighlightTriggerTest, ThePickLoopHoversAndOneClickTogglesOnceWhateverTheCollidersOnTheRay) {
     PickScene s;
@@ -267,3 +264,5 @@ TEST(HighlightTriggerTest, TheStartCheckReportsAMissingCameraOrAddsAMeshCollider
     ASSERT_TRUE(added);
     EXPECT_EQ(added->sharedMesh().get(), mesh->GetComponent<engine::MeshFilter>()->sharedMesh());
 }
+
+}  // namespace highlight_trigger_test

@@ -13,19 +13,16 @@
 #include <stdexcept>
 #include <string>
 
-using orvane::PointerInput;
-
 namespace pointer_input_test {
+
+using orvane::PointerInput;
 
 struct Devices {
     inputsys::Mouse* mouse = nullptr;
     inputsys::Touchscreen* screen = nullptr;
 };
 
-}  // namespace pointer_input_test
-
 TEST(PointerInputTest, TouchWinsOverTheMouseAndTheLastPositionIsKept) {
-    using pointer_input_test::Devices;
     inputsys::InputSystem::Reset();
     inputsys::EnhancedTouchSupport::Disable();
     PointerInput::Initialize();
@@ -96,3 +93,5 @@ TEST(PointerInputTest, KeysAreLookedUpByPathOnTheCurrentKeyboard) {
     EXPECT_THROW(PointerInput::KeyPressedThisFrame("noSuchKey"), std::invalid_argument);
     inputsys::InputSystem::Reset();
 }
+
+}  // namespace pointer_input_test

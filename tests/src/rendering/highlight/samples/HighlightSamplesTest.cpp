@@ -22,9 +22,6 @@ namespace highlight_samples_test {
 using namespace picking_fixture;
 using engine::Player;
 
-}  // namespace highlight_samples_test
-
-using namespace highlight_samples_test;
 
 TEST(HighlightSamplesTest, AClickFlashesOnlyAnObjectWithAnEffectAndPlaysTheClipThere) {
     PickScene s;
@@ -129,3 +126,5 @@ TEST(HighlightSamplesTest, LabelsGetTheirTextsAtStart) {
         EXPECT_EQ(sample->texts[i], LabelTextSample::LabelTexts[i]);
     }
 }
+
+}  // namespace highlight_samples_test
