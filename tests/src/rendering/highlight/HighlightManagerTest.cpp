@@ -3,10 +3,13 @@
 #include "PickingFixture.h"
 
 #include "rendering/highlight/HighlightTrigger.h"
+#include "rendering/highlight/PointerInput.h"
 
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/physics/Collider2D.h"
 #include "inputsys/InputSystemUIInputModule.h"
+#include "inputsys/Touchscreen.h"
+#include "engine/core/Application.h"
 #include "ui/EventSystem.h"
 
 #include <algorithm>
@@ -456,6 +459,29 @@ TEST(HighlightManagerTest, ObjectsWithoutAnEffectGetOneWithTheTemplatesLookWhenS
     s.manager->set_enabled(false);
     EXPECT_FALSE(effect->isSelected);
     EXPECT_EQ(s.log.names.back(), "unselect:Plain");
+}
+
+TEST(HighlightManagerTest, ThePointerIsFreeUnlessTheMouseOrOnAPhoneTheFirstFingerIsOverUi) {
+    PickScene s;
+    EXPECT_TRUE(HighlightManager::IsPointerFree(true)) << "no event system";
+    PickScene::UiPanel();
+    auto events = GameObject::Create("Events")->AddComponent<ui::EventSystem>();
+    EXPECT_TRUE(HighlightManager::IsPointerFree(true));
+    events->PointerMove({960, 540});
+    EXPECT_FALSE(HighlightManager::IsPointerFree(true));
+    EXPECT_TRUE(HighlightManager::IsPointerFree(false));
+    events->PointerMove({5, 5});
+    EXPECT_TRUE(HighlightManager::IsPointerFree(true));
+
+    PointerInput::Initialize();
+    auto* screen = inputsys::InputSystem::AddDevice<inputsys::Touchscreen>();
+    screen->SetTouch(2, true, {960, 540});
+    Player::Step();
+    events->PointerMove({960, 540}, 2);
+    EXPECT_TRUE(HighlightManager::IsPointerFree(true)) << "fingers count on phones only";
+    engine::Application::SetMobilePlatform(true);
+    EXPECT_FALSE(HighlightManager::IsPointerFree(true));
+    engine::Application::SetMobilePlatform(false);
 }
 
 }  // namespace highlight_manager_test
