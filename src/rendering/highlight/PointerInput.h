@@ -27,6 +27,8 @@ public:
     // Throws engine::NullReferenceException without a keyboard and std::invalid_argument for a path
     // that names no key.
     static bool KeyPressedThisFrame(std::string_view name);
+    // Forgets the last position (tests running one after another in one process).
+    static void ResetForTests() { lastPosition_ = engine::Vector3(); }
 
 private:
     static inline engine::Vector3 lastPosition_{};

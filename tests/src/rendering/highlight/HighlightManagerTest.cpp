@@ -38,6 +38,12 @@ struct ManagerScene : PickScene {
         manager->AddBeforeHoverHighlightHandler(log.Handler("start"));
         manager->AddHoverHighlightEndedHandler(log.Handler("end"));
     }
+    // The manager goes first: its disabling raises the events the log listens to.
+    ~ManagerScene() {
+        if (manager) engine::Object::DestroyImmediate(manager->gameObject().get());
+    }
+    ManagerScene(const ManagerScene&) = delete;
+    ManagerScene& operator=(const ManagerScene&) = delete;
 };
 
 

@@ -37,6 +37,12 @@ struct TriggerBox {
         trigger->AddBeforeHoverHighlightHandler(log.Handler("start"));
         trigger->AddHoverHighlightEndedHandler(log.Handler("end"));
     }
+    // The object goes with the log its events write to.
+    ~TriggerBox() {
+        if (go) engine::Object::DestroyImmediate(go.get());
+    }
+    TriggerBox(const TriggerBox&) = delete;
+    TriggerBox& operator=(const TriggerBox&) = delete;
     size_t Count(const std::string& name) const { return std::count(log.names.begin(), log.names.end(), name); }
 };
 

@@ -81,6 +81,7 @@ TEST(HighlightSamplesTest, NumberKeysSelectToggleAndUnselectInThatOrder) {
     Player::Step();
     EXPECT_FALSE(effect->isSelected);
     EXPECT_TRUE(HighlightManager::SelectedEffects.empty());
+    engine::Object::DestroyImmediate(manager->gameObject().get());
 }
 
 TEST(HighlightSamplesTest, KeysFlashTheEffectAndRecolourItsGlowFromTheSeededRandom) {
