@@ -21,6 +21,8 @@
 #include "inputsys/InputSystem.h"
 #include "render/RenderPipelineManager.h"
 #include "rendering/highlight/HighlightEffect.h"
+#include "rendering/highlight/HighlightManager.h"
+#include "rendering/highlight/PointerInput.h"
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
@@ -93,12 +95,15 @@ void ResetRendering() {
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
+// the picking's pointer and selection registry,
 // the sample input on its desktop backend, the store client, and no platform queries for the
 // first-start system save.
 void ResetKits() {
   orvane::InputHub::ResetForTests();
   inputsys::InputSystem::Reset(true);
   engine::Input::ResetForTests();
+  orvane::PointerInput::ResetForTests();
+  orvane::HighlightManager::ResetStatics();
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
   orvane::SystemSaveDefaults::SetHandheldQuery({});

@@ -3,6 +3,7 @@
 #include "rendering/highlight/HighlightManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <string>
@@ -11,8 +12,8 @@ namespace orvane {
 
 namespace {
 
-HighlightVetoHandler LoggingHandler(std::string_view text) {
-    return [text](const engine::Ref<engine::GameObject>& target) {
+HighlightVetoHandler::Handler LoggingHandler(std::string_view text) {
+    return [text](engine::GameObject* target) {
         engine::Debug::Log((target ? target->name() : std::string()) + std::string(text));
         return true;
     };

@@ -303,11 +303,11 @@ TEST(MenuWidgetsTest, TheHighlightLoggerLogsBothChangesAndNeverVetoes) {
     GameObject::Create("Logger")->AddComponent<orvane::HighlightLogger>();
     Player::Step();
     ASSERT_EQ(orvane::HighlightManager::Instance(), manager);
-    ASSERT_EQ(manager->BeforeHighlightHandlers().size(), 1u);
-    ASSERT_EQ(manager->BeforeUnhighlightHandlers().size(), 1u);
+    ASSERT_EQ(manager->BeforeHighlight.size(), 1u);
+    ASSERT_EQ(manager->BeforeUnhighlight.size(), 1u);
     auto chest = GameObject::Create("Chest");
-    EXPECT_TRUE(manager->BeforeHighlightHandlers()[0](chest));
-    EXPECT_TRUE(manager->BeforeUnhighlightHandlers()[0](chest));
+    EXPECT_TRUE(manager->BeforeHighlight.Invoke(chest.get()));
+    EXPECT_TRUE(manager->BeforeUnhighlight.Invoke(chest.get()));
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log,
                                         "Chest" + std::string(orvane::HighlightLogger::HighlightText)));
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log,
