@@ -4,6 +4,8 @@
 #include "event/steps/MessageWindow.h"
 
 #include "event/EmptyEventStep.h"
+#include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
 #include "event/commands/SlidingMessagePanel.h"
 #include "event/player/BacklogRequest.h"
 #include "presentation/widgets/GraphicFader.h"
@@ -28,6 +30,7 @@
 #include "addressables/Addressables.h"
 #include "engine/audio/MediaAssets.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ScriptableObject.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -389,6 +392,39 @@ TEST(MessageWindowTest, AChainedScriptKeepsTheSpeakerAndTheLastOneEndsIt) {
     EXPECT_FALSE(scene.window->TextPanel->activeSelf());
     EXPECT_FALSE(scene.window->SecondPanel->activeSelf());
     EXPECT_FALSE(scene.window->IsActive());
+}
+
+// The bundled event system's window, driven by a script through the player.
+TEST(MessageWindowTest, TheBundledEventSystemShowsAScriptsLinesInItsWindow) {
+    Player::SetFrameRate(60);
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    engine::MediaAssets::RegisterKinds();
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    const auto system = addressables::Addressables::InstantiateAsync("UI/Prefab/EventSystem").WaitForCompletion();
+    ASSERT_TRUE(system);
+    const auto player = system->GetComponent<EventScriptPlayer>();
+    ASSERT_TRUE(player);
+    player->EnsureInitialized();
+    const auto window = system->GetComponentInChildren<MessageWindow>(true);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(player->ScriptContext()->MessageService.raw(), static_cast<IEventMessageService*>(window.get()));
+
+    auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
+    script->SetName("WindowLines");
+    script->Lines = {ScriptLine("", "Speaker", {"Guide", "", "true", "Custom"}),
+                     ScriptLine("", "ShowMessage", {"Welcome", "1000", "-1", "true"})};
+    ASSERT_TRUE(player->Play(script, true));
+    std::string shown;
+    Player::RunUntil([&] {
+        shown = window->Text->CurrentText();
+        return !shown.empty();
+    }, 120);
+    EXPECT_EQ(shown, "Welcome");
+    EXPECT_EQ(window->RightName->GetText(), "Guide");
+    EXPECT_TRUE(window->TextPanel->activeInHierarchy());
+    Player::RunUntil([&] { return !EventScriptPlayer::IsPlaying(); }, 600);
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying()) << "a pre-advanced line ends the script";
+    EXPECT_FALSE(window->TextPanel->activeSelf()) << "the script's end hides the window";
 }
 
 TEST(DirectionIndicatorTest, TheArrowRestartsOnTheFirstShowingAndOnASideChange) {
