@@ -2,12 +2,15 @@
 // its service with its arguments and defaults, the steps it waits on, and how it meets a confirm
 // press and skip play.
 #include "event/CommandTypeRegistry.h"
+#include "event/EmptyEventStep.h"
 #include "event/EventHandlerSet.h"
+#include "event/EventScriptAsset.h"
 #include "event/IEventScreenService.h"
 #include "event/IEventSoundService.h"
 #include "event/ScriptCommand.h"
 #include "event/StepHandle.h"
 #include "event/player/BacklogRequest.h"
+#include "event/player/EventScriptPlayer.h"
 #include "event/services/IEventActorService.h"
 #include "event/services/IEventService575.h"
 #include "event/steps/IEventMessageService.h"
@@ -24,6 +27,7 @@
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ScriptableObject.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Texture.h"
 
@@ -439,6 +443,46 @@ TEST(MessageCommandsTest, TheOverridesOfTheCommands) {
         EXPECT_EQ(command->SkipPolicy(), c.skip) << c.keyword;
         EXPECT_EQ(command->HoldsFastForward(), c.holds) << c.keyword;
         EXPECT_EQ(command->PanelKind(), c.panel) << c.keyword;
+    }
+}
+
+// Through the player in skip play: the sound effect and the voice lines are passed over, the music
+// line runs.
+TEST(MessageCommandsTest, SkipPlayPassesOverSoundsAndVoicesButNotMusic) {
+    struct Recording : IEventSoundService {
+        std::shared_ptr<IEventStep> PlayMusic(const std::string& name, float, float, float, float, float,
+                                              float) override {
+            Note("PlayMusic", name);
+            return EmptyEventStep::Instance();
+        }
+        std::shared_ptr<IEventStep> PlayEffect(const std::string& name, float, float, float, float, float,
+                                               float) override {
+            Note("PlayEffect", name);
+            return EmptyEventStep::Instance();
+        }
+        std::shared_ptr<IEventStep> PlayVoice(const std::string& name, float, float, float, float, float,
+                                              bool) override {
+            Note("PlayVoice", name);
+            return EmptyEventStep::Instance();
+        }
+    };
+    Player::SetFrameRate(60);
+    const auto player = EventScriptPlayer::Instance();
+    player->EnsureInitialized();
+    EventHandlerSet handlers = *player->Context();
+    handlers.WithSoundService(std::make_shared<Recording>());
+    player->BindContext(handlers);
+    auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
+    script->SetName("SkippedSounds");
+    script->Lines = {ScriptLine("", "EmptyCommandA", {}), ScriptLine("", "PlaySound", {"se_a"}),
+                     ScriptLine("", "PlayVoice", {"vo_b"}), ScriptLine("", "PlayMusic", {"bgm_c"})};
+    for (PlayMode mode : {PlayMode::Skip, PlayMode::Normal}) {
+        Journal().clear();
+        ASSERT_TRUE(player->Play(script, true));
+        player->SetPlayMode(mode, true);
+        Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 600);
+        EXPECT_EQ(Journal(), mode == PlayMode::Skip ? Calls{"PlayMusic bgm_c"}
+                                                    : (Calls{"PlayEffect se_a", "PlayVoice vo_b", "PlayMusic bgm_c"}));
     }
 }
 
