@@ -361,6 +361,25 @@ TEST(MessageWindowTest, ASeenTutorialIsSkippedUnlessForcedAndShowsUntilItsPanelC
     EXPECT_TRUE(scene.window->Tutorial->gameObject()->activeSelf());
 }
 
+TEST(MessageWindowTest, TimedTextRevealsHoldsAndFadesAndASkipFirstShowsTheRest) {
+    WindowScene scene;
+    scene.window->TimedText = UiPart<TextRevealAnimator>("Timed", scene.root);
+    const auto text = scene.window->TimedText->gameObject()->AddComponent<ui::TextMeshProUGUI>();
+    scene.window->TimedText->Text = text;
+    const auto step = scene.window->ShowTimedText("Caption", 1.0f, 0.5f);
+    EXPECT_EQ(scene.window->TimedText->CurrentText(), "Caption");
+    const int frames = WindowScene::Run(step, 200);
+    EXPECT_NEAR(frames, 95, 3) << "7 characters at 100 a second, 1 s held, 0.5 s faded";
+    EXPECT_EQ(scene.window->TimedText->CurrentText(), "") << "cleared at its end";
+
+    const auto skipped = scene.window->ShowTimedText("Caption", 1.0f, 0.5f);
+    skipped->Advance();
+    EXPECT_FALSE(skipped->IsFinished()) << "the first skip shows the rest";
+    EXPECT_EQ(scene.window->TimedText->VisibleCharacters(), 7);
+    skipped->Advance();
+    EXPECT_TRUE(skipped->IsFinished());
+}
+
 TEST(MessageWindowTest, ClearingTheSpritesWaitsOnePass) {
     for (const bool skipping : {false, true}) {
         WindowScene scene;
