@@ -119,11 +119,12 @@ TweenPtr DOLocalJump(Transform* t, Vector3 end, float power, int jumps, float du
 }
 
 TweenPtr DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool snapping,
-                         bool fadeOut) {
-  return DOShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
+                         bool fadeOut, ShakeRandomnessMode randomnessMode) {
+  return DOShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut,
+                         randomnessMode);
 }
 TweenPtr DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float, bool snapping,
-                         bool fadeOut) {
+                         bool fadeOut, ShakeRandomnessMode) {
   auto r = RefOf(t);
   return Bound(t, ShakeTweener::Create([r] { return r->localPosition(); },
                                        [r](Vector3 v) { r->set_localPosition(v); }, duration, strength, vibrato,

@@ -33,10 +33,16 @@ TweenPtr DOJump(engine::Transform* t, engine::Vector3 endValue, float jumpPower,
 TweenPtr DOLocalJump(engine::Transform* t, engine::Vector3 endValue, float jumpPower, int numJumps, float duration,
                      bool snapping = false);
 
-// vibrato: shakes per second; randomness is accepted for the kit's signature and not used.
+// How a shake picks its random directions.
+enum class ShakeRandomnessMode { Full = 0, Harmonic = 1 };
+
+// vibrato: shakes per second; randomness and its mode are accepted for the kit's signature and not
+// used.
 TweenPtr DOShakePosition(engine::Transform* t, float duration, float strength = 1.0f, int vibrato = 10,
-                         float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+                         float randomness = 90.0f, bool snapping = false, bool fadeOut = true,
+                         ShakeRandomnessMode randomnessMode = ShakeRandomnessMode::Full);
 TweenPtr DOShakePosition(engine::Transform* t, float duration, engine::Vector3 strength, int vibrato = 10,
-                         float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+                         float randomness = 90.0f, bool snapping = false, bool fadeOut = true,
+                         ShakeRandomnessMode randomnessMode = ShakeRandomnessMode::Full);
 
 }  // namespace tween

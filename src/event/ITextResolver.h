@@ -22,6 +22,10 @@ public:
     virtual std::string GetFromFixedTable1(std::string_view key, const std::string& /*fallback*/) {
         return std::string(key);
     }
+    // The text of the key from the second fixed table (the picture sequences' texts), else fallback.
+    virtual std::string GetFromFixedTable2(std::string_view key, const std::string& /*fallback*/) {
+        return std::string(key);
+    }
 };
 
 }  // namespace orvane

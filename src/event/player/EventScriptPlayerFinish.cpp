@@ -30,6 +30,7 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/OptionValues.h"
+#include "ui/menu/ShopScreen.h"
 #include "ui/menu/TweenHelper.h"
 
 #include "cine/CinemachineBrain.h"
@@ -265,6 +266,8 @@ void EventScriptPlayer::SetUpSceneServices() {
         SystemSettingsModel::HasInstance()
             ? static_cast<std::int32_t>(SystemSettingsModel::Instance()->MessageSpeed->Value())
             : static_cast<std::int32_t>(MessageSpeedLevel::Level2));
+    if (context_->MessageService)
+        context_->MessageService->Configure(engine::Object::FindObjectOfType<ShopScreen>(), autoAdvanceDelay_);
     if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<SoulSkillFlags>());
     if (context_->ScreenService) context_->ScreenService->Bind(engine::Object::FindObjectsOfType<render::Volume>(true));
 }

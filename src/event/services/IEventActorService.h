@@ -11,6 +11,7 @@
 
 namespace orvane {
 
+class CharacterBase;
 class EventScriptAsset;
 
 // The event scripts' service for the characters of a scene: spawning, facing and body tests. Its
@@ -41,6 +42,10 @@ public:
     }
     // Marks the named character's status for the day.
     virtual void MarkActorToday(const std::string& /*name*/) {}
+
+    // ---- The player ----
+    // The character the player controls, else the player's own body; none without a player.
+    virtual engine::Ref<CharacterBase> GetPlayerCharacter() { return {}; }
 };
 
 }  // namespace orvane

@@ -171,9 +171,10 @@ std::shared_ptr<IEventStep> EventCameraRig::MoveCameraToPlayer(float seconds, bo
 
 std::shared_ptr<IEventStep> EventCameraRig::MoveCameraToCharacter(float seconds, const std::string& name, bool track) {
     if (!Registry) return EmptyEventStep::Instance();
-    engine::Ref<engine::Transform> target = TransformOf(Registry->TryGetObject(name));
-    if (!target)
-        if (const engine::Ref<CharacterBase> character = Registry->TryGetCharacter(name)) target = character->transform();
+    // A character of the name comes before an object of the name.
+    engine::Ref<engine::Transform> target;
+    if (const engine::Ref<CharacterBase> character = Registry->TryGetCharacter(name)) target = character->transform();
+    if (!target) target = TransformOf(Registry->TryGetObject(name));
     return MoveToTarget(seconds, target, track);
 }
 
@@ -220,7 +221,7 @@ std::shared_ptr<IEventStep> EventCameraRig::ShakeCamera(float seconds, engine::V
     const engine::Vector2 unit = direction.normalized();
     const engine::Vector3 amount(unit.x * strength, unit.y * strength, 0.0f);
     const tween::TweenPtr shake = tween::DOShakePosition(FocusGroup->transformPtr(), seconds, amount, ShakeVibrato,
-                                                         ShakeRandomness, false, true);
+                                                         ShakeRandomness, false, true, tween::ShakeRandomnessMode::Full);
     return TaskStep::Start(TweenJob(shake));
 }
 

@@ -44,7 +44,7 @@ public:
     std::string GetFromFixedTable1(std::string_view key, const std::string& fallback) override {
         return Get(FixedTable1, key, fallback, false);
     }
-    std::string GetFromFixedTable2(std::string_view key, const std::string& fallback) {
+    std::string GetFromFixedTable2(std::string_view key, const std::string& fallback) override {
         return Get(FixedTable2, key, fallback, false);
     }
 

@@ -87,7 +87,8 @@ void ModelPreview::Stop(bool toEnd) {
     if (Animators) Animators->Stop(toEnd);
 }
 
-bool ModelPreview::IsRunning() const { return Animators && Animators->IsRunning(); }
+// Polls the animators, so the group stops counting as running once they have all played out.
+bool ModelPreview::IsRunning() const { return Animators && Animators->IsPlaying(); }
 
 engine::Ref<engine::RenderTexture> ModelPreview::RenderTexture() const {
     return Camera ? Camera->Texture() : engine::Ref<engine::RenderTexture>();

@@ -5,11 +5,16 @@
 #include "presentation/widgets/TextureSlot.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture.h"
 #include "tween/Tween.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -33,6 +38,12 @@ public:
     engine::Ref<engine::Renderer> Surface;
     engine::Ref<AnimatorGroup> SecondAnimators;
     Textures DefaultTextures;
+    // The icon the sequence screen shows beside the preview.
+    engine::Ref<engine::Sprite> Icon;
+
+    // Raised by the animations' events while the sequence plays: a caption's number, and its end.
+    engine::Event<std::int32_t> IndexEvent;
+    engine::Event<> EndEvent;
 
     // Shows the preview at the chosen resolution (at most 1920 x 1080) with the default textures as
     // the first source.
@@ -43,9 +54,20 @@ public:
     // without a texture are emptied and hidden.
     void SetTextures(const Textures* first, const Textures* second);
 
+    // The sequence's pictures: the preview opens with them as its second source.
+    void SetPictures(const Textures& pictures) { Open(&pictures); }
     void Play();
     void Stop(bool toEnd);
+    // The sequence is over: the animators stand at their end.
+    void Finish() { Stop(true); }
     bool IsRunning() const;
+    // Animation-event targets.
+    void RaiseIndexEvent(std::int32_t index) { IndexEvent.Invoke(index); }
+    void RaiseEndEvent() { EndEvent.Invoke(); }
+
+    static void RegisterMessages(engine::MessageTable<ModelPreview>& m) {
+        m.Add("RaiseIndexEvent", &ModelPreview::RaiseIndexEvent).Add("RaiseEndEvent", &ModelPreview::RaiseEndEvent);
+    }
 
     engine::Ref<engine::RenderTexture> RenderTexture() const;
     std::vector<engine::Ref<engine::Animator>> SecondGroupAnimators() const;

@@ -120,6 +120,16 @@ TEST(EventCameraRigTest, AMoveOfAHundredthOfASecondIsInstantAndALongerOneIsTween
     }
 }
 
+TEST(EventCameraRigTest, ACharacterOfTheNameComesBeforeAnObjectOfTheName) {
+    CameraScene scene;
+    scene.registry->RegisterObject(engine::Ref<engine::Object>(scene.marker), "Twin");
+    scene.registry->RegisterCharacter(engine::Ref<CharacterBase>(scene.guard), "Twin");
+    EXPECT_TRUE(IsEmpty(scene.rig->MoveCameraToCharacter(0.0f, "Twin", false)));
+    EXPECT_EQ(scene.FocusAt(), Vector3(-3.0f, 1.0f, -10.0f)) << "the character's place";
+    scene.rig->MoveCameraToCharacter(0.0f, "Marker", false);
+    EXPECT_EQ(scene.FocusAt(), Vector3(4.0f, 2.0f, -10.0f)) << "an object when no character has the name";
+}
+
 TEST(EventCameraRigTest, ThePlayerMoveTargetsTheControlledCharacterAndIgnoresAnyOtherPlayerEntry) {
     CameraScene scene;
     EXPECT_TRUE(IsEmpty(scene.rig->MoveCameraToPlayer(0.0f, true)));

@@ -1,0 +1,15 @@
+#include "event/CommandTypeRegistry.h"
+#include "event/ScriptCommand.h"
+
+
+namespace orvane {
+
+// Puts mixer channel 2 back to its volume at the script's start over the seconds (0: at once).
+class RestoreMixerVolume2 final : public ScriptCommand {
+public:
+    void Execute(PlayMode /*mode*/) override { AddStep(Context->SoundService->ResetMusicVolume(Args.NextFloat(0.0f))); }
+};
+
+ORVANE_REGISTER_SCRIPT_COMMAND(RestoreMixerVolume2)
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#include "event/CommandTypeRegistry.h"
+#include "event/ScriptCommand.h"
+
+
+namespace orvane {
+
+// Sets mixer channel 9 to a percent of its volume at the script's start: percent (0), seconds (0: at
+// once).
+class SetMixerVolume9 final : public ScriptCommand {
+public:
+    void Execute(PlayMode /*mode*/) override {
+        const std::int32_t percent = Args.NextInt(0);
+        AddStep(Context->SoundService->FadeChannel9Volume(percent, Args.NextFloat(0.0f)));
+    }
+};
+
+ORVANE_REGISTER_SCRIPT_COMMAND(SetMixerVolume9)
+
+}  // namespace orvane
