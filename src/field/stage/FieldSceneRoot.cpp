@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -24,12 +25,16 @@ void ClearAreaCache() {
     if (const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea()) area->ClearCache();
 }
 
-void HandInputBack() {
+void RestoreInput() {
     InputHub::RemoveLock(InputLock::Ui);
     InputHub::AddLock(InputLock::Gameplay);
 }
 
 }  // namespace
+
+void FieldSceneRoot::DescribeFields(engine::Fields<FieldSceneRoot>& f) {
+    f.Base<SceneRoot>()("Builder", &FieldSceneRoot::Builder)("FeatureToggle", &FieldSceneRoot::FeatureToggle);
+}
 
 void FieldSceneRoot::Start() {
     if (!BootComponent::IsBooted()) StartCoroutine(EnterRoutine());
@@ -79,17 +84,7 @@ engine::Coroutine FieldSceneRoot::EnterRoutine() {
     builder.ApplyAreaLighting();
     builder.PlayAreaMusic();
 
-    if (EventScriptPlayer::IsPlaying()) {
-        // The playing script set the input as it needs.
-    } else if (SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching()) {
-        if (!waitingForSwitch_) {
-            waitingForSwitch_ = true;
-            SceneDirector::Instance()->SwitchCompleted.Add(
-                [this](const std::string& from, const std::string& to) { OnSwitchCompleted(from, to); }, this);
-        }
-    } else {
-        HandInputBack();
-    }
+    HandBackInput();
     stage_ = 4;
     SetIsStarting(false);
     engine::Debug::Log(EnteredLog);
@@ -97,11 +92,24 @@ engine::Coroutine FieldSceneRoot::EnterRoutine() {
 
 engine::Coroutine FieldSceneRoot::LeaveRoutine() { co_return; }
 
+void FieldSceneRoot::HandBackInput() {
+    if (EventScriptPlayer::IsPlaying()) return;  // the playing script set the input as it needs
+    if (SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching()) {
+        if (!waitingForSwitch_) {
+            waitingForSwitch_ = true;
+            SceneDirector::Instance()->SwitchCompleted.Add(
+                [this](const std::string& from, const std::string& to) { OnSwitchCompleted(from, to); }, this);
+        }
+        return;
+    }
+    RestoreInput();
+}
+
 void FieldSceneRoot::OnSwitchCompleted(const std::string& /*from*/, const std::string& /*to*/) {
     if (SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchCompleted.RemoveOwner(this);
     waitingForSwitch_ = false;
     ClearAreaCache();
-    HandInputBack();
+    RestoreInput();
 }
 
 void FieldSceneRoot::SubscribeEvents() {
@@ -126,11 +134,11 @@ void FieldSceneRoot::OnEventStarted() { InputHub::AddLock(InputLock::Ui); }
 
 void FieldSceneRoot::OnEventFinished() {
     if (EventScriptPlayer::HasInstance() && EventScriptPlayer::Instance()->HasPlayableQueued()) return;
-    HandInputBack();
+    RestoreInput();
     ClearAreaCache();
 }
 
-void FieldSceneRoot::ReleaseInput() { HandInputBack(); }
+void FieldSceneRoot::ReleaseInput() { RestoreInput(); }
 
 void FieldSceneRoot::LockInput() { InputHub::AddLock(InputLock::Ui); }
 

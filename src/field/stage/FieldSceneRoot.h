@@ -4,9 +4,13 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
-#include "engine/serialization/Fields.h"
 
 #include <string>
+
+namespace engine {
+template <class T>
+class Fields;
+}
 
 namespace orvane {
 
@@ -37,6 +41,9 @@ public:
     void OnEventStarted();
     void OnEventFinished();
     void OnSwitchCompleted(const std::string& from, const std::string& to);
+    // The last step of the start: input stays as a playing script set it; during a scene switch it
+    // comes back when the switch completes (once); otherwise at once (lock 4 off, lock 2 on).
+    void HandBackInput();
     void ReleaseInput();
     void LockInput();
     void OpenSystemMenu();
@@ -49,9 +56,7 @@ public:
     // stage runs or waits, 4 once input was handed back or left to a playing script.
     int32_t StageReached() const { return stage_; }
 
-    static void DescribeFields(engine::Fields<FieldSceneRoot>& f) {
-        f.Base<SceneRoot>()("Builder", &FieldSceneRoot::Builder)("FeatureToggle", &FieldSceneRoot::FeatureToggle);
-    }
+    static void DescribeFields(engine::Fields<FieldSceneRoot>& f);
 
 protected:
     void Start() override;
