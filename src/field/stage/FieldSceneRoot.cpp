@@ -37,7 +37,18 @@ void FieldSceneRoot::DescribeFields(engine::Fields<FieldSceneRoot>& f) {
 }
 
 void FieldSceneRoot::Start() {
-    if (!BootComponent::IsBooted()) StartCoroutine(EnterRoutine());
+    if (!BootComponent::IsBooted())
+        StartCoroutine(EnterRoutine());
+    else
+        StartCoroutine(EnterUnlessEntered());
+}
+
+engine::Coroutine FieldSceneRoot::EnterUnlessEntered() {
+    // The director looks for the scene's root when the scene has loaded; a root the scene bootstrap
+    // made later is not among them, so it enters by itself.
+    co_yield nullptr;
+    co_yield nullptr;
+    if (!entered_) co_yield EnterRoutine();
 }
 
 void FieldSceneRoot::OnDestroy() {
@@ -47,6 +58,7 @@ void FieldSceneRoot::OnDestroy() {
 }
 
 engine::Coroutine FieldSceneRoot::EnterRoutine() {
+    entered_ = true;
     SetIsStarting(true);
     stage_ = 0;
     co_yield engine::WaitUntil([] { return BootComponent::IsBooted(); });

@@ -68,6 +68,9 @@ protected:
 
 private:
     static inline bool isStarting_ = false;
+    engine::Coroutine EnterUnlessEntered();
+
+    bool entered_ = false;
     bool subscribed_ = false;
     bool waitingForSwitch_ = false;
     int32_t stage_ = 0;

@@ -57,7 +57,7 @@ public:
     // object persistent characters are probed toward.
     static constexpr const char* RootPrefabName = "CharacterRoot";
     static constexpr const char* PlayerRootName = "PlayerRoot";
-    static constexpr const char* CameraTargetPath = "Body/Player";
+    static constexpr const char* CameraTargetPath = "Player";
     static constexpr const char* AnchorKindName = "Character";
     static constexpr const char* AnchorActorName = "BattleAnchor";
     static constexpr const char* ActiveBodyTag = "StageBody";
