@@ -530,8 +530,9 @@ void StageBuilder::PlaceAreaCharacters() {
         if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");
         const int32_t column = ChartColumn(map);
 
-        if (auto* setup = dynamic_cast<StatusSetup*>(&component)) {
-            AiNavigationController& nav = setup->NavigationController().Checked();
+        const auto* setup = dynamic_cast<StatusSetup*>(&component);
+        if (const engine::Ref<AiNavigationController> navigation = setup ? setup->NavigationController() : engine::Ref<AiNavigationController>()) {
+            AiNavigationController& nav = *navigation;
             // Content may list fewer trees than the level or column asks for: the character stands still.
             engine::Ref<bt::ExternalBehaviorTree> tree;
             const size_t levelIndex = static_cast<size_t>(level - 1);

@@ -3,6 +3,7 @@
 // characters and their skips.
 #include "field/stage/StageBuilder.h"
 
+#include "character/ai/AiNavigationController.h"
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "field/area/AreaDefinitionAsset.h"
@@ -68,54 +69,11 @@ public:
         Owner->Components = std::make_shared<CharacterComponentBundle>();
         Owner->Components->Component = Ref<CharacterComponent>(this);
         Status = std::make_shared<LifeStat>(0, 100, 50);
+        AiController = GetComponent<AiNavigationController>();
         CharacterStatusRegistry::Instance()->TryGetStatus(bodyId, StatusRecord);
     }
     int32_t Variant = -1;
 };
-
-// Ground on the ground layer at x, its top at the given height, over the z range.
-Ref<GameObject> Ground(float x, float top, float z0, float z1, const Ref<GameObject>& parent = {}) {
-    auto ground = GameObject::Create("Floor");
-    ground->set_layer(GameLayers::Ground());
-    ground->transform()->set_position(Vector3(x, top - 0.5f, (z0 + z1) * 0.5f));
-    ground->AddComponent<engine::BoxCollider>()->set_size(Vector3(4, 1, z1 - z0));
-    if (parent) ground->transform()->SetParent(parent->transform().get(), true);
-    return ground;
-}
-
-PersistentEventCharacterT Persistent(int64_t id, int32_t map, float x) {
-    PersistentEventCharacterT entry;
-    entry.MapId = map, entry.CharaId = id, entry.PositionX = x, entry.PositionY = 3, entry.PositionZ = 5;
-    return entry;
-}
-
-TEST_F(StagePlacementTest, PersistentCharactersOfThisMapAreProbedTowardTheMarkerFromHighMarkedGround) {
-    Cast cast;
-    GameState::ActiveBodyId = Own;
-    GameObject::Create(StageBuilder::MarkerObjectName);  // the marker at the origin
-    const auto marked = GameObject::Create(PhysicsQuery::MarkerParentName);
-    Ground(0, 3.0f, 3.2f, 7.0f, marked);  // 3 above the marker, with low ground nearer to it
-    Ground(0, 0.0f, -1.0f, 3.0f);
-    Ground(20, 3.0f, 3.2f, 7.0f, marked);  // nothing lower to land on
-    engine::Player::Step(1);
-    PersistentEventCharacterRegistry::Clear();
-    for (const auto& entry : {Persistent(Villager, 1, 0), Persistent(StageBuilder::FallbackQuestCharacterId, 1, 20),
-                              Persistent(QuestBody, 3, 0), Persistent(Own, 1, 0)})
-        PersistentEventCharacterRegistry::Add(entry);
-    cast.builder->PlacePersistentEventCharacters();
-
-    const auto villager = cast.Character(Villager);
-    ASSERT_TRUE(villager);
-    EXPECT_LT(Vector3::Distance(villager->transform()->position(), Vector3(0, 0, 2.5f)), 1e-3f)
-        << "halfway toward the marker lands within 1.5 of its height";
-    const auto stray = cast.Character(StageBuilder::FallbackQuestCharacterId);
-    ASSERT_TRUE(stray);
-    EXPECT_LT(Vector3::Distance(stray->transform()->position(), Vector3(20, 3, 5)), 1e-3f)
-        << "no probe lands: the first snapped point";
-    EXPECT_FALSE(cast.Character(QuestBody)) << "another map's character";
-    EXPECT_FALSE(cast.Character(Own)) << "the active character";
-    EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 4u) << "the registry is left as it is";
-}
 
 }  // namespace stage_placement_test
 }  // namespace orvane
@@ -183,6 +141,7 @@ struct Cast {
         table = GameObject::Create("Characters")->AddComponent<SharedNamedPrefabTable>();
         table->Prefabs[StageBuilder::RootPrefabName] = RootPrefab();
         for (const char* model : {"Mira", "Ghost", "Ken", "Stray"}) table->Prefabs[model] = BodyPrefab(model);
+        table->Prefabs["Ken"]->AddComponent<AiNavigationController>();  // a villager with its AI
         directory = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
         GlobalGameState::SetBattleTables(GameObject::Create("Tables")->AddComponent<BattleTableLookup>());
         builder = GameObject::Create("Stage")->AddComponent<StageBuilder>();
@@ -280,7 +239,8 @@ TEST_F(StagePlacementTest, AnOrdinaryEntrySpawnsTheActiveCharacterAtTheLastPosit
     const auto body = cast.Character(Own);
     ASSERT_TRUE(body) << "registered under its id text";
     EXPECT_EQ(body->gameObject()->name(), NamedSpawner::SpawnedName);
-    EXPECT_EQ(body->gameObject()->tag(), StageBuilder::ActiveBodyTag);
+    EXPECT_EQ(body->gameObject()->tag(), PlayerController::PlayerTag) << "the player controls it";
+    EXPECT_EQ(CharacterStatusRegistry::Instance()->ActiveBody->name(), "Mira") << "the root takes the actor name";
     EXPECT_EQ(GameState::ActiveBodyId, Own);
 }
 
@@ -389,54 +349,52 @@ TEST_F(StagePlacementTest, AreaCharactersSkipTheActiveMarkedAndRepeatedAndStandW
     ASSERT_TRUE(villager);
     EXPECT_EQ(villager->transform()->position(), Vector3(9, 0, 0)) << "its stored position";
     EXPECT_EQ(engine::Object::FindObjectsOfType<PlacedBody>(true).size(), 1u) << "listed twice, placed once";
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "has no behaviour tree for level 1"))
+        << "a tree list shorter than the level: logged, the character stands as an obstacle";
 }
 
-// Ground on the ground layer, its top at the given height, over the z range.
-Ref<GameObject> Ground(float top, float z0, float z1, const Ref<GameObject>& parent = {}) {
+// Ground on the ground layer at x, its top at the given height, over the z range.
+Ref<GameObject> Ground(float x, float top, float z0, float z1, const Ref<GameObject>& parent = {}) {
     auto ground = GameObject::Create("Floor");
     ground->set_layer(GameLayers::Ground());
-    ground->transform()->set_position(Vector3(0, top - 0.5f, (z0 + z1) * 0.5f));
+    ground->transform()->set_position(Vector3(x, top - 0.5f, (z0 + z1) * 0.5f));
     ground->AddComponent<engine::BoxCollider>()->set_size(Vector3(4, 1, z1 - z0));
     if (parent) ground->transform()->SetParent(parent->transform().get(), true);
     return ground;
 }
 
+PersistentEventCharacterT Persistent(int64_t id, int32_t map, float x) {
+    PersistentEventCharacterT entry;
+    entry.MapId = map, entry.CharaId = id, entry.PositionX = x, entry.PositionY = 3, entry.PositionZ = 5;
+    return entry;
+}
+
 TEST_F(StagePlacementTest, PersistentCharactersOfThisMapAreProbedTowardTheMarkerFromHighMarkedGround) {
-    struct Case {
-        const char* what;
-        bool lowGround;
-        Vector3 expected;
-    };
-    const Case cases[] = {
-        {"halfway toward the marker lands within 1.5 of its height", true, Vector3(0, 0, 2.5f)},
-        {"no probe lands: the first snapped point", false, Vector3(0, 3, 5)},
-    };
-    for (const Case& c : cases) {
-        Cast cast;
-        GameState::ActiveBodyId = Own;
-        GameObject::Create(StageBuilder::MarkerObjectName);  // the marker at the origin
-        Ground(3.0f, 3.2f, 7.0f, GameObject::Create(PhysicsQuery::MarkerParentName));
-        if (c.lowGround) Ground(0.0f, -1.0f, 3.0f);
-        engine::Player::Step(1);
-        PersistentEventCharacterRegistry::Clear();
-        PersistentEventCharacterT entry;
-        entry.MapId = 1, entry.CharaId = Villager, entry.PositionX = 0, entry.PositionY = 3, entry.PositionZ = 5;
+    Cast cast;
+    GameState::ActiveBodyId = Own;
+    GameObject::Create(StageBuilder::MarkerObjectName);  // the marker at the origin
+    const auto marked = GameObject::Create(PhysicsQuery::MarkerParentName);
+    Ground(0, 3.0f, 3.2f, 7.0f, marked);  // 3 above the marker, with low ground nearer to it
+    Ground(0, 0.0f, -1.0f, 3.0f);
+    Ground(20, 3.0f, 3.2f, 7.0f, marked);  // nothing lower to land on
+    engine::Player::Step(1);
+    PersistentEventCharacterRegistry::Clear();
+    for (const auto& entry : {Persistent(Villager, 1, 0), Persistent(StageBuilder::FallbackQuestCharacterId, 1, 20),
+                              Persistent(QuestBody, 3, 0), Persistent(Own, 1, 0)})
         PersistentEventCharacterRegistry::Add(entry);
-        PersistentEventCharacterT elsewhere = entry;
-        elsewhere.MapId = 3, elsewhere.CharaId = QuestBody;
-        PersistentEventCharacterRegistry::Add(elsewhere);
-        PersistentEventCharacterT own = entry;
-        own.CharaId = Own;
-        PersistentEventCharacterRegistry::Add(own);
-        cast.builder->PlacePersistentEventCharacters();
-        const auto villager = cast.Character(Villager);
-        ASSERT_TRUE(villager) << c.what;
-        EXPECT_LT(Vector3::Distance(villager->transform()->position(), c.expected), 1e-3f) << c.what;
-        EXPECT_FALSE(cast.Character(QuestBody)) << "another map's character";
-        EXPECT_FALSE(cast.Character(Own)) << "the active character";
-        EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 3u) << "the registry is left as it is";
-        for (const auto& object : engine::Object::FindObjectsOfType<GameObject>(true)) engine::Object::DestroyImmediate(object);
-    }
+    cast.builder->PlacePersistentEventCharacters();
+
+    const auto villager = cast.Character(Villager);
+    ASSERT_TRUE(villager);
+    EXPECT_LT(Vector3::Distance(villager->transform()->position(), Vector3(0, 0, 2.5f)), 1e-3f)
+        << "halfway toward the marker lands within 1.5 of its height";
+    const auto stray = cast.Character(StageBuilder::FallbackQuestCharacterId);
+    ASSERT_TRUE(stray);
+    EXPECT_LT(Vector3::Distance(stray->transform()->position(), Vector3(20, 3, 5)), 1e-3f)
+        << "no probe lands: the first snapped point";
+    EXPECT_FALSE(cast.Character(QuestBody)) << "another map's character";
+    EXPECT_FALSE(cast.Character(Own)) << "the active character";
+    EXPECT_EQ(PersistentEventCharacterRegistry::Entries.size(), 4u) << "the registry is left as it is";
 }
 
 }  // namespace stage_placement_test
