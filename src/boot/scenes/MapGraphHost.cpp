@@ -18,7 +18,7 @@ MapRouteGraph& MapGraphHost::Graph() {
     return *graph_;
 }
 
-rx::Disposable MapGraphHost::BeginFlow(int32_t first, int32_t second) {
+rx::Disposable MapGraphHost::Begin(int32_t first, int32_t second) {
     if (!FlowFacade) {
         engine::Debug::LogError(NoFacadeLog);
         return rx::Disposable::Empty();

@@ -32,7 +32,7 @@ public:
     const engine::Ref<engine::Object>& Extra() const { return ExtraObject; }
     // What the flow facade answers when begun with the two values; without a facade an error log
     // and an empty subscription.
-    rx::Disposable BeginFlow(int32_t first, int32_t second);
+    rx::Disposable Begin(int32_t first, int32_t second) override;
 
     static void DescribeFields(engine::Fields<MapGraphHost>& f) { f("SwitchPanel", &MapGraphHost::SwitchPanel); }
 

@@ -54,6 +54,9 @@ public:
 
     // The player's home body.
     engine::Ref<CharacterBase> Partner;
+    // The root object the player's object stands under in a field scene; the stage moves it to the
+    // arrival gate.
+    engine::Ref<engine::Transform> CharacterRoot;
     // The character the player drives besides the partner; during a take-over already the target.
     engine::Ref<CharacterBase> ControlledCharacter;
     // The body of the controlled character once it is bound; empty while the player drives the partner.

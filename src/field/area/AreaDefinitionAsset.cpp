@@ -49,7 +49,7 @@ bool HasNamedScript(const AreaEventEntry& entry, const std::string& name) {
 AreaDefinitionAsset::AreaDefinitionAsset(std::vector<PlacedCharacterEntry> characters,
                                          std::vector<AreaEventEntry> events, std::vector<PlacedObjectEntry> objects,
                                          std::vector<AreaVolumeEntry> volumes, std::vector<int32_t> lightingStates,
-                                         engine::Ref<engine::Object> music, std::vector<AreaBoxEntry> boxes)
+                                         addressables::AssetReference music, std::vector<AreaBoxEntry> boxes)
     : PlacedCharacters(std::move(characters)),
       EventEntries(std::move(events)),
       PlacedObjects(std::move(objects)),
@@ -61,7 +61,7 @@ AreaDefinitionAsset::AreaDefinitionAsset(std::vector<PlacedCharacterEntry> chara
 AreaDefinitionAsset::AreaDefinitionAsset(std::vector<PlacedCharacterEntry> characters,
                                          std::vector<AreaEventEntry> events, std::vector<PlacedObjectEntry> objects,
                                          std::vector<AreaVolumeEntry> volumes, std::vector<AreaBoxEntry> boxes,
-                                         std::vector<int32_t> lightingStates, engine::Ref<engine::Object> music)
+                                         std::vector<int32_t> lightingStates, addressables::AssetReference music)
     : AreaDefinitionAsset(std::move(characters), std::move(events), std::move(objects), std::move(volumes),
                           std::move(lightingStates), std::move(music), std::move(boxes)) {}
 

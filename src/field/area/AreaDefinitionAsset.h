@@ -6,6 +6,7 @@
 #include "field/area/PlacedCharacterEntry.h"
 #include "field/area/PlacedObjectEntry.h"
 
+#include "addressables/AssetReference.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScriptableObject.h"
@@ -61,20 +62,21 @@ public:
     std::vector<AreaBoxEntry> Boxes;
     // Lighting state per chart column.
     std::vector<int32_t> LightingStates;
-    // The area's music.
-    engine::Ref<engine::Object> Music;
+    // The area's music: a reference to its sound event, registered with the asset manager when the
+    // stage starts it.
+    addressables::AssetReference Music;
     // The zone components registered while the scene runs (not authored).
     std::vector<engine::Ref<AreaBarrier>> Zones;
 
     AreaDefinitionAsset() = default;
     AreaDefinitionAsset(std::vector<PlacedCharacterEntry> characters, std::vector<AreaEventEntry> events,
                         std::vector<PlacedObjectEntry> objects, std::vector<AreaVolumeEntry> volumes,
-                        std::vector<int32_t> lightingStates, engine::Ref<engine::Object> music,
+                        std::vector<int32_t> lightingStates, addressables::AssetReference music,
                         std::vector<AreaBoxEntry> boxes);
     AreaDefinitionAsset(std::vector<PlacedCharacterEntry> characters, std::vector<AreaEventEntry> events,
                         std::vector<PlacedObjectEntry> objects, std::vector<AreaVolumeEntry> volumes,
                         std::vector<AreaBoxEntry> boxes, std::vector<int32_t> lightingStates,
-                        engine::Ref<engine::Object> music);
+                        addressables::AssetReference music);
 
     // Both cached ids -1, both cached keys none.
     void ClearCache();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
 #include "tsl/ordered_map.h"
 
@@ -82,6 +83,8 @@ public:
     virtual MapRouteGraph& Graph() = 0;
     // The scene's switch panel, through which the day cycle is advanced; may be unset.
     virtual engine::Ref<FieldSwitchPanel> SwitchPanelOf() const = 0;
+    // Begins the scene's flow with the day number and the day phase.
+    virtual rx::Disposable Begin(int32_t first, int32_t second) = 0;
 };
 
 }  // namespace orvane

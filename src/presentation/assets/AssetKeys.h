@@ -18,6 +18,10 @@ public:
     static constexpr std::string_view Category2 = "battle";
     static constexpr std::string_view Category3 = "field";
     static constexpr std::string_view Category4 = "system";
+    // The three sound groups of a body's model key (BodyData's sound set), joined after the key.
+    static constexpr std::string_view BodySuffixA = Category2;
+    static constexpr std::string_view BodySuffixB = Category3;
+    static constexpr std::string_view BodySuffixC = Category1;
     // The suffix of single sound events: "{0}se" formatted with the underscore.
     static const std::string& Suffix();
 

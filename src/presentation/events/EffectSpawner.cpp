@@ -82,6 +82,8 @@ std::shared_ptr<IEventStep> EffectSpawner::ChangeMap(const std::string& mapId, b
     }
     const MapData row = MasterDataHost::Instance()->Get<MapData>(id);
     if (!row) return EmptyEventStep::Instance();
+    // The scene about to load is this map's: its stage reads the current map id.
+    GlobalGameState::SetCurrentMapId(id);
     SwitchRequest request;
     request.SceneName = std::string(row.SceneFor(GameState::DayPhase));
     if (withTransition) {

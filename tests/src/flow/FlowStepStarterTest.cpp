@@ -10,20 +10,20 @@
 namespace orvane {
 namespace {
 
-TEST(FlowStepStarterTest, BeginFlowBeginsTheFlowStepOwnerAndItsPerFrameUpdateWhileSubscribed) {
+TEST(FlowStepStarterTest, BeginBeginsTheFlowStepOwnerAndItsPerFrameUpdateWhileSubscribed) {
     auto host = engine::GameObject::Create("Graph")->AddComponent<MapGraphHost>();
-    EXPECT_TRUE(host->BeginFlow(1, 0).IsDisposed());
+    EXPECT_TRUE(host->Begin(1, 0).IsDisposed());
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, MapGraphHost::NoFacadeLog));
 
     host->FlowFacade = std::make_shared<FlowStepStarter>();
-    EXPECT_TRUE(host->BeginFlow(1, 0).IsDisposed());
+    EXPECT_TRUE(host->Begin(1, 0).IsDisposed());
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, FlowStepStarter::NoMachineLog));
 
     auto owner = engine::GameObject::Create("Steps")->AddComponent<FlowMachineOwner>();
     host->FlowFacade->Machine = owner;
     int frames = 0;
     host->FlowFacade->Triggered().Subscribe([&frames](const rx::Unit&) { ++frames; });
-    auto subscription = host->BeginFlow(3, 1);
+    auto subscription = host->Begin(3, 1);
     ASSERT_TRUE(owner->Machine);
     EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep05>());
 
@@ -41,7 +41,7 @@ TEST(FlowStepStarterTest, BeginFlowBeginsTheFlowStepOwnerAndItsPerFrameUpdateWhi
     EXPECT_EQ(frames, seen);
 
     // A second begin builds a fresh machine at the new entry point.
-    subscription = host->BeginFlow(0, 9);
+    subscription = host->Begin(0, 9);
     EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep00>());
     subscription.Dispose();
 }

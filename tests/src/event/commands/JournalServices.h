@@ -152,6 +152,10 @@ public:
 
 class RecordingEffects : public IEventEffectService {
 public:
+    std::shared_ptr<IEventStep> ChangeMap(const std::string& mapId, bool withTransition) override {
+        Note("ChangeMap", mapId, withTransition);
+        return BusyStep();
+    }
     std::shared_ptr<IEventStep> Notify(int32_t value) override {
         Note("Notify", value);
         return BusyStep();

@@ -5,6 +5,7 @@
 #include "src/masterdata/tables9/Fixture.h"
 
 #include "boot/AssetAddress.h"
+#include "event/IScriptValueStore.h"
 #include "event/ScriptValueKey.h"
 
 #include "addressables/Addressables.h"
@@ -69,6 +70,40 @@ TEST(ServiceCommandsTest, EachKeywordCallsItsOperationAndKeepsTheStepOnlyWhereIt
         EXPECT_EQ(command->CanAdvance(), c.canAdvance) << c.keyword;
         EXPECT_EQ(command->HoldsFastForward(), c.holds) << c.keyword;
         EXPECT_FALSE(command->Blocks(*command)) << c.keyword;
+    }
+}
+
+// The variables the scripts read, by name.
+class Variables : public IScriptValueStore {
+public:
+    bool TryGetValue(std::string_view name, std::string& value) const override {
+        if (name != "destination") return false;
+        value = "3";
+        return true;
+    }
+};
+
+TEST(ServiceCommandsTest, ChangeMapHandsTheIdOrAVariablesValueToTheEffectServiceAndWaits) {
+    const struct {
+        std::vector<std::string> args;
+        const char* call;
+    } cases[] = {
+        {{"12"}, "ChangeMap 12 1"},
+        {{"12", "false", "false"}, "ChangeMap 12 0"},
+        {{"destination", "true"}, "ChangeMap 3 1"},
+        {{"unset", "true"}, "ChangeMap  1"},  // an unset variable is no number: no change
+        {{"x"}, "ChangeMap x 1"},
+    };
+    for (const auto& c : cases) {
+        RecordingContext services;
+        services.context->Variables = std::make_shared<Variables>();
+        const auto command = services.Run("ChangeMap", c.args);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(Journal(), Lines{c.call}) << c.call;
+        EXPECT_TRUE(command->IsRunning()) << "the command waits for the change";
+        EXPECT_FALSE(command->CanAdvance());
+        EXPECT_EQ(command->SkipPolicy(), CommandSkipPolicy::Interactive);
+        EXPECT_EQ(command->PanelKind(), 0);
     }
 }
 

@@ -470,7 +470,7 @@ TEST_F(AreaSpawns, ACopyTakesTheAuthoredListsAndNothingElse) {
     source->Volumes = {AreaVolumeEntry{}};
     source->Boxes = {AreaBoxEntry{}, AreaBoxEntry{}};
     source->LightingStates = {1, 2};
-    source->Music = Named("Theme");
+    source->Music = addressables::AssetReference("0123456789abcdef0123456789abcdef");
     auto zone = GameObject::Create("Zone")->AddComponent<AreaBarrier>();
     source->AddZone(zone);
     area->CachedResultId = 5;
@@ -488,7 +488,7 @@ TEST_F(AreaSpawns, ACopyTakesTheAuthoredListsAndNothingElse) {
     EXPECT_EQ(area->Volumes.size(), 1u);
     EXPECT_EQ(area->Boxes.size(), 2u);
     EXPECT_EQ(area->LightingStates, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(area->Music, source->Music);
+    EXPECT_EQ(area->Music.AssetGUID(), source->Music.AssetGUID());
     EXPECT_TRUE(area->Zones.empty()) << "zones are not copied";
     EXPECT_EQ(area->CachedResultId, -1);
     EXPECT_FALSE(area->CachedResultKey);

@@ -224,6 +224,7 @@ TEST_F(EffectSpawnerTest, ChangeMapFollowsTheDayPhaseAndIgnoresABadId) {
         step->Tick();
         EXPECT_TRUE(step->IsFinished());
         EXPECT_EQ(director->ActiveSceneName(), scene);
+        EXPECT_EQ(GlobalGameState::CurrentMapId(), 4) << "the new scene's map";
     }
 }
 
