@@ -76,6 +76,7 @@ struct Runtime {
   std::vector<std::pair<const Object*, std::weak_ptr<OperationBase>>> results;
   std::unordered_map<const engine::detail::Liveness*, std::weak_ptr<OperationBase>> instances;
   std::vector<std::shared_ptr<Object>> graveyard;
+  std::vector<std::shared_ptr<Object>> retired;  // loaded before a test reset, kept for whoever holds them
   std::unordered_set<std::string> failing;
   std::unordered_map<std::string, int> latencyOverride;
   int catalogLatency = 0;
@@ -641,6 +642,31 @@ void Addressables::ResetCatalogForTests() {
   r.catalogLatency = 0;
   r.catalogRead = true;
   r.catalogError.clear();
+}
+
+void Addressables::ResetForTests() {
+  auto& r = rt();
+  // Handles from before the reset release nothing of the next catalog, and what they loaded stays
+  // alive for the callers that still hold it.
+  for (auto& [asset, weak] : r.results)
+    if (auto op = weak.lock()) op->onRelease = nullptr;
+  for (auto& [liveness, weak] : r.instances)
+    if (auto op = weak.lock()) op->onRelease = nullptr;
+  for (auto& [index, slot] : r.loaded)
+    if (slot.asset) r.retired.push_back(std::move(slot.asset));
+  r.entries.clear();
+  r.loaded.clear();
+  r.loading.clear();
+  r.active.clear();
+  r.results.clear();
+  r.instances.clear();
+  r.failing.clear();
+  r.latencyOverride.clear();
+  r.catalogLatency = 0;
+  r.defaultLatency.reset();
+  r.catalogRead = false;
+  r.catalogError.clear();
+  r.init = {};
 }
 
 AsyncOperationHandle<> Addressables::LoadContentCatalogAsync(const std::string& file) {

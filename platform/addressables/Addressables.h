@@ -175,6 +175,10 @@ class Addressables {
   // Forgets every catalog entry read so far (the catalog file is not read again); for tests and fuzz
   // targets that read many catalogs in one process. std::logic_error while an asset is loaded.
   static void ResetCatalogForTests();
+  // Back to a fresh process: no catalog read, no initialisation, nothing loaded or loading, no
+  // failing keys or latencies. Registered kinds stay; assets loaded before stay alive for whoever
+  // holds them, and releasing their old handles frees nothing.
+  static void ResetForTests();
 
  private:
   template <class T>

@@ -125,6 +125,16 @@ void PlayerLoopHelper::PostToMainThread(PlayerLoopTiming timing, std::function<v
 bool PlayerLoopHelper::IsMainThread() { return std::this_thread::get_id() == loop().mainThread; }
 std::thread::id PlayerLoopHelper::MainThreadId() { return loop().mainThread; }
 
+void PlayerLoopHelper::ResetForTests() {
+  for (auto& q : loop().timings) {
+    q.continuations.clear();
+    q.actions.clear();
+    q.pendingActions.clear();
+    std::lock_guard lock(q.postedMutex);
+    q.posted.clear();
+  }
+}
+
 size_t PlayerLoopHelper::PendingCount(PlayerLoopTiming timing) {
   auto& q = queue(timing);
   std::lock_guard lock(q.postedMutex);

@@ -30,6 +30,9 @@ class PlayerLoopHelper {
   static std::thread::id MainThreadId();
   // Items and continuations waiting at a timing (for tests).
   static size_t PendingCount(PlayerLoopTiming timing);
+  // Drops every item, continuation and posted call of every timing (between tests: what a test
+  // left waiting would run on into the next).
+  static void ResetForTests();
 
   // Binds the kit to the player loop (done on first use; call it early to fix the main thread).
   static void Initialize();

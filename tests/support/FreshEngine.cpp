@@ -1,9 +1,11 @@
 #include "support/FreshEngine.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "addressables/Addressables.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
@@ -16,6 +18,8 @@
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
 #include "engine/rendering/XRSettings.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "input/InputHub.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
@@ -26,6 +30,7 @@
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
+#include "task/PlayerLoopHelper.h"
 #include "tween/DOTween.h"
 
 namespace testsupport {
@@ -113,20 +118,26 @@ void ResetKits() {
 
 }  // namespace
 
-// The objects first, while the clock and the kits are as the test left them; then the clock, the
-// frame step, the random stream, the log capture, the count of caught exceptions, the cursor, the
-// screen's dpi, the stand-ins' records of what was asked of them, the display, the physics
-// settings, the render pipeline and the kits' process-wide state. (Objects are found through the objects, not the
-// scenes: asking for a scene would make one on a fresh engine.)
+// The services and objects first, while the clock and the kits are as the test left them; then the
+// game's global slots, the task kit's queues, the clock, the frame step, the random stream, the log
+// capture, the count of caught exceptions, the application's quit state, the cursor, the screen's
+// dpi, the stand-ins' records of what was asked of them, the asset catalog, the display, the
+// physics settings, the render pipeline and the kits' process-wide state. (Objects are found
+// through the objects, not the scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
   tween::DOTween::KillAll();
+  orvane::ServiceSingletonRegistry::ReleaseAll();
   DestroyLeftovers();
+  Journal().clear();  // what the leftovers noted as they went
+  orvane::GlobalGameState::ResetForTests();
+  task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
   Random::InitState(0);
   Debug::ClearCaptured();
   detail::world().exceptions = 0;
+  Application::ResetForTests();
   Cursor::set_visible(true);
   Cursor::set_lockState(CursorLockMode::None);
   Screen::SetDpi(96.0f);
@@ -135,6 +146,7 @@ void ResetEngine() {
   Gizmos::ClearRecorded();
   Graphics::ClearRecords();
   sound::SoundManager::ResetForTests();
+  addressables::Addressables::ResetForTests();
   ResetDisplay();
   ResetPhysics();
   ResetRendering();

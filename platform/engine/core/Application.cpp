@@ -100,4 +100,14 @@ void Application::Quit(int exitCode) {
   exitCode_ = exitCode;
 }
 
+void Application::ResetForTests() {
+  quitRequested_ = false;
+  exitCode_ = 0;
+  platform_ = RuntimePlatform::LinuxPlayer;
+  wantsToQuit().Clear();
+  targetFrameRate_ = -1;
+  quitting().Clear();
+  openedUrls().clear();
+}
+
 }  // namespace engine

@@ -32,6 +32,7 @@ class QuitRequestHandlers {
   void Remove(HandlerId id);
   void operator-=(HandlerId id) { Remove(id); }
   bool Contains(HandlerId id) const;
+  void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   // True when every handler lets the quit go on.
@@ -86,6 +87,9 @@ class Application {
   static void Quit(int exitCode = 0);
   static bool isQuitting() { return quitRequested_; }
   static int exitCode() { return exitCode_; }
+  // As a fresh process starts: no quit asked, no quit handlers or listeners, no pages opened, the
+  // Linux player; the paths stay (tests set their own).
+  static void ResetForTests();
 
  private:
   static inline int targetFrameRate_ = -1;

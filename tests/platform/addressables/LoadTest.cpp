@@ -313,3 +313,25 @@ TEST_F(Content, HandlesAreAwaitableFromCoroutinesAndTasks) {
   engine::Player::Step();
   EXPECT_EQ(n, 1);
 }
+
+// Between tests the catalog is read again from the next data folder; what an earlier test still
+// holds stays alive, and its old handle frees nothing of the new catalog's loads.
+TEST_F(Content, AResetForTestsReadsTheCatalogAgainAndLeavesOldLoadsAlone) {
+  WriteStandard();
+  auto old = Addressables::LoadAssetAsync<GameObject>("Sword");
+  Ref<GameObject> oldSword = old.WaitForCompletion();
+  Addressables::ResetForTests();
+  EXPECT_EQ(Addressables::LoadedReferenceCount("Sword"), 0);
+  Write("catalog.json", R"({"entries": [
+    {"address": "Sword", "type": "GameObject", "file": "prefabs/Crown.json"},
+    {"address": "Shield", "type": "GameObject", "file": "prefabs/Shield.json"}]})");
+  Addressables::InitializeAsync().WaitForCompletion();
+  Ref<GameObject> fresh = Addressables::LoadAssetAsync<GameObject>("Sword").WaitForCompletion();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->name(), "Crown") << "the catalog of the new folder";
+  EXPECT_EQ(Addressables::LoadedReferenceCount("Sword"), 1);
+  Addressables::Release(old);  // its entry index is the new Sword's
+  EXPECT_TRUE(oldSword) << "kept for whoever holds it";
+  EXPECT_TRUE(fresh);
+  EXPECT_EQ(Addressables::LoadedReferenceCount("Sword"), 1);
+}

@@ -67,7 +67,7 @@ TEST(Localization, EntryInTwoLocalesAndSwitchingWithItsEvent) {
   EXPECT_EQ(Lookup("Common", "Yes", "?"), "Yes");
 
   std::vector<std::string> changes;
-  LocalizationSettings::SelectedLocaleChanged().Add(
+  const auto handler = LocalizationSettings::SelectedLocaleChanged().Add(
       [&](const Ref<Locale>& l) { changes.push_back(l->Identifier().Code()); });
   auto en = LocalizationSettings::StringDatabase().GetTable("Common");
   const Ref<Locale> ja = LocalizationSettings::AvailableLocales().GetLocale("ja");
@@ -89,6 +89,7 @@ TEST(Localization, EntryInTwoLocalesAndSwitchingWithItsEvent) {
                 ->GetEntry("Yes")
                 ->Value(),
             "Yes");
+  LocalizationSettings::SelectedLocaleChanged().Remove(handler);  // it writes to this test's locals
 }
 
 TEST(Localization, MissingKeyReachesTheCallersFallback) {

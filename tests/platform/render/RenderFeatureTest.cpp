@@ -120,16 +120,17 @@ TEST(RenderFeature, PassesRunInEventOrderWithTheirCallbacks) {
 }
 
 TEST(RenderFeature, TemporaryTargetsOfPassesAreReleasedOncePerCamera) {
+  const auto before = RenderTexture::temporaryStats();  // the pool is the process's
   Pipeline p;
   MakeCamera("Main");
   MakeCamera("Second");
   for (int i = 0; i < 5; ++i) Player::Step();
   const auto s = RenderTexture::temporaryStats();
-  EXPECT_EQ(s.gets, 10);
-  EXPECT_EQ(s.releases, 10);
-  EXPECT_EQ(s.refusedReleases, 0);
-  EXPECT_EQ(s.outstanding, 0);
-  EXPECT_EQ(s.created, 1);
+  EXPECT_EQ(s.gets - before.gets, 10);
+  EXPECT_EQ(s.releases - before.releases, 10);
+  EXPECT_EQ(s.refusedReleases - before.refusedReleases, 0);
+  EXPECT_EQ(s.outstanding, before.outstanding);
+  EXPECT_LE(s.created - before.created, 1) << "one texture serves every frame and camera";
   // The pass drew into its half-size temporary target.
   EXPECT_EQ(p.feature->passes[0]->colorAttachment(), RenderTargetIdentifier(1));
 }
@@ -219,20 +220,22 @@ TEST(RenderPipelineAsset, QualityLevelAssetWinsAndRenderScaleClamps) {
 }
 
 TEST(RTHandles, ReallocateOnlyWhenTheDescriptorChanges) {
+  const int32_t total0 = RTHandles::totalAllocations();
+  const int32_t live0 = RTHandles::liveAllocations();  // handles of earlier tests' pipelines
   std::shared_ptr<RTHandle> h;
   RenderTextureDescriptor d(640, 360, RenderTextureFormat::ARGB32, 0);
   EXPECT_TRUE(RenderingUtils::ReAllocateIfNeeded(h, d, FilterMode::Bilinear, TextureWrapMode::Clamp, false, 1, 0, "_Copy"));
   EXPECT_FALSE(RenderingUtils::ReAllocateIfNeeded(h, d, FilterMode::Bilinear, TextureWrapMode::Clamp, false, 1, 0, "_Copy"));
-  EXPECT_EQ(RTHandles::liveAllocations(), 1);
+  EXPECT_EQ(RTHandles::liveAllocations() - live0, 1);
   d.width = 320;
   EXPECT_TRUE(RenderingUtils::ReAllocateIfNeeded(h, d, FilterMode::Bilinear, TextureWrapMode::Clamp, false, 1, 0, "_Copy"));
-  EXPECT_EQ(RTHandles::liveAllocations(), 1);
+  EXPECT_EQ(RTHandles::liveAllocations() - live0, 1);
   EXPECT_EQ(h->rt()->width(), 320);
   EXPECT_EQ(h->name(), "_Copy");
   h->Release();
   h->Release();
-  EXPECT_EQ(RTHandles::liveAllocations(), 0);
-  EXPECT_EQ(RTHandles::totalAllocations(), 2);
+  EXPECT_EQ(RTHandles::liveAllocations(), live0);
+  EXPECT_EQ(RTHandles::totalAllocations() - total0, 2);
 }
 
 namespace {

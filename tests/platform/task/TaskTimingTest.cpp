@@ -28,6 +28,7 @@ Task<void> Resume(PlayerLoopTiming timing, std::string name) {
 }
 
 TEST(TaskTiming, YieldResumesAtItsPhaseOfTheFrame) {
+  journal.clear();
   engine::GameObject::Create("M")->AddComponent<Marker>();
   Resume(PlayerLoopTiming::LastPostLateUpdate, "LastPostLateUpdate").Forget();
   Resume(PlayerLoopTiming::PostLateUpdate, "PostLateUpdate").Forget();

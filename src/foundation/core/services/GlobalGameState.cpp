@@ -179,6 +179,14 @@ void GlobalGameState::StopPlayTimer() {
     s.PlayTimeSeconds = 0.0f;
 }
 
+void GlobalGameState::ResetForTests() {
+    StopPlayTimer();
+    Slots& s = State();
+    s = Slots{};
+    s.initialized = true;
+    Initialize(s);
+}
+
 bool GlobalGameState::IsPlayTimerRunning() { return State().playTimeHook != 0; }
 
 void GlobalGameState::TickPlayTime() {

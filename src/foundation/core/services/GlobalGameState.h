@@ -167,6 +167,8 @@ public:
     // Stops the counter and zeroes the play time.
     static void StopPlayTimer();
     static bool IsPlayTimerRunning();
+    // Every slot as a fresh process has it (between tests); the play timer stopped.
+    static void ResetForTests();
 
 private:
     struct Slots;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "foundation/core/services/ServiceSingletonSettingsAttribute.h"
 #include "foundation/core/services/SingletonLog.h"
 
@@ -56,6 +57,7 @@ public:
                 std::shared_ptr<T> created(new T());
                 static_cast<ServiceSingleton&>(*created).OnInitialize();
                 instance_ = std::move(created);
+                ServiceSingletonRegistry::Track(&ServiceSingleton::Release);
             } catch (...) {
                 initializing_ = false;
                 throw;

@@ -222,6 +222,8 @@ TEST(CameraColorCopyFeature, DrawsBeforeOpaquesForEveryCameraAndCopiesGameCamera
 }
 
 TEST(CameraColorCopyFeature, PublishesUnderTheSettingsNameOrTheDefault) {
+    const int total0 = render::RTHandles::totalAllocations();
+    const int live0 = render::RTHandles::liveAllocations();  // targets of earlier tests' pipelines
     auto feature = ScriptableObject::CreateInstance<CameraColorCopyFeature>();
     feature->settings.material = NamedMaterial("Refract");
     Stage stage({feature});
@@ -240,8 +242,8 @@ TEST(CameraColorCopyFeature, PublishesUnderTheSettingsNameOrTheDefault) {
         EXPECT_EQ(Shader::IdToName(globals.back().command.nameID), c.published);
         EXPECT_EQ(Shader::GetGlobalTexture(c.published), feature->target()->rt());
     }
-    EXPECT_EQ(render::RTHandles::totalAllocations(), 3) << "a new name is a new target";
-    EXPECT_EQ(render::RTHandles::liveAllocations(), 1);
+    EXPECT_EQ(render::RTHandles::totalAllocations() - total0, 3) << "a new name is a new target";
+    EXPECT_EQ(render::RTHandles::liveAllocations() - live0, 1);
 }
 
 TEST(CameraColorCopyFeature, ScalesTheDrawByTheCameraTargetsDynamicScale) {
@@ -257,6 +259,8 @@ TEST(CameraColorCopyFeature, ScalesTheDrawByTheCameraTargetsDynamicScale) {
 }
 
 TEST(CameraColorCopyFeature, ReallocatesTheTargetOnlyWhenTheCameraSizeChangesAndReleasesItOnDispose) {
+    const int total0 = render::RTHandles::totalAllocations();
+    const int live0 = render::RTHandles::liveAllocations();
     auto feature = ScriptableObject::CreateInstance<CameraColorCopyFeature>();
     Stage stage({feature}, CameraType::SceneView);
     stage.asset->set_msaaSampleCount(4);
@@ -264,7 +268,7 @@ TEST(CameraColorCopyFeature, ReallocatesTheTargetOnlyWhenTheCameraSizeChangesAnd
     ASSERT_TRUE(feature->target());
     const RenderTexture* rt = feature->target()->rt();
     ASSERT_NE(rt, nullptr);
-    EXPECT_EQ(render::RTHandles::totalAllocations(), 1);
+    EXPECT_EQ(render::RTHandles::totalAllocations() - total0, 1);
     const RenderTextureDescriptor d = rt->descriptor();
     EXPECT_EQ(d.width, 1920);
     EXPECT_EQ(d.height, 1080);
@@ -276,14 +280,14 @@ TEST(CameraColorCopyFeature, ReallocatesTheTargetOnlyWhenTheCameraSizeChangesAnd
 
     Screen::SetResolution(1280, 720, true);
     Player::Step(2);
-    EXPECT_EQ(render::RTHandles::totalAllocations(), 2);
-    EXPECT_EQ(render::RTHandles::liveAllocations(), 1);
+    EXPECT_EQ(render::RTHandles::totalAllocations() - total0, 2);
+    EXPECT_EQ(render::RTHandles::liveAllocations() - live0, 1);
     EXPECT_EQ(feature->target()->rt()->width(), 1280);
 
     std::shared_ptr<render::RTHandle> target = feature->target();
     Object::DestroyImmediate(feature.get());
     EXPECT_TRUE(target->released());
-    EXPECT_EQ(render::RTHandles::liveAllocations(), 0);
+    EXPECT_EQ(render::RTHandles::liveAllocations(), live0);
     Player::Step();
 }
 
