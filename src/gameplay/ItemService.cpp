@@ -23,6 +23,10 @@ namespace orvane {
 ItemService::ItemService() : wallet_(GameState::Money) {
     if (auto director = SceneDirector::Instance()) switchHandler_ = director->SwitchStarted.Add(
         [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); });
+    handlers_.emplace(1, std::make_shared<RecoveryEffect>());
+    handlers_.emplace(2, std::make_shared<PercentRecoveryEffect>());
+    handlers_.emplace(3, std::make_shared<Value5Effect>());
+    handlers_.emplace(15, std::make_shared<MoneyEffect>());
     inventory_.Reload();
 }
 

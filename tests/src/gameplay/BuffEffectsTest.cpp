@@ -15,7 +15,7 @@ namespace buff_effects_test {
 using namespace orvane;
 
 // Buff skill 1 (weapon 9): strength +20 for 2 s (a second strength row of +50 in the same group),
-// recovery of 10 % at once, cost reduction 25 % for 1 s, weapon speeds x 1.5 for 1 s, the two flags
+// recovery of 25 % at once, cost reduction 25 % for 1 s, weapon speeds x 1.5 for 1 s, the two flags
 // for 1 s. Skill 2 (weapon 8): trunk +10 with a duration of 0. Weapon 77 has no skill. The body's
 // animator plays the bundled character controller with its weapon row (first value 2.0).
 struct BuffScene : effect_scene::Scene {
@@ -27,7 +27,7 @@ struct BuffScene : effect_scene::Scene {
                              {"Id": 2, "WeaponId": 8, "EffectGroupId": 91, "EffectNumber": 99}])");
         Add("BuffSkillEffect", R"([{"Id": 1, "GroupId": 90, "Kind": 1, "Amount": 20, "Duration": 2},
                                    {"Id": 2, "GroupId": 90, "Kind": 1, "Amount": 50, "Duration": 2},
-                                   {"Id": 3, "GroupId": 90, "Kind": 5, "Amount": 10},
+                                   {"Id": 3, "GroupId": 90, "Kind": 5, "Amount": 25},
                                    {"Id": 4, "GroupId": 90, "Kind": 6, "Amount": 25, "Duration": 1},
                                    {"Id": 5, "GroupId": 90, "Kind": 3, "Amount": 150, "Duration": 1},
                                    {"Id": 6, "GroupId": 90, "Kind": 4, "Duration": 1},
@@ -58,7 +58,7 @@ TEST(BuffEffects, ABuffSkillStartsItsBoostsOnTheNextFrameAndEndsEachAfterItsTime
     s.Weapon(9);
     EXPECT_EQ(s.buffs->ApplyReduction(40), 40);
     GlobalGameState::Buffs()->ActivateBuffSkill(0, *s.body);
-    EXPECT_EQ(s.life->CurrentValue(), 60) << "the recovery is at once";
+    EXPECT_EQ(s.life->CurrentValue(), 75) << "the recovery is at once";
     EXPECT_EQ(s.strength->PercentBonus(), 0) << "the timed ones start with their timer";
     EXPECT_TRUE(s.status->TimedEffects->HasSingleKeyMinusOne());
 
@@ -93,11 +93,12 @@ TEST(BuffEffects, ABuffSkillStartsItsBoostsOnTheNextFrameAndEndsEachAfterItsTime
 TEST(BuffEffects, APausedWorldHoldsTheStartAndAZeroDurationNeverRuns) {
     BuffScene s;
     s.Weapon(9);
-    GlobalGameState::GetWorldPause()->Pause();
+    GlobalGameState::GetWorldPause();
+    GlobalGameState::WorldPause()->Pause();
     s.buffs->ActivateBuffSkill(0, *s.body);
     engine::Player::Step(30);
     EXPECT_EQ(s.strength->PercentBonus(), 0);
-    GlobalGameState::GetWorldPause()->Resume();
+    GlobalGameState::WorldPause()->Resume();
     engine::Player::Step();
     EXPECT_EQ(s.strength->PercentBonus(), 20);
 
@@ -134,7 +135,7 @@ TEST(BuffEffects, ACharacterWithoutASkillRowOrTimedEffectsGetsNoBuff) {
     s.status->TimedEffects = {};
     s.buffs->ActivateBuffSkill(0, *s.body);
     engine::Player::Step();
-    EXPECT_EQ(s.life->CurrentValue(), 60);
+    EXPECT_EQ(s.life->CurrentValue(), 75);
     EXPECT_EQ(s.strength->PercentBonus(), 0);
     EXPECT_FALSE(s.body->PassiveFlagB());
 }

@@ -41,6 +41,7 @@ public:
     int32_t CurrentStateId() const override { return -1; }
     bool IsMachineRunning() const override { return false; }
     void RefreshStatus() override { ++Refreshes; }
+    void OnHitReceived(const std::shared_ptr<orvane::AttackSpec>&) override {}
 };
 
 struct Scene {
@@ -59,7 +60,6 @@ struct Scene {
     rx::Disposable noticeSubscription, moneySubscription;
 
     Scene() {
-        engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
         engine::Player::SetFrameRate(60);
         engine::Random::InitState(7);
         auto lookup = engine::GameObject::Create("BattleTables");
@@ -99,7 +99,13 @@ struct Scene {
         tables.Add(table, rows);
         return *this;
     }
-    orvane::MasterDataHost& Host() { return tables.Host(); }
+    // The host over the rows added so far (read from the tables' own data folder); afterwards the
+    // data folder is the test content again, which the item service and the assets need.
+    orvane::MasterDataHost& Host() {
+        orvane::MasterDataHost& host = tables.Host();
+        engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+        return host;
+    }
 
     // Makes the body the registry's active body with a food entry (no meal yet), its calculator's
     // life bonus b1 and individual values iv1..iv4.

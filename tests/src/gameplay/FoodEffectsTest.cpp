@@ -1,5 +1,6 @@
 #include "src/gameplay/EffectScene.h"
 
+#include "character/status/StatusSetup2.h"
 #include "gameplay/FoodEffectRegistry.h"
 #include "gameplay/effects/FoodEffects.h"
 #include "save/PlayRecords.h"
@@ -29,7 +30,9 @@ struct FoodScene : effect_scene::Scene {
                                   {"Id": 2, "GroupId": 200, "Kind": 2, "Amount": 10},
                                   {"Id": 3, "GroupId": 300, "Kind": 9, "Amount": 20},
                                   {"Id": 4, "GroupId": 400, "Kind": 8, "Amount": 120},
-                                  {"Id": 5, "GroupId": 401, "Kind": 8, "Amount": 100}])");
+                                  {"Id": 5, "GroupId": 401, "Kind": 8, "Amount": 100},
+                                  {"Id": 6, "GroupId": 500, "Kind": 4, "Amount": 20},
+                                  {"Id": 7, "GroupId": 600, "Kind": 6, "Amount": 10}])");
         Add("Combination", R"([{"Id": 50, "FoodA": 1, "FoodB": 2, "Rate": 50}, {"Id": 51, "FoodA": 3, "FoodB": 1, "Rate": 30},
                                {"Id": 52, "FoodA": 3, "FoodB": 3, "Rate": 50}])");
         Host();
@@ -124,6 +127,39 @@ TEST(FoodEffects, AFullLifeTakesNoRecoveryAndAMealWithoutABodyRecordsNothing) {
     s.notices.clear();
     fresh->ApplyDish();
     EXPECT_FALSE(fresh->IsApplyingDish());
+    EXPECT_TRUE(s.notices.empty());
+}
+
+// The soul's life 200 and strength 300; the active body's individual values 40 (life) and 60
+// (strength), its calculator bonuses 0; its current dish 50 (rate 50 %).
+TEST(FoodEffects, MealParameterGainsScaleTheSoulsValueByTheBodysCorrections) {
+    FoodScene s;
+    CharacterFoodDataT& entry = s.MakeActive();
+    entry.DishId = 50;
+    s.status->StatusRecord->IndividualValue1 = 40;
+    s.status->StatusRecord->IndividualValue3 = 60;
+    auto soul = engine::GameObject::Create("Soul")->AddComponent<StatusSetup2>();
+    soul->Status = std::make_shared<LifeStat>(0, 999, 200);
+    soul->Strength = std::make_shared<StrengthStat>(1, 999999, 300);
+    GlobalGameState::SetStatusSetup(soul);
+    CharacterStatusRegistry& statuses = *CharacterStatusRegistry::Instance();
+    MealParameterEffect life(4), strength(6);
+
+    life.Apply(9, s.Row(500));  // p = R(40 x 0.01 x 200) = 80; R(80 x 0.2)
+    statuses.MealModifier(4).Rate = 0.2f;
+    life.Apply(9, s.Row(500));  // the slot already grants 0.2
+    EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::MealParameter4, 16, 9}}));
+
+    s.notices.clear();
+    life.ApplyWithRate(9, s.Row(500), 50);      // R((80 + R(16)) x 0.5)
+    life.ApplyWithRate(9, s.Row(500), 30);      // not above 50
+    strength.ApplyWithRate(9, s.Row(600), 40);  // R(0.4 x 180)
+    EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::MealParameter4, 48, 9}, {Kind::MealParameter6, 72, 9}}));
+
+    // Without the soul's values nothing is announced.
+    GlobalGameState::SetStatusSetup({});
+    s.notices.clear();
+    MealParameterEffect(4).ApplyWithRate(9, s.Row(500), 50);
     EXPECT_TRUE(s.notices.empty());
 }
 

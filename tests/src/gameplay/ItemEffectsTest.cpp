@@ -14,7 +14,7 @@ using namespace orvane;
 using effect_scene::Notice;
 using Kind = ItemEffectKind;
 
-// Item 1 heals by 7, then by 20 % (a kind-9 row between has no item handler); item 2 is money 10..20;
+// Item 1 heals by 7, then by 25 % (a kind-9 row between has no item handler); item 2 is money 10..20;
 // item 3 adds 15 to the fifth value; item 4 is money whose high end lies below its low end; item 5's
 // group has no rows. Passive kind 5 adds 50 % to recoveries, kind 25 makes money 150 %.
 struct ItemScene : effect_scene::Scene {
@@ -26,7 +26,7 @@ struct ItemScene : effect_scene::Scene {
                             {"Id": 5, "EffectId": 50}])");
         Add("ItemEffectData", R"([{"Id": 11, "GroupId": 10, "Kind": 1, "Amount": 7},
                                   {"Id": 13, "GroupId": 10, "Kind": 9, "Amount": 5},
-                                  {"Id": 12, "GroupId": 10, "Kind": 2, "Amount": 20},
+                                  {"Id": 12, "GroupId": 10, "Kind": 2, "Amount": 25},
                                   {"Id": 21, "GroupId": 20, "Kind": 15, "Value": 10, "Amount": 20},
                                   {"Id": 31, "GroupId": 30, "Kind": 3, "Amount": 15},
                                   {"Id": 41, "GroupId": 40, "Kind": 15, "Value": 30, "Amount": 20}])");
@@ -50,9 +50,9 @@ TEST(ItemEffects, RecoveryRowsHealInRowOrderWithNoticesAndTheUseIsCounted) {
     ItemScene s;
     s.Passives({5, 0, 0});
     s.items->UseItem(1);
-    // 7 through the passive hook (7 + trunc(3.5)), then 20 % of 100 as it stands.
-    EXPECT_EQ(s.life->CurrentValue(), 80);
-    EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::Recovery, 7, 71}, {Kind::RecoveryRate, 20, 71}}));
+    // 7 through the passive hook (7 + trunc(3.5)), then 25 % of 100 as it stands.
+    EXPECT_EQ(s.life->CurrentValue(), 85);
+    EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::Recovery, 7, 71}, {Kind::RecoveryRate, 25, 71}}));
     EXPECT_FLOAT_EQ(GameState::StatMultiplier, 0.6f) << "set by the first heal only";
     EXPECT_EQ(ItemScene::Count(1), 1);
 
@@ -108,8 +108,8 @@ TEST(ItemEffects, MoneyComesAtAPlaceAndRecoveryNeedsTheUse) {
 
     // The item pickup path uses the item.
     s.items->GrantItemPickup(1);
-    EXPECT_EQ(s.life->CurrentValue(), 77);
-    EXPECT_TRUE(s.items->Inventory().Items().empty());
+    EXPECT_EQ(s.life->CurrentValue(), 82);
+    EXPECT_EQ(s.items->Inventory().Items().Count(), 0);
 }
 
 TEST(ItemEffects, MoneyGainTruncatesThenAddsTheMealBonusRoundedToEven) {

@@ -308,7 +308,7 @@ TEST_F(EffectKindSetTest, ActivateGivesEachKindItsBonusOrFlagInAndOutOfBattle) {
     GlobalGameState::SetCurrentMapId(4);
     CurrentPlayRecords().Record()->BodySwitchCount = 3;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " battle " << c.battle);
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " battle " << c.battle);
         GlobalGameState::SetBattle({});
         if (c.battle != None) {
             StartBattle(c.battle == Running);
@@ -341,7 +341,10 @@ TEST_F(EffectKindSetTest, ActivateGivesEachKindItsBonusOrFlagInAndOutOfBattle) {
     With({2, 0, 0});
     EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{40});
     EXPECT_EQ(trunk->Bonuses(), std::vector<int32_t>{40});
-    GlobalGameState::Battle()->UnitRegistry->Units = {rig.character};
+    StartBattle(true);
+    auto alone = GlobalGameState::Battle()->gameObject()->AddComponent<BattleUnitRegistry>();
+    alone->Units = {rig.character};
+    GlobalGameState::Battle()->UnitRegistry = alone;
     strength->Bonuses().clear();
     With({16, 0, 0});
     EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{12});
@@ -375,23 +378,19 @@ TEST_F(EffectKindSetTest, ZeroDivisorsGiveNoBonusAndTheHooksOfKinds28And29) {
     EffectKindSet recruiter = With({28, 0, 0});
     EXPECT_FALSE(recruiter.ApplyKind28(other.character));  // both texts empty
 
-    // The drop hook: field 4 = 0 always tries to drop (this scene has no pickup prefabs: an error);
-    // field 4 = 100 never does.
+    // The drop hook: field 4 = 0 always tries to drop (this scene registers no pickup prefabs, which
+    // the drop spawner refuses); field 4 = 100 never does.
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the item service's scene director
-    (void)GlobalGameState::Items();
-    engine::Debug::ClearCaptured();
+    const engine::Ref<engine::Component> near(other.component);
     EffectKindSet dropper = With({29, 0, 0});
-    dropper.ApplyKind29(engine::Ref<engine::Component>(other.component));
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 1u);
+    EXPECT_THROW(dropper.ApplyKind29(near), std::logic_error);
     auto never = std::dynamic_pointer_cast<PassiveSkillEffect29>(dropper.Effects()[0]);
     never->Row = tables.Host().Get<PassiveSkill>(30);  // field 4 = 100
     for (int32_t seed = 0; seed < 10; ++seed) {
         engine::Random::InitState(seed);
-        dropper.ApplyKind29(engine::Ref<engine::Component>(other.component));
+        EXPECT_NO_THROW(dropper.ApplyKind29(near));
     }
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 1u);
-    With({5, 0, 0}).ApplyKind29(engine::Ref<engine::Component>(other.component));  // without the kind
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 1u);
+    EXPECT_NO_THROW(With({5, 0, 0}).ApplyKind29(near));  // without the kind
 }
 
 }  // namespace
