@@ -32,10 +32,12 @@ public:
 
 class PassiveSkillEffect1 final : public PassiveSkillEffectOf<1, PassiveSkillEffect::StrengthKey> {
 public:
+    // With a battle context: strength bonus = min(field 4 x the battle's counter, field 5).
     void Activate() override;
 };
 class PassiveSkillEffect2 final : public PassiveSkillEffectOf<2, PassiveSkillEffect::StrengthKey, PassiveSkillEffect::TrunkKey> {
 public:
+    // Strength and trunk bonuses = field 4 while the life is full, else 0.
     void Activate() override;
 };
 class PassiveSkillEffect3 final : public PassiveSkillEffectOf<3> {
@@ -45,6 +47,7 @@ public:
 };
 class PassiveSkillEffect4 final : public PassiveSkillEffectOf<4> {
 public:
+    // In battle: passive flag A = the life percentage is at least field 4.
     void Activate() override;
 };
 class PassiveSkillEffect5 final : public PassiveSkillEffectOf<5> {
@@ -54,10 +57,12 @@ public:
 };
 class PassiveSkillEffect6 final : public PassiveSkillEffectOf<6, PassiveSkillEffect::StrengthKey> {
 public:
+    // Strength bonus = field 4 x (the life's missing percentage / field 5).
     void Activate() override;
 };
 class PassiveSkillEffect7 final : public PassiveSkillEffectOf<7> {
 public:
+    // Passive flag B set.
     void Activate() override;
 };
 class PassiveSkillEffect8 final : public PassiveSkillEffectOf<8> {
@@ -67,25 +72,30 @@ public:
 };
 class PassiveSkillEffect9 final : public PassiveSkillEffectOf<9, PassiveSkillEffect::StrengthKey> {
 public:
+    // In battle: strength bonus = field 4 x the battle's units of the owner's body tag.
     void Activate() override;
 };
 class PassiveSkillEffect10 final : public PassiveSkillEffectOf<10, PassiveSkillEffect::StrengthKey> {
 public:
+    // In battle: strength bonus = min(field 5 x trunc(battle timer / field 4), field 6).
     void Activate() override;
 };
 class PassiveSkillEffect11 final : public PassiveSkillToggleEffectOf<11, PassiveSkillEffect::StrengthKey> {};
 class PassiveSkillEffect12 final : public PassiveSkillToggleEffectOf<12, PassiveSkillEffect::TrunkKey> {};
 class PassiveSkillEffect13 final : public PassiveSkillEffectOf<13, PassiveSkillEffect::StrengthKey, PassiveSkillEffect::TrunkKey> {
 public:
+    // In battle: both bonuses = field 4 on the maps of fields 5 and 6, else 0.
     void Activate() override;
 };
 class PassiveSkillEffect14 final : public PassiveSkillEffectOf<14, PassiveSkillEffect::StrengthKey> {
 public:
+    // Strength bonus = min(field 4 x the control switches counted so far, field 5).
     void Activate() override;
 };
 class PassiveSkillEffect15 final : public PassiveSkillToggleEffectOf<15, PassiveSkillEffect::StrengthKey> {};
 class PassiveSkillEffect16 final : public PassiveSkillEffectOf<16, PassiveSkillEffect::StrengthKey> {
 public:
+    // In battle: strength bonus = field 4 while exactly one unit is registered, else 0.
     void Activate() override;
 };
 class PassiveSkillEffect17 final : public PassiveSkillToggleEffectOf<17, PassiveSkillEffect::StrengthKey> {};
@@ -96,6 +106,7 @@ public:
 };
 class PassiveSkillEffect19 final : public PassiveSkillEffectOf<19> {
 public:
+    // With a battle context: passive flag C set.
     void Activate() override;
 };
 class PassiveSkillEffect20 final : public PassiveSkillEffectOf<20, PassiveSkillEffect::StrengthKey> {
@@ -105,6 +116,7 @@ public:
 };
 class PassiveSkillEffect21 final : public PassiveSkillEffectOf<21> {
 public:
+    // In battle: passive flag D set.
     void Activate() override;
 };
 class PassiveSkillEffect22 final : public PassiveSkillEffectOf<22, PassiveSkillEffect::StrengthKey> {
@@ -115,6 +127,7 @@ public:
 };
 class PassiveSkillEffect23 final : public PassiveSkillEffectOf<23> {
 public:
+    // With a battle context: passive flag E set.
     void Activate() override;
 };
 class PassiveSkillEffect24 final : public PassiveSkillEffectOf<24> {};
