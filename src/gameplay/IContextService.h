@@ -12,6 +12,8 @@ public:
     virtual bool IsApplyingDish() const = 0;
     // Eats the food of the id: its effect rows go to the handlers of their kinds.
     virtual void Eat(int32_t foodId) = 0;
+    // Applies the last dish found once more, with the current dish's rate (the HUD's meal step).
+    virtual void ApplyDish() = 0;
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/state/OwnedItemList.h"
+#include "gameplay/ItemEffect.h"
 #include "gameplay/Inventory.h"
 #include "presentation/records/Wallet.h"
 
@@ -10,8 +11,10 @@
 #include "rx/ReactiveCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -62,13 +65,20 @@ public:
 
     // The inventory's item ids, one entry per item held (the inventory's own collection).
     rx::ReactiveCollection<int32_t>& InventoryIds() { return inventory_.Items(); }
-    // A picked-up amount of money goes into the wallet.
-    void GrantMoneyPickup(int32_t amount, const engine::Vector3& position);
-    // A picked-up item goes into the inventory.
+    // The collected pickup's two paths: a pickup collected at a place is used there (UseItemAt),
+    // another one is used (UseItem). An item without rows is logged as an error.
+    void GrantMoneyPickup(int32_t itemId, const engine::Vector3& position);
     void GrantItemPickup(int32_t itemId);
-    // Uses one item of the id: its use is counted in the play records. The item-effect handlers
-    // that act on the use belong to the item effects and join here when they exist.
+    // Uses the item: each row of its effect group, in order, goes to the handler of its kind (a kind
+    // without one is skipped), then the use is counted in the play records. The rows come through
+    // the scene's effect tables (GlobalGameState::BattleTables()); an item without a row throws
+    // std::out_of_range before anything is applied.
     void UseItem(int32_t itemId);
+    // The same at a place (the rows' ApplyAt), without counting the use.
+    void UseItemAt(int32_t itemId, const engine::Vector3& position);
+
+    // Effect kind -> handler: kinds 1, 2, 3 and 15.
+    const std::unordered_map<int32_t, std::shared_ptr<ItemEffect>>& EffectHandlers() const { return handlers_; }
 
     // The registered pickups, in the order they were added.
     void AddPickup(engine::Ref<AsyncParticleController> pickup);
@@ -80,6 +90,9 @@ public:
 
 private:
     void OnSwitchStarted(const std::string& from, const std::string& to);
+    // The item's effect rows with their handlers, in row order.
+    template <class Apply>
+    void ForEachRow(int32_t itemId, Apply apply);
 
     orvane::Inventory inventory_;
     std::vector<engine::Ref<AsyncParticleController>> pickups_;
@@ -87,6 +100,7 @@ private:
     engine::Ref<ItemPrefabTable> itemPrefabs_;
     OwnedItemList activeEffectsA_{OwnedItemList::SaveField::First};
     OwnedItemList activeEffectsB_{OwnedItemList::SaveField::Second};
+    std::unordered_map<int32_t, std::shared_ptr<ItemEffect>> handlers_;
     engine::Event<>::HandlerId switchHandler_ = 0;
 };
 

@@ -4,11 +4,15 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/numeric/FloatTruncation.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "masterdata/framework/MasterDataHost.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/math/Random.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <string>
@@ -24,6 +28,7 @@ T& Required(const std::shared_ptr<T>& stat, const char* what) {
 }  // namespace
 
 void PassiveSkillEffect::Setup(int32_t kind, const engine::Ref<CharacterBase>& owner) {
+    kind_ = kind;
     Row = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<PassiveSkill>(kind) : PassiveSkill();
     Owner = owner;
     StatusSet = owner->Components ? owner->Components->Component : engine::Ref<CharacterComponent>();
@@ -67,5 +72,30 @@ bool PassiveSkillEffect::InBattle() {
 }
 
 int32_t PassiveSkillEffect::RollPercent() { return engine::Random::Range(1, 101); }
+
+bool PassiveSkillEffect::HasBattle() { return static_cast<bool>(GlobalGameState::Battle()); }
+
+bool PassiveSkillEffect::MissingPercent(float maximum, float current, int32_t& percent) {
+    if (maximum == 0.0f) return false;
+    percent = TruncateToInt((maximum - current) / maximum * 100.0f);
+    return true;
+}
+
+void PassiveSkillEffect::ZeroDivisor(int32_t key) {
+    SetKeyBonus(key, 0);
+    if (!zeroDivisorWarned_) engine::Debug::LogWarning(fmt::format("{} (kind {})", ZeroDivisorLog, kind_));
+    zeroDivisorWarned_ = true;
+}
+
+void PassiveSkillEffect::ClearBonusEntries() {
+    CharacterComponent* status = StatusSet.get();
+    if (!status) return;
+    for (const auto& [key, index] : BonusEntryIndex) {
+        const std::shared_ptr<IIntRange>& stat = key == TrunkKey ? status->Trunk : status->Strength;
+        auto* flags = dynamic_cast<IRangeFlags*>(stat.get());
+        if (!flags || index < 0 || static_cast<size_t>(index) >= flags->Bonuses().size()) continue;
+        flags->Bonuses()[static_cast<size_t>(index)] = 0;
+    }
+}
 
 }  // namespace orvane

@@ -40,6 +40,12 @@ public:
     static void SetBonusEntry(IRangeFlags& stat, int32_t index, int32_t value);
     // Row field 4: the kind's main number.
     int32_t GetValue() const;
+    // Sets every bonus entry of this effect back to 0 (a rebuilt set leaves the old entries in the
+    // stats' lists); entries whose stat is gone are passed over.
+    void ClearBonusEntries();
+
+    // The warning of a kind whose row or stat gives a divisor of 0; its bonus is 0 then.
+    static constexpr const char* ZeroDivisorLog = "PassiveSkill: a divisor is 0, the bonus is 0";
 
 protected:
     int32_t Field4() const;
@@ -57,6 +63,16 @@ protected:
     static bool InBattle();
     // A random integer 1..100, one engine draw.
     static int32_t RollPercent();
+    // The battle context exists (running or not).
+    static bool HasBattle();
+    // trunc((maximum - current) / maximum x 100); false for a maximum of 0.
+    static bool MissingPercent(float maximum, float current, int32_t& percent);
+    // Sets the key's bonus to 0 and warns once per effect about a divisor of 0.
+    void ZeroDivisor(int32_t key);
+
+private:
+    int32_t kind_ = 0;
+    bool zeroDivisorWarned_ = false;
 };
 
 }  // namespace orvane

@@ -53,6 +53,9 @@ void EffectKindSet::Initialize(const std::vector<int32_t>& kinds) {
     }
     if (!unknown.empty())
         engine::Debug::LogWarning(std::string(UnknownKindLog) + unknown + "; skipped");
+    // The stats outlive the set: the bonuses of the effects replaced here end now.
+    for (const auto& old : effects_)
+        if (auto* effect = dynamic_cast<PassiveSkillEffect*>(old.get())) effect->ClearBonusEntries();
     effects_ = factory_->CreateAll(present);
     for (const auto& effect : effects_) {
         effect->Init(owner_);
@@ -164,6 +167,15 @@ int32_t EffectKindSet::GetKind25Percent() {
 int32_t EffectKindSet::GetKind27Percent() {
     const auto* e = Find<PassiveSkillEffect27>();
     return e ? e->GetValue() : 100;
+}
+
+bool EffectKindSet::ApplyKind28(const engine::Ref<CharacterBase>& other) {
+    auto* e = Find<PassiveSkillEffect28>();
+    return e && e->Recruit(other);
+}
+
+void EffectKindSet::ApplyKind29(const engine::Ref<engine::Component>& near) {
+    if (auto* e = Find<PassiveSkillEffect29>()) e->Drop(near);
 }
 
 bool EffectKindSet::HasKind30Effect() {

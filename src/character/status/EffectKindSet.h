@@ -6,6 +6,7 @@
 #include "masterdata/tables/RarityLottery.h"
 #include "masterdata/tables/WeightedLottery.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
 
     // Stores the owner and the kinds (a new factory), then Initialize.
     void Init(const engine::Ref<CharacterBase>& owner, std::vector<int32_t> kinds);
-    // Replaces the kinds and rebuilds the effects (the old ones are dropped).
+    // Replaces the kinds and rebuilds the effects (the old ones are dropped, their bonus entries set
+    // to 0: the stats keep the entries).
     void SetKinds(std::vector<int32_t> kinds);
     // One new effect per non-zero kind, in order; each attached to the owner, then refreshed. A
     // kind without a creator (from a save or master data) gets no effect and reads as 0 in Kinds(),
@@ -82,6 +84,11 @@ public:
     int32_t GetKind25Percent();           // 100 when absent
     int32_t GetKind27Percent();           // 100 when absent
     bool HasKind30Effect();              // false when absent
+    // The recruit hook: the other unit joins the battle's party when its body text differs; false
+    // when absent.
+    bool ApplyKind28(const engine::Ref<CharacterBase>& other);
+    // The drop hook: may drop the kind's item next to the object.
+    void ApplyKind29(const engine::Ref<engine::Component>& near);
 
 private:
     // The effect of the kind, null when the character lacks the kind; a null-reference failure when

@@ -130,6 +130,20 @@ public:
     // While clear, a controlled body ignores a switch press towards a target.
     bool CanSwitchFromBody() const { return canSwitchFromBody_; }
     void SetCanSwitchFromBody(bool v) { canSwitchFromBody_ = v; }
+    // Owner flags of the passive skills (kinds 4, 7, 19, 21, 23) and of the buffs (kinds 4 and 7
+    // set B and the buff flag A); the action states read them.
+    bool PassiveFlagA() const { return passiveFlagA_; }
+    void SetPassiveFlagA(bool v) { passiveFlagA_ = v; }
+    bool PassiveFlagB() const { return passiveFlagB_; }
+    void SetPassiveFlagB(bool v) { passiveFlagB_ = v; }
+    bool PassiveFlagC() const { return passiveFlagC_; }
+    void SetPassiveFlagC(bool v) { passiveFlagC_ = v; }
+    bool PassiveFlagD() const { return passiveFlagD_; }
+    void SetPassiveFlagD(bool v) { passiveFlagD_ = v; }
+    bool PassiveFlagE() const { return passiveFlagE_; }
+    void SetPassiveFlagE(bool v) { passiveFlagE_ = v; }
+    bool BuffFlagA() const { return buffFlagA_; }
+    void SetBuffFlagA(bool v) { buffFlagA_ = v; }
 
     // The character's rigid body, fetched on first use (empty while the object has none).
     // Inline and by reference: the move states read it every frame.
@@ -228,6 +242,12 @@ private:
     bool canSwitchFromBody_ = false;
     bool sideFlag_ = false;
     bool toppleFlag_ = false;
+    bool passiveFlagA_ = false;
+    bool passiveFlagB_ = false;
+    bool passiveFlagC_ = false;
+    bool passiveFlagD_ = false;
+    bool passiveFlagE_ = false;
+    bool buffFlagA_ = false;
 };
 
 }  // namespace orvane

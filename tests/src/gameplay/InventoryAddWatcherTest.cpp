@@ -1,5 +1,7 @@
 #include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/BattleTableLookup.h"
 #include "gameplay/InventoryAddWatcher.h"
+#include "gameplay/effects/ItemEffectTableCache.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -30,6 +32,9 @@ TEST(InventoryAddWatcherTest, EachAddedItemIsUsedOnceUntilTheOwnerIsGone) {
     ASSERT_TRUE(items && !items->empty());
     const std::int32_t id = static_cast<std::int32_t>(items->front().KeyValue());
     CurrentPlayRecords().Bind(std::make_shared<GameSaveData>(0));
+    // Item use reads its rows through the scene's effect tables.
+    auto lookup = engine::GameObject::Create("BattleTables");
+    lookup->AddComponent<BattleTableLookup>()->EffectTables = lookup->AddComponent<ItemEffectTableCache>();
 
     auto owner = engine::GameObject::Create("Owner");
     auto anchor = owner->AddComponent<engine::MonoBehaviour>();

@@ -1,6 +1,9 @@
 #include "character/modules/GroundLockModule.h"
 #include "character/modules/PlayAnimationModule.h"
 #include "character/modules/StateFlagBModule.h"
+#include "character/status/EffectKindSet.h"
+#include "character/status/StatusSetup.h"
+#include "foundation/character/CharacterComponent.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatus.h"
@@ -38,6 +41,12 @@ void KindATimedLoopStartState::OnEnter() {
     KindACharacter& owner = Owner();
     Parts::Animation(owner).CrossFade(StartAnimation, 0.0f, 0.0f);
     Parts::Stop(owner);
+    // The attacker's passive drop hook (kind 29), next to this character's status component.
+    const engine::Ref<CharacterBase> attacker = Parts::HitSource(owner);
+    const CharacterComponent* attackerStatus =
+        attacker && attacker->Components ? attacker->Components->Component.get() : nullptr;
+    if (attackerStatus && attackerStatus->PassiveSet)
+        attackerStatus->PassiveSet->ApplyKind29(engine::Ref<engine::Component>(&Parts::Status(owner)));
 }
 
 void KindATimedLoopStartState::OnAnimatorState(const engine::AnimatorStateInfo& info) {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "character/status/EffectKindSet.h"
 #include "engine/math/Random.h"
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleUnitRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStats.h"
 #include "gameplay/PassiveSkillEffects.h"
+#include "save/PlayRecords.h"
 #include "src/foundation/CharacterFixture.h"
 #include "src/masterdata/tables9/Fixture.h"
 #include "support/Expectations.h"
@@ -30,7 +33,11 @@ protected:
                 {"Id": 8, "Param1": 50}, {"Id": 11, "Param1": 25}, {"Id": 12, "Param1": 30},
                 {"Id": 18, "Param1": 15}, {"Id": 20, "Param1": 100, "Param2": 25},
                 {"Id": 22, "Param1": 2, "Param2": 10}, {"Id": 24, "Param1": 80}, {"Id": 25, "Param1": 150},
-                {"Id": 27, "Param1": 60}, {"Id": 30, "Param1": 100}])")
+                {"Id": 27, "Param1": 60}, {"Id": 30, "Param1": 100},
+                {"Id": 1, "Param1": 5, "Param2": 30}, {"Id": 2, "Param1": 40}, {"Id": 4, "Param1": 50},
+                {"Id": 6, "Param1": 2, "Param2": 10}, {"Id": 9, "Param1": 3}, {"Id": 10, "Param1": 60, "Param2": 5},
+                {"Id": 13, "Param1": 15, "Param2": 4, "Param3": 6}, {"Id": 14, "Param1": 4, "Param2": 10},
+                {"Id": 16, "Param1": 12}, {"Id": 28}, {"Id": 29, "Param1": 0, "Param2": 77}])")
             .Add("RarityLottery", R"([
                 {"Id": 1, "WeaponId": 5, "Rarity": 1, "Weight": 3},
                 {"Id": 2, "WeaponId": 5, "Rarity": 2, "Weight": 3},
@@ -133,13 +140,15 @@ TEST_F(EffectKindSetTest, TogglesWriteTheirOwnBonusEntry) {
     EXPECT_EQ(trunk->Bonuses(), (std::vector<int32_t>{30}));
     set.ApplyKind11(false);
     EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{50, 0}));
-    // Rebuilding makes new effects with new entries; the old entries stay in the lists.
+    // Rebuilding makes new effects with new entries; the old entries stay in the lists, at 0.
+    set.ApplyKind11(true);
     set.SetKinds({11, 0, 0});
-    EXPECT_EQ(strength->Bonuses().size(), 3u);
+    EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{50, 0, 0}));
+    EXPECT_EQ(trunk->Bonuses(), (std::vector<int32_t>{0}));
     EXPECT_EQ(set.Kinds(), (std::vector<int32_t>{11, 0, 0}));
 }
 
-TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorChangesNothing) {
+TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorGivesNoBonus) {
     EffectKindSet set = With({22, 0, 0});
     set.ApplyKind22(12);  // 70 % missing: 2 x (70 / 10)
     EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{14}));
@@ -147,17 +156,23 @@ TEST_F(EffectKindSetTest, TheGaugeBonusFollowsTheMissingStaminaAndAZeroDivisorCh
     set.ApplyKind22(12);
     EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0}));
 
-    // A row without a divisor leaves the bonus as it is, with one warning however often it is used.
+    // A row without a divisor gives no bonus, with one warning however often it is used.
     auto zero = std::make_shared<PassiveSkillEffect22>();
-    zero->Setup(4, rig.character);  // kind 4 has no row: every field reads 0
+    zero->Setup(31, rig.character);  // kind 31 has no row: every field reads 0
     zero->AddBonusEntry(PassiveSkillEffect::StrengthKey, *strength);
     strength->Bonuses().back() = 7;
     stamina->SetValue(30.0f);
     engine::Debug::ClearCaptured();
     zero->ApplyGauge();
     zero->ApplyGauge();
-    EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0, 7}));
-    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, PassiveSkillEffect22::ZeroDivisorLog), 1u);
+    EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, PassiveSkillEffect::ZeroDivisorLog), 1u);
+
+    // So does a stamina maximum of 0 (the missing percentage would divide by it).
+    status.Stamina = std::make_shared<StaminaStat>(0.0f, 0.0f, 0.0f);
+    set.ApplyKind22(12);
+    EXPECT_EQ(strength->Bonuses(), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, PassiveSkillEffect::ZeroDivisorLog), 2u);
 }
 
 TEST_F(EffectKindSetTest, HitHooksActInBattleOnly) {
@@ -257,6 +272,125 @@ TEST_F(EffectKindSetTest, BrokenKindListsFailClearlyOrStillFindTheirEffect) {
     // Effects that need the owner's stats fail without them.
     status.Strength.reset();
     EXPECT_THROW(With({11, 0, 0}), engine::NullReferenceException);
+}
+
+// The bonuses and flags that Activate gives, without a battle context, with an idle one and in a
+// running battle. The battle's counter is 10 and it holds three units, two of the owner's body tag;
+// the map is 4, the play record counts 3 control switches; life is 50/100.
+TEST_F(EffectKindSetTest, ActivateGivesEachKindItsBonusOrFlagInAndOutOfBattle) {
+    enum Battle { None, Idle, Running };
+    struct Case {
+        int32_t kind;
+        Battle battle;
+        int32_t strength;  // the effect's strength entry; -1: none
+        int32_t trunk;     // the effect's trunk entry; -1: none
+        const char* flags;  // the passive flags A..E that end up set
+    };
+    const Case cases[] = {
+        {1, None, 0, -1, ""},      {1, Idle, 30, -1, ""},    {1, Running, 30, -1, ""},  // min(5 x 10, 30)
+        {2, Running, 0, 0, ""},                                                          // life not full
+        {4, None, -1, -1, ""},     {4, Idle, -1, -1, ""},    {4, Running, -1, -1, "A"},  // 50 % >= 50
+        {6, None, 10, -1, ""},                                                           // 2 x (50 / 10)
+        {7, None, -1, -1, "B"},
+        {9, Idle, 0, -1, ""},      {9, Running, 6, -1, ""},                              // 3 x 2 units
+        {10, Running, 0, -1, ""},                                                        // no battle timer
+        {13, Idle, 0, 0, ""},      {13, Running, 15, 15, ""},                            // map 4
+        {14, None, 10, -1, ""},                                                          // min(4 x 3, 10)
+        {16, Running, 0, -1, ""},                                                        // three units
+        {19, None, -1, -1, ""},    {19, Idle, -1, -1, "C"},
+        {21, Idle, -1, -1, ""},    {21, Running, -1, -1, "D"},
+        {23, None, -1, -1, ""},    {23, Idle, -1, -1, "E"},
+    };
+    rig.component->Calculator->SetBodyTagId(3);
+    chartest::CharacterRig same{"Same", engine::Vector3(2, 0, 0)}, other{"Other", engine::Vector3(4, 0, 0)};
+    same.component->Calculator->SetBodyTagId(3);
+    other.component->Calculator->SetBodyTagId(4);
+    GlobalGameState::SetCurrentMapId(4);
+    CurrentPlayRecords().Record()->BodySwitchCount = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " battle " << c.battle);
+        GlobalGameState::SetBattle({});
+        if (c.battle != None) {
+            StartBattle(c.battle == Running);
+            auto registry = GlobalGameState::Battle()->gameObject()->AddComponent<BattleUnitRegistry>();
+            registry->RemovedCount = 10;
+            registry->Units = {rig.character, same.character, other.character};
+            GlobalGameState::Battle()->UnitRegistry = registry;
+        }
+        strength->Bonuses().clear();
+        trunk->Bonuses().clear();
+        CharacterBase& owner = *rig.character;
+        owner.SetPassiveFlagA(false), owner.SetPassiveFlagB(false), owner.SetPassiveFlagC(false);
+        owner.SetPassiveFlagD(false), owner.SetPassiveFlagE(false);
+        EffectKindSet set = With({c.kind, 0, 0});
+        EXPECT_EQ(strength->Bonuses(), c.strength < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.strength});
+        EXPECT_EQ(trunk->Bonuses(), c.trunk < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.trunk});
+        std::string flags;
+        if (owner.PassiveFlagA()) flags += "A";
+        if (owner.PassiveFlagB()) flags += "B";
+        if (owner.PassiveFlagC()) flags += "C";
+        if (owner.PassiveFlagD()) flags += "D";
+        if (owner.PassiveFlagE()) flags += "E";
+        EXPECT_EQ(flags, c.flags);
+    }
+
+    // A full life gives kind 2 its bonus on both stats; one unit alone gives kind 16 its bonus.
+    life->SetValue(100);
+    strength->Bonuses().clear();
+    trunk->Bonuses().clear();
+    With({2, 0, 0});
+    EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{40});
+    EXPECT_EQ(trunk->Bonuses(), std::vector<int32_t>{40});
+    StartBattle(true);
+    auto alone = GlobalGameState::Battle()->gameObject()->AddComponent<BattleUnitRegistry>();
+    alone->Units = {rig.character};
+    GlobalGameState::Battle()->UnitRegistry = alone;
+    strength->Bonuses().clear();
+    With({16, 0, 0});
+    EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{12});
+}
+
+TEST_F(EffectKindSetTest, ZeroDivisorsGiveNoBonusAndTheHooksOfKinds28And29) {
+    // Kind 6 with a row whose divisor is 0, and with a life maximum of 0: no bonus, a warning.
+    engine::Debug::ClearCaptured();
+    auto six = std::make_shared<PassiveSkillEffect6>();
+    six->Setup(31, rig.character);
+    six->AddBonusEntry(PassiveSkillEffect::StrengthKey, *strength);
+    strength->Bonuses().back() = 9;
+    six->Activate();
+    EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{0});
+    status.Status = std::make_shared<LifeStat>(0, 0, 0);
+    strength->Bonuses().clear();
+    With({6, 0, 0});
+    EXPECT_EQ(strength->Bonuses(), std::vector<int32_t>{0});
+    // Kind 10 with a step of 0 in a running battle.
+    StartBattle(true);
+    auto ten = std::make_shared<PassiveSkillEffect10>();
+    ten->Setup(31, rig.character);
+    ten->AddBonusEntry(PassiveSkillEffect::StrengthKey, *strength);
+    ten->Activate();
+    EXPECT_EQ(strength->Bonuses().back(), 0);
+    EXPECT_EQ(support::CountLogged(engine::LogType::Warning, PassiveSkillEffect::ZeroDivisorLog), 3u);
+
+    // Recruiting: false without the kind, for a unit of the same body text, and without a battle.
+    chartest::CharacterRig other{"Other", engine::Vector3(2, 0, 0)};
+    EXPECT_FALSE(With({5, 0, 0}).ApplyKind28(other.character));
+    EffectKindSet recruiter = With({28, 0, 0});
+    EXPECT_FALSE(recruiter.ApplyKind28(other.character));  // both texts empty
+
+    // The drop hook: field 4 = 0 always tries to drop (this scene registers no pickup prefabs, which
+    // the drop spawner refuses); field 4 = 100 never does.
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);  // the item service's scene director
+    const engine::Ref<engine::Component> near(other.component);
+    EffectKindSet dropper = With({29, 0, 0});
+    EXPECT_THROW(dropper.ApplyKind29(near), std::logic_error);
+    auto never = std::dynamic_pointer_cast<PassiveSkillEffect29>(dropper.Effects()[0]);
+    never->Row = tables.Host().Get<PassiveSkill>(30);  // field 4 = 100
+    for (int32_t seed = 0; seed < 10; ++seed) {
+        engine::Random::InitState(seed);
+        EXPECT_NO_THROW(dropper.ApplyKind29(near));
+    }
+    EXPECT_NO_THROW(With({5, 0, 0}).ApplyKind29(near));  // without the kind
 }
 
 }  // namespace

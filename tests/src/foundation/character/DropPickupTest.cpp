@@ -9,7 +9,10 @@
 #include "foundation/character/RootMotionMover.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/BattleTableLookup.h"
 #include "gameplay/ItemService.h"
+#include "gameplay/effects/ItemEffectTableCache.h"
+#include "src/masterdata/tables9/Fixture.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -57,12 +61,30 @@ struct PickupScene {
         return pickup;
     }
 
+    // The scene's effect tables, over whatever master data the test serves.
+    static void AddEffectTables() {
+        auto lookup = GameObject::Create("BattleTables");
+        lookup->AddComponent<BattleTableLookup>()->EffectTables = lookup->AddComponent<ItemEffectTableCache>();
+    }
+    // Money items 20, 30 and 50, each worth exactly its id, with the effect tables.
+    static std::unique_ptr<t9::Tables> MoneyItems() {
+        auto tables = std::make_unique<t9::Tables>();
+        tables->Add("ItemData", R"([{"Id": 20, "EffectId": 20}, {"Id": 30, "EffectId": 30}, {"Id": 50, "EffectId": 50}])");
+        tables->Add("ItemEffectData", R"([{"Id": 1, "GroupId": 20, "Kind": 15, "Value": 20, "Amount": 20},
+                                          {"Id": 2, "GroupId": 30, "Kind": 15, "Value": 30, "Amount": 30},
+                                          {"Id": 3, "GroupId": 50, "Kind": 15, "Value": 50, "Amount": 50}])");
+        tables->Host();
+        AddEffectTables();
+        return tables;
+    }
+
     void MoveBody(const Vector3& p) { body->transform()->set_position(p); }
     static int32_t Balance() { return GlobalGameState::Items()->Wallet().Balance(); }
     static std::vector<int32_t> Inventory() { return GlobalGameState::Items()->InventoryIds().Items(); }
 };
 
 TEST(DropPickup, RepeatedCollectCallsGrantOnce) {
+    const auto tables = PickupScene::MoneyItems();
     PickupScene scene(Vector3(0, 0, 2));
     auto pickup = PickupScene::Drop(50, true);
     pickup->Target = scene.body->transform();
@@ -80,6 +102,7 @@ TEST(DropPickup, RepeatedCollectCallsGrantOnce) {
 }
 
 TEST(DropPickup, ALandedPickupNearThePlayerFliesToItAndIsGone) {
+    const auto tables = PickupScene::MoneyItems();
     PickupScene scene;
     auto pickup = PickupScene::Drop(20, true);
     Player::Step(5);
@@ -93,6 +116,7 @@ TEST(DropPickup, ALandedPickupNearThePlayerFliesToItAndIsGone) {
 }
 
 TEST(DropPickup, ABodyGoneDuringTheApproachLeavesThePickupForTheNextBodyInRange) {
+    const auto tables = PickupScene::MoneyItems();
     PickupScene scene(Vector3(0, 0, 4));
     auto pickup = PickupScene::Drop(30, true);
     pickup->PickupRadiusBase = 5.0f;  // a far body: the approach takes a while
@@ -118,9 +142,10 @@ TEST(DropPickup, ABodyGoneDuringTheApproachLeavesThePickupForTheNextBodyInRange)
     EXPECT_EQ(Player::exceptionsCaught(), 0);
 }
 
-TEST(DropPickup, ItemGrantsFillTheInventoryAndTheCollectionOnce) {
+TEST(DropPickup, ItemPickupsAreUsedAndFillTheCollectionOnce) {
     auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
+    PickupScene::AddEffectTables();
     PickupScene scene(Vector3(0, 0, 1));
     // 1001 and 1002 have collection ids 1 and 2, 1101 none, 4242 no row at all.
     for (int32_t id : {1001, 1101, 1001, 4242, 1002}) {
@@ -130,7 +155,10 @@ TEST(DropPickup, ItemGrantsFillTheInventoryAndTheCollectionOnce) {
         pickup->CollectAsync();
         ASSERT_TRUE(Player::RunUntil([&] { return !pickup; }, 600)) << id;
     }
-    EXPECT_EQ(PickupScene::Inventory(), (std::vector<int32_t>{1001, 1101, 1001, 4242, 1002}));
+    // Used, not carried; the item without a row is an error, and its pickup is still collected.
+    EXPECT_TRUE(PickupScene::Inventory().empty());
+    EXPECT_TRUE(Debug::Contains(LogType::Error, "4242"));
+    EXPECT_EQ(Player::exceptionsCaught(), 0);
     EXPECT_EQ(GameState::PurchasedIds, (std::vector<int32_t>{1, 2}));
     // Each new entry reports the new count to the achievements, once.
     EXPECT_TRUE(Debug::Contains(LogType::Log, "Collected entries: 1"));

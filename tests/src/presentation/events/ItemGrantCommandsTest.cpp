@@ -5,7 +5,9 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/FoodEffectRegistry.h"
+#include "gameplay/BattleTableLookup.h"
 #include "gameplay/ItemService.h"
+#include "gameplay/effects/ItemEffectTableCache.h"
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -220,6 +222,8 @@ TEST_F(ItemGrantCommandsTest, AFoodsEffectRowsGoToTheHandlersOfTheirKinds) {
     commands_.ApplyFoodEffect(8);
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "no food-effect registry for food 8"));
 
+    auto lookup = engine::GameObject::Create("BattleTables");
+    lookup->AddComponent<BattleTableLookup>()->EffectTables = lookup->AddComponent<ItemEffectTableCache>();
     auto registry = engine::GameObject::Create("Food")->AddComponent<FoodEffectRegistry>();
     ASSERT_EQ(GlobalGameState::FoodEffects(), registry);
     std::vector<std::pair<int32_t, int32_t>> calls;

@@ -1,0 +1,48 @@
+#include "gameplay/ItemEffect.h"
+
+#include "character/CharacterComponentBundle.h"
+#include "character/player/PlayerController.h"
+#include "character/status/EffectKindSet.h"
+#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+
+#include <typeinfo>
+
+namespace orvane {
+
+engine::Ref<CharacterBase> ItemEffect::FindPlayerCharacter() {
+    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    if (!directory || !directory->Registry) return {};
+    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
+    const engine::Ref<PlayerController> player = object.As<PlayerController>();
+    // Only the player controller itself counts, not a class derived from it.
+    if (!player || typeid(*player.get()) != typeid(PlayerController)) return {};
+    return player->ControlledBody ? player->ControlledCharacter : player->Partner;
+}
+
+engine::Ref<CharacterComponent> ItemEffect::FindPlayerBodyComponent() {
+    const engine::Ref<CharacterBase> character = FindPlayerCharacter();
+    if (!character || !character->Components) return {};
+    return character->Components->Component;
+}
+
+void ItemEffect::HealPlayer(int32_t amount) {
+    const engine::Ref<CharacterComponent> body = FindPlayerBodyComponent();
+    if (!body || !body->Status) return;
+    if (body->PassiveSet) amount = body->PassiveSet->ModifyByKind5(amount);
+    IIntRange& life = *body->Status;
+    life.Add(amount);
+    if (life.Maximum() != 0)
+        GameState::SetStatMultiplier(static_cast<float>(life.CurrentValue()) / static_cast<float>(life.Maximum()));
+}
+
+bool ItemEffect::RaiseTo(int32_t& holder, int32_t value) {
+    if (holder >= value) return false;
+    holder = value;
+    return true;
+}
+
+}  // namespace orvane
