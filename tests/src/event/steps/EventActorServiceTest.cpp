@@ -1,12 +1,22 @@
 // The event actor service on a small scene of characters whose states the tests set, on the
 // virtual clock.
 #include "event/steps/EventActorService.h"
+#include "src/masterdata/tables10/Fixture.h"
 
 #include "character/animation/CharacterAnimation.h"
 #include "character/commands/CharacterCommandSource.h"
 #include "character/player/PlayerController.h"
 #include "event/EmptyEventStep.h"
+#include "event/EventScriptAsset.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
+#include "field/map/CharacterSpawner.h"
+#include "field/objects/EventScriptHolder.h"
+#include "field/objects/PrefabRegistry.h"
+#include "foundation/character/SharedNamedPrefabTable.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/ActorRoot.h"
+#include "gameplay/BattleTableLookup.h"
+#include "gameplay/NamedSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -19,6 +29,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/ScriptableObject.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +244,82 @@ TEST_F(EventActorServiceTest, ASpawnWithoutItsBodyRowDoesNothing) {
     EXPECT_TRUE(IsEmpty(scene.service.SpawnActor(123456, Vector3(0.0f, 0.0f, 0.0f), false, "New", 0, {}, false)));
     EXPECT_TRUE(PersistentEventCharacterRegistry::Entries.empty());
     EXPECT_EQ(engine::Debug::Captured().size(), 0u);
+}
+
+// A started scene whose prefab registry holds the entrance (a named spawner over an actor root)
+// and its parent, a character table with the body's model, the battle tables and one body row.
+struct SpawnScene {
+    engine::Ref<PrefabRegistry> prefabs = engine::GameObject::Create("Prefabs")->AddComponent<PrefabRegistry>();
+    engine::Ref<SharedNamedPrefabTable> characters =
+        engine::GameObject::Create("Characters")->AddComponent<SharedNamedPrefabTable>();
+    engine::Ref<SceneObjectDirectory> directory;
+    engine::Ref<MasterDataHost> host;
+    EventActorService service;
+
+    SpawnScene() {
+        masterdata::BodyDataT body;
+        body.Id = 7, body.Name = "Hound", body.Kind = 1, body.ModelName = "Hound";
+        host = t10::Host({t10::Table<BodyData>(mdtest::DataFolder(), {body})});
+        engine::GameObject::Create("Tables")->AddComponent<BattleTableLookup>();
+
+        const auto entrance = engine::GameObject::Create("EntrancePrefab");
+        const auto spawnParent = engine::GameObject::Create("SpawnParent");
+        spawnParent->transform()->SetParent(entrance->transform().get(), false);
+        const auto root = entrance->AddComponent<ActorRoot>();
+        root->SpawnParent = spawnParent->transform();
+        entrance->AddComponent<NamedSpawner>()->Root = root;
+        prefabs->Entries[EventActorService::EntrancePrefabKey] = entrance;
+        prefabs->Entries[EventActorService::EntranceParentName] = engine::GameObject::Create("EventActors");
+
+        const auto hound = engine::GameObject::Create("HoundPrefab");
+        hound->AddComponent<Actor>();
+        const auto talk = engine::GameObject::Create("Talk");
+        talk->transform()->SetParent(hound->transform().get(), false);
+        talk->AddComponent<EventScriptHolder>();
+        characters->Prefabs["Hound"] = hound;
+
+        GlobalGameState::SetPrefabs(prefabs);
+        directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
+        Player::Step(1);
+        directory->Registry->SpawnerA->PrefabTable = characters;
+        service.Initialize();
+        service.AttachRegistry(directory);
+    }
+};
+
+TEST_F(EventActorServiceTest, ANewActorComesOutOfTheEntranceWithItsScriptAndIsRemembered) {
+    for (const bool instant : {false, true}) {
+        SpawnScene scene;
+        PersistentEventCharacterRegistry::Clear();
+        GlobalGameState::SetCurrentMapId(12);
+        const auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
+        const auto step = scene.service.SpawnActor(7, Vector3(1.0f, 0.0f, 2.0f), false, "Guest", 90, script, instant);
+        const engine::Ref<CharacterBase> guest = scene.directory->Registry->TryGetCharacter("Guest");
+        ASSERT_TRUE(guest) << instant;
+        EXPECT_EQ(guest->transform()->position(), Vector3(1.0f, 0.0f, 2.0f));
+        const auto holder = guest->GetComponentInChildren<EventScriptHolder>();
+        ASSERT_TRUE(holder && holder->Scripts && holder->Scripts->size() == 1u);
+        EXPECT_EQ(holder->Scripts->front().Script, script);
+        ASSERT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
+        const PersistentEventCharacterT& record = PersistentEventCharacterRegistry::Entries.front();
+        EXPECT_EQ(record.MapId, 12);
+        EXPECT_EQ(record.CharaId, 7);
+        EXPECT_EQ(record.PositionZ, 2.0f);
+        EXPECT_EQ(record.YawDegrees, 90);
+        step->Tick();
+        EXPECT_EQ(step->IsFinished(), !instant);
+        step->Tick();
+        EXPECT_TRUE(step->IsFinished());
+    }
+}
+
+TEST_F(EventActorServiceTest, ASpawnWithoutBattleTablesIsWarnedAndSkipped) {
+    SpawnScene scene;
+    engine::Object::DestroyImmediate(GlobalGameState::BattleTables()->gameObject().get());
+    GlobalGameState::SetBattleTables({});
+    EXPECT_TRUE(IsEmpty(scene.service.SpawnActor(7, Vector3(0.0f, 0.0f, 0.0f), false, "Guest", 0, {}, false)));
+    EXPECT_EQ(Warnings(std::string(EventActorService::NoTablesText) + "Guest"), 1u);
+    EXPECT_FALSE(scene.directory->Registry->TryGetCharacter("Guest"));
 }
 
 struct WalkCase {
