@@ -287,31 +287,34 @@ struct SpawnScene {
     }
 };
 
-TEST_F(EventActorServiceTest, ANewActorComesOutOfTheEntranceWithItsScriptAndIsRemembered) {
-    for (const bool instant : {false, true}) {
-        SpawnScene scene;
-        PersistentEventCharacterRegistry::Clear();
-        GlobalGameState::SetCurrentMapId(12);
-        const auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
-        const auto step = scene.service.SpawnActor(7, Vector3(1.0f, 0.0f, 2.0f), false, "Guest", 90, script, instant);
-        const engine::Ref<CharacterBase> guest = scene.directory->Registry->TryGetCharacter("Guest");
-        ASSERT_TRUE(guest) << instant;
-        EXPECT_EQ(guest->transform()->position(), Vector3(1.0f, 0.0f, 2.0f));
-        const auto holder = guest->GetComponentInChildren<EventScriptHolder>();
-        ASSERT_TRUE(holder && holder->Scripts && holder->Scripts->size() == 1u);
-        EXPECT_EQ(holder->Scripts->front().Script, script);
-        ASSERT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
-        const PersistentEventCharacterT& record = PersistentEventCharacterRegistry::Entries.front();
-        EXPECT_EQ(record.MapId, 12);
-        EXPECT_EQ(record.CharaId, 7);
-        EXPECT_EQ(record.PositionZ, 2.0f);
-        EXPECT_EQ(record.YawDegrees, 90);
-        step->Tick();
-        EXPECT_EQ(step->IsFinished(), !instant);
-        step->Tick();
-        EXPECT_TRUE(step->IsFinished());
-    }
+// A new actor comes out of the entrance with its script and is remembered; the step ends at its
+// first update, at its second when instant.
+void SpawnsANewActor(bool instant) {
+    SpawnScene scene;
+    PersistentEventCharacterRegistry::Clear();
+    GlobalGameState::SetCurrentMapId(12);
+    const auto script = engine::ScriptableObject::CreateInstance<EventScriptAsset>();
+    const auto step = scene.service.SpawnActor(7, Vector3(1.0f, 0.0f, 2.0f), false, "Guest", 90, script, instant);
+    const engine::Ref<CharacterBase> guest = scene.directory->Registry->TryGetCharacter("Guest");
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(guest->transform()->position(), Vector3(1.0f, 0.0f, 2.0f));
+    const auto holder = guest->GetComponentInChildren<EventScriptHolder>();
+    ASSERT_TRUE(holder && holder->Scripts && holder->Scripts->size() == 1u);
+    EXPECT_EQ(holder->Scripts->front().Script, script);
+    ASSERT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u);
+    const PersistentEventCharacterT& record = PersistentEventCharacterRegistry::Entries.front();
+    EXPECT_EQ(record.MapId, 12);
+    EXPECT_EQ(record.CharaId, 7);
+    EXPECT_EQ(record.PositionZ, 2.0f);
+    EXPECT_EQ(record.YawDegrees, 90);
+    step->Tick();
+    EXPECT_EQ(step->IsFinished(), !instant);
+    step->Tick();
+    EXPECT_TRUE(step->IsFinished());
 }
+
+TEST_F(EventActorServiceTest, ANewActorComesOutOfTheEntranceWithItsScriptAndIsRemembered) { SpawnsANewActor(false); }
+TEST_F(EventActorServiceTest, AnInstantNewActorEndsItsEntranceOnTheSecondUpdate) { SpawnsANewActor(true); }
 
 TEST_F(EventActorServiceTest, ASpawnWithoutBattleTablesIsWarnedAndSkipped) {
     SpawnScene scene;
