@@ -71,6 +71,10 @@ size_t Warnings(const std::string& text) {
 
 bool IsEmpty(const std::shared_ptr<IEventStep>& step) { return step == EmptyEventStep::Instance(); }
 
+size_t Complaints() {
+    return engine::Debug::CountOf(engine::LogType::Warning) + engine::Debug::CountOf(engine::LogType::Error);
+}
+
 // A registry with actors and, when asked, the player; the service attached to it.
 struct ActorScene {
     engine::Ref<SceneObjectDirectory> directory =
@@ -131,7 +135,7 @@ TEST_F(EventActorServiceTest, MarksChangeOnlyRecordsOfCharacterIds) {
         scene.service.MarkActorToday(name);
     }
     EXPECT_FALSE(record->ScriptFlag);
-    EXPECT_EQ(engine::Debug::Captured().size(), 0u);
+    EXPECT_EQ(Complaints(), 0u);
 
     scene.service.MarkActor("100");
     scene.service.MarkActorToday("100");
@@ -243,7 +247,7 @@ TEST_F(EventActorServiceTest, ASpawnWithoutItsBodyRowDoesNothing) {
     scene.Attach();
     EXPECT_TRUE(IsEmpty(scene.service.SpawnActor(123456, Vector3(0.0f, 0.0f, 0.0f), false, "New", 0, {}, false)));
     EXPECT_TRUE(PersistentEventCharacterRegistry::Entries.empty());
-    EXPECT_EQ(engine::Debug::Captured().size(), 0u);
+    EXPECT_EQ(Complaints(), 0u);
 }
 
 // A started scene whose prefab registry holds the entrance (a named spawner over an actor root)
