@@ -30,6 +30,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
@@ -641,3 +642,5 @@ TEST_F(ActorClipTest, AClipThatCannotAdvanceTimesOutFromItsLength) {
 
 }  // namespace event_actor_service_test
 }  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::event_actor_service_test::Actor, EventActorServiceTestActor)
