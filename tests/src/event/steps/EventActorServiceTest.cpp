@@ -72,8 +72,14 @@ size_t Warnings(const std::string& text) {
 
 bool IsEmpty(const std::shared_ptr<IEventStep>& step) { return step == EmptyEventStep::Instance(); }
 
+// Warnings and errors of the service.
 size_t Complaints() {
-    return engine::Debug::CountOf(engine::LogType::Warning) + engine::Debug::CountOf(engine::LogType::Error);
+    size_t count = 0;
+    for (const auto& entry : engine::Debug::Captured())
+        if ((entry.type == engine::LogType::Warning || entry.type == engine::LogType::Error) &&
+            entry.message.find(EventActorService::TypeName) != std::string::npos)
+            ++count;
+    return count;
 }
 
 // A registry with actors and, when asked, the player; the service attached to it.
@@ -122,7 +128,7 @@ TEST_F(EventActorServiceTest, MissingAndInactiveActorsAreWarnedAndGiveTheEmptySt
     EXPECT_EQ(Warnings(std::string(EventActorService::InactiveText) + "100"), 1u);
     // The side turn looks silently.
     EXPECT_TRUE(IsEmpty(scene.service.TurnActorSide("Nobody", true)));
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), 2u);
+    EXPECT_EQ(Complaints(), 2u);
 }
 
 TEST_F(EventActorServiceTest, MarksChangeOnlyRecordsOfCharacterIds) {
@@ -203,7 +209,7 @@ TEST_F(EventActorServiceTest, HidingAnUnregisteredIdStillWritesItsRecords) {
 
     // A name that is no id is an error and changes nothing.
     EXPECT_TRUE(IsEmpty(scene.service.HideActor("Guard", true, 0.0f)));
-    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 1u);
+    EXPECT_EQ(Complaints(), 1u);
 }
 
 TEST_F(EventActorServiceTest, AReusedActorIsShownPlacedAndTurned) {
