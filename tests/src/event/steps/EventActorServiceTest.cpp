@@ -21,6 +21,7 @@
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/scene/NamedObjectRegistry.h"
+#include "states/kindd/KindDCharacter.h"
 #include "support/CharacterStubs.h"
 #include "support/TestPaths.h"
 
@@ -552,6 +553,33 @@ TEST_F(EventActorServiceTest, PartnerEventsAndHighlightsNeedTheirCharacters) {
     player->ControlledCharacter = partner;
     scene.service.SetPlayerHighlight(HighlightKind::Profile2);
     EXPECT_EQ(partner->highlight, 2);
+}
+
+TEST_F(EventActorServiceTest, WithOnlyItsOwnBodyThePlayerKeepsNothingBackFromTheTrackedActors) {
+    ActorScene scene;
+    const engine::Ref<PlayerController> player = scene.AddPlayer();
+    const auto bodyObject = engine::GameObject::Create("Body");
+    bodyObject->transform()->SetParent(player->transform().get(), false);
+    const engine::Ref<KindDCharacter> body = bodyObject->AddComponent<KindDCharacter>();
+    scene.registry->RegisterCharacter(engine::Ref<CharacterBase>(body), "Body");
+    const engine::Ref<Actor> guard = scene.AddActor("100");
+    scene.Attach();
+
+    EXPECT_EQ(scene.service.GetPlayerCharacter(), engine::Ref<CharacterBase>(body));
+    scene.service.SetPlayerHighlight(HighlightKind::Profile1);  // the own body: nothing
+    scene.service.HideTrackedActors(true);
+    EXPECT_FALSE(bodyObject->activeSelf());
+    EXPECT_FALSE(guard->gameObject()->activeSelf());
+
+    // Controlling the guard keeps the guard out of both passes.
+    bodyObject->SetActive(true);
+    guard->gameObject()->SetActive(true);
+    player->ControlledCharacter = guard;
+    scene.service.HideTrackedActors(false);
+    EXPECT_TRUE(guard->gameObject()->activeSelf());
+    EXPECT_FALSE(bodyObject->activeSelf());
+    scene.service.ShowTrackedActors();
+    EXPECT_TRUE(bodyObject->activeSelf());
 }
 
 // Clips on a character whose animator plays the bundled character controller; command 5 enters
