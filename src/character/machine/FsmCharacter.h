@@ -171,11 +171,11 @@ public:
         if (!Highlight().enabled() && Parameters().Calculator->CatalogueKind() == 2) return;
         SetHighlightMode(CompareTag(kPlayerSideTag) ? 1 : 0);
     }
-    void SetHighlightOverride(int32_t mode) {
+    void SetHighlightOverride(int32_t mode) override {
         highlightOverride_ = mode;
         ApplyHighlight();
     }
-    void ClearHighlightOverride() {
+    void ClearHighlightOverride() override {
         highlightOverride_.reset();
         ApplyHighlight();
     }
@@ -249,7 +249,10 @@ public:
     bool TryTurn(const engine::Vector2& /*input*/) override { return false; }
     engine::Ref<HitTargetLog> HitLog() override { return GetComponent<HitTargetLog>(); }
     void OnHitReceived(const std::shared_ptr<AttackSpec>& /*attack*/) override {}
-    void UpdateNow() override {}
+    // The machine's update at once, so that a command just sent takes effect in this frame.
+    void UpdateNow() override {
+        if (machine_) machine_->Update();
+    }
     void SetTarget(const engine::Ref<CharacterBase>& /*target*/, bool /*keep*/) override {}
     void RunBehaviour(bool /*run*/) override {}
     void SetHighlight(bool /*on*/) override {}

@@ -3,6 +3,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "event/CommandTypeRegistry.h"
 #include "event/EventScriptAsset.h"
+#include "event/steps/EventActorService.h"
 #include "event/EventScriptContext.h"
 #include "event/commands/MilestoneFlagTable.h"
 #include "event/player/EventPlayerSettings.h"
@@ -192,12 +193,19 @@ void EventScriptPlayer::Initialize() {
         valueService_ = std::make_shared<EventValueService>();
         valueServiceLive_ = std::make_shared<engine::detail::Liveness>();
     }
+    if (!actorService_) {
+        actorService_ = std::make_shared<EventActorService>();
+        actorServiceLive_ = std::make_shared<engine::detail::Liveness>();
+    }
 
     // Services bound before (by the scene's binder) stay, but for the player's own.
     const auto camera = engine::Object::FindObjectOfType<IEventService575>();
     EventHandlerSet handlers = handlers_ ? *handlers_ : EventHandlerSet();
     if (!handlers.ValueService || handlers.ValueService.raw() == EventHandlerSet::DefaultService<IEventValueService>().raw())
         handlers.WithValueService(engine::Ref<IEventValueService>(valueServiceLive_, valueService_.get()));
+    if (!handlers.ActorService ||
+        handlers.ActorService.raw() == EventHandlerSet::DefaultService<IEventActorService>().raw())
+        handlers.WithActorService(engine::Ref<IEventActorService>(actorServiceLive_, actorService_.get()));
     handlers.WithVariables(std::make_shared<LocalizedTextMaps>(GameState::SnapshotTextTables()))
         .WithTextResolver(textResolver_)
         .WithSoundService(std::make_shared<SoundVolumeManager>())

@@ -46,6 +46,7 @@ class EventPlayerSettings;
 class EventScriptAsset;
 class EventScriptContext;
 class EventValueService;
+class EventActorService;
 class EventVideoPresenter;
 class IFlagStore;
 class LocalizedText;
@@ -384,6 +385,9 @@ private:
     std::shared_ptr<LocalizedText> textResolver_;
     std::shared_ptr<EventValueService> valueService_;
     std::shared_ptr<engine::detail::Liveness> valueServiceLive_;
+    // The actor service, made once with the player.
+    std::shared_ptr<EventActorService> actorService_;
+    std::shared_ptr<engine::detail::Liveness> actorServiceLive_;
     float autoAdvanceDelay_ = 1.5f;
     // Stands in for running commands (SetRunningCommandCount).
     std::vector<std::shared_ptr<ScriptCommand>> heldCommands_;

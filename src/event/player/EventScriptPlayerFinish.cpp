@@ -257,6 +257,7 @@ void EventScriptPlayer::SetUpSceneServices() {
         context_->Service575->Setup(FindUnderRoots<cine::CinemachineBrain>(scene), FindEventCamera(scene, cameraChild),
                                     prefabs ? prefabs->GetExtra() : engine::Ref<engine::Object>(), registry);
     }
+    if (context_->ActorService) context_->ActorService->AttachRegistry(directory);
     if (context_->EffectService)
         context_->EffectService->Bind(FindUnderRoots<IGameObjectList>(scene), FindActiveChild(scene, effectRoot),
                                       registry ? registry->SpawnerC : std::shared_ptr<TablePrefabSpawner>(),

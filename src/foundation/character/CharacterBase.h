@@ -125,6 +125,15 @@ public:
     // While set, the character's hits tip topple objects over.
     bool ToppleFlag() const { return toppleFlag_; }
     void SetToppleFlag(bool v) { toppleFlag_ = v; }
+    // Set by event scripts: a running control switch is to end (states 58 and 59), the character is
+    // in its resting posture, walks, and runs while it walks.
+    bool ControlSwitchFlag = false;
+    bool Resting = false;
+    bool LocomotionFlag = false;
+    bool RunFlag = false;
+    // The component whose object carries the character's move-input source, when that is not the
+    // character's own object.
+    engine::Ref<engine::Component> InputRoot;
     // The attack the character received last; replaced by each hit.
     std::shared_ptr<AttackSpec> LastAttack;
     // While clear, a controlled body ignores a switch press towards a target.
@@ -181,6 +190,10 @@ public:
     virtual void SetTarget(const engine::Ref<CharacterBase>& target, bool keep) = 0;
     virtual void RunBehaviour(bool run) = 0;
     virtual void SetHighlight(bool on) = 0;
+    // Forces the highlight profile of a mode on the character, or drops the forced mode; both apply
+    // the highlight again. Nothing here; the state-machine characters implement them.
+    virtual void SetHighlightOverride(int32_t mode) { (void)mode; }
+    virtual void ClearHighlightOverride() {}
     virtual engine::Ref<HitTargetLog> HitLog() = 0;
     virtual void OnActionCommand(int32_t command) = 0;
     // The command-input hook: raised with every command the character receives, once the command has
