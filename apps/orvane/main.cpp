@@ -383,8 +383,9 @@ int Run(int argc, char** argv) {
     return Fail("the boot did not finish in " + std::to_string(played) + " frames; " + boot.LastStep());
   }
   switches->PrintUnfinished();
-  if (const auto running = events.StillRunning()) return Fail(*running);
+  // A field start still running holds the script that changed the map: the start is named first.
   if (const auto unfinished = field.Unfinished()) return Fail(*unfinished);
+  if (const auto running = events.StillRunning()) return Fail(*running);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
   const double playedTime = engine::Time::timeAsDouble();
