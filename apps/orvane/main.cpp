@@ -374,8 +374,9 @@ int Run(int argc, char** argv) {
       break;
     }
     const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
+    // The --scene switch waits for the opening's chain and the field start it leads to.
     if (!opt.scene.empty() && !sceneAsked && road->outcome() != runner::RoadReport::Outcome::None && director &&
-        !director->IsBusy())
+        !director->IsBusy() && events.ChainsEnded() && (!field.Entered() || field.Done()))
       if (const auto failure = askScene()) return Fail(*failure);
   }
   if (!boot.done) {
