@@ -19,6 +19,7 @@
 #include <CLI/CLI.hpp>
 
 #include "EventReport.h"
+#include "FieldReport.h"
 #include "RoadReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
@@ -310,6 +311,7 @@ int Run(int argc, char** argv) {
   // Every keyword of the bundled event scripts names a command class.
   if (const auto fault = runner::EventReport::CheckBundledScripts(opt.content)) return Fail(*fault);
   runner::EventReport events;
+  runner::FieldReport field;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -353,10 +355,15 @@ int Run(int argc, char** argv) {
     }
     road->AfterFrame();
     events.AfterFrame();
+    field.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
-    // After a new game the run goes on until the opening's chain has ended.
-    if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded()) {
+    if (const auto failure = field.Failure()) return Fail(*failure);
+    // After a new game the run goes on until the opening's chain has ended, the field it leads to
+    // has started and handed input back, and the input script has played its last press.
+    const bool inputPlayed = !inputScript || inputScript->applied() >= inputScript->script().presses().size();
+    if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
+        (!field.Entered() || field.Done()) && inputPlayed) {
       ++played;
       break;
     }
@@ -367,8 +374,9 @@ int Run(int argc, char** argv) {
       break;
     }
     const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
+    // The --scene switch waits for the opening's chain and the field start it leads to.
     if (!opt.scene.empty() && !sceneAsked && road->outcome() != runner::RoadReport::Outcome::None && director &&
-        !director->IsBusy())
+        !director->IsBusy() && events.ChainsEnded() && (!field.Entered() || field.Done()))
       if (const auto failure = askScene()) return Fail(*failure);
   }
   if (!boot.done) {
@@ -376,6 +384,8 @@ int Run(int argc, char** argv) {
     return Fail("the boot did not finish in " + std::to_string(played) + " frames; " + boot.LastStep());
   }
   switches->PrintUnfinished();
+  // A field start still running holds the script that changed the map: the start is named first.
+  if (const auto unfinished = field.Unfinished()) return Fail(*unfinished);
   if (const auto running = events.StillRunning()) return Fail(*running);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
@@ -407,6 +417,7 @@ int Run(int argc, char** argv) {
   std::printf("time: %.3f s\n", playedTime);
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
   events.PrintSummary();
+  field.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
   boot.Print();

@@ -9,6 +9,10 @@ namespace orvane {
 
 void MapGraphHost::Awake() {
     graph_ = std::make_unique<MapRouteGraph>();
+    if (!FlowFacade && FlowMachine) {
+        FlowFacade = std::make_shared<FlowStepStarter>();
+        FlowFacade->Machine = FlowMachine;
+    }
     GlobalGameState::SetMapGraph(engine::Ref<IMapGraphProvider>(liveness(), this));
 }
 

@@ -3,6 +3,7 @@
 #include "field/area/FieldSwitchPanel.h"
 #include "field/map/MapRouteGraph.h"
 #include "flow/FlowStepStarter.h"
+#include "flow/minigame/FlowMachineOwner.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -21,6 +22,9 @@ public:
 
     // Begins the scene's flow-step machine on request; set up with the scene.
     std::shared_ptr<FlowStepStarter> FlowFacade;
+    // The machine content gives the scene's facade: on wake, a host without a facade makes one
+    // that begins it.
+    engine::Ref<FlowMachineOwner> FlowMachine;
     // Set up with the scene; only read here.
     engine::Ref<engine::Object> ExtraObject;
     // The scene's switch panel, through which map changes advance the day cycle; may be unset.
@@ -34,7 +38,9 @@ public:
     // and an empty subscription.
     rx::Disposable Begin(int32_t first, int32_t second) override;
 
-    static void DescribeFields(engine::Fields<MapGraphHost>& f) { f("SwitchPanel", &MapGraphHost::SwitchPanel); }
+    static void DescribeFields(engine::Fields<MapGraphHost>& f) {
+        f("SwitchPanel", &MapGraphHost::SwitchPanel)("FlowMachine", &MapGraphHost::FlowMachine);
+    }
 
 private:
     std::unique_ptr<MapRouteGraph> graph_;

@@ -1,9 +1,11 @@
-// The road the runner walks from boot to a game: the bundled new-game script, the continue script,
-// no script, and an opening script that cannot be loaded.
+// The road the runner walks from boot to a game and into the field: the bundled new-game script, the
+// continue script, no script, an opening script that cannot be loaded, and a field start that
+// throws or has not ended when the frames run out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,8 +52,9 @@ TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumes
                             "title: reached at frame [0-9]+, default selection NewGame \"New Game\"\n",
                             "button: NewGame \"New Game\" pressed at frame [0-9]+\n",
                             "button: FirstButton \"Start\" pressed at frame [0-9]+\n",
-                            "event: Opening, 2 lines, 2 commands, frames [0-9]+-[0-9]+, modes Normal, backlog 0 "
-                            "entries, ended, read 1, save no map row for scene Title\n",
+                            "switch: Title -> Village_Night, began at frame [0-9]+, took [0-9]+ frames",
+                            "event: Opening, 3 lines, 3 commands, frames [0-9]+-[0-9]+, modes Normal, backlog 0 "
+                            "entries, ended, read 1, save map 1 at \\(0, 0, 0\\)\n",
                             "outcome: new game in slot 0, opening script Opening handed over at frame [0-9]+\n",
                             "events: 1 played, 0 aborted\n", "errors logged: 0\n", "game: new game in slot 0\n",
                             "saved and loaded: slot 0\n"}));
@@ -67,6 +70,78 @@ TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumes
                             "outcome: continued from slot 0 into scene Village_Night at frame [0-9]+\n",
                             "scene: Village_Night\n", "errors logged: 0\n", "game: continued from slot 0\n",
                             "saved and loaded: slot 0\n"}));
+}
+
+// The field lines a start of the village prints: its stages, what it placed and skipped, the state
+// after it.
+std::vector<std::string> VillageStart() {
+  return {"field: scene Village_Night reached at frame [0-9]+\n",
+          "field: stage 1 ended at frame [0-9]+\n",
+          "field: stage 2 ended at frame [0-9]+\n",
+          "field: stage 3 ended at frame [0-9]+\n",
+          "field: input handed back at frame [0-9]+\n"};
+}
+std::vector<std::string> VillageSummary() {
+  return {"field objects: 1 placed, 1 skipped\n",
+          "field characters: 1 placed, 1 skipped; persistent 0 placed, 0 skipped\n",
+          "active body: none\n",
+          "controlled character: none\n",
+          "music: bgm_village\n",
+          "input locks: Gameplay\n",
+          "play time: [1-9][0-9.]* s\n"};
+}
+
+TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
+  for (const char* input : {"", " --input content/input/continue.txt"}) {
+    SCOPED_TRACE(*input ? "continue" : "new game");
+    int status = -1;
+    const std::string out = RunRunner(std::string("--log-level off") + input + Data(), status);
+    EXPECT_EQ(status, 0) << out;
+    std::vector<std::string> lines = VillageStart();
+    lines.push_back("scene: Village_Night\n");
+    for (const std::string& line : VillageSummary()) lines.push_back(line);
+    lines.push_back("errors logged: 0\n");
+    EXPECT_TRUE(InOrder(out, lines));
+  }
+}
+
+TEST_F(RunnerRoadTest, AFieldStartThatThrowsOrHasNotEndedWhenTheFramesRunOutEndsTheRunNonZero) {
+  // A registry without the character root entry: the player's step in stage 2 throws.
+  const fs::path content = root_ / "content";
+  fs::create_directories(root_);
+  fs::copy("content", content, fs::copy_options::recursive);
+  const fs::path registry = content / "field" / "Registry.json";
+  std::ifstream in(registry);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string key = "\"CharacterRoot\"";  // its first use is the entry's name
+  const size_t at = text.find(key);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, key.size(), "\"UnusedEntry\"");
+  std::ofstream(registry) << text;
+  int status = -1;
+  std::string out = RunRunner("--log-level off --content " + content.string() + Data(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_TRUE(InOrder(out, {"field: scene Village_Night reached at frame [0-9]+\n",
+                            "field: stage 1 ended at frame [0-9]+\n",
+                            "orvane: the field start of scene Village_Night stopped at stage 2 \\(map objects, "
+                            "fixed prefabs, player, characters, asset preload\\): .*CharacterRoot"}));
+  EXPECT_EQ(out.find("saved and loaded"), std::string::npos) << out;
+
+  // The bundled content, stopped in the frame after the village's root appeared: stage 1 still waits
+  // for the area definition.
+  fs::remove_all(root_ / "data");
+  out = RunRunner("--log-level off" + Data(), status);
+  std::smatch reached;
+  ASSERT_TRUE(std::regex_search(out, reached, std::regex("field: scene Village_Night reached at frame ([0-9]+)")))
+      << out;
+  fs::remove_all(root_ / "data");
+  out = RunRunner("--log-level off --frames " + std::to_string(std::stoi(reached[1]) + 1) + Data(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("orvane: the field start of scene Village_Night stopped at stage 1 (map graph, stage root, "
+                     "area definition): it had not ended when the frames ran out\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(RunnerRoadTest, WithoutAScriptTheRunStopsAtTheTitleAndSavesNothing) {

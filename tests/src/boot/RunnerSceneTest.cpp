@@ -16,26 +16,26 @@ TEST(RunnerSceneTest, EachSwitchGetsALineAndASwitchThatFailsEndsTheRunNamingTheS
     std::filesystem::remove_all(data);
     const std::string args = "--data-dir " + data.string() + " --scene ";
 
-    // The --scene switch follows the new-game road's outcome.
+    // The --scene switch follows the new-game road: the opening and the field it leads to.
     int status = -1;
     std::string out = RunRunner(args + "Start", status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("switch: Intro -> Title, began at frame "), std::string::npos) << out;
-    EXPECT_NE(out.find("switch: Title -> Start, began at frame "), std::string::npos) << out;
+    EXPECT_NE(out.find("switch: Village_Night -> Start, began at frame "), std::string::npos) << out;
     EXPECT_NE(out.find(" frames, view ProgressTextLoadingView\n"), std::string::npos) << out;
     EXPECT_NE(out.find("errors logged: 0\n"), std::string::npos) << out;
 
-    // A run that ends a few frames after the outcome ends before the out-fade has shown the view, and
-    // with the opening still running, which fails the run.
+    // A run that ends a few frames after the opening's map change began ends before the out-fade has
+    // shown the view, and with the opening still running, which fails the run.
     std::smatch outcome;
     ASSERT_TRUE(std::regex_search(out, outcome, std::regex("handed over at frame ([0-9]+)\n"))) << out;
-    const int frames = std::stoi(outcome[1]) + 5;
+    const int frames = std::stoi(outcome[1]) + 15;
     out = RunRunner("--frames " + std::to_string(frames) + " " + args + "Start", status);
     EXPECT_NE(status, 0) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("orvane: event script Opening still runs at the last frame: next line "
                                                   "[0-9]+, running .*\n")))
         << out;
-    EXPECT_TRUE(std::regex_search(out, std::regex("switch: Title -> Start, began at frame [0-9]+, unfinished after [0-9]+ "
+    EXPECT_TRUE(std::regex_search(out, std::regex("switch: Title -> Village_Night, began at frame [0-9]+, unfinished after [0-9]+ "
                                                   "frames, view none\n")))
         << out;
 

@@ -16,14 +16,14 @@ TEST(RunnerStoreTest, TheGameRunsWithTheStoreClientAndWithoutIt) {
   ASSERT_TRUE(support::RunnerBuilt());
   const std::filesystem::path data = support::RunnerTempDir("orvane-runner-store");
   std::filesystem::remove_all(data);
-  // The bundled new-game road, which ends with the UI map on.
+  // The bundled new-game road, which ends in the field with the gameplay map on.
   const std::string args = "--log-level off --data-dir " + data.string();
 
   int status = -1;
   std::string out = RunRunner(args, status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_TRUE(Has(out, "store client: connected")) << out;
-  EXPECT_TRUE(Has(out, "input: Ui, device Keyboard")) << out;
+  EXPECT_TRUE(Has(out, "input: Gameplay, device Keyboard")) << out;
   EXPECT_TRUE(Has(out, "errors logged: 0")) << out;
 
   std::ofstream(data / "store_client.json") << R"({"startFails": true})";

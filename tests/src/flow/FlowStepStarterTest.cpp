@@ -4,6 +4,7 @@
 #include "flow/minigame/FlowMachineOwner.h"
 
 #include "engine/Engine.h"
+#include "engine/serialization/PrefabFile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,23 @@ TEST(FlowStepStarterTest, BeginBeginsTheFlowStepOwnerAndItsPerFrameUpdateWhileSu
     // A second begin builds a fresh machine at the new entry point.
     subscription = host->Begin(0, 9);
     EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep00>());
+    subscription.Dispose();
+}
+
+TEST(FlowStepStarterTest, AHostWhoseContentNamesAFlowMachineMakesTheFacadeThatBeginsIt) {
+    auto parsed = engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "MapGraph", "components": [
+        {"type": "FlowMachineOwner", "id": 2},
+        {"type": "MapGraphHost", "fields": {"FlowMachine": {"ref": 2}}}]}})",
+                                            "map-graph.prefab.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok());
+    const auto object = engine::Object::Instantiate(engine::Ref<engine::GameObject>(parsed.prefab.get()));
+    const auto host = object->GetComponent<MapGraphHost>();
+    ASSERT_TRUE(host->FlowFacade);
+    auto subscription = host->Begin(1, 0);
+    const auto owner = object->GetComponent<FlowMachineOwner>();
+    ASSERT_TRUE(owner->Machine);
+    EXPECT_TRUE(owner->Machine->IsCurrentState<FlowStep01>()) << "day 1, phase 0";
+    EXPECT_FALSE(engine::Debug::Contains(engine::LogType::Error, MapGraphHost::NoFacadeLog));
     subscription.Dispose();
 }
 

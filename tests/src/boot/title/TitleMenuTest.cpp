@@ -226,14 +226,16 @@ TEST_F(TitleMenuTest, ANewGameHandsTheOpeningScriptToThePlayerWithTheLocksSwappe
     EXPECT_TRUE(InputHub::HasLock(InputLock::Ui));
     ASSERT_TRUE(GameState::CurrentSave);
     EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
-    // The opening's lines prepare, then run (its video has no panel to play on here).
-    ASSERT_TRUE(StepUntil([] { return !EventScriptPlayer::IsPlaying(); }, Frames(4.0)));
+    // The opening's lines prepare, then run (its video has no panel to play on here); its last line
+    // changes the map, and the script ends with that scene switch.
+    ASSERT_TRUE(StepUntil([] { return !EventScriptPlayer::IsPlaying(); }, Frames(8.0)));
     EXPECT_FALSE(TitleMenu::OpeningScriptHandle().IsValid()) << "released once the script finished";
 
-    // A second new game in the run: the started handler is there once, not twice.
-    const size_t handlers = EventScriptPlayer::EventStarted().size();
+    // A second new game in the run: the started handler is there once, not twice. (Counted once the
+    // title is back: the village the opening led to had handlers of its own.)
     SceneManager::LoadScene("Title");
     Step();
+    const size_t handlers = EventScriptPlayer::EventStarted().size();
     ConfirmNewGame(Title());
     ASSERT_TRUE(StepUntilStarts(2));
     EXPECT_EQ(EventScriptPlayer::EventStarted().size(), handlers);
