@@ -8,6 +8,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RunnerProcess.h"
@@ -85,13 +86,22 @@ std::vector<std::string> VillageSummary() {
   return {"field objects: 1 placed, 1 skipped\n",
           "field characters: 1 placed, 1 skipped; persistent 0 placed, 0 skipped\n",
           "active body: none\n",
-          "controlled character: none\n",
+          "controlled character: \\([-0-9., ]+\\) when input came back, \\([-0-9., ]+\\) at the end\n",
           "music: bgm_village\n",
           "input locks: Gameplay\n",
           "play time: [1-9][0-9.]* s\n"};
 }
 
+// The soul's two positions of the summary's controlled-character line: when input came back and at the end.
+std::pair<std::string, std::string> ControlledPositions(const std::string& out) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex("controlled character: (\\([^)]*\\)) when input came back, (\\([^)]*\\)) at the end")))
+    return {};
+  return {m[1], m[2]};
+}
+
 TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
+  std::string walkedTo;
   for (const char* input : {"", " --input content/input/continue.txt"}) {
     SCOPED_TRACE(*input ? "continue" : "new game");
     int status = -1;
@@ -102,6 +112,16 @@ TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
     for (const std::string& line : VillageSummary()) lines.push_back(line);
     lines.push_back("errors logged: 0\n");
     EXPECT_TRUE(InOrder(out, lines));
+    const auto [start, end] = ControlledPositions(out);
+    if (!*input) {
+      // The new-game script walks the soul; the save keeps where it stopped.
+      EXPECT_NE(start, end) << out;
+      walkedTo = end;
+    } else {
+      // The continue script presses nothing in the field: the soul stands where the new game left it.
+      EXPECT_EQ(start, walkedTo) << out;
+      EXPECT_EQ(end, walkedTo) << out;
+    }
   }
 }
 
