@@ -6,11 +6,15 @@
 #include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
 
+#include "field/stage/StageBuilder.h"
+
 #include "engine/serialization/PrefabFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -127,6 +131,36 @@ TEST(KindPrefabTest, ASoulMadeFromAPrefabSetsUpItsTableAndHovers) {
     EXPECT_EQ(character->CurrentStateName().value_or(""), "KindDHoverIdleState");
     EXPECT_NE(character->HoverOffset, 0.0f);
     EXPECT_NEAR(character->VisualRoot->localPosition().y, 1.0f + character->HoverOffset, 1e-5f);
+}
+
+// The bundled player prefab: the stage builds its soul's machine from the soul's own parts, and a
+// move steers the soul away from where it stood.
+TEST(KindPrefabTest, TheBundledPlayersSoulIsSetUpByTheStageAndMoves) {
+    KindDController();
+    std::ifstream file(std::string(ORVANE_SOURCE_DIR) + "/content/field/Player.json");
+    ASSERT_TRUE(file);
+    std::shared_ptr<GameObject> prefab;
+    const Ref<GameObject> object =
+        SpawnPrefab(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), prefab);
+    ASSERT_TRUE(object);
+    const Ref<PlayerController> player = object->GetComponent<PlayerController>();
+    ASSERT_TRUE(player && player->Partner);
+    EXPECT_EQ(player->Partner->CurrentStateId(), -1) << "no machine before the stage sets it up";
+
+    StageBuilder::SetUpPartner(*player);
+    const auto before = Player::exceptionsCaught();
+    Player::Step(2);
+    EXPECT_EQ(player->Partner->CurrentStateName().value_or(""), "KindDHoverIdleState");
+    StageBuilder::SetUpPartner(*player);  // a soul that has its machine keeps it
+    EXPECT_EQ(player->Partner->CurrentStateName().value_or(""), "KindDHoverIdleState");
+
+    const Vector3 start = player->Partner->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        player->Partner->ReceiveMoveInput(Vector2(1.0f, 0.0f));
+        Player::Step(1);
+    }
+    EXPECT_EQ(Player::exceptionsCaught(), before);
+    EXPECT_GT(player->Partner->transform()->position().x, start.x + 0.1f);
 }
 
 }  // namespace kind_prefab_test
