@@ -55,7 +55,7 @@ TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumes
                             "button: FirstButton \"Start\" pressed at frame [0-9]+\n",
                             "switch: Title -> Village_Night, began at frame [0-9]+, took [0-9]+ frames",
                             "event: Opening, 3 lines, 3 commands, frames [0-9]+-[0-9]+, modes Normal, backlog 0 "
-                            "entries, ended, read 1, save map 1 at \\(0, 0, 0\\)\n",
+                            "entries, ended, read 1, save map 1 at \\(0, 0.5, 0\\)\n",
                             "outcome: new game in slot 0, opening script Opening handed over at frame [0-9]+\n",
                             "events: 1 played, 0 aborted\n", "errors logged: 0\n", "game: new game in slot 0\n",
                             "saved and loaded: slot 0\n"}));
