@@ -8,6 +8,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -92,16 +93,18 @@ std::vector<std::string> VillageSummary() {
           "play time: [1-9][0-9.]* s\n"};
 }
 
-// The soul's two positions of the summary's controlled-character line: when input came back and at the end.
-std::pair<std::string, std::string> ControlledPositions(const std::string& out) {
+// The x of the two positions of the summary's controlled-character line: when input came back and
+// at the end (the walk goes along x); NaN for a line without them.
+std::pair<float, float> ControlledX(const std::string& out) {
   std::smatch m;
-  if (!std::regex_search(out, m, std::regex("controlled character: (\\([^)]*\\)) when input came back, (\\([^)]*\\)) at the end")))
-    return {};
-  return {m[1], m[2]};
+  if (!std::regex_search(out, m, std::regex("controlled character: \\(([-0-9.]+), [^)]*\\) when input came back, "
+                                            "\\(([-0-9.]+), [^)]*\\) at the end")))
+    return {std::nanf(""), std::nanf("")};
+  return {std::stof(m[1]), std::stof(m[2])};
 }
 
 TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
-  std::string walkedTo;
+  float walkedTo = std::nanf("");
   for (const char* input : {"", " --input content/input/continue.txt"}) {
     SCOPED_TRACE(*input ? "continue" : "new game");
     int status = -1;
@@ -112,15 +115,16 @@ TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
     for (const std::string& line : VillageSummary()) lines.push_back(line);
     lines.push_back("errors logged: 0\n");
     EXPECT_TRUE(InOrder(out, lines));
-    const auto [start, end] = ControlledPositions(out);
+    const auto [start, end] = ControlledX(out);
     if (!*input) {
-      // The new-game script walks the soul; the save keeps where it stopped.
-      EXPECT_NE(start, end) << out;
+      // The new-game script walks the soul to the right; the save keeps where it came to rest.
+      EXPECT_GT(end, start + 1.0f) << out;
       walkedTo = end;
     } else {
-      // The continue script presses nothing in the field: the soul stands where the new game left it.
-      EXPECT_EQ(start, walkedTo) << out;
-      EXPECT_EQ(end, walkedTo) << out;
+      // The continue script presses nothing in the field: the soul stands where the new game left it
+      // (the last hundredths glide on while the save is written).
+      EXPECT_NEAR(start, walkedTo, 0.05f) << out;
+      EXPECT_EQ(end, start) << out;
     }
   }
 }
