@@ -3,12 +3,12 @@
 // throws or has not ended when the frames run out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <cmath>
 #include <utility>
 #include <vector>
 
