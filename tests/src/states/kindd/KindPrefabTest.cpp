@@ -144,23 +144,27 @@ TEST(KindPrefabTest, TheBundledPlayersSoulIsSetUpByTheStageAndMoves) {
         SpawnPrefab(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), prefab);
     ASSERT_TRUE(object);
     const Ref<PlayerController> player = object->GetComponent<PlayerController>();
-    ASSERT_TRUE(player && player->Partner);
-    EXPECT_EQ(player->Partner->CurrentStateId(), -1) << "no machine before the stage sets it up";
+    ASSERT_TRUE(player);
+    const Ref<KindDCharacter> soul = player->Partner.As<KindDCharacter>();
+    ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->CurrentStateId(), -1) << "no machine before the stage sets it up";
 
     StageBuilder::SetUpPartner(*player);
     const auto before = Player::exceptionsCaught();
     Player::Step(2);
-    EXPECT_EQ(player->Partner->CurrentStateName().value_or(""), "KindDHoverIdleState");
-    StageBuilder::SetUpPartner(*player);  // a soul that has its machine keeps it
-    EXPECT_EQ(player->Partner->CurrentStateName().value_or(""), "KindDHoverIdleState");
+    EXPECT_EQ(soul->CurrentStateName().value_or(""), "KindDHoverIdleState");
+    const auto* machine = soul->GetMachine();
+    StageBuilder::SetUpPartner(*player);
+    EXPECT_EQ(soul->GetMachine(), machine) << "a soul that has its machine keeps it";
 
-    const Vector3 start = player->Partner->transform()->position();
+    const Vector3 start = soul->transform()->position();
     for (int i = 0; i < 30; ++i) {
-        player->Partner->ReceiveMoveInput(Vector2(1.0f, 0.0f));
+        soul->ReceiveMoveInput(Vector2(1.0f, 0.0f));
         Player::Step(1);
     }
     EXPECT_EQ(Player::exceptionsCaught(), before);
-    EXPECT_GT(player->Partner->transform()->position().x, start.x + 0.1f);
+    EXPECT_EQ(soul->CurrentStateName().value_or(""), "KindDMoveState");
+    EXPECT_GT(soul->transform()->position().x, start.x + 0.1f);
 }
 
 }  // namespace kind_prefab_test
