@@ -23,7 +23,9 @@
 #include "input/InputHub.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
+#include "localization/LocalizationSettings.h"
 #include "render/RenderPipelineManager.h"
+#include "render/SceneEffectSystem.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
 #include "rendering/highlight/PointerInput.h"
@@ -86,6 +88,7 @@ void ResetRendering() {
   render::RenderPipelineManager::endContextRendering().Clear();
   render::RenderPipelineManager::beginCameraRendering().Clear();
   render::RenderPipelineManager::endCameraRendering().Clear();
+  render::SceneEffectSystem::ResetForTests();
   using orvane::HighlightEffect;
   HighlightEffect::instances.clear();
   HighlightEffect::occluders.clear();
@@ -111,6 +114,9 @@ void ResetKits() {
   orvane::HighlightManager::ResetStatics();
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
+  localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
+  localization::LocalizationSettings::SetSystemLanguage({});
+  localization::LocalizationSettings::SelectedLocaleChanged().Clear();
   orvane::SystemSaveDefaults::SetHandheldQuery({});
   orvane::SystemSaveDefaults::SetLocaleQuery({});
   orvane::SystemSaveDefaults::SetBrightnessQuery({});
