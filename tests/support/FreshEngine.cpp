@@ -15,7 +15,9 @@
 #include "engine/rendering/Gizmos.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SimulationMode.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/RenderPipelineAsset.h"
 #include "engine/rendering/XRSettings.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -89,6 +91,11 @@ void ResetRendering() {
   render::RenderPipelineManager::beginCameraRendering().Clear();
   render::RenderPipelineManager::endCameraRendering().Clear();
   render::SceneEffectSystem::ResetForTests();
+  RenderTexture::ResetTemporaryPoolForTests();
+  RenderTexture::set_active(nullptr);
+  Camera::onPreCull().Clear();  // test handlers capture their locals
+  Camera::onPreRender().Clear();
+  Camera::onPostRender().Clear();
   using orvane::HighlightEffect;
   HighlightEffect::instances.clear();
   HighlightEffect::occluders.clear();
