@@ -23,6 +23,8 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "input/InputHub.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "save/SaveFileStorage.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
 #include "localization/LocalizationSettings.h"
@@ -160,6 +162,8 @@ void ResetEngine() {
   Graphics::ClearRecords();
   sound::SoundManager::ResetForTests();
   addressables::Addressables::ResetForTests();
+  orvane::MasterDataLoader::ResetDataPathForTests();
+  orvane::SaveFileStorage::ResetDirectoryForTests();
   ResetDisplay();
   ResetPhysics();
   ResetRendering();
