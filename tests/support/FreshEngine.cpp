@@ -6,33 +6,36 @@
 #include <cstdint>
 
 #include "addressables/Addressables.h"
+#include "boot/BootComponent.h"
+#include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
-#include "engine/math/Random.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/rendering/Gizmos.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SimulationMode.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Gizmos.h"
 #include "engine/rendering/Graphics.h"
-#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/XRSettings.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "input/InputHub.h"
-#include "masterdata/framework/MasterDataLoader.h"
-#include "save/SaveFileStorage.h"
-#include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
 #include "localization/LocalizationSettings.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "motor/samples/input/VirtualInputHub.h"
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
+#include "rendering/highlight/HighlightTrigger.h"
 #include "rendering/highlight/PointerInput.h"
+#include "save/SaveFileStorage.h"
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
@@ -121,6 +124,9 @@ void ResetKits() {
   engine::Input::ResetForTests();
   orvane::PointerInput::ResetForTests();
   orvane::HighlightManager::ResetStatics();
+  orvane::HighlightTrigger::ResetStatics();
+  orvane::SteamBootstrap::ResetStatics();
+  orvane::BootComponent::SetBooted(false);
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
   localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
