@@ -38,10 +38,22 @@ void SceneEffect::OnDisable() {
   if (SceneEffectSystem* system = SceneEffectSystem::instance()) system->Unregister(this);
 }
 
-SceneEffectSystem* SceneEffectSystem::instance() {
+namespace {
+SceneEffectSystem*& System() {
   static SceneEffectSystem* system = nullptr;
+  return system;
+}
+}  // namespace
+
+SceneEffectSystem* SceneEffectSystem::instance() {
+  SceneEffectSystem*& system = System();
   if (!system && UniversalRenderPipelineAsset::current()) system = new SceneEffectSystem();
   return system;
+}
+
+void SceneEffectSystem::ResetForTests() {
+  delete System();
+  System() = nullptr;
 }
 
 std::vector<SceneEffect*> SceneEffectSystem::effects() const {

@@ -12,6 +12,8 @@ class SceneEffect;
 class SceneEffectSystem {
  public:
   static SceneEffectSystem* instance();
+  // Forgets the system, as a fresh process has none (between tests).
+  static void ResetForTests();
 
   // The enabled effects, in the order they were enabled.
   std::vector<SceneEffect*> effects() const;

@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/cipher/SaveCipher.h"
+#include "foundation/core/text/ReadOnceText.h"
 #include "task/ThreadPool.h"
 
 namespace orvane {
@@ -139,10 +140,16 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 SaveFileStorage::SaveFileStorage(const SaveStorageOptions& options) : slotCount_(std::max(1, options.SlotCount)) {}
 
-const std::string& SaveFileStorage::Directory() {
-  static const std::string directory = engine::Application::persistentDataPath();
+namespace {
+ReadOnceText& DirectoryOnce() {
+  static ReadOnceText directory([] { return engine::Application::persistentDataPath(); });
   return directory;
 }
+}  // namespace
+
+const std::string& SaveFileStorage::Directory() { return DirectoryOnce().Get(); }
+
+void SaveFileStorage::ResetDirectoryForTests() { DirectoryOnce().Reset(); }
 
 std::string SaveFileStorage::GetSlotFileName(std::int32_t slot) { return fmt::format(kSlotFileFormat, slot); }
 

@@ -33,6 +33,8 @@ public:
 
   // The user data folder, read once.
   static const std::string& Directory();
+  // The next use takes the persistent data path from the engine again (tests).
+  static void ResetDirectoryForTests();
   std::int32_t SlotCount() const { return slotCount_; }
 
   bool Initialize() override { return true; }

@@ -6,27 +6,36 @@
 #include <cstdint>
 
 #include "addressables/Addressables.h"
+#include "boot/BootComponent.h"
+#include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
-#include "engine/math/Random.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/rendering/Gizmos.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SimulationMode.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Gizmos.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/XRSettings.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "input/InputHub.h"
-#include "motor/samples/input/VirtualInputHub.h"
 #include "inputsys/InputSystem.h"
+#include "localization/LocalizationSettings.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "motor/samples/input/VirtualInputHub.h"
 #include "render/RenderPipelineManager.h"
+#include "render/SceneEffectSystem.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
+#include "rendering/highlight/HighlightTrigger.h"
 #include "rendering/highlight/PointerInput.h"
+#include "save/SaveFileStorage.h"
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
@@ -86,6 +95,12 @@ void ResetRendering() {
   render::RenderPipelineManager::endContextRendering().Clear();
   render::RenderPipelineManager::beginCameraRendering().Clear();
   render::RenderPipelineManager::endCameraRendering().Clear();
+  render::SceneEffectSystem::ResetForTests();
+  RenderTexture::ResetTemporaryPoolForTests();
+  RenderTexture::set_active(nullptr);
+  Camera::onPreCull().Clear();  // test handlers capture their locals
+  Camera::onPreRender().Clear();
+  Camera::onPostRender().Clear();
   using orvane::HighlightEffect;
   HighlightEffect::instances.clear();
   HighlightEffect::occluders.clear();
@@ -109,8 +124,14 @@ void ResetKits() {
   engine::Input::ResetForTests();
   orvane::PointerInput::ResetForTests();
   orvane::HighlightManager::ResetStatics();
+  orvane::HighlightTrigger::ResetStatics();
+  orvane::SteamBootstrap::ResetStatics();
+  orvane::BootComponent::SetBooted(false);
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
+  localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
+  localization::LocalizationSettings::SetSystemLanguage({});
+  localization::LocalizationSettings::SelectedLocaleChanged().Clear();
   orvane::SystemSaveDefaults::SetHandheldQuery({});
   orvane::SystemSaveDefaults::SetLocaleQuery({});
   orvane::SystemSaveDefaults::SetBrightnessQuery({});
@@ -147,6 +168,8 @@ void ResetEngine() {
   Graphics::ClearRecords();
   sound::SoundManager::ResetForTests();
   addressables::Addressables::ResetForTests();
+  orvane::MasterDataLoader::ResetDataPathForTests();
+  orvane::SaveFileStorage::ResetDirectoryForTests();
   ResetDisplay();
   ResetPhysics();
   ResetRendering();

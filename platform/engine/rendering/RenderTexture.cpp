@@ -109,4 +109,11 @@ void RenderTexture::DescribeFields(Fields<RenderTexture>& f) {
 
 RenderTexture::TemporaryStats RenderTexture::temporaryStats() { return Pool().stats; }
 
+void RenderTexture::ResetTemporaryPoolForTests() {
+  TemporaryPool& pool = Pool();
+  for (const Ref<RenderTexture>& r : pool.textures)
+    if (r) Object::DestroyImmediate(r.get());
+  pool = TemporaryPool{};
+}
+
 }  // namespace engine

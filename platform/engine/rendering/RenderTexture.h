@@ -54,6 +54,8 @@ class RenderTexture : public Texture {
     int64_t created = 0;  // distinct textures the pool made
   };
   static TemporaryStats temporaryStats();
+  // Destroys the pool's textures and zeroes its counts, as in a fresh process (between tests).
+  static void ResetTemporaryPoolForTests();
   static void DescribeFields(Fields<RenderTexture>& f);
   // Whether this temporary texture is currently handed out.
   bool temporaryInUse() const { return temporary_ && inUse_; }

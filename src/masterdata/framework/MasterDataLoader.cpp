@@ -12,14 +12,21 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/text/ReadOnceText.h"
 #include "task/ThreadPool.h"
 
 namespace orvane {
 
-const std::string& MasterDataLoader::DataPath() {
-    static const std::string path = engine::Application::dataPath();
+namespace {
+ReadOnceText& DataPathOnce() {
+    static ReadOnceText path([] { return engine::Application::dataPath(); });
     return path;
 }
+}  // namespace
+
+const std::string& MasterDataLoader::DataPath() { return DataPathOnce().Get(); }
+
+void MasterDataLoader::ResetDataPathForTests() { DataPathOnce().Reset(); }
 
 ByteBufferPtr MasterDataLoader::Load(const MasterDataCatalog& catalog, const MasterDataEntry& entry) {
     if (entry.HasAsset()) return LoadFromAsset(entry);

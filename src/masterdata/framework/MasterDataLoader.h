@@ -40,6 +40,8 @@ public:
 
     // The application's data folder, taken from the engine once, on the main thread.
     static const std::string& DataPath();
+    // The next use takes the data path from the engine again (tests).
+    static void ResetDataPathForTests();
 
     // Decodes standard Base64, ignoring white space; nothing when the text is not Base64.
     static std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text);

@@ -318,17 +318,20 @@ TEST_F(Content, HandlesAreAwaitableFromCoroutinesAndTasks) {
 // holds stays alive, and its old handle frees nothing of the new catalog's loads.
 TEST_F(Content, AResetForTestsReadsTheCatalogAgainAndLeavesOldLoadsAlone) {
   WriteStandard();
+  Write("next/catalog.json", R"({"entries": [
+    {"address": "Sword", "type": "GameObject", "file": "Crown.json"},
+    {"address": "Shield", "type": "GameObject", "file": "Shield.json"}]})");
+  Write("next/Crown.json", R"({"root": {"name": "Crown"}})");
+  Write("next/Shield.json", R"({"root": {"name": "Shield"}})");
   auto old = Addressables::LoadAssetAsync<GameObject>("Sword");
   Ref<GameObject> oldSword = old.WaitForCompletion();
   Addressables::ResetForTests();
+  engine::Application::SetDataPath(root_ / "next");  // the next test's folder
   EXPECT_EQ(Addressables::LoadedReferenceCount("Sword"), 0);
-  Write("catalog.json", R"({"entries": [
-    {"address": "Sword", "type": "GameObject", "file": "prefabs/Crown.json"},
-    {"address": "Shield", "type": "GameObject", "file": "prefabs/Shield.json"}]})");
   Addressables::InitializeAsync().WaitForCompletion();
   Ref<GameObject> fresh = Addressables::LoadAssetAsync<GameObject>("Sword").WaitForCompletion();
   ASSERT_TRUE(fresh);
-  EXPECT_EQ(fresh->name(), "Crown") << "the catalog of the new folder";
+  EXPECT_FALSE(fresh->GetComponent<Marker>()) << "the crown of the new catalog, not the old sword";
   EXPECT_EQ(Addressables::LoadedReferenceCount("Sword"), 1);
   Addressables::Release(old);  // its entry index is the new Sword's
   EXPECT_TRUE(oldSword) << "kept for whoever holds it";

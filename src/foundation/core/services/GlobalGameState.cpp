@@ -52,9 +52,14 @@ struct GlobalGameState::Slots {
     std::shared_ptr<QuestProgress> CurrentQuest;
 };
 
+namespace {
+// Set while the reset reaches the slots: a reset leaves them to be initialised at their next use.
+bool holdInitialization = false;
+}  // namespace
+
 GlobalGameState::Slots& GlobalGameState::State() {
     static Slots& slots = *new Slots;  // lives for the whole process, never destroyed
-    if (!slots.initialized) {
+    if (!slots.initialized && !holdInitialization) {
         slots.initialized = true;  // accesses made while initialising see the hub as it stands
         Initialize(slots);
     }
@@ -180,11 +185,11 @@ void GlobalGameState::StopPlayTimer() {
 }
 
 void GlobalGameState::ResetForTests() {
-    StopPlayTimer();
+    holdInitialization = true;
     Slots& s = State();
-    s = Slots{};
-    s.initialized = true;
-    Initialize(s);
+    holdInitialization = false;
+    if (s.playTimeHook != 0) engine::Player::RemoveHook(s.playTimeHook);
+    s = Slots{};  // initialised again at the next use, as in a fresh process
 }
 
 bool GlobalGameState::IsPlayTimerRunning() { return State().playTimeHook != 0; }

@@ -291,7 +291,8 @@ TEST(HighlightManagerTest, InstanceSearchesAgainWhileNoneIsCached) {
     EXPECT_EQ(HighlightManager::FindPickCamera(), any);
     auto mainObject = GameObject::Create("Main");
     mainObject->set_tag("MainCamera");
-    EXPECT_EQ(HighlightManager::FindPickCamera(), mainObject->AddComponent<engine::Camera>());
+    auto main = mainObject->AddComponent<engine::Camera>();
+    EXPECT_EQ(HighlightManager::FindPickCamera(), main);
 }
 
 TEST(HighlightManagerTest, TheLastVetoHandlerDecides) {
