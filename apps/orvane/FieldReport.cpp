@@ -143,8 +143,10 @@ std::optional<engine::Vector3> FieldReport::ControlledPosition() {
   if (!registry) return std::nullopt;
   const auto player =
       registry->TryGetObject(orvane::PlayerController::ObjectName).As<orvane::PlayerController>();
-  if (!player || !player->ControlledCharacter) return std::nullopt;
-  return player->ControlledCharacter->transform()->position();
+  if (!player) return std::nullopt;
+  const auto& character = player->ControlledCharacter ? player->ControlledCharacter : player->Partner;
+  if (!character) return std::nullopt;
+  return character->transform()->position();
 }
 
 void FieldReport::PrintSummary() const {

@@ -34,6 +34,10 @@ class FieldReport {
   // What a stage number of FieldSceneRoot::StageReached() stands for.
   static std::string StageName(int stage);
 
+  // Where the character the player steers stands: the controlled body, else the soul; none without
+  // a player object.
+  static std::optional<engine::Vector3> ControlledPosition();
+
  private:
   struct Placement {
     int placed = 0, skipped = 0;
@@ -43,7 +47,6 @@ class FieldReport {
   Placement Objects() const;
   Placement Characters() const;
   Placement PersistentCharacters() const;
-  static std::optional<engine::Vector3> ControlledPosition();
 
   engine::Ref<orvane::FieldSceneRoot> root_;
   int rootId_ = 0;

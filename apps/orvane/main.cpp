@@ -397,11 +397,13 @@ int Run(int argc, char** argv) {
   int savedSlot = -1;
   if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit) {
     savedSlot = orvane::GameState::CurrentSave->Slot();
+    // Where the player's character stands, the origin outside a field.
+    const engine::Vector3 savedPosition = runner::FieldReport::ControlledPosition().value_or(engine::Vector3());
     const fs::path slotFile = fs::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(savedSlot);
     const std::string slotName = "slot " + std::to_string(savedSlot);
     bool written = false;
     std::string error;
-    if (!ResultOf(orvane::GameState::SaveAsync(orvane::GlobalGameState::CurrentMapId(), engine::Vector3()), written, error))
+    if (!ResultOf(orvane::GameState::SaveAsync(orvane::GlobalGameState::CurrentMapId(), savedPosition), written, error))
       return Fail("saving to " + slotName + " failed: " + error);
     if (!written) return Fail("saving to " + slotName + " failed: the slot file was not written (" + slotFile.string() + ")");
     bool loaded = false;

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -14,6 +15,10 @@ public:
     // Nothing without a collider.
     void SetEnabled(bool enabled) {
         if (AttackCollider) AttackCollider->set_enabled(enabled);
+    }
+
+    static void DescribeFields(engine::Fields<CharacterColliderSwitch>& f) {
+        f("AttackCollider", &CharacterColliderSwitch::AttackCollider);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
 #include "character/ai/AiNavigationController.h"
+#include "character/animation/GroundSurfaceEffects.h"
 #include "character/player/PlayerController.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
 #include "character/status/StatusSetup.h"
@@ -30,6 +31,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "states/kindd/KindDCharacter.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
@@ -335,13 +337,26 @@ void StageBuilder::SpawnPlayerObject() {
                                                                      position, 90, *CharacterSpawner,
                                                                      PlayerController::ObjectName);
     if (player)
-        if (const engine::Ref<PlayerController> controller = player->GetComponentInChildren<PlayerController>(true))
+        if (const engine::Ref<PlayerController> controller = player->GetComponentInChildren<PlayerController>(true)) {
             controller->CharacterRoot = root->transform();
+            SetUpPartner(*controller);
+        }
 
     const engine::Ref<cine::CinemachineTargetGroup> group =
         Prefabs.Checked().Extra.As<cine::CinemachineTargetGroup>();
     const engine::Ref<engine::Transform> member = root->transform()->Find(CameraTargetPath);
     group.Checked().AddMember(member.get(), 1.0f, 0.0f);
+}
+
+void StageBuilder::SetUpPartner(PlayerController& controller) {
+    auto* soul = dynamic_cast<KindDCharacter*>(controller.Partner.get());
+    if (!soul || soul->GetMachine()) return;
+    if (const engine::Ref<StatusSetup> status = soul->GetComponent<StatusSetup>()) {
+        if (!status->EventRelay) status->EventRelay = soul->GetComponentInChildren<GroundSurfaceEffects>(true);
+        if (!status->Animation && soul->Body) status->Animation = soul->Body->Animation;
+        if (!status->BoxCollider) status->BoxCollider = soul->GetComponent<engine::BoxCollider>();
+    }
+    soul->Setup(soul->KindCode, soul->ConfigNumber(), false, false);
 }
 
 void StageBuilder::SetUpBattleStage() {

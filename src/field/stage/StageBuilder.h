@@ -102,6 +102,9 @@ public:
     engine::Ref<engine::GameObject> SpawnFixedPrefab3();
     engine::Ref<engine::GameObject> SpawnFixedPrefab4();
     void SpawnPlayerObject();
+    // Builds the machine of the controller's soul (its partner) when it has none yet, filling the
+    // soul's status component from its own parts where they are unset; nothing without a soul.
+    static void SetUpPartner(PlayerController& controller);
     void SetUpBattleStage();
     void PlaceCharacters();
     void SpawnActiveBody(int64_t id, const engine::Vector3& position);

@@ -84,7 +84,7 @@ void KindDCharacter::DescribeFields(engine::Fields<KindDCharacter>& f) {
 void KindDCharacterComponent::DescribeFields(engine::Fields<KindDCharacterComponent>& f) {
     f("Animation", &KindDCharacterComponent::Animation)("Carrier", &KindDCharacterComponent::Carrier)(
         "Controller", &KindDCharacterComponent::Controller)("AttackCollider", &KindDCharacterComponent::AttackCollider)(
-        "Model", &KindDCharacterComponent::Model);
+        "Model", &KindDCharacterComponent::Model)("Params", &KindDCharacterComponent::Params);
 }
 
 }  // namespace orvane

@@ -3,11 +3,13 @@
 // throws or has not ended when the frames run out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RunnerProcess.h"
@@ -54,7 +56,7 @@ TEST_F(RunnerRoadTest, TheBundledScriptStartsANewGameAndTheContinueScriptResumes
                             "button: FirstButton \"Start\" pressed at frame [0-9]+\n",
                             "switch: Title -> Village_Night, began at frame [0-9]+, took [0-9]+ frames",
                             "event: Opening, 3 lines, 3 commands, frames [0-9]+-[0-9]+, modes Normal, backlog 0 "
-                            "entries, ended, read 1, save map 1 at \\(0, 0, 0\\)\n",
+                            "entries, ended, read 1, save map 1 at \\(0, 0.5, 0\\)\n",
                             "outcome: new game in slot 0, opening script Opening handed over at frame [0-9]+\n",
                             "events: 1 played, 0 aborted\n", "errors logged: 0\n", "game: new game in slot 0\n",
                             "saved and loaded: slot 0\n"}));
@@ -85,13 +87,24 @@ std::vector<std::string> VillageSummary() {
   return {"field objects: 1 placed, 1 skipped\n",
           "field characters: 1 placed, 1 skipped; persistent 0 placed, 0 skipped\n",
           "active body: none\n",
-          "controlled character: none\n",
+          "controlled character: \\([-0-9., ]+\\) when input came back, \\([-0-9., ]+\\) at the end\n",
           "music: bgm_village\n",
           "input locks: Gameplay\n",
           "play time: [1-9][0-9.]* s\n"};
 }
 
+// The x of the two positions of the summary's controlled-character line: when input came back and
+// at the end (the walk goes along x); NaN for a line without them.
+std::pair<float, float> ControlledX(const std::string& out) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex("controlled character: \\(([-0-9.]+), [^)]*\\) when input came back, "
+                                            "\\(([-0-9.]+), [^)]*\\) at the end")))
+    return {std::nanf(""), std::nanf("")};
+  return {std::stof(m[1]), std::stof(m[2])};
+}
+
 TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
+  float walkedTo = std::nanf("");
   for (const char* input : {"", " --input content/input/continue.txt"}) {
     SCOPED_TRACE(*input ? "continue" : "new game");
     int status = -1;
@@ -102,6 +115,17 @@ TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
     for (const std::string& line : VillageSummary()) lines.push_back(line);
     lines.push_back("errors logged: 0\n");
     EXPECT_TRUE(InOrder(out, lines));
+    const auto [start, end] = ControlledX(out);
+    if (!*input) {
+      // The new-game script walks the soul to the right; the save keeps where it came to rest.
+      EXPECT_GT(end, start + 1.0f) << out;
+      walkedTo = end;
+    } else {
+      // The continue script presses nothing in the field: the soul stands where the new game left it
+      // (the last hundredths glide on while the save is written).
+      EXPECT_NEAR(start, walkedTo, 0.05f) << out;
+      EXPECT_EQ(end, start) << out;
+    }
   }
 }
 

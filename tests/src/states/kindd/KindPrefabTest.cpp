@@ -6,11 +6,15 @@
 #include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
 
+#include "field/stage/StageBuilder.h"
+
 #include "engine/serialization/PrefabFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -127,6 +131,40 @@ TEST(KindPrefabTest, ASoulMadeFromAPrefabSetsUpItsTableAndHovers) {
     EXPECT_EQ(character->CurrentStateName().value_or(""), "KindDHoverIdleState");
     EXPECT_NE(character->HoverOffset, 0.0f);
     EXPECT_NEAR(character->VisualRoot->localPosition().y, 1.0f + character->HoverOffset, 1e-5f);
+}
+
+// The bundled player prefab: the stage builds its soul's machine from the soul's own parts, and a
+// move steers the soul away from where it stood.
+TEST(KindPrefabTest, TheBundledPlayersSoulIsSetUpByTheStageAndMoves) {
+    KindDController();
+    std::ifstream file(std::string(ORVANE_SOURCE_DIR) + "/content/field/Player.json");
+    ASSERT_TRUE(file);
+    std::shared_ptr<GameObject> prefab;
+    const Ref<GameObject> object =
+        SpawnPrefab(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), prefab);
+    ASSERT_TRUE(object);
+    const Ref<PlayerController> player = object->GetComponent<PlayerController>();
+    ASSERT_TRUE(player);
+    const Ref<KindDCharacter> soul = player->Partner.As<KindDCharacter>();
+    ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->CurrentStateId(), -1) << "no machine before the stage sets it up";
+
+    StageBuilder::SetUpPartner(*player);
+    const auto before = Player::exceptionsCaught();
+    Player::Step(2);
+    EXPECT_EQ(soul->CurrentStateName().value_or(""), "KindDHoverIdleState");
+    const auto* machine = soul->GetMachine();
+    StageBuilder::SetUpPartner(*player);
+    EXPECT_EQ(soul->GetMachine(), machine) << "a soul that has its machine keeps it";
+
+    const Vector3 start = soul->transform()->position();
+    for (int i = 0; i < 30; ++i) {
+        soul->ReceiveMoveInput(Vector2(1.0f, 0.0f));
+        Player::Step(1);
+    }
+    EXPECT_EQ(Player::exceptionsCaught(), before);
+    EXPECT_EQ(soul->CurrentStateName().value_or(""), "KindDMoveState");
+    EXPECT_GT(soul->transform()->position().x, start.x + 0.1f);
 }
 
 }  // namespace kind_prefab_test

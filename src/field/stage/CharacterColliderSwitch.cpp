@@ -1,0 +1,5 @@
+#include "field/stage/CharacterColliderSwitch.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterColliderSwitch, CharacterColliderSwitch)
