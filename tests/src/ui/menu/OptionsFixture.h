@@ -5,8 +5,8 @@
 #include "input/InputHub.h"
 #include "input/InputLock.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/CursorTargetHighlight.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/CursorTargetHighlight.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/boot/SettingsFixture.h"
 
