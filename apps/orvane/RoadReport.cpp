@@ -17,7 +17,7 @@
 #include "save/SaveManager.h"
 #include "ui/Button.h"
 #include "ui/Selectable.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 #include "ui/tmp/TMP_Text.h"
 
 namespace runner {

@@ -4,7 +4,7 @@
 #include "input/BindingQuery.h"
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "presentation/widgets/GlyphImage.h"
-#include "ui/menu/AnimatedTogglePanel.h"
-#include "ui/menu/MenuCursorBase.h"
+#include "ui/menu/system/AnimatedTogglePanel.h"
+#include "ui/menu/system/MenuCursorBase.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"

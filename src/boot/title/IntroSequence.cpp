@@ -11,7 +11,7 @@
 #include "presentation/assets/AssetManager.h"
 #include "save/GameSaveData.h"
 #include "save/SaveManager.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"

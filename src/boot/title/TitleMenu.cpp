@@ -23,8 +23,8 @@
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
-#include "ui/menu/InputInfoPanel.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/InputInfoPanel.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Application.h"

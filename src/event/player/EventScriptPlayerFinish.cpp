@@ -29,9 +29,9 @@
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/menu/OptionValues.h"
-#include "ui/menu/ShopScreen.h"
-#include "ui/menu/TweenHelper.h"
+#include "ui/menu/options/OptionValues.h"
+#include "ui/menu/shop/ShopScreen.h"
+#include "ui/menu/widgets/TweenHelper.h"
 
 #include "cine/CinemachineBrain.h"
 #include "cine/CinemachineVirtualCamera.h"

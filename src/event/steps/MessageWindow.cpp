@@ -27,7 +27,7 @@
 #include "ui/hud/TextRevealAnimator.h"
 #include "ui/info/tutorial/TextHolder.h"
 #include "ui/info/tutorial/TutorialListPages.h"
-#include "ui/menu/ShopScreen.h"
+#include "ui/menu/shop/ShopScreen.h"
 
 #include "addressables/Addressables.h"
 #include "engine/animation/Animator.h"

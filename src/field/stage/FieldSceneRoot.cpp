@@ -9,7 +9,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
-#include "ui/menu/SystemMenuLauncher.h"
+#include "ui/menu/system/SystemMenuLauncher.h"
 
 #include "engine/ai/NavMesh.h"
 #include "engine/core/Debug.h"

@@ -7,7 +7,7 @@
 #include "field/stage/LayerUtil.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/menu/BattleUnitPanelList.h"
+#include "ui/menu/panels/BattleUnitPanelList.h"
 
 #include "engine/core/TypeRegistry.h"
 

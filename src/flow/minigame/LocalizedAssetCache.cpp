@@ -4,6 +4,7 @@
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
+#include "localization/Locale.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/StringTable.h"
 
@@ -27,14 +28,81 @@ LocalizedAssetCache::Handles() {
 
 task::Task<engine::Ref<localization::AssetTable>> LocalizedAssetCache::FetchTable(std::string table) {
     if (auto it = Tables().find(table); it != Tables().end() && it->second) co_return it->second;
+    const std::uint64_t generation = Generation();
     const std::optional<engine::Ref<localization::AssetTable>> fetched =
         co_await RequestLocalizedTable(localization::LocalizationSettings::AssetDatabase(), table);
     if (!fetched || !*fetched) co_return engine::Ref<localization::AssetTable>();
+    // A table that came after a release is the old locale's: it is not kept.
+    if (Generation() != generation) co_return engine::Ref<localization::AssetTable>();
     Tables()[table] = *fetched;
     co_return *fetched;
 }
 
+std::uint64_t& LocalizedAssetCache::Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+void LocalizedAssetCache::Discard(const EntryKey& pair, const addressables::AsyncOperationHandle<engine::Object>& load) {
+    if (load.OperationException()) engine::Debug::LogException(load.OperationException());
+    else
+        engine::Debug::LogError("LocalizedAssetCache: the asset of '" + pair.first + "'/'" + pair.second +
+                                "' did not load");
+    if (load.IsValid()) addressables::Addressables::Release(load);
+}
+
+engine::Ref<engine::Object> LocalizedAssetCache::Keep(const EntryKey& pair,
+                                                      const addressables::AsyncOperationHandle<engine::Object>& load) {
+    if (auto held = Handles().find(pair); held != Handles().end()) {
+        // Cached meanwhile: one handle per pair keeps the asset, this load is let go.
+        addressables::Addressables::Release(load);
+        return Assets()[pair];
+    }
+    Handles().emplace(pair, load);
+    Assets()[pair] = load.Result();
+    return load.Result();
+}
+
+engine::Ref<engine::Object> LocalizedAssetCache::GetAsset(const std::string& table, const std::string& key) {
+    if (table.empty() || key.empty()) return {};
+    if (auto it = Assets().find(EntryKey{table, key}); it != Assets().end()) return it->second;
+    return LoadAsset(table, key);
+}
+
+engine::Ref<engine::Object> LocalizedAssetCache::LoadAsset(const std::string& table, const std::string& key) {
+    engine::Ref<localization::AssetTable> assetTable;
+    if (auto it = Tables().find(table); it != Tables().end() && it->second) assetTable = it->second;
+    else {
+        try {
+            // The database logs a table it cannot find and gives none.
+            assetTable = localization::LocalizationSettings::AssetDatabase().GetTable(localization::TableReference(table));
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
+        }
+        if (!assetTable) return {};
+        Tables()[table] = assetTable;
+    }
+    const localization::AssetTableEntry* entry = assetTable->GetEntry(key);
+    if (!entry) return {};
+    const EntryKey pair{table, key};
+    addressables::AsyncOperationHandle<engine::Object> load;
+    try {
+        load = addressables::Addressables::LoadAssetAsync<engine::Object>(entry->Guid());
+        load.WaitForCompletion();
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+        if (load.IsValid()) addressables::Addressables::Release(load);
+        return {};
+    }
+    if (load.Status() != addressables::AsyncOperationStatus::Succeeded || !load.Result()) {
+        Discard(pair, load);
+        return {};
+    }
+    return Keep(pair, load);
+}
+
 task::Task<engine::Ref<engine::Object>> LocalizedAssetCache::GetAssetAsync(std::string table, std::string key) {
+    const std::uint64_t generation = Generation();
     const engine::Ref<localization::AssetTable> assetTable = co_await FetchTable(table);
     if (!assetTable) co_return engine::Ref<engine::Object>();  // the failed request is logged
     const localization::AssetTableEntry* entry = assetTable->GetEntry(key);
@@ -48,21 +116,17 @@ task::Task<engine::Ref<engine::Object>> LocalizedAssetCache::GetAssetAsync(std::
         co_return engine::Ref<engine::Object>();
     }
     co_await load;
+    const EntryKey pair{table, key};
     if (load.Status() != addressables::AsyncOperationStatus::Succeeded || !load.Result()) {
-        if (load.OperationException()) engine::Debug::LogException(load.OperationException());
-        else engine::Debug::LogError("LocalizedAssetCache: the asset of '" + table + "'/'" + key + "' did not load");
-        if (load.IsValid()) addressables::Addressables::Release(load);
+        Discard(pair, load);
         co_return engine::Ref<engine::Object>();
     }
-    const EntryKey pair{table, key};
-    if (auto held = Handles().find(pair); held != Handles().end()) {
-        // Cached meanwhile: one handle per pair keeps the asset, this load is let go.
+    if (Generation() != generation) {
+        // Released under way (a locale change): the asset is the old locale's.
         addressables::Addressables::Release(load);
-        co_return Assets()[pair];
+        co_return engine::Ref<engine::Object>();
     }
-    Handles().emplace(pair, load);
-    Assets()[pair] = load.Result();
-    co_return load.Result();
+    co_return Keep(pair, load);
 }
 
 task::Task<engine::Ref<engine::Object>> LocalizedAssetCache::GetAssetAsyncChecked(std::string table, std::string key) {
@@ -82,6 +146,7 @@ void LocalizedAssetCache::ReleaseAll() {
 }
 
 void LocalizedAssetCache::ReleaseLoadedAssets() {
+    ++Generation();
     Assets().clear();
     for (const auto& [key, handle] : Handles())
         if (handle.IsValid()) addressables::Addressables::Release(handle);
@@ -89,8 +154,14 @@ void LocalizedAssetCache::ReleaseLoadedAssets() {
 }
 
 void LocalizedAssetCache::ReleaseTables() {
-    for (const auto& [name, table] : Tables())
-        localization::LocalizationSettings::AssetDatabase().ReleaseTable(localization::TableReference(name));
+    ++Generation();
+    auto& database = localization::LocalizationSettings::AssetDatabase();
+    for (const auto& [name, table] : Tables()) {
+        // After a locale change the selected locale is the new one: release the table's own.
+        engine::Ref<localization::Locale> locale;
+        if (table) locale = localization::LocalizationSettings::AvailableLocales().GetLocale(table->LocaleIdentifier());
+        database.ReleaseTable(localization::TableReference(name), locale);
+    }
     Tables().clear();
 }
 

@@ -16,7 +16,7 @@
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
 #include "ui/info/tutorial/TutorialTextKeys.h"
-#include "ui/menu/CarryResetHelper.h"
+#include "ui/menu/widgets/CarryResetHelper.h"
 
 namespace orvane {
 

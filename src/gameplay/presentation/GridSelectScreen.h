@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/hud/RewardIconProvider.h"
-#include "ui/menu/CollectionEntryCell.h"
+#include "ui/menu/catalogue/CollectionEntryCell.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

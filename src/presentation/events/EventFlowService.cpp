@@ -16,7 +16,7 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/UiWindowLoader.h"
-#include "ui/menu/CarryResetHelper.h"
+#include "ui/menu/widgets/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
 

@@ -2,8 +2,8 @@
 
 #include "presentation/popups/QuestAcceptedPanel.h"
 #include "presentation/popups/QuestCompletedPanel.h"
-#include "ui/menu/ResidualQuestAcceptedPanel.h"
-#include "ui/menu/ResidualQuestCompletedPanel.h"
+#include "ui/menu/catalogue/ResidualQuestAcceptedPanel.h"
+#include "ui/menu/catalogue/ResidualQuestCompletedPanel.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"

@@ -3,7 +3,7 @@
 #include "ui/hud/HudChartHolder.h"
 #include "ui/hud/HudTargetPart.h"
 #include "ui/hud/HudToggleMarker.h"
-#include "ui/menu/TweenHelper.h"
+#include "ui/menu/widgets/TweenHelper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

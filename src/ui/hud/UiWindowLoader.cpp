@@ -2,7 +2,7 @@
 
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/menu/BattleUnitPanelList.h"
+#include "ui/menu/panels/BattleUnitPanelList.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,5 +1,6 @@
 // The string-table cache asks the database once per table and asks again after a failure or a
-// release; the asset cache keeps one load per (table, key) and reports every failure by value.
+// release; the asset cache keeps one load per (table, key), reports every failure by value and lets
+// go of a load that a release overtook.
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "presentation/localization/StringTableCache.h"
 
@@ -185,6 +186,69 @@ TEST_F(LocalizedCachesTest, AFailedLoadIsNoneLoggedAndHoldsNothing) {
     EXPECT_GT(engine::Debug::CountOf(engine::LogType::Exception) + engine::Debug::CountOf(engine::LogType::Error), before);
     EXPECT_TRUE(LocalizedAssetCache::Handles().empty());
     EXPECT_EQ(Addressables::LoadedReferenceCount("ui/title/logo_en"), 0);
+}
+
+
+TEST_F(LocalizedCachesTest, SynchronousLoadsLoadOncePerPairAndAskAgainAfterTheRelease) {
+    const std::string address = "ui/title/logo_en";
+    EXPECT_FALSE(LocalizedAssetCache::GetAsset("", "TitleLogo"));
+    EXPECT_FALSE(LocalizedAssetCache::GetAsset("Images", ""));
+
+    const auto logo = LocalizedAssetCache::GetAsset("Images", "TitleLogo");
+    ASSERT_TRUE(logo) << "loaded now, without a frame";
+    EXPECT_EQ(logo->name(), "logo_en");
+    EXPECT_EQ(LocalizedAssetCache::GetAsset("Images", "TitleLogo"), logo);
+    EXPECT_EQ(LocalizedAssetCache::LoadAsset("Images", "TitleLogo"), logo) << "a plain load keeps the cached asset";
+    EXPECT_EQ(Addressables::LoadedReferenceCount(address), 1);
+    EXPECT_EQ(LocalizedAssetCache::Handles().size(), 1u);
+
+    const size_t logged = Logged();
+    EXPECT_FALSE(LocalizedAssetCache::GetAsset("Images", "NoSuchKey"));
+    EXPECT_EQ(Logged(), logged);
+    EXPECT_EQ(LocalizedAssetCache::Assets().size(), 1u) << "a missing key caches nothing";
+    EXPECT_FALSE(LocalizedAssetCache::GetAsset("NoSuchTable", "TitleLogo"));
+    EXPECT_GT(Logged(), logged) << "a missing table is logged";
+    EXPECT_FALSE(LocalizedAssetCache::Tables().contains("NoSuchTable"));
+
+    LocalizedAssetCache::ReleaseAll();
+    EXPECT_EQ(Addressables::LoadedReferenceCount(address), 0);
+    EXPECT_FALSE(LocalizationSettings::AssetDatabase().IsCached(TableReference("Images")));
+    const auto again = LocalizedAssetCache::GetAsset("Images", "TitleLogo");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(LocalizationSettings::AssetDatabase().IsCached(TableReference("Images"))) << "the table is asked again";
+    EXPECT_EQ(Addressables::LoadedReferenceCount(address), 1);
+
+    // A synchronous load while an asynchronous one of the pair runs: the later one lets its load go.
+    LocalizedAssetCache::ReleaseAll();
+    Addressables::SetDefaultLatencyFrames(2);
+    const auto pending = LocalizedAssetCache::GetAssetAsync("Images", "TitleLogo");
+    Player::Step();  // the table has come; the asset load runs
+    const auto now = LocalizedAssetCache::GetAsset("Images", "TitleLogo");
+    EXPECT_EQ(Await(pending), now);
+    EXPECT_EQ(Addressables::LoadedReferenceCount(address), 1);
+}
+
+TEST_F(LocalizedCachesTest, ALoadRunningAcrossTheReleaseIsLetGoAndTheNewLocaleLoads) {
+    Addressables::SetDefaultLatencyFrames(2);
+    const auto asset = LocalizedAssetCache::GetAssetAsync("Images", "TitleLogo");
+    Player::Step();  // the English table is in; its asset is loading
+    const auto overlapping = LocalizedAssetCache::GetAssetAsync("Images", "TitleLogo");
+    LocalizationSettings::SetSelectedLocale(LocalizationSettings::AvailableLocales().GetLocale("ja"));
+    LocalizedAssetCache::ReleaseAll();
+    const auto fresh = LocalizedAssetCache::GetAssetAsync("Images", "TitleLogo");
+
+    EXPECT_FALSE(Await(asset)) << "the old locale's asset is not served";
+    EXPECT_FALSE(Await(overlapping));
+    const auto logo = Await(fresh);
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->name(), "logo_ja");
+    EXPECT_EQ(LocalizedAssetCache::GetAsset("Images", "TitleLogo"), logo);
+    EXPECT_EQ(LocalizedAssetCache::Handles().size(), 1u);
+    EXPECT_EQ(Addressables::LoadedReferenceCount("ui/title/logo_en"), 0) << "its handle was released";
+    EXPECT_EQ(Addressables::LoadedReferenceCount("ui/title/logo_ja"), 1);
+    EXPECT_FALSE(LocalizationSettings::AssetDatabase().IsCached(
+        TableReference("Images"), LocalizationSettings::AvailableLocales().GetLocale("en")))
+        << "the English table went with the release";
 }
 
 }  // namespace

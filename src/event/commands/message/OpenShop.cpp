@@ -3,7 +3,7 @@
 #include "event/ScriptEnum.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/text/ParseUtil.h"
-#include "ui/menu/ShopKind.h"
+#include "ui/menu/shop/ShopKind.h"
 
 #include "engine/core/Debug.h"
 

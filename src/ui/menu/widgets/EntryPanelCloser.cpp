@@ -1,7 +1,7 @@
 #include "ui/menu/widgets/EntryPanelCloser.h"
 
 #include "input/ActionCallbacks.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 #include "ui/menu/widgets/PanelCloseRule.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "input/ActionCallbacks.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include "input/BindingQuery.h"
 #include "input/IGameInputActions.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/boot/SettingsFixture.h"
 

@@ -11,7 +11,7 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "inputsys/InputSystem.h"
 #include "inputsys/Keyboard.h"

@@ -15,7 +15,7 @@
 #include "presentation/effects/MaterialFlash.h"
 #include "presentation/records/ModeLevelSettings.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"

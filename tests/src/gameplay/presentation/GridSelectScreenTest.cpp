@@ -3,7 +3,7 @@
 #include "foundation/state/GameState.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
-#include "ui/menu/CollectionEntryCell.h"
+#include "ui/menu/catalogue/CollectionEntryCell.h"
 
 #include "src/masterdata/tables10/Fixture.h"
 

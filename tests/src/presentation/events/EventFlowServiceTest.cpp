@@ -12,7 +12,7 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/UiWindowLoader.h"
-#include "ui/menu/BattleUnitPanelList.h"
+#include "ui/menu/panels/BattleUnitPanelList.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterComponent.h"
 #include "support/CharacterStubs.h"

@@ -1,9 +1,9 @@
 // The difficulty row: stepping through the four levels from the easiest, the descriptions, the
 // question that lowers the level, and the title screen, a running battle and a saved level that is
 // none of the four.
-#include "ui/menu/MenuCloseListener.h"
-#include "ui/menu/MenuCursorBase.h"
-#include "ui/menu/OptionRowChoice.h"
+#include "ui/menu/system/MenuCloseListener.h"
+#include "ui/menu/system/MenuCursorBase.h"
+#include "ui/menu/options/OptionRowChoice.h"
 
 #include "boot/scenes/SceneDirector.h"
 #include "flow/battle/BattleContext.h"

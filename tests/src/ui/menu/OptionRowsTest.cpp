@@ -1,19 +1,19 @@
 // The options rows that edit a setting at once: the on/off rows, the message speed row, the slider
 // row with held repeat and the handlers behind the sliders and buttons, on a small options screen
 // whose cursor enables the row under it.
-#include "ui/menu/EffectsToggleHandler.h"
-#include "ui/menu/FrameRateSliderHandler.h"
-#include "ui/menu/OptionRowFullscreen.h"
-#include "ui/menu/OptionRowMessageSpeed.h"
-#include "ui/menu/OptionRowReactive.h"
-#include "ui/menu/OptionRowRepeat.h"
-#include "ui/menu/OptionRowVSync.h"
-#include "ui/menu/OptionRowVibration.h"
-#include "ui/menu/OptionsPageSwitcher.h"
-#include "ui/menu/SliderSettingHandler.h"
-#include "ui/menu/TogglePairColors.h"
-#include "ui/menu/VibrationToggleHandler.h"
-#include "ui/menu/VolumeSliderPanel.h"
+#include "ui/menu/options/EffectsToggleHandler.h"
+#include "ui/menu/options/FrameRateSliderHandler.h"
+#include "ui/menu/options/OptionRowFullscreen.h"
+#include "ui/menu/options/OptionRowMessageSpeed.h"
+#include "ui/menu/options/OptionRowReactive.h"
+#include "ui/menu/options/OptionRowRepeat.h"
+#include "ui/menu/options/OptionRowVSync.h"
+#include "ui/menu/options/OptionRowVibration.h"
+#include "ui/menu/options/OptionsPageSwitcher.h"
+#include "ui/menu/options/SliderSettingHandler.h"
+#include "ui/menu/options/TogglePairColors.h"
+#include "ui/menu/options/VibrationToggleHandler.h"
+#include "ui/menu/options/VolumeSliderPanel.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 

@@ -5,8 +5,8 @@
 #include "input/InputHub.h"
 #include "input/InputLock.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/CursorTargetHighlight.h"
-#include "ui/menu/ModalMessageDialog.h"
+#include "ui/menu/system/CursorTargetHighlight.h"
+#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/boot/SettingsFixture.h"
 
@@ -15,10 +15,12 @@
 #include "inputsys/InputSystem.h"
 #include "localization/LocalizationSettings.h"
 #include "sound/SoundManager.h"
+#include "task/ThreadPool.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/tmp/TMP_Text.h"
 
+#include <chrono>
 #include <string>
 
 namespace optionstest {
@@ -101,6 +103,17 @@ protected:
         Player::Step();
         pad->buttonSouth().Release();
         Player::Step();
+    }
+
+    // Frames until the condition holds, each after the workers' file work (the settings commits) is done.
+    template <class F>
+    static bool StepWithWorkersUntil(F condition, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+            Player::Step();
+        }
+        return condition();
     }
 
     static Ref<orvane::ModalMessageDialog> Dialog() { return orvane::ModalMessageDialog::Instance(); }

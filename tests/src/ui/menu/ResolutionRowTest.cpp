@@ -1,9 +1,9 @@
 // The resolution row: stepping the candidate through the presets (fallbacks, the ends, preset 4),
 // and the timed confirmation after a submit: kept, reverted by the second button, or reverted when
 // the countdown runs out, with the menu suspended meanwhile.
-#include "ui/menu/MenuCloseListener.h"
-#include "ui/menu/MenuCursorBase.h"
-#include "ui/menu/OptionRowResolution.h"
+#include "ui/menu/system/MenuCloseListener.h"
+#include "ui/menu/system/MenuCursorBase.h"
+#include "ui/menu/options/OptionRowResolution.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 

@@ -1,7 +1,7 @@
 // The menus' small widgets: entry panels, pager, indicators, colour stepper, flash tween, status
 // slider and its text, highlight logger, carry reset.
-#include "ui/menu/CarryResetHelper.h"
-#include "ui/menu/TweenHelper.h"
+#include "ui/menu/widgets/CarryResetHelper.h"
+#include "ui/menu/widgets/TweenHelper.h"
 #include "ui/menu/widgets/ColourStepper.h"
 #include "ui/menu/widgets/EntryPanelCloser.h"
 #include "ui/menu/widgets/HighlightLogger.h"

@@ -1,0 +1,5 @@
+#include "flow/minigame/LocalizedTmpAssetBehaviour.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::LocalizedTmpAssetBehaviour, LocalizedTmpAssetBehaviour)

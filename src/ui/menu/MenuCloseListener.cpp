@@ -1,5 +1,0 @@
-#include "ui/menu/MenuCloseListener.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::MenuCloseListener, MenuCloseListener)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/menu/system/MenuCursorBase.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
+
+#include <cstdint>
+
+namespace orvane {
+
+// The catalogue list's cursor: the row it stands on and that row's index. While active and not
+// locked it follows the UI selection among the rows beside its target (the children of one
+// parent, whose order is the row order).
+class CatalogueCursor : public MenuCursorBase {
+public:
+    engine::Ref<engine::Transform> Target;
+    int32_t RowIndex = 0;
+
+    static void DescribeFields(engine::Fields<CatalogueCursor>& f) {
+        f("Target", &CatalogueCursor::Target)("RowIndex", &CatalogueCursor::RowIndex);
+    }
+
+protected:
+    void Update() override;
+};
+
+}  // namespace orvane

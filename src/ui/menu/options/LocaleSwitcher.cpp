@@ -1,0 +1,41 @@
+#include "ui/menu/options/LocaleSwitcher.h"
+
+#include "boot/settings/SystemSettingsModel.h"
+#include "flow/minigame/LocalizedAssetCache.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/localization/StringTableCache.h"
+#include "presentation/sound/SoundHelper.h"
+#include "ui/menu/options/OptionRowLanguage.h"
+#include "ui/menu/options/SettingsCommit.h"
+
+#include "localization/LocalizationSettings.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace orvane {
+
+task::Task<void> LocaleSwitcher::ConfirmLocaleAsync(engine::Ref<OptionRowLanguage> row) {
+    co_await ChangeLocaleAsync(row);
+    if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot07());
+    if (row) row->Restore();
+}
+
+task::Task<void> LocaleSwitcher::ChangeLocaleAsync(engine::Ref<OptionRowLanguage> row) {
+    if (!row) co_return;
+    const std::string code = row->ChosenLocale;
+    const engine::Ref<SystemSettingsModel> model = SystemSettingsModel::Instance();
+    if (model->LocaleCode->Value() == code) co_return;
+    model->LocaleCode->SetValue(code);
+    StringTableCache::ReleaseAll();
+    LocalizedAssetCache::ReleaseAll();
+    co_await SettingsCommit::RunOnWorkerAsync(false);
+    auto ready = localization::LocalizationSettings::InitializationOperation();
+    co_await ready;
+    if (ready.Status() == localization::AsyncOperationStatus::Failed) {
+        if (ready.OperationException()) std::rethrow_exception(ready.OperationException());
+        throw std::runtime_error("LocaleSwitcher: the localization did not initialise");
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,15 @@
+#include "ui/menu/options/SliderSettingHandler.h"
+
+#include "boot/settings/SystemSettingsModel.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace orvane {
+
+void SliderSettingHandler::OnValueChanged(float value) {
+    SystemSettingsModel::Instance()->ExtraLevel->SetValue(static_cast<int32_t>(value));
+}
+
+}  // namespace orvane
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::SliderSettingHandler, SliderSettingHandler)

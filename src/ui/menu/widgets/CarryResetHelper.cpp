@@ -1,0 +1,22 @@
+#include "ui/menu/widgets/CarryResetHelper.h"
+
+#include "character/player/PlayerController.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "presentation/popups/PlayerAnchor.h"
+
+namespace orvane {
+
+void CarryResetHelper::ReleasePlayerCarry() {
+    const engine::Ref<PlayerController> player = PlayerAnchor::FindController();
+    if (!player || !player->CurrentBodyObject()) return;
+    if (!CharacterStatusRegistry::HasInstance()) return;
+    CharacterStatusRegistry::Instance()->DetachActiveBody(false);
+}
+
+void CarryResetHelper::ReleaseAndRestore() {
+    ReleasePlayerCarry();
+    GameState::RestoreFromRollback();
+}
+
+}  // namespace orvane
