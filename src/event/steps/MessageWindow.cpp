@@ -740,8 +740,8 @@ std::shared_ptr<IEventStep> MessageWindow::OpenShop(std::int32_t kind, std::int3
 
 bool MessageWindow::HasHudEntry(std::int32_t id) {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->SharedState) return false;
-    const std::vector<std::int32_t>& ids = hud->SharedState->BoughtFoodIds;
+    if (!hud || !hud->sharedState) return false;
+    const std::vector<std::int32_t>& ids = hud->sharedState->BoughtFoodIds;
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 

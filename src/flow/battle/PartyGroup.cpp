@@ -21,7 +21,7 @@ namespace orvane {
 namespace {
 void OpenUnitWindow(const engine::Ref<CharacterBase>& unit) {
     const auto hud = GlobalGameState::Hud();
-    if (hud && hud->WindowLoader) hud->WindowLoader->OpenUnitWindow(unit);
+    if (hud && hud->windowLoader) hud->windowLoader->OpenUnitWindow(unit);
 }
 
 engine::Ref<CharacterBase> BattlePlayer() {

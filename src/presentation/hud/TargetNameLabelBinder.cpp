@@ -16,8 +16,8 @@ namespace {
 
 std::shared_ptr<HudTargetPart::TargetState> CurrentTargetState() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->PopupSequencer || !hud->PopupSequencer->TargetPart) return {};
-    return hud->PopupSequencer->TargetPart->CurrentTarget;
+    if (!hud || !hud->manager || !hud->manager->TargetPart) return {};
+    return hud->manager->TargetPart->CurrentTarget;
 }
 
 }  // namespace

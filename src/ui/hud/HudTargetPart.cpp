@@ -12,8 +12,8 @@ namespace orvane {
 
 std::shared_ptr<HudTargetPart::TargetState> HudTargetPart::Current() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->PopupSequencer || !hud->PopupSequencer->TargetPart) return {};
-    return hud->PopupSequencer->TargetPart->CurrentTarget;
+    if (!hud || !hud->manager || !hud->manager->TargetPart) return {};
+    return hud->manager->TargetPart->CurrentTarget;
 }
 
 }  // namespace orvane
