@@ -52,12 +52,19 @@ engine::Vector2 FloatingPopup::GetAnchorPoint() const {
     return HudProjection::ToLocalPoint(body->position(), canvasArea.get()).value_or(engine::Vector2(0.0f, 0.0f));
 }
 
+engine::Vector2 FloatingPopup::TargetPoint(engine::Vector2 anchor, std::int32_t stackIndex, bool sliding,
+                                           float slideOffset, float rise) {
+    const float x = engine::Mathf::Round(anchor.x * 100.0f) / 100.0f;
+    const float y = anchor.y + AnchorLift;
+    const float ty = sliding ? static_cast<float>(stackIndex - 1) * StackStep + y + slideOffset + rise
+                             : static_cast<float>(stackIndex) * StackStep + y + rise;
+    return engine::Vector2(x, ty);
+}
+
 void FloatingPopup::FollowPlayer() {
-    const engine::Vector2 p = GetAnchorPoint();
-    const float x = engine::Mathf::Round(p.x * 100.0f) / 100.0f;
-    const float y = p.y + AnchorLift;
-    const float ty = isSliding ? static_cast<float>(stackIndex - 1) * StackStep + y + slideOffset + rise
-                               : static_cast<float>(stackIndex) * StackStep + y + rise;
+    const engine::Vector2 target = TargetPoint(GetAnchorPoint(), stackIndex, isSliding, slideOffset, rise);
+    const float x = target.x;
+    const float ty = target.y;
     auto* rect = dynamic_cast<ui::RectTransform*>(transformPtr());
     if (!rect) return;
     const float factor = engine::Mathf::Clamp01(engine::Time::deltaTime() * FollowRate);

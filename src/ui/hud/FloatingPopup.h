@@ -52,6 +52,10 @@ public:
     task::Task<void> SlideUpAsync(float duration, engine::Ref<FloatingPopup> popup);
     // Moves the popup towards its place above the player.
     void FollowPlayer();
+    // Where a popup heads for above the anchor point: x kept to hundredths (halves to even), y
+    // lifted by its stack place, the slide travelled and its rise.
+    static engine::Vector2 TargetPoint(engine::Vector2 anchor, std::int32_t stackIndex, bool sliding, float slideOffset,
+                                       float rise);
 
     static void DescribeFields(engine::Fields<FloatingPopup>& f) {
         f("canvasArea", &FloatingPopup::canvasArea)("graphics", &FloatingPopup::graphics)(

@@ -22,7 +22,7 @@ namespace {
 
 task::Task<engine::Ref<engine::GameObject>> OpenOnRoot(std::string name, engine::Ref<engine::Transform> parent) {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud) co_return engine::Ref<engine::GameObject>();
+    if (!hud || !hud->windowPool) co_return engine::Ref<engine::GameObject>();
     co_return co_await hud->OpenWindowAsync(std::move(name), std::move(parent), false);
 }
 

@@ -114,9 +114,9 @@ TEST_F(HudBindingsTest, TheNameLabelFollowsTheCurrentTargetsAnchor) {
     scene.hud->uiCamera = uiCamera;
     auto managerObject = GameObject::Create("HudManager");
     ui::EnsureRectTransform(managerObject.get());
-    scene.hud->PopupSequencer = managerObject->AddComponent<HudPopupSequencer>();
+    scene.hud->manager = managerObject->AddComponent<HudPopupSequencer>();
     auto targetPart = managerObject->AddComponent<HudTargetPart>();
-    scene.hud->PopupSequencer->TargetPart = targetPart;
+    scene.hud->manager->TargetPart = targetPart;
     targetPart->CurrentTarget->NameId = 12;
 
     auto labelObject = GameObject::Create("Label");

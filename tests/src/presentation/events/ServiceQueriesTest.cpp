@@ -86,7 +86,7 @@ struct NoticeScene {
     engine::Ref<QuestNoticeClose> notice = engine::GameObject::Create("Notice")->AddComponent<QuestNoticeClose>();
 
     explicit NoticeScene(QuestProgress& quest) {
-        hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
+        hud->manager = hud->gameObject()->AddComponent<HudPopupSequencer>();
         GlobalGameState::SetHud(hud);
         notice->gameObject()->SetActive(false);
         quest.NoticeView = notice;

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "ui/Button.h"
+#include "ui/RectTransform.h"
 #include "ui/UIBehaviour.h"
 
 #include <gtest/gtest.h>
