@@ -1,4 +1,5 @@
 // The HUD's status gauges, the charge gauge and the automatic panel host.
+#include "ui/hud/AnimationOneShot.h"
 #include "ui/hud/AutoHudPanel.h"
 #include "ui/hud/EffectPopupQueue.h"
 #include "ui/hud/FullChargeGauge.h"
@@ -14,6 +15,7 @@
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatusRegistry.h"
 
+#include "src/presentation/EventUiFixture.h"
 #include "src/presentation/HudFixture.h"
 
 #include "engine/Engine.h"
@@ -204,6 +206,18 @@ TEST(AutoHudPanelTicks, DuringAnEventThePanelShowsOnlyWhenTheHudShowsDuringEvent
         EXPECT_EQ(popupPanel->activeSelf(), c.shown);
     }
     EventScriptPlayer::Instance()->SetPlaying(false);
+}
+
+TEST(AnimationOneShotTicks, TheObjectGoesOnceItsStateHasPlayedThrough) {
+    Player::SetFrameRate(60);
+    const auto controller = orvane::testing::OneShotController(0.25f);
+    auto object = GameObject::Create("Burst");
+    auto shot = object->AddComponent<AnimationOneShot>();
+    shot->animator = orvane::testing::AddAnimator(object.get(), controller);
+    Player::Step(10);
+    EXPECT_TRUE(object) << "still playing";
+    Player::Step(10);
+    EXPECT_FALSE(object);
 }
 
 }  // namespace status_gauges_test
