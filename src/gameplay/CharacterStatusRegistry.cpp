@@ -17,7 +17,7 @@
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "save/AchievementService.h"
-#include "ui/hud/AutoHudPanel.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"

@@ -10,7 +10,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "field/stage/LayerUtil.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/TypeRegistry.h"
 

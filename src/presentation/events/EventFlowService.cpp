@@ -12,10 +12,10 @@
 #include "gameplay/AffectionStore.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/parts/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"

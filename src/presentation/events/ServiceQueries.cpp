@@ -9,7 +9,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/QuestNoticeClose.h"
+#include "ui/hud/popups/QuestNoticeClose.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"

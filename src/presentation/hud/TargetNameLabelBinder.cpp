@@ -4,7 +4,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/HudTargetPart.h"
+#include "ui/hud/parts/HudTargetPart.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

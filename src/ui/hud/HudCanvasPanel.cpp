@@ -1,6 +1,6 @@
 #include "ui/hud/HudCanvasPanel.h"
 
-#include "ui/hud/EffectPopupQueue.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
 
 #include "engine/core/TypeRegistry.h"
 

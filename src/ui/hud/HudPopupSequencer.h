@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/hud/HudChartHolder.h"
-#include "ui/hud/HudTargetPart.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 #include "ui/menu/TweenHelper.h"
 
 #include "engine/animation/Animator.h"

@@ -1,12 +1,12 @@
 #include "ui/hud/HudRoot.h"
 
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/AutoHudPanel.h"
-#include "ui/hud/CameraViewportFitter.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/LocationWatcherHost.h"
-#include "ui/hud/UiWindowLoader.h"
-#include "ui/hud/UiWindowPool.h"
+#include "ui/hud/parts/LocationWatcherHost.h"
+#include "ui/hud/windows/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowPool.h"
 
 #include "event/player/EventScriptPlayer.h"
 #include "flow/battle/BattleContext.h"

@@ -188,7 +188,7 @@ TEST(AffectionStoreTest, LoadingPutsSavedValuesOverTheMasterEntries) {
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/tables/WeaponData.h"
-#include "ui/hud/AutoHudPanel.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/HudRoot.h"
 #include "src/masterdata/tables10/Fixture.h"
 

@@ -7,10 +7,10 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "ui/hud/EffectIconView.h"
+#include "ui/hud/gauges/EffectIconView.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudTargetPart.h"
-#include "ui/hud/QuestTrackerView.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/popups/QuestTrackerView.h"
 
 #include "HudFixture.h"
 

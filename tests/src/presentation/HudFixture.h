@@ -4,8 +4,8 @@
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/AutoHudPanel.h"
-#include "ui/hud/EffectPopupQueue.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/Engine.h"

@@ -6,7 +6,7 @@
 #include "field/objects/ViewTarget.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "rx/ObservableTriggers.h"
 

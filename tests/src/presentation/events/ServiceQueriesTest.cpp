@@ -8,7 +8,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/QuestNoticeClose.h"
+#include "ui/hud/popups/QuestNoticeClose.h"
 #include "support/CharacterStubs.h"
 #include "support/EventSteps.h"
 #include "support/GameStateFixture.h"

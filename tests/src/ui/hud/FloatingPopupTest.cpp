@@ -1,6 +1,6 @@
 // Floating popups above the player and the queue that shows them one at a time.
-#include "ui/hud/EffectPopupQueue.h"
-#include "ui/hud/FloatingPopup.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
+#include "ui/hud/popups/FloatingPopup.h"
 #include "ui/hud/HudPopupSequencer.h"
 
 #include "src/presentation/HudFixture.h"

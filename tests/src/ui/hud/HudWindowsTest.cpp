@@ -1,11 +1,11 @@
 // The window loader's notices, the viewport fitter and the field trigger prompt.
-#include "ui/hud/BattleNotice.h"
-#include "ui/hud/CameraViewportFitter.h"
+#include "ui/hud/windows/BattleNotice.h"
+#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
-#include "ui/hud/HudToggleMarker.h"
-#include "ui/hud/HudToggleMarkerView.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/parts/HudToggleMarker.h"
+#include "ui/hud/parts/HudToggleMarkerView.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "flow/battle/BattleContext.h"
 #include "presentation/time/WorldPauseController.h"

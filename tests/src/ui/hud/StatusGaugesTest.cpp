@@ -1,10 +1,10 @@
 // The HUD's status gauges, the charge gauge and the automatic panel host.
-#include "ui/hud/AnimationOneShot.h"
-#include "ui/hud/AutoHudPanel.h"
-#include "ui/hud/EffectPopupQueue.h"
-#include "ui/hud/FullChargeGauge.h"
-#include "ui/hud/PrimaryStatusGauge.h"
-#include "ui/hud/SecondaryStatusGauge.h"
+#include "ui/hud/gauges/AnimationOneShot.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
+#include "ui/hud/gauges/FullChargeGauge.h"
+#include "ui/hud/gauges/PrimaryStatusGauge.h"
+#include "ui/hud/gauges/SecondaryStatusGauge.h"
 
 #include "character/status/ModifiedFloatStat.h"
 #include "character/status/ModifiedStat.h"

@@ -8,8 +8,8 @@
 #include "flow/battle/BattleContext.h"
 #include "presentation/time/WorldPauseController.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudTargetPart.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "src/presentation/HudFixture.h"
 #include "src/ui/menu/MenuContentFixture.h"
