@@ -6,6 +6,7 @@
 #include "ui/hud/parts/HudToggleMarker.h"
 #include "ui/hud/parts/HudToggleMarkerView.h"
 #include "ui/hud/windows/UiWindowLoader.h"
+#include "ui/hud/windows/UnitWindowHandle.h"
 
 #include "flow/battle/BattleContext.h"
 #include "presentation/time/WorldPauseController.h"
@@ -74,6 +75,38 @@ TEST(UiWindowLoaderNotices, ClosingANoticeThatIsNotListedDestroysItAndLeavesTheL
     EXPECT_EQ(s.loader->notices, std::vector<Ref<BattleNotice>>{listed});
     s.loader->CloseWindow(listed);
     EXPECT_TRUE(s.loader->notices.empty());
+}
+
+TEST(UiWindowLoaderNotices, FlowAndUnitWindowsOpenUnderTheLoaderAndCloseTwiceHarmlessly) {
+    LoaderScene s;
+    s.loader->OpenFlowWindow();
+    ASSERT_TRUE(s.loader->flowWindow);
+    EXPECT_EQ(s.loader->flowWindow->transform()->parent().get(), s.loader->canvas->transformPtr());
+    const Ref<GameObject> window = s.loader->OpenWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->transform()->parent().get(), s.loader->canvas->transformPtr());
+    s.loader->SetWindowsVisible(false);
+    EXPECT_FALSE(s.loader->flowWindow->activeSelf());
+    EXPECT_FALSE(s.loader->overlayWindow->activeSelf());
+
+    chartest::CharacterRig first("First", Vector3(0, 0, 0));
+    chartest::CharacterRig second("Second", Vector3(1, 0, 0));
+    s.loader->OpenUnitWindow(first.character);
+    s.loader->OpenUnitWindow(second.character);
+    const Ref<GameObject> container = s.loader->unitWindowContainer;
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->transform()->parent().get(), s.loader->transformPtr());
+    EXPECT_EQ(container->transform()->childCount(), 2) << "one container, a window per unit";
+    ASSERT_TRUE(s.loader->currentUnitWindow);
+    EXPECT_EQ(s.loader->currentUnitWindow->unit, second.character);
+
+    s.loader->CloseFlowWindow();
+    s.loader->CloseUnitWindows();
+    Player::Step();
+    EXPECT_FALSE(s.loader->flowWindow);
+    EXPECT_FALSE(container);
+    EXPECT_NO_THROW(s.loader->CloseFlowWindow());
+    EXPECT_NO_THROW(s.loader->CloseUnitWindows());
 }
 
 TEST(UiWindowLoaderNotices, AMissingStringGivesTheFallbackAndAnError) {
