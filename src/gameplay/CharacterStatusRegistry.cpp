@@ -17,6 +17,7 @@
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "save/AchievementService.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
@@ -120,8 +121,8 @@ void CharacterStatusRegistry::AttachActiveBody(const engine::Ref<engine::GameObj
     if (const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest(); quest && quest->ChangePending()) {
         if (ActiveBody) ActiveBody->SetActive(false);
         quest->SetChangePending(false);
-        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->StatusGroup)
-            hud->StatusGroup->SetVisible(true);
+        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->hudPanel)
+            hud->hudPanel->SetVisible(true);
     }
     if (ActiveBody) Release(ActiveBody);
     ActiveBody = body;

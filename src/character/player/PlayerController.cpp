@@ -21,7 +21,7 @@
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "save/AchievementService.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"

@@ -26,7 +26,7 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/parts/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/options/OptionValues.h"
@@ -124,8 +124,8 @@ void EventScriptPlayer::OnScriptFinished(const std::string& name, bool aborted) 
             GameState::Flags.IncrementTotal(name);
         else
             GameState::Flags.Increment(name);
-        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->ChartHolder)
-            hud->ChartHolder->RefreshChartState();
+        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->manager && hud->manager->chartHolder)
+            hud->manager->chartHolder->RefreshChartState();
     }
 
     if (chainGoesOn)
@@ -191,7 +191,7 @@ void EventScriptPlayer::SaveAfterEvent() {
 
 void EventScriptPlayer::FadeInHud() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (hud && hud->PopupSequencer && hud->PopupSequencer->Fader) hud->PopupSequencer->Fader->FadeInAsync().Forget();
+    if (hud && hud->manager && hud->manager->screenFader) hud->manager->screenFader->FadeInAsync().Forget();
 }
 
 // ---- Scene switches ----

@@ -17,14 +17,14 @@
 #include "presentation/widgets/InputDrivenScreen.h"
 #include "presentation/widgets/ModelPreview.h"
 #include "presentation/widgets/UIResizeTween.h"
-#include "ui/hud/CanvasGroupFader.h"
-#include "ui/hud/ChoicePanel.h"
-#include "ui/hud/DirectionIndicator.h"
+#include "ui/hud/widgets/CanvasGroupFader.h"
+#include "ui/hud/widgets/ChoicePanel.h"
+#include "ui/hud/widgets/DirectionIndicator.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/IconTweenList.h"
-#include "ui/hud/SpriteListPanel.h"
-#include "ui/hud/TextLabel.h"
-#include "ui/hud/TextRevealAnimator.h"
+#include "ui/hud/widgets/IconTweenList.h"
+#include "ui/hud/widgets/SpriteListPanel.h"
+#include "ui/hud/widgets/TextLabel.h"
+#include "ui/hud/widgets/TextRevealAnimator.h"
 #include "ui/info/tutorial/TextHolder.h"
 #include "ui/info/tutorial/TutorialListPages.h"
 #include "ui/menu/shop/ShopScreen.h"
@@ -740,8 +740,8 @@ std::shared_ptr<IEventStep> MessageWindow::OpenShop(std::int32_t kind, std::int3
 
 bool MessageWindow::HasHudEntry(std::int32_t id) {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->SharedState) return false;
-    const std::vector<std::int32_t>& ids = hud->SharedState->BoughtFoodIds;
+    if (!hud || !hud->sharedState) return false;
+    const std::vector<std::int32_t>& ids = hud->sharedState->BoughtFoodIds;
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 

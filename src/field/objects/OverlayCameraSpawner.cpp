@@ -3,7 +3,7 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/CameraViewportFitter.h"
+#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/Exceptions.h"

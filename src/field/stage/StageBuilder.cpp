@@ -50,7 +50,7 @@
 #include "presentation/effects/EffectPool.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/hud/CameraViewportFitter.h"
+#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
 #include "addressables/Addressables.h"

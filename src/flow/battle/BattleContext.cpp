@@ -31,8 +31,9 @@
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/time/GameTimer.h"
 #include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "presentation/hud/QuestTrackerHud.h"
 
 #include "engine/audio/AudioListener.h"
@@ -287,15 +288,15 @@ void BattleContext::EndBattle() {
     GetPartyGroup().Dismiss();
     PhaseTable->ClearPhaseRowIds();
     const auto hud = GlobalGameState::Hud();
-    if (hud && hud->PopupSequencer && hud->PopupSequencer->TopPart) hud->PopupSequencer->TopPart->SetActive(true);
+    if (hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(true);
     const auto overrides = GlobalGameState::BattleOverrides();
     if (overrides && overrides->AnyEnabled()) {
         overrides->Set(false, false, false, false);
         if (const auto& player = GetPlayerUnit()) {
             if (const auto status = BattleUnits::Status(player)) status->SetValue(status->Maximum());
         }
-        if (hud && hud->WindowLoader && !hud->WindowLoader->Windows.empty())
-            hud->WindowLoader->CloseWindow(hud->WindowLoader->Windows.front());
+        if (hud && hud->windowLoader && !hud->windowLoader->notices.empty())
+            hud->windowLoader->CloseWindow(hud->windowLoader->notices.front());
     }
 }
 

@@ -10,7 +10,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "field/stage/LayerUtil.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -21,7 +21,7 @@ namespace orvane {
 namespace {
 void OpenUnitWindow(const engine::Ref<CharacterBase>& unit) {
     const auto hud = GlobalGameState::Hud();
-    if (hud && hud->WindowLoader) hud->WindowLoader->OpenUnitWindow(unit);
+    if (hud && hud->windowLoader) hud->windowLoader->OpenUnitWindow(unit);
 }
 
 engine::Ref<CharacterBase> BattlePlayer() {

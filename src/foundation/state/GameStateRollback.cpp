@@ -7,7 +7,8 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestChara.h"
 #include "save/RollbackDataExtensions.h"
-#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/info/tutorial/TutorialTextKeys.h"
 
@@ -80,7 +81,7 @@ void GameState::RestoreFromRollback() {
   RollbackDataExtensions::SetIdList(Rollback, BodyIdListA);
   RollbackDataExtensions::SetIntFlags(Rollback, Flags.TotalCounters);
 
-  if (const auto hud = GlobalGameState::Hud(); hud && hud->ChartHolder) hud->ChartHolder->UpdateChartAsync().Forget();
+  if (const auto hud = GlobalGameState::Hud(); hud && hud->manager && hud->manager->chartHolder) hud->manager->chartHolder->UpdateChartAsync().Forget();
 }
 
 }  // namespace orvane

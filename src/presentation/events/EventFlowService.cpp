@@ -12,10 +12,10 @@
 #include "gameplay/AffectionStore.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/parts/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/widgets/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
@@ -25,7 +25,7 @@ namespace {
 
 engine::Ref<HudPopupSequencer> Sequencer() {
     const auto hud = GlobalGameState::Hud();
-    return hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
 }
 
 }  // namespace
@@ -56,16 +56,16 @@ void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::Alternate
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::Battle();
     if (battle && battle->Busy.Value()) {
-        if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->CurrentPopup);
+        if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->mapSelectObject);
         const auto hud = GlobalGameState::Hud();
-        if (hud && hud->WindowLoader) hud->WindowLoader->CloseUnitWindows();
+        if (hud && hud->windowLoader) hud->windowLoader->CloseUnitWindows();
     }
     CarryResetHelper::ReleaseAndRestore();
 }
 
 void EventFlowService::RefreshChart() {
     const auto sequencer = Sequencer();
-    if (sequencer && sequencer->ChartModel) sequencer->ChartModel->RefreshChartState();
+    if (sequencer && sequencer->chartHolder) sequencer->chartHolder->RefreshChartState();
 }
 
 void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,

@@ -2,7 +2,7 @@
 
 #include "event/EventServiceBase.h"
 #include "event/IEventVideoService.h"
-#include "ui/hud/VideoPanel.h"
+#include "ui/hud/widgets/VideoPanel.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"

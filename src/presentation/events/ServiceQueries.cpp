@@ -9,7 +9,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/QuestNoticeClose.h"
+#include "ui/hud/popups/QuestNoticeClose.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -115,7 +115,7 @@ void ServiceQueries::RequestQuestNotice() {
 std::shared_ptr<IEventStep> ServiceQueries::WaitQuestNotice() {
     const auto quest = GlobalGameState::CurrentQuest();
     const auto hud = GlobalGameState::Hud();
-    const auto sequencer = hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+    const auto sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
     // Without a quest or a sequencer nobody would show the notice or clear the flag.
     if (!quest || !sequencer) return EmptyEventStep::Instance();
     auto job = [quest, sequencer](task::CancellationToken) { return NoticeJob(quest, sequencer); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/QuestTrackerView.h"
+#include "ui/hud/popups/QuestTrackerView.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -47,8 +47,8 @@ void TargetNameLabel::SetTarget(int32_t nameId, const engine::Ref<engine::Compon
 void TargetNameLabel::Follow() {
     if (!TargetTransform) return;
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->PopupSequencer || !hud->uiCamera) return;
-    const auto* canvas = dynamic_cast<const ui::RectTransform*>(hud->PopupSequencer->transform().get());
+    if (!hud || !hud->manager || !hud->uiCamera) return;
+    const auto* canvas = dynamic_cast<const ui::RectTransform*>(hud->manager->transform().get());
     HudProjection::Place(*transform(), TargetTransform->position(), canvas);
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/HudTargetPart.h"
+#include "ui/hud/parts/HudTargetPart.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,8 +16,8 @@ namespace {
 
 std::shared_ptr<HudTargetPart::TargetState> CurrentTargetState() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->PopupSequencer || !hud->PopupSequencer->TargetPart) return {};
-    return hud->PopupSequencer->TargetPart->CurrentTarget;
+    if (!hud || !hud->manager || !hud->manager->TargetPart) return {};
+    return hud->manager->TargetPart->CurrentTarget;
 }
 
 }  // namespace

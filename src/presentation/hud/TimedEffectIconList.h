@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/EffectIconView.h"
+#include "ui/hud/gauges/EffectIconView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -5,7 +5,7 @@
 #include "foundation/state/GameState.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/popups/PlayerAnchor.h"
-#include "ui/hud/EffectPopupQueue.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
 #include "ui/hud/HudProjection.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -73,12 +73,12 @@ void PlaySound(engine::Ref<sound::SoundEvent> (AssetManager::*slot)() const) {
 
 engine::Ref<HudPopupSequencer> Sequencer() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
 }
 
 void SetSortingOrder(int32_t order) {
     const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
-    if (sequencer && sequencer->HudCanvas) sequencer->HudCanvas->set_sortingOrder(order);
+    if (sequencer && sequencer->canvas) sequencer->canvas->set_sortingOrder(order);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void QuestNoticePopup::OnUpdate() {
     }
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
     if (!hud) return;
-    if (!Chaining && (!hud->CanShowPopup() || IsOpen)) return;
+    if (!Chaining && (!HudRoot::IsGameplayActive() || IsOpen)) return;
     // A chain moves on only once the completion shown has been confirmed.
     if (Chaining && ShownCompletedId != 0) return;
     if (PendingAcceptedId != 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/CanvasGroupFader.h"
+#include "ui/hud/widgets/CanvasGroupFader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/MonoBehaviour.h"

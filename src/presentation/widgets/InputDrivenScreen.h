@@ -2,7 +2,7 @@
 
 #include "presentation/widgets/AnimatedWidget.h"
 #include "presentation/widgets/FadingTextPanel.h"
-#include "ui/hud/CanvasGroupFader.h"
+#include "ui/hud/widgets/CanvasGroupFader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -9,13 +9,13 @@
 namespace orvane {
 
 std::optional<engine::Vector2> HudProjection::ToLocalPoint(const engine::Vector3& world,
-                                                           const ui::RectTransform* area) {
+                                                           const ui::RectTransform* area, float screenOffsetY) {
     engine::Camera* camera = engine::Camera::main();
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
     if (!camera || !hud || !area) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
     engine::Vector2 local;
-    ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, engine::Vector2(screen.x, screen.y),
+    ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, engine::Vector2(screen.x, screen.y + screenOffsetY),
                                                                  hud->uiCamera, local);
     return local;
 }

@@ -1,50 +1,68 @@
 #pragma once
 
-#include "ui/hud/EffectPopupQueue.h"
 #include "ui/hud/HudSharedState.h"
-#include "ui/hud/HudStatusGroup.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "engine/serialization/Fields.h"
+#include "task/Task.h"
 
 #include <memory>
+#include <string>
 
 namespace orvane {
 
-class HudChartHolder;
+class AutoHudPanel;
 class HudPopupSequencer;
+class ObjectiveGuide;
 class UiWindowLoader;
+class UiWindowPool;
 
-// The root of the HUD; registered in the hub while it lives.
+// The root of the HUD prefab: registers in the hub when it wakes and survives scene loads; every
+// HUD part reaches the manager, the UI camera, the window pool, the panel host and the window
+// loader through it.
 class HudRoot : public engine::MonoBehaviour {
 public:
-    engine::Ref<HudChartHolder> ChartHolder;
-    // The camera that renders the HUD canvases (none: the canvases are screen-space overlays).
+    engine::Ref<UiWindowPool> windowPool;
+    // The camera that renders the HUD and UI canvases.
     engine::Ref<engine::Camera> uiCamera;
-    // The queue that shows floating popups one after another; it registers itself when it starts.
-    engine::Ref<EffectPopupQueue> effectPopupQueue;
-    // The HUD manager: the popup open now, the chart and the quest notice.
-    engine::Ref<HudPopupSequencer> PopupSequencer;
-    // The player's status objects; none in a HUD without them.
-    engine::Ref<HudStatusGroup> StatusGroup;
-    // Opens and closes the battle's unit windows.
-    engine::Ref<UiWindowLoader> WindowLoader;
+    // The HUD manager.
+    engine::Ref<HudPopupSequencer> manager;
+    // The panel host of the field HUD panels.
+    engine::Ref<AutoHudPanel> hudPanel;
+    engine::Ref<UiWindowLoader> windowLoader;
     // What the HUD's parts share; always present.
-    std::shared_ptr<HudSharedState> SharedState = std::make_shared<HudSharedState>();
+    std::shared_ptr<HudSharedState> sharedState = std::make_shared<HudSharedState>();
+    // Filled by the objective guide when it starts.
+    engine::Ref<ObjectiveGuide> objectiveGuideSlot;
+    // Read and written by the character information pages.
+    engine::Ref<engine::Component> infoPageState;
 
-    // Whether a popup may open now: a battle context that is not busy, no event script playing, a
-    // world pause controller with the world running, and a HUD manager that does not block.
-    bool CanShowPopup() const;
+    // A window from the pool: a reused one comes back active, a new one inactive, a failed one none.
+    task::Task<engine::Ref<engine::GameObject>> OpenWindowAsync(std::string name, engine::Ref<engine::Transform> parent,
+                                                                bool forceNew);
+    // An idle window of the name, activated; none without one (or without a pool).
+    engine::Ref<engine::GameObject> ShowWindow(const std::string& name);
+    // Gives the window back to the pool (deactivates it).
+    void HideWindow(const engine::Ref<engine::GameObject>& window);
 
-    void Start() override;
+    // The gate every HUD part polls: a battle context that does not refuse interaction, no event
+    // script playing, a running world, and a HUD manager that is neither busy nor under the
+    // progress banner.
+    static bool IsGameplayActive();
+
+    // Disposes the manager's parts, clears the hub slot and destroys the HUD with its windows.
+    void DestroyHud();
+
+    static void DescribeFields(engine::Fields<HudRoot>& f);
+
+protected:
+    void Awake() override;
     void OnDestroy() override;
-
-    static void DescribeFields(engine::Fields<HudRoot>& f) {
-        f("uiCamera", &HudRoot::uiCamera)("effectPopupQueue", &HudRoot::effectPopupQueue)(
-            "StatusGroup", &HudRoot::StatusGroup);
-    }
 };
 
 }  // namespace orvane

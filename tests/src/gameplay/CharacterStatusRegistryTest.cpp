@@ -188,6 +188,7 @@ TEST(AffectionStoreTest, LoadingPutsSavedValuesOverTheMasterEntries) {
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/tables/WeaponData.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/HudRoot.h"
 #include "src/masterdata/tables10/Fixture.h"
 
@@ -283,10 +284,10 @@ TEST(CharacterStatusRegistryBodies, AttachAndDetachMoveTheBodyAndKeepTheBookkeep
   BodyScene s;
   auto quest = QuestProgress::Create();
   auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
-  hud->StatusGroup = GameObject::Create("StatusGroup")->AddComponent<HudStatusGroup>();
+  hud->hudPanel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
   auto gauge = GameObject::Create("Gauge");
   gauge->SetActive(false);
-  hud->StatusGroup->StatusObjects = {gauge};
+  hud->hudPanel->panelInstanceA = gauge;
   GlobalGameState::SetHud(hud);
 
   auto first = s.Body(7);

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces of the event UI tests: an animator playing a one-second clip, a canvas-group fader.
-#include "ui/hud/CanvasGroupFader.h"
+#include "ui/hud/widgets/CanvasGroupFader.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"

@@ -7,10 +7,10 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "ui/hud/EffectIconView.h"
+#include "ui/hud/gauges/EffectIconView.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudTargetPart.h"
-#include "ui/hud/QuestTrackerView.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/popups/QuestTrackerView.h"
 
 #include "HudFixture.h"
 
@@ -114,9 +114,9 @@ TEST_F(HudBindingsTest, TheNameLabelFollowsTheCurrentTargetsAnchor) {
     scene.hud->uiCamera = uiCamera;
     auto managerObject = GameObject::Create("HudManager");
     ui::EnsureRectTransform(managerObject.get());
-    scene.hud->PopupSequencer = managerObject->AddComponent<HudPopupSequencer>();
+    scene.hud->manager = managerObject->AddComponent<HudPopupSequencer>();
     auto targetPart = managerObject->AddComponent<HudTargetPart>();
-    scene.hud->PopupSequencer->TargetPart = targetPart;
+    scene.hud->manager->TargetPart = targetPart;
     targetPart->CurrentTarget->NameId = 12;
 
     auto labelObject = GameObject::Create("Label");

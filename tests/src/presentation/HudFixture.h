@@ -4,7 +4,8 @@
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/EffectPopupQueue.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/popups/EffectPopupQueue.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/Engine.h"
@@ -40,7 +41,8 @@ struct HudScene {
         hud = hudObject->AddComponent<HudRoot>();
         GlobalGameState::SetHud(hud);
         queue = engine::GameObject::Create("PopupQueue")->AddComponent<EffectPopupQueue>();
-        hud->effectPopupQueue = queue;
+        hud->hudPanel = engine::GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
+        hud->hudPanel->effectPopupQueue = queue;
 
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<ui::Canvas>();

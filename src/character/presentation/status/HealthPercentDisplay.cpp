@@ -26,8 +26,8 @@ namespace {
 
 engine::Ref<engine::GameObject> HudPanel() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->PopupSequencer) return {};
-    return hud->PopupSequencer->PanelObject;
+    if (!hud || !hud->manager) return {};
+    return hud->manager->PanelObject;
 }
 
 }  // namespace

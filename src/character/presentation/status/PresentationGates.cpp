@@ -20,7 +20,7 @@ bool PresentationGates::WorldRunning() {
 bool PresentationGates::EventAllowsWorldEffects() {
     if (!EventScriptPlayer::IsPlaying()) return true;
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud && hud->SharedState && hud->SharedState->VisibleDuringEvents;
+    return hud && hud->sharedState && hud->sharedState->VisibleDuringEvents;
 }
 
 bool PresentationGates::PlayerHasBody() {

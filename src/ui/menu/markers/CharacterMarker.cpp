@@ -21,8 +21,8 @@ namespace {
 // The sequencer's canvas of a complete HUD: root, sequencer, canvas and HUD camera.
 const ui::RectTransform* HudCanvasArea() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->uiCamera || !hud->PopupSequencer || !hud->PopupSequencer->HudCanvas) return nullptr;
-    return dynamic_cast<const ui::RectTransform*>(hud->PopupSequencer->HudCanvas->transformPtr());
+    if (!hud || !hud->uiCamera || !hud->manager || !hud->manager->canvas) return nullptr;
+    return dynamic_cast<const ui::RectTransform*>(hud->manager->canvas->transformPtr());
 }
 
 engine::Ref<engine::Transform> AnchorOf(const engine::Ref<CharacterBase>& character) {

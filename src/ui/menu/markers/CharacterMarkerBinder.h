@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/HudTargetPart.h"
+#include "ui/hud/parts/HudTargetPart.h"
 #include "ui/menu/markers/CharacterMarker.h"
 
 #include "engine/core/Component.h"

@@ -6,7 +6,7 @@
 #include "field/objects/ViewTarget.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "rx/ObservableTriggers.h"
 
@@ -124,15 +124,15 @@ TEST_F(InteractionTest, ContactsAreIgnoredDuringBattlesScriptsAndThePrompt) {
     EventScriptPlayer::Instance()->SetPlaying(false);
 
     auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
-    hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
+    hud->manager = hud->gameObject()->AddComponent<HudPopupSequencer>();
     auto window = GameObject::Create("Prompt");
-    hud->PopupSequencer->ExitPrompt = std::make_shared<HudToggleMarker>(window);
+    hud->manager->toggleMarker = std::make_shared<HudToggleMarker>(window);
     EXPECT_FALSE(window->activeSelf()) << "the prompt starts hidden";
     GlobalGameState::SetHud(hud);
-    hud->PopupSequencer->ExitPrompt->SetShown(true);
+    hud->manager->toggleMarker->SetShown(true);
     Touch(partnerTriggers, {talker.area.get()});
     EXPECT_FALSE(player->InteractionHolder()) << "while the prompt shows";
-    hud->PopupSequencer->ExitPrompt->SetShown(false);
+    hud->manager->toggleMarker->SetShown(false);
     Touch(partnerTriggers, {talker.area.get()});
     EXPECT_EQ(player->InteractionHolder(), talker.holder);
     GlobalGameState::SetHud({});

@@ -10,7 +10,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/SharedNamedPrefabTable.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/CameraViewportFitter.h"
+#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
 #include "character/hits/AttackSpec.h"

@@ -8,7 +8,8 @@
 #include "masterdata/tables/QuestEventlist.h"
 #include "save/RollbackDataExtensions.h"
 #include "src/masterdata/tables8/Fixtures.h"
-#include "ui/hud/HudChartHolder.h"
+#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/Engine.h"
@@ -89,7 +90,8 @@ TEST_F(RollbackTest, RestoreGoesBackToTheCaptureAndKeepsTheAcceptedQuestsProgres
 
   auto hudObject = engine::GameObject::Create("Hud");
   auto hud = hudObject->AddComponent<HudRoot>();
-  hud->ChartHolder = hudObject->AddComponent<HudChartHolder>();
+  hud->manager = hudObject->AddComponent<HudPopupSequencer>();
+  hud->manager->chartHolder = hudObject->AddComponent<HudChartHolder>();
   GlobalGameState::SetHud(hud);
 
   GameState::RestoreFromRollback();
@@ -116,7 +118,7 @@ TEST_F(RollbackTest, RestoreGoesBackToTheCaptureAndKeepsTheAcceptedQuestsProgres
   ASSERT_EQ(snapshot.IntFlags->size(), 3u);
   EXPECT_EQ(snapshot.IntFlags->at(2), (IntFlagT{"Q40Step", 4}));
   EXPECT_EQ(snapshot.StringFlags->size(), 5u);
-  EXPECT_EQ(hud->ChartHolder->UpdateCount(), 1);
+  EXPECT_EQ(hud->manager->chartHolder->UpdateCount(), 1);
 }
 
 TEST_F(RollbackTest, TutorialsReadAfterTheCaptureStayReadWhileOtherTextsGoBack) {

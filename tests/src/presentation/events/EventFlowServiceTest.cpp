@@ -11,7 +11,7 @@
 #include "gameplay/AffectionStore.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/UiWindowLoader.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/panels/BattleUnitPanelList.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterComponent.h"
@@ -117,22 +117,22 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     EXPECT_TRUE(battle->IsBootstrapSuppressed());
 
     auto hud = engine::GameObject::Create("Hud")->AddComponent<HudRoot>();
-    hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
-    hud->PopupSequencer->ChartModel = hud->gameObject()->AddComponent<HudChartHolder>();
-    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
+    hud->manager = hud->gameObject()->AddComponent<HudPopupSequencer>();
+    hud->manager->chartHolder = hud->gameObject()->AddComponent<HudChartHolder>();
+    hud->manager->mapSelectObject = engine::GameObject::Create("Popup");
     GlobalGameState::SetHud(hud);
     service_.RefreshChart();
-    EXPECT_EQ(hud->PopupSequencer->ChartModel->RefreshCount(), 1) << "the chart's state is refreshed";
-    EXPECT_EQ(hud->PopupSequencer->ChartModel->UpdateCount(), 0) << "not recomputed";
+    EXPECT_EQ(hud->manager->chartHolder->RefreshCount(), 1) << "the chart's state is refreshed";
+    EXPECT_EQ(hud->manager->chartHolder->UpdateCount(), 0) << "not recomputed";
     battle->Busy.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
-    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup) << "in a battle without a window loader";
+    EXPECT_FALSE(hud->manager->mapSelectObject) << "in a battle without a window loader";
 
     // The unit windows close with the popup, and only while a battle runs.
-    hud->PopupSequencer->CurrentPopup = engine::GameObject::Create("Popup");
-    hud->WindowLoader = hud->gameObject()->AddComponent<UiWindowLoader>();
-    hud->WindowLoader->UnitWindowContainer = engine::GameObject::Create("Windows");
+    hud->manager->mapSelectObject = engine::GameObject::Create("Popup");
+    hud->windowLoader = hud->gameObject()->AddComponent<UiWindowLoader>();
+    hud->windowLoader->unitWindowContainer = engine::GameObject::Create("Windows");
     auto panels = engine::GameObject::Create("Panels")->AddComponent<BattleUnitPanelList>();
     ASSERT_EQ(GlobalGameState::UnitPanels(), panels);
     auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
@@ -141,13 +141,13 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     battle->Busy.SetValue(false);
     service_.RestoreCheckpoint();
     engine::Player::Step();
-    EXPECT_TRUE(hud->PopupSequencer->CurrentPopup) << "no battle runs: the popup stays";
-    EXPECT_TRUE(hud->WindowLoader->UnitWindowContainer);
+    EXPECT_TRUE(hud->manager->mapSelectObject) << "no battle runs: the popup stays";
+    EXPECT_TRUE(hud->windowLoader->unitWindowContainer);
     battle->Busy.SetValue(true);
     service_.RestoreCheckpoint();
     engine::Player::Step();
-    EXPECT_FALSE(hud->PopupSequencer->CurrentPopup);
-    EXPECT_FALSE(hud->WindowLoader->UnitWindowContainer);
+    EXPECT_FALSE(hud->manager->mapSelectObject);
+    EXPECT_FALSE(hud->windowLoader->unitWindowContainer);
     EXPECT_FALSE(panel);
     EXPECT_FALSE(panels->Header);
     EXPECT_TRUE(panels->Panels.empty());

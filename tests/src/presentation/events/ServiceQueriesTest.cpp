@@ -8,7 +8,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/QuestNoticeClose.h"
+#include "ui/hud/popups/QuestNoticeClose.h"
 #include "support/CharacterStubs.h"
 #include "support/EventSteps.h"
 #include "support/GameStateFixture.h"
@@ -86,7 +86,7 @@ struct NoticeScene {
     engine::Ref<QuestNoticeClose> notice = engine::GameObject::Create("Notice")->AddComponent<QuestNoticeClose>();
 
     explicit NoticeScene(QuestProgress& quest) {
-        hud->PopupSequencer = hud->gameObject()->AddComponent<HudPopupSequencer>();
+        hud->manager = hud->gameObject()->AddComponent<HudPopupSequencer>();
         GlobalGameState::SetHud(hud);
         notice->gameObject()->SetActive(false);
         quest.NoticeView = notice;

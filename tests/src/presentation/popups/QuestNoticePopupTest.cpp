@@ -76,8 +76,8 @@ struct PopupScene {
         auto hudObject = GameObject::Create("Hud");
         hud = hudObject->AddComponent<orvane::HudRoot>();
         sequencer = hudObject->AddComponent<orvane::HudPopupSequencer>();
-        sequencer->HudCanvas = hudObject->AddComponent<ui::Canvas>();
-        hud->PopupSequencer = sequencer;
+        sequencer->canvas = hudObject->AddComponent<ui::Canvas>();
+        hud->manager = sequencer;
 
         auto object = GameObject::Create("QuestPopup");
         popup = object->AddComponent<QuestNoticePopup>();
@@ -143,7 +143,7 @@ TEST(QuestNoticePopupTest, TwoAcceptancesInOneFrameShowOnlyTheLatestUntilTheBack
     EXPECT_EQ(s.popup->PendingAcceptedId, 0);
     EXPECT_FALSE(PopupScene::WorldRunning());
     EXPECT_TRUE(PopupScene::UiLocked());
-    EXPECT_EQ(s.sequencer->HudCanvas->sortingOrder(), 100);
+    EXPECT_EQ(s.sequencer->canvas->sortingOrder(), 100);
     EXPECT_TRUE(s.popup->FadeGraphic->enabled());
 
     Player::Step(20);
@@ -156,7 +156,7 @@ TEST(QuestNoticePopupTest, TwoAcceptancesInOneFrameShowOnlyTheLatestUntilTheBack
     EXPECT_FALSE(s.popup->MainAcceptedPanel->gameObject()->activeSelf());
     EXPECT_TRUE(PopupScene::WorldRunning());
     EXPECT_FALSE(PopupScene::UiLocked());
-    EXPECT_EQ(s.sequencer->HudCanvas->sortingOrder(), 0);
+    EXPECT_EQ(s.sequencer->canvas->sortingOrder(), 0);
     Player::Step(5);
     EXPECT_FALSE(s.popup->IsOpen) << "the residual acceptance was replaced, not queued";
 }
@@ -224,10 +224,10 @@ TEST(QuestNoticePopupTest, ACompletionWhileTheHudRefusesPopupsWaitsUntilItAllows
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);
     GlobalGameState::WorldPause()->Resume();
-    s.sequencer->Blocking = true;
+    s.sequencer->isBusy = true;
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);
-    s.sequencer->Blocking = false;
+    s.sequencer->isBusy = false;
     s.battle->Busy.SetValue(true);
     Player::Step(3);
     EXPECT_FALSE(s.popup->IsOpen);

@@ -252,7 +252,7 @@ TEST_F(StatusPresentationTest, TheParticleScaleFollowsTheHealthRatio) {
     record->SubParameter3 = 100.0f;
     Player::Step();
     EXPECT_FLOAT_EQ(particles->transform()->localScale().z, 0.9f) << "held during a script";
-    hud->SharedState->VisibleDuringEvents = true;
+    hud->sharedState->VisibleDuringEvents = true;
     Player::Step();
     EXPECT_FLOAT_EQ(particles->transform()->localScale().z, 0.6f) << "the HUD lets world effects run";
 
@@ -348,7 +348,7 @@ TEST_F(StatusPresentationTest, AZeroMaximumShowsZeroOnceInsteadOfReplayingEveryF
 TEST_F(StatusPresentationTest, OverridesQuestsAndSwitchingOffHideTheDisplayAndItsPanel) {
     Display d;
     auto sequencer = GameObject::Create("Sequencer")->AddComponent<HudPopupSequencer>();
-    hud->PopupSequencer = sequencer;
+    hud->manager = sequencer;
     sequencer->PanelObject = GameObject::Create("Panel");
     Player::Step(30);
     ASSERT_EQ(d.Digits(), "100");
@@ -389,7 +389,7 @@ TEST_F(StatusPresentationTest, TheDisplayWaitsForTheWorldTheBodyAndTheScript) {
     SetScriptPlaying(true);
     Player::Step();
     EXPECT_FALSE(d.component->LastPercent()) << "nothing during a script";
-    hud->SharedState->VisibleDuringEvents = true;
+    hud->sharedState->VisibleDuringEvents = true;
     Player::Step();
     EXPECT_TRUE(d.component->LastPercent());
 }

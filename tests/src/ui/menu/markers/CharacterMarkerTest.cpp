@@ -5,9 +5,11 @@
 #include "ui/menu/markers/ValueLabel.h"
 #include "ui/menu/markers/ValueLabelBinder.h"
 
+#include "flow/battle/BattleContext.h"
+#include "presentation/time/WorldPauseController.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudTargetPart.h"
-#include "ui/hud/HudToggleMarker.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "src/presentation/HudFixture.h"
 #include "src/ui/menu/MenuContentFixture.h"
@@ -39,11 +41,14 @@ protected:
         hud.hud->uiCamera = cameraObject->AddComponent<engine::Camera>();
         ui::EnsureRectTransform(hud.canvas.get());
         auto sequencer = hud.canvas->AddComponent<HudPopupSequencer>();
-        sequencer->HudCanvas = hud.canvas->GetComponent<ui::Canvas>();
+        sequencer->canvas = hud.canvas->GetComponent<ui::Canvas>();
         sequencer->TargetPart = hud.canvas->AddComponent<HudTargetPart>();
-        sequencer->ExitPrompt = std::make_shared<HudToggleMarker>(GameObject::Create("Prompt"));
-        hud.hud->PopupSequencer = sequencer;
+        sequencer->toggleMarker = std::make_shared<HudToggleMarker>(GameObject::Create("Prompt"));
+        hud.hud->manager = sequencer;
         state = sequencer->TargetPart->CurrentTarget;
+        // The gameplay gate is open, so the field prompt keeps what it is given.
+        GlobalGameState::SetBattle(GameObject::Create("Battle")->AddComponent<BattleContext>());
+        GlobalGameState::SetWorldPause(std::make_shared<WorldPauseController>());
     }
     static Ref<GameObject> UiObject(const std::string& name) {
         auto object = GameObject::Create(name);
@@ -71,7 +76,7 @@ TEST_F(CharacterMarkerTest, TheMarkerIsPlacedOncePerPromptStateAndThenFollowsThe
     state->Target.SetValue(hero.body);  // the body collider's parent carries the character
     EXPECT_EQ(marker->Target.get(), hero.character.get());
 
-    hud.hud->PopupSequencer->ExitPrompt->SetShown(true);
+    hud.hud->manager->toggleMarker->SetShown(true);
     Player::Step();
     ASSERT_TRUE(markerObject->activeSelf());
     const auto point = CharacterMarker::CanvasPoint(anchor->transform()->position());
@@ -90,7 +95,7 @@ TEST_F(CharacterMarkerTest, TheMarkerIsPlacedOncePerPromptStateAndThenFollowsThe
     EXPECT_FLOAT_EQ(marker->transform()->localPosition().x, moved->x);
     EXPECT_FLOAT_EQ(marker->BaseY, point->y + CharacterMarker::RaisedOffset) << "placed once while the prompt shows";
 
-    hud.hud->PopupSequencer->ExitPrompt->SetShown(false);
+    hud.hud->manager->toggleMarker->SetShown(false);
     Player::Step();
     EXPECT_FLOAT_EQ(marker->BaseY, moved->y + CharacterMarker::LoweredOffset);
 

@@ -1,5 +1,0 @@
-#include "ui/hud/CollectionGridScreen.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::CollectionGridScreen, CollectionGridScreen)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "rx/Disposable.h"
+
+namespace orvane {
+
+// The HUD part that owns the field prompts and the models that decide what they show.
+class HudPromptHub : public engine::MonoBehaviour {
+public:
+    // What the part's models subscribed; ended by the HUD's teardown.
+    rx::CompositeDisposable Subscriptions;
+
+    // Ends the models' subscriptions (the HUD's teardown).
+    void Dispose() { Subscriptions.Dispose(); }
+};
+
+}  // namespace orvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/hud/widgets/SpriteListEntry.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/serialization/Fields.h"
+#include "task/CancellationToken.h"
+#include "task/Task.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The still pictures of event scripts, one entry per sprite name. Entries are found by the name of
+// the sprite they show; new ones are cloned from the first entry and handed out in list order, never
+// returned (an entry is reused only when its sprite name is asked for again).
+class SpriteListPanel : public engine::MonoBehaviour {
+public:
+    // The first is the template of the clones.
+    std::vector<engine::Ref<SpriteListEntry>> Entries;
+
+    // Entries handed out since the panel was made; never decreases.
+    int32_t UsedCount() const { return usedCount_; }
+
+    // The first entry whose image has a sprite named as the key's file name without its extension
+    // (a path or a file name may be given), ignoring letter case; none when no entry matches.
+    engine::Ref<SpriteListEntry> FindEntry(std::string_view key) const;
+    // The next entry, cloning the first under the panel (without a sprite) when all are handed out;
+    // none without a first entry.
+    engine::Ref<SpriteListEntry> TakeEntry();
+
+    // Shows the sprite at the position at once, on its entry or the next free one.
+    void Show(const engine::Ref<engine::Sprite>& sprite, engine::Vector2 position);
+    task::Task<void> ShowAsync(const engine::Ref<engine::Sprite>& sprite, engine::Vector2 position, float duration,
+                               task::CancellationToken token);
+    // The operations by name do nothing (or complete at once) when no entry shows the name.
+    void SetAlpha(std::string_view name, float alpha);
+    task::Task<void> FadeAsync(std::string_view name, float from, float to, float duration,
+                               task::CancellationToken token);
+    // Fades the entry out, then disables it.
+    task::Task<void> FadeOutAsync(std::string_view name, float duration, task::CancellationToken token);
+    // Clears the entry and disables it.
+    void Hide(std::string_view name);
+    // Clears every entry and drops its sprite.
+    void ClearAll();
+    // Clears every entry; the sprites stay.
+    void HideAll();
+
+    static void DescribeFields(engine::Fields<SpriteListPanel>& f) { f("Entries", &SpriteListPanel::Entries); }
+
+private:
+    engine::Ref<SpriteListEntry> EntryFor(const engine::Ref<engine::Sprite>& sprite);
+    static task::Task<void> FadeOutThenDisable(engine::Ref<SpriteListEntry> entry, float duration,
+                                               task::CancellationToken token);
+
+    int32_t usedCount_ = 0;
+};
+
+}  // namespace orvane
