@@ -71,10 +71,12 @@ protected:
 TEST_F(LanguageRowTest, TheCurrentLanguageAsksNothing) {
     EXPECT_EQ(row->ChosenLocale, "en") << "the row starts at the setting";
     EXPECT_FALSE(row->LanguageCursor->Reselect());
+    const bool reselecting = row->OptionsCursor->Reselect();
     Choose("en");
     EXPECT_FALSE(ModalMessageDialog::IsOpen());
     EXPECT_EQ(ChooseSounds(), 0);
-    EXPECT_TRUE(row->OptionsCursor->Reselect());
+    EXPECT_EQ(row->OptionsCursor->Reselect(), reselecting) << "the options cursor is left alone";
+    EXPECT_FALSE(row->OptionsCursor->Locked());
     Leave();
     EXPECT_TRUE(row->LanguageCursor->Reselect());
 }
