@@ -112,7 +112,14 @@ TEST_F(MenuCloseListenerTest, CancelAndTheMenuButtonCloseOnlyWhileTheFlagIsSet) 
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_TRUE(Paused());
 
+    // While the modal dialog is open nothing closes either.
     listener->SetCloseFlag(true);
+    orvane::ModalMessageDialog::Open("Sure?", "Yes", [] {}, "No", [] {});
+    ASSERT_TRUE(orvane::ModalMessageDialog::IsOpen());
+    listener->Close();
+    EXPECT_TRUE(menu->activeSelf());
+    orvane::ModalMessageDialog::Close();
+
     Tap(pad->startButton());
     EXPECT_FALSE(menu->activeSelf());
     EXPECT_FALSE(Paused());
