@@ -65,7 +65,7 @@ void KeyRebindScreen::Open() {
     ResetAction = ui.Action13();
     resetHandler_ = ResetAction->started.Add(
         [this](const inputsys::InputAction::CallbackContext& context) { RequestReset(context); });
-    if (ParentCursor) ParentCursor->Active = false;
+    if (ParentCursor) ParentCursor->SetReselect(false);
     SelectedIndex = 0;
     SetRowsInteractable(true);
     OverridesChanged = false;
@@ -75,7 +75,7 @@ void KeyRebindScreen::Open() {
 void KeyRebindScreen::Close() {
     if (InputHub::Actions()) InputHub::Actions()->UI().Action13()->started.Remove(resetHandler_);
     resetHandler_ = 0;
-    if (ParentCursor) ParentCursor->Active = true;
+    if (ParentCursor) ParentCursor->SetReselect(true);
     if (ResetButton && resetClick_) ResetButton->onClick().RemoveListener(*resetClick_);
     resetClick_.reset();
     if (IsRebinding) SetRebindingMode(false);
@@ -113,7 +113,7 @@ void KeyRebindScreen::SetRebindingMode(bool on) {
     for (const auto& object : ListeningObjects) SetActive(object, on);
     InputHub::SetSuspendDeviceTracking(on);
     IsRebinding = on;
-    Cursor->Locked = on;
+    Cursor->SetLocked(on);
     if (ModeSwitch) ModeSwitch->set_enabled(!on);
     if (InputGuard) InputGuard->set_enabled(!on);
     SetRowsInteractable(!on);
@@ -156,8 +156,8 @@ void KeyRebindScreen::RequestReset(const inputsys::InputAction::CallbackContext&
 
 void KeyRebindScreen::ConfirmReset() {
     if (IsRebinding || ModalMessageDialog::IsOpen() || !Cursor || !Cursor->enabled()) return;
-    Cursor->Locked = true;
-    Cursor->Active = false;
+    Cursor->SetLocked(true);
+    Cursor->SetReselect(false);
     if (InputGuard) InputGuard->set_enabled(false);
     ModalMessageDialog::OpenLocalized(ResetMessageKey, ResetDialogTable, ResetConfirmKey, ResetDialogTable,
                                       [this] { OnResetConfirmed(); }, ResetCancelKey, ResetDialogTable,
@@ -175,8 +175,8 @@ void KeyRebindScreen::OnResetCancelled() { CloseResetDialog(); }
 void KeyRebindScreen::CloseResetDialog() {
     ModalMessageDialog::Close();
     if (InputGuard) InputGuard->set_enabled(true);
-    Cursor->Locked = false;
-    Cursor->Active = true;
+    Cursor->SetLocked(false);
+    Cursor->SetReselect(true);
     SetRowsInteractable(true);
     if (TabPanel) TabPanel->SetIndex(1);
 }

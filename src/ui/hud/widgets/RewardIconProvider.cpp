@@ -24,46 +24,69 @@ std::string RewardIconProvider::GetQuestEventText(std::string_view key) { return
 
 std::string RewardIconProvider::GetCharacterName(std::string_view key) { return Lookup(CharacterNameTable, key); }
 
-std::string RewardIconProvider::IconAddress(std::string_view key) {
-    return std::string(AssetAddress::RewardIconPrefix) + std::string(key);
-}
+std::string RewardIconProvider::IconAddress(std::string_view key) { return AssetAddress::RewardIcon(key); }
+
+std::string RewardIconProvider::FittedIconAddress(std::string_view key) { return AssetAddress::LocalizedImage(key, 0); }
 
 namespace {
 
 using SpriteHandle = addressables::AsyncOperationHandle<engine::Sprite>;
 
-// Shows the loaded sprite in the image (fitted: the image as wide as its height times the aspect).
-void OnLoaded(const SpriteHandle& handle, const engine::Ref<ui::Image>& image, bool fitted) {
-    handle.OnCompleted([handle, image, fitted] {
-        if (!image || !handle.IsValid()) return;
-        const engine::Ref<engine::Sprite> sprite = handle.Result();
-        if (!sprite) return;
-        image->set_sprite(sprite);
-        image->set_enabled(true);
-        if (!fitted) return;
-        const engine::Rect rect = sprite->rect();
-        if (rect.height() <= 0.0f) return;
-        ui::RectTransform* box = image->rectTransform();
-        const engine::Vector2 size = box->sizeDelta();
-        box->set_sizeDelta(engine::Vector2(size.y * rect.width() / rect.height(), size.y));
-    });
+// Whether the address has a location, waited for; the lookup's handle is released.
+bool HasLocation(const std::string& address) {
+    auto locations = addressables::Addressables::LoadResourceLocationsAsync(address);
+    locations.WaitForCompletion();
+    const bool found = locations.Status() == addressables::AsyncOperationStatus::Succeeded && !locations.Result().empty();
+    if (locations.IsValid()) addressables::Addressables::Release(locations);
+    return found;
+}
+
+// The sprite of a finished load, or none.
+engine::Ref<engine::Sprite> Loaded(const SpriteHandle& handle) {
+    handle.WaitForCompletion();
+    if (!handle.IsValid() || handle.Status() != addressables::AsyncOperationStatus::Succeeded) return {};
+    return handle.Result();
 }
 
 }  // namespace
 
 SpriteHandle RewardIconProvider::LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image) {
+    if (image) image->set_sprite({});
     if (key.empty()) return {};
-    SpriteHandle handle = addressables::Addressables::LoadAssetAsync<engine::Sprite>(IconAddress(key));
-    icons_.push_back(handle);
-    OnLoaded(handle, image, false);
-    return handle;
+    try {
+        const std::string address = IconAddress(key);
+        if (!HasLocation(address)) return {};
+        SpriteHandle handle = addressables::Addressables::LoadAssetAsync<engine::Sprite>(address);
+        icons_.push_back(handle);
+        if (const auto sprite = Loaded(handle); sprite && image) image->set_sprite(sprite);
+        return handle;
+    } catch (const std::exception&) {
+        // A missing or broken icon leaves the image empty.
+        if (image) image->set_sprite({});
+        return {};
+    }
 }
 
 void RewardIconProvider::LoadIconFitted(std::string_view key, const engine::Ref<ui::Image>& image) {
+    // The earlier fitted icon goes first: its handle would be lost when replaced.
     ReleaseIcon();
+    if (image) {
+        image->set_sprite({});
+        image->set_enabled(false);
+    }
     if (key.empty()) return;
-    fitted_ = addressables::Addressables::LoadAssetAsync<engine::Sprite>(IconAddress(key));
-    OnLoaded(fitted_, image, true);
+    const std::string address = FittedIconAddress(key);
+    if (!HasLocation(address)) return;
+    fitted_ = addressables::Addressables::LoadAssetAsync<engine::Sprite>(address);
+    const engine::Ref<engine::Sprite> sprite = Loaded(fitted_);
+    if (!sprite || !image) return;
+    image->set_sprite(sprite);
+    image->set_enabled(true);
+    const engine::Rect rect = sprite->rect();
+    if (rect.height() <= 0.0f) return;
+    ui::RectTransform* box = image->rectTransform();
+    const float height = box->rect().height();
+    box->SetSizeWithCurrentAnchors(ui::RectTransform::Axis::Horizontal, height * rect.width() / rect.height());
 }
 
 void RewardIconProvider::ReleaseIcon() {

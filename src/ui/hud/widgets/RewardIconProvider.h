@@ -31,16 +31,20 @@ public:
     // The text of the key in the character-name table; the fixed fallback when missing.
     static std::string GetCharacterName(std::string_view key);
 
-    // Loads the icon of the key into the image and shows it once loaded; the handle is kept and
-    // returned (an invalid handle for an empty key, when nothing is loaded).
+    // Loads the icon of the key into the image before it returns; the handle is kept and returned.
+    // The image is cleared first; an empty key, an address without locations or a failed load
+    // leaves it empty (and an invalid handle when nothing was loaded).
     addressables::AsyncOperationHandle<engine::Sprite> LoadIcon(std::string_view key, const engine::Ref<ui::Image>& image);
-    // As LoadIcon, keeping one handle only, with the image as wide as its height times the aspect.
+    // The localized image of the key, loaded before it returns into the image, cleared and disabled
+    // first and enabled once it has the sprite, as wide as its height times the sprite's aspect.
+    // One handle is kept: the previous one is released first.
     void LoadIconFitted(std::string_view key, const engine::Ref<ui::Image>& image);
     void ReleaseIcon();
     void ReleaseAllIcons();
 
     // The address of an icon key.
     static std::string IconAddress(std::string_view key);
+    static std::string FittedIconAddress(std::string_view key);
 
 protected:
     static std::string Lookup(std::string_view table, std::string_view key);

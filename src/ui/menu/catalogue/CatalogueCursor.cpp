@@ -9,9 +9,9 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::CatalogueCursor, CatalogueCursor)
 
 namespace orvane {
 
-void CatalogueCursor::Update() {
-    MenuCursorBase::Update();
-    if (!Active || Locked || !Target || !SelectableNavigation::HasInstance()) return;
+void CatalogueCursor::UpdateSelection() {
+    MenuCursorBase::UpdateSelection();
+    if (!Reselect() || Locked() || !Target || !SelectableNavigation::HasInstance()) return;
     const engine::Ref<engine::GameObject>& selected = SelectableNavigation::Instance()->CurrentSelection();
     if (!selected) return;
     engine::Transform* row = selected->transformPtr();

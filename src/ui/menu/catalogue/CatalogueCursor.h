@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-// The catalogue list's cursor: the row it stands on and that row's index. While active and not
+// The catalogue list's cursor: the row it stands on and that row's index. While reselecting and not
 // locked it follows the UI selection among the rows beside its target (the children of one
 // parent, whose order is the row order).
 class CatalogueCursor : public MenuCursorBase {
@@ -19,11 +19,10 @@ public:
     int32_t RowIndex = 0;
 
     static void DescribeFields(engine::Fields<CatalogueCursor>& f) {
-        f("Target", &CatalogueCursor::Target)("RowIndex", &CatalogueCursor::RowIndex);
+        f.Base<MenuCursorBase>()("Target", &CatalogueCursor::Target)("RowIndex", &CatalogueCursor::RowIndex);
     }
 
-protected:
-    void Update() override;
+    void UpdateSelection() override;
 };
 
 }  // namespace orvane

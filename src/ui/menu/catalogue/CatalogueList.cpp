@@ -57,8 +57,8 @@ void CatalogueList::UpdateCursor(bool reset) {
     if (reset) SelectedIndex.SetValue(0);
     CurrentCell = CellAt(SelectedIndex.Value());
     if (Cursor) {
-        Cursor->Locked = false;
-        Cursor->Active = true;
+        Cursor->SetLocked(false);
+        Cursor->SetReselect(true);
         const engine::Ref<CatalogueCell> shown = CurrentCell ? CurrentCell : CellAt(0);
         Cursor->Target = shown ? shown->transform() : engine::Ref<engine::Transform>();
     }

@@ -166,8 +166,8 @@ void OptionRowChoice::OnSubmit() {
     const int32_t current = CurrentPosition();
     if (SelectedPosition >= current) return;
     if (Cursor) {
-        Cursor->Locked = true;
-        Cursor->Active = false;
+        Cursor->SetLocked(true);
+        Cursor->SetReselect(false);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(false);
     Unsubscribe();
@@ -192,8 +192,8 @@ void OptionRowChoice::OnSubmit() {
 
 void OptionRowChoice::ResumeMenu() {
     if (Cursor) {
-        Cursor->Locked = false;
-        Cursor->Active = true;
+        Cursor->SetLocked(false);
+        Cursor->SetReselect(true);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(true);
     Subscribe();

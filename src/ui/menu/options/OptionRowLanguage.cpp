@@ -26,11 +26,11 @@ void PlaySlot(AssetManager::SoundRef (AssetManager::*slot)() const) {
 
 void OptionRowLanguage::Activate() {
     ChosenLocale = SystemSettingsModel::Instance()->LocaleCode->Value();
-    if (LanguageCursor) LanguageCursor->Active = false;
+    if (LanguageCursor) LanguageCursor->SetReselect(false);
 }
 
 void OptionRowLanguage::Deactivate() {
-    if (LanguageCursor) LanguageCursor->Active = true;
+    if (LanguageCursor) LanguageCursor->SetReselect(true);
 }
 
 void OptionRowLanguage::SetChosenLocale(const std::string& code) { ChosenLocale = code; }
@@ -38,8 +38,8 @@ void OptionRowLanguage::SetChosenLocale(const std::string& code) { ChosenLocale 
 void OptionRowLanguage::OnChoose(const engine::Ref<ui::Selectable>& returnTo) {
     if (ChosenLocale == SystemSettingsModel::Instance()->LocaleCode->Value()) return;
     if (OptionsCursor) {
-        OptionsCursor->Locked = true;
-        OptionsCursor->Active = false;
+        OptionsCursor->SetLocked(true);
+        OptionsCursor->SetReselect(false);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(false);
     ReturnObject = returnTo;
@@ -68,8 +68,8 @@ task::Task<void> OptionRowLanguage::ChangeLocaleAsync() {
 void OptionRowLanguage::Restore() {
     ServiceSingleton<SelectableNavigation>::Instance()->SelectSelectable(ReturnObject);
     if (OptionsCursor) {
-        OptionsCursor->Locked = false;
-        OptionsCursor->Active = true;
+        OptionsCursor->SetLocked(false);
+        OptionsCursor->SetReselect(true);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(true);
     ModalMessageDialog::Close();

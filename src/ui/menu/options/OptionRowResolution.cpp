@@ -87,8 +87,8 @@ void OptionRowResolution::OnSubmit() {
 
 void OptionRowResolution::BeginConfirm() {
     if (Cursor) {
-        Cursor->Locked = true;
-        Cursor->Active = false;
+        Cursor->SetLocked(true);
+        Cursor->SetReselect(false);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(false);
     Unsubscribe();
@@ -127,8 +127,8 @@ void OptionRowResolution::Revert() {
 void OptionRowResolution::Resume() {
     ModalMessageDialog::Close();
     if (Cursor) {
-        Cursor->Locked = false;
-        Cursor->Active = true;
+        Cursor->SetLocked(false);
+        Cursor->SetReselect(true);
     }
     if (CloseGuard) CloseGuard->SetCloseFlag(true);
     Subscribe();

@@ -102,7 +102,7 @@ protected:
 TEST_F(KeyRebindScreenTest, ARowListensWithTheMenuOffAndIgnoresAnotherSelection) {
     EXPECT_EQ(screen->Actions.size(), 8u);
     EXPECT_EQ(screen->Actions[0], InputHub::Actions()->Gameplay().Action10());
-    EXPECT_FALSE(screen->ParentCursor->Active);
+    EXPECT_FALSE(screen->ParentCursor->Reselect());
     EXPECT_TRUE(UiActionsOn());
 
     screen->SelectRow(2);
@@ -119,7 +119,7 @@ TEST_F(KeyRebindScreenTest, ARowListensWithTheMenuOffAndIgnoresAnotherSelection)
     EXPECT_FALSE(screen->IdleObjects[0]->activeSelf());
     EXPECT_EQ(screen->TabPanel->Index(), 0);
     EXPECT_FALSE(screen->ModeSwitch->enabled());
-    EXPECT_TRUE(screen->Cursor->Locked);
+    EXPECT_TRUE(screen->Cursor->Locked());
 
     screen->SelectRow(5);
     EXPECT_EQ(screen->SelectedIndex, 2) << "a row listens already";
@@ -178,7 +178,7 @@ TEST_F(KeyRebindScreenTest, AConfirmedResetWritesTheOverridesWithoutACommitAndRe
     screen->CancelRebind();
     Tap(pad->buttonWest());  // the menu's reset action
     ASSERT_TRUE(ModalMessageDialog::IsOpen());
-    EXPECT_TRUE(screen->Cursor->Locked);
+    EXPECT_TRUE(screen->Cursor->Locked());
     EXPECT_FALSE(screen->InputGuard->enabled());
     EXPECT_TRUE(RowsInteractable(false));
     EXPECT_EQ(screen->TabPanel->Index(), 0);
@@ -203,7 +203,7 @@ TEST_F(KeyRebindScreenTest, AConfirmedResetWritesTheOverridesWithoutACommitAndRe
     EXPECT_EQ(rows[0]->refreshes, rowsBefore + 1);
     EXPECT_TRUE(RowsInteractable(true));
     EXPECT_TRUE(screen->InputGuard->enabled());
-    EXPECT_FALSE(screen->Cursor->Locked);
+    EXPECT_FALSE(screen->Cursor->Locked());
     EXPECT_EQ(screen->TabPanel->Index(), 1);
 }
 

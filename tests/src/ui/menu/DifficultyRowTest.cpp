@@ -117,13 +117,13 @@ TEST_F(DifficultyRowTest, YesLowersTheLevelAtOnceAndNoKeepsTheSelection) {
                              Text("DifficultyRefusal") + ")");
     EXPECT_EQ(Dialog()->FirstLabel->text(), "Yes");
     EXPECT_EQ(Dialog()->SecondLabel->text(), "No");
-    EXPECT_TRUE(row->Cursor->Locked && !row->Cursor->Active && !row->CloseGuard->CloseFlag());
+    EXPECT_TRUE(row->Cursor->Locked() && !row->Cursor->Reselect() && !row->CloseGuard->CloseFlag());
     Press(1.0f);
     EXPECT_EQ(row->SelectedPosition, 0) << "no stepping while asking";
 
     Dialog()->OnSecondButton();
     EXPECT_FALSE(ModalMessageDialog::IsOpen());
-    EXPECT_TRUE(!row->Cursor->Locked && row->Cursor->Active && row->CloseGuard->CloseFlag());
+    EXPECT_TRUE(!row->Cursor->Locked() && row->Cursor->Reselect() && row->CloseGuard->CloseFlag());
     EXPECT_EQ(GameState::LocaleIndex, 0);
     EXPECT_TRUE(Confirmable()) << "declined: the easier level stays selected";
 

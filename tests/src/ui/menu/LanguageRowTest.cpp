@@ -49,10 +49,10 @@ protected:
         Player::Step();  // the dialog takes presses from the next frame
     }
     bool MenuSuspended() const {
-        return row->OptionsCursor->Locked && !row->OptionsCursor->Active && !row->CloseGuard->CloseFlag();
+        return row->OptionsCursor->Locked() && !row->OptionsCursor->Reselect() && !row->CloseGuard->CloseFlag();
     }
     bool MenuResumed() const {
-        return !row->OptionsCursor->Locked && row->OptionsCursor->Active && row->CloseGuard->CloseFlag();
+        return !row->OptionsCursor->Locked() && row->OptionsCursor->Reselect() && row->CloseGuard->CloseFlag();
     }
     static int ChooseSounds() { return Plays(orvane::AssetManager::Instance()->GetAssetSlot07()->GetName()); }
     static std::string Selected() {
@@ -70,13 +70,15 @@ protected:
 
 TEST_F(LanguageRowTest, TheCurrentLanguageAsksNothing) {
     EXPECT_EQ(row->ChosenLocale, "en") << "the row starts at the setting";
-    EXPECT_FALSE(row->LanguageCursor->Active);
+    EXPECT_FALSE(row->LanguageCursor->Reselect());
+    const bool reselecting = row->OptionsCursor->Reselect();
     Choose("en");
     EXPECT_FALSE(ModalMessageDialog::IsOpen());
     EXPECT_EQ(ChooseSounds(), 0);
-    EXPECT_TRUE(row->OptionsCursor->Active);
+    EXPECT_EQ(row->OptionsCursor->Reselect(), reselecting) << "the options cursor is left alone";
+    EXPECT_FALSE(row->OptionsCursor->Locked());
     Leave();
-    EXPECT_TRUE(row->LanguageCursor->Active);
+    EXPECT_TRUE(row->LanguageCursor->Reselect());
 }
 
 TEST_F(LanguageRowTest, NoKeepsTheSettingAndGivesTheFocusBack) {

@@ -40,9 +40,9 @@ protected:
     static int Preset() { return static_cast<int>(Model()->Resolution->Value()); }
     static int ScreenWidth() { return engine::Screen::width(); }
     bool MenuSuspended() const {
-        return row->Cursor->Locked && !row->Cursor->Active && !row->CloseGuard->CloseFlag();
+        return row->Cursor->Locked() && !row->Cursor->Reselect() && !row->CloseGuard->CloseFlag();
     }
-    bool MenuResumed() const { return !row->Cursor->Locked && row->Cursor->Active && row->CloseGuard->CloseFlag(); }
+    bool MenuResumed() const { return !row->Cursor->Locked() && row->Cursor->Reselect() && row->CloseGuard->CloseFlag(); }
     // The countdown's message with a number of seconds.
     static std::string Countdown(int seconds) {
         std::string text = ModalMessageDialog::Localized(std::string(ModalMessageDialog::CountdownKey),

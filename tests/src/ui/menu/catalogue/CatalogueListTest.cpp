@@ -9,6 +9,8 @@
 
 #include "src/ui/menu/MenuContentFixture.h"
 
+#include "addressables/Addressables.h"
+
 #include "engine/Engine.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
@@ -44,10 +46,13 @@ protected:
     void SetUp() override {
         content.Table(std::string(CatalogueText::Table), {{"11", "Wolf"}, {"12", "Crow"}, {"14", "Bear"}});
         content.Table(std::string(CommonText::Table), {{"Desc11", "A grey wolf."}, {"Desc14", ""}});
-        content.Sprite(RewardIconProvider::IconAddress("Icon11"));
+        content.Sprite(RewardIconProvider::FittedIconAddress("Icon11"));
+        // Icon14 has a location but its load fails.
+        content.Sprite(RewardIconProvider::FittedIconAddress("Icon14"));
         content.Rows<BodyData>({Body(11, true, 2, "GotWolf"), Body(12, true, 2, "GotCrow"), Body(13, true, 1, "GotWolf"),
                                 Body(14, true, 2, "GotBear"), Body(15, false, 2, "GotWolf")});
         content.Start();
+        addressables::Addressables::SetFailingKey(RewardIconProvider::FittedIconAddress("Icon14"));
         GameState::Flags.SetCount("GotWolf", 1, true);
         GameState::Flags.SetCount("GotBear", 1, true);
 
@@ -118,8 +123,7 @@ TEST_F(CatalogueListTest, TheDetailShowsTheSelectedBodyOrTheLockedPart) {
     EXPECT_TRUE(Unlocked());
     EXPECT_FALSE(list->LockedPart->activeSelf());
     EXPECT_EQ(list->DescriptionText->text(), "A grey wolf.");
-    Player::Step();
-    ASSERT_TRUE(list->IconImage->sprite()) << "the fitted icon loads through the player loop";
+    ASSERT_TRUE(list->IconImage->sprite()) << "the fitted icon is there at once";
     EXPECT_EQ(list->IconImage->rectTransform()->sizeDelta().x, 2.0f * list->IconImage->rectTransform()->sizeDelta().y);
 
     // The cursor's row drives the selection every frame; one build, one detail per change.
@@ -153,9 +157,9 @@ TEST_F(CatalogueListTest, ARebuildKeepsOneSelectionSubscription) {
     list->Build();
     list->Build();
     list->Open();
-    list->SelectedIndex.SetValue(2);  // Icon14 has no sprite: each load of it fails once
+    list->SelectedIndex.SetValue(2);  // each load of Icon14 fails once
     Player::Step(2);
-    EXPECT_EQ(FailedLoads(RewardIconProvider::IconAddress("Icon14")), 1u) << "the detail is filled once";
+    EXPECT_EQ(FailedLoads(RewardIconProvider::FittedIconAddress("Icon14")), 1u) << "the detail is filled once";
 }
 
 TEST_F(CatalogueListTest, AShorterBuildRefillsTheFirstCellsAndSkipsTheRest) {

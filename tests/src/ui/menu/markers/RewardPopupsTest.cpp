@@ -58,7 +58,8 @@ protected:
         content.Table(std::string(RewardIconProvider::QuestTextTable), {{"3", "The Lost Ring"}});
         content.Table(std::string(RewardIconProvider::QuestEventTextTable), {{"RingA", "Find the ring"}, {"RingB", "Return it"}});
         content.Table(std::string(RewardIconProvider::CharacterNameTable), {{"Elder", "Old Jo"}});
-        for (const char* icon : {"herb", "keepsake", "quest3"}) content.Sprite(RewardIconProvider::IconAddress(icon));
+        for (const char* icon : {"herb", "keepsake"}) content.Sprite(RewardIconProvider::IconAddress(icon));
+        content.Sprite(RewardIconProvider::FittedIconAddress("quest3"));
         content.Rows<ItemData>({Item(7, "herb"), Item(8, "missing"), Item(ItemRewardPopup::FallbackItemId, "keepsake")});
         content.Rows<ResidualThoughtsQuestEventlist>({Event(1, 2, "Other"), Event(2, 3, "RingA"), Event(3, 3, "RingB")});
         content.Start();
@@ -101,8 +102,7 @@ TEST_F(RewardPopupsTest, TheQuestPopupShowsTheFirstOfItsEvents) {
     EXPECT_EQ(popup->TitleText->text(), "The Lost Ring");
     EXPECT_EQ(popup->EventText->text(), "Find the ring");
     EXPECT_EQ(popup->CharacterText->text(), "Old Jo");
-    Player::Step();
-    ASSERT_TRUE(popup->Icon->sprite());
+    ASSERT_TRUE(popup->Icon->sprite()) << "the quest's localized image, there at once";
 
     popup->Show(t10::Rows<ResidualThoughtsQuestData>({Quest(4)}).front());
     EXPECT_EQ(popup->EventText->text(), QuestRewardPopup::NoEventText) << "a quest without events";

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
+namespace orvane {
+
+// Shows the first of six pages and hides the others.
+class PageResetter : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> Object1, Object2, Object3, Object4, Object5, Object6;
+
+    void ShowFirst();
+
+    static void DescribeFields(engine::Fields<PageResetter>& f);
+};
+
+}  // namespace orvane
