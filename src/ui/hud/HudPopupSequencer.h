@@ -41,6 +41,10 @@ public:
     std::shared_ptr<HudToggleMarker> ExitPrompt;
     // Fades the HUD in (after an event, after a map change), or none.
     engine::Ref<TweenHelper> Fader;
+    // Set while a full-screen HUD window is open; map changes wait for it to close.
+    bool OverlayOpen = false;
+
+    bool IsOverlayOpen() const { return OverlayOpen; }
 
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.
