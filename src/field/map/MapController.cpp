@@ -123,8 +123,12 @@ void ArrivalWalk::Step() {
         SetColliderEnabled(*Character, false);
     }
     const engine::Vector3 position = transform.position();
+    // A body moved by the physics steps stands still in a frame without one: only a frame that had a
+    // step can tell that the walker is stuck.
+    const bool stepped = engine::Time::fixedTimeAsDouble() != LastFixedTime;
+    LastFixedTime = engine::Time::fixedTimeAsDouble();
     if (Ticking && (Elapsed > MapController::WalkTimeLimit ||
-                    (Elapsed > MapController::StuckCheckAfter &&
+                    (Elapsed > MapController::StuckCheckAfter && stepped &&
                      engine::Vector3::Distance(position, LastPosition) <= MapController::StuckDistance))) {
         GiveUp();
         return;
@@ -322,7 +326,7 @@ void MapController::StopPartyNavigation() {
         StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
         if (!unit) {
             // A character without a status set-up has no navigation to stop; the others still stop.
-            engine::Debug::LogWarningFormat(NoStatusLog, character->gameObject()->name());
+            engine::Debug::LogFormat(NoStatusLog, character->gameObject()->name());
             continue;
         }
         if (unit->AiController) unit->AiController->SetControlFlags(false);
@@ -535,7 +539,7 @@ void MapController::FinishMapChange() {
             if (character->gameObject()->CompareTag(AlternatePlayerTag) || character->CurrentStateId() == KeepStillState) continue;
             StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
             if (!unit) {
-                engine::Debug::LogWarningFormat(NoStatusLog, character->gameObject()->name());
+                engine::Debug::LogFormat(NoStatusLog, character->gameObject()->name());
                 continue;
             }
             if (unit->AiController) unit->AiController->SetControlFlags(true);

@@ -54,6 +54,8 @@ public:
     // The frames the walk began (set up) and ended, -1 before.
     int32_t StartFrame = -1;
     int32_t EndFrame = -1;
+    // The physics time the walk saw last.
+    double LastFixedTime = -1.0;
 
     // One frame of the walk.
     void Step();
