@@ -219,7 +219,8 @@ void MapController::Start() {
     if (!pendingArrival_) return;
     const PendingArrival pending = *pendingArrival_;
     pendingArrival_.reset();
-    Arrive(pending);
+    // A switch to a scene without an exit hub leaves its arrival to nobody.
+    if (pending.scene == ActiveSceneName()) Arrive(pending);
 }
 
 bool MapController::IsOverlayOpen() {
@@ -288,7 +289,7 @@ void MapController::ChangeMap(int32_t mapId) {
     if (!tables || !tables->MapLookup) throw engine::NullReferenceException("MapController: no map lookup is registered.");
     const std::string sceneName = tables->MapLookup->SceneName(mapId, !GameState::ComputeAlternateFlag()).value_or(std::string());
     // The cycle advance and the map id wait for the switch to be taken: a busy director drops it.
-    if (!SwitchToMapScene(sceneName, true, PendingArrival{0, false, false}, advance)) return;
+    if (!SwitchToMapScene(sceneName, true, PendingArrival{0, false, false, {}}, advance)) return;
     GlobalGameState::SetCurrentMapId(mapId);
     SwitchAsked.Invoke(sceneName, std::nullopt);
 }
@@ -373,7 +374,7 @@ void MapController::TravelToExitMap(const MapData& currentRow, const MapData& ta
     }
     const bool sideDependent = IsSideDependent(currentRow, targetRow);
     const std::string sceneName = points->GetMapSceneName(index);
-    if (SwitchToMapScene(sceneName, true, PendingArrival{index, sideDependent, fadeIn}, false))
+    if (SwitchToMapScene(sceneName, true, PendingArrival{index, sideDependent, fadeIn, {}}, false))
         SwitchAsked.Invoke(sceneName, saved);
     GlobalGameState::SetSpawnPointIndex(0);
 }
@@ -385,9 +386,9 @@ bool MapController::SwitchToMapScene(const std::string& sceneName, bool arrival,
     const std::string active = ActiveSceneName();
     if (arrival) {
         auto id = std::make_shared<engine::Event<>::HandlerId>();
-        *id = director->SwitchLoaded.Add([director, id, pending](const std::string&, const std::string&) {
+        *id = director->SwitchLoaded.Add([director, id, pending](const std::string&, const std::string& to) {
             director->SwitchLoaded.Remove(*id);
-            OnSwitchLoaded(pending);
+            OnSwitchLoaded(pending, to);
         });
     }
     if (advanceOnLoading) {
@@ -421,9 +422,10 @@ bool MapController::SwitchToMapScene(const std::string& sceneName, bool arrival,
     return true;
 }
 
-void MapController::OnSwitchLoaded(const PendingArrival& pending) {
+void MapController::OnSwitchLoaded(PendingArrival pending, const std::string& scene) {
     // The new map's controller comes with its exit hub, after the player is placed; until it has
     // started, the arrival waits for it.
+    pending.scene = scene;
     if (current_) {
         current_->Arrive(pending);
         return;

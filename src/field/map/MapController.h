@@ -156,6 +156,8 @@ private:
         int32_t index = 0;
         bool sideDependent = false;
         bool fadeIn = false;
+        // The scene switched to; only its controller takes the arrival.
+        std::string scene;
     };
 
     void TravelThroughExit(int32_t index, const std::shared_ptr<SpawnPoints>& points, bool confirmed);
@@ -166,7 +168,7 @@ private:
     bool SwitchToMapScene(const std::string& sceneName, bool arrival, const PendingArrival& pending,
                           bool advanceOnLoading);
     static void AdvanceCycle();
-    static void OnSwitchLoaded(const PendingArrival& pending);
+    static void OnSwitchLoaded(PendingArrival pending, const std::string& scene);
     void Arrive(const PendingArrival& pending);
 
     // The arrival the switch left until the new map's controller starts.
