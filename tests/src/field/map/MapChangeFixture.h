@@ -24,6 +24,7 @@
 #include "gameplay/BattleTableLookup.h"
 #include "input/InputHub.h"
 #include "masterdata/tables/MapData.h"
+#include "presentation/events/EventScriptLauncher.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "save/GameSaveData.h"
 #include "src/masterdata/Catalogs.h"
@@ -33,12 +34,15 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/serialization/SceneFile.h"
+#include "task/ThreadPool.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -115,6 +119,7 @@ protected:
         ]})");
         for (const char* scene : {"Village_Day", "Village_Night", "Forest_Day", "Forest_Night", "Well", "Seven", "Ten"})
             Write(std::string("scenes/") + scene + ".json", std::string(R"({"objects": [{"name": ")") + scene + R"("}]})");
+        std::filesystem::create_directories(root_ / "tables");
         mdtest::WriteFile(root_ / "tables/MapData.bytes",
                           mdtest::ListBytes<MapData>({Map(1, "Village_Day", "Village_Night", false),
                                                       Map(2, "Well", "Well", true), Map(3, "Forest_Day", "Forest_Night", false),
@@ -133,7 +138,11 @@ protected:
         InputHub::ResetForTests();
         engine::Debug::ClearCaptured();
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void TearDown() override {
+        // The saves of the trips write on a worker.
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        std::filesystem::remove_all(root_);
+    }
 
     void Write(const std::string& relative, const std::string& text) {
         const auto path = root_ / relative;
@@ -164,6 +173,7 @@ protected:
         auto panel = graphObject->AddComponent<FieldSwitchPanel>();
         f.graph = graphObject->AddComponent<MapGraphHost>();
         f.graph->SwitchPanel = panel;
+        f.graph->ScriptLauncher = graphObject->AddComponent<EventScriptLauncher>();
         f.directory->Registry->RegisterObject(graphObject, MapController::MapGraphName);
 
         auto playerObject = GameObject::Create(PlayerController::ObjectName);

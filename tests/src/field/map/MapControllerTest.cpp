@@ -69,10 +69,11 @@ TEST_F(MapChangeTest, AWalkOutExitWalksOutSavesAtTheGateAdvancesTheDayOnceAndWal
     EXPECT_EQ(GameState::GetLastMapInfo().MapIdText, std::optional<std::string>("1"));
     EXPECT_EQ(SavedPosition(), Vector3(1, 0, 0));
 
-    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Forest_Day"; }));
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Forest_Day"; }))
+        << engine::SceneManager::GetActiveScene().name();
     // The stage puts the soul at the gate for the map left; the forest's controller takes the arrival.
     Field forest = Build(Forest(), {-4, 0, 0});
-    ASSERT_TRUE(forest.controller->CurrentWalk);
+    ASSERT_TRUE(StepUntil([&] { return forest.controller->CurrentWalk != nullptr; }));
     ASSERT_TRUE(StepUntil([&] { return forest.controller->CurrentWalk->Result != ArrivalWalk::Outcome::Walking; }));
     EXPECT_EQ(forest.controller->CurrentWalk->Result, ArrivalWalk::Outcome::Arrived);
     EXPECT_NEAR(forest.soul->transform()->position().x, -2.0f, 0.1f);
@@ -139,9 +140,10 @@ TEST_F(MapChangeTest, AChangeByIdDroppedByABusyDirectorLeavesTheNextSwitchAlone)
     SwitchRequest request;
     request.SceneName = "Village_Night";
     SceneDirector::Instance()->SwitchScene(request);
+    const int32_t mapId = GlobalGameState::CurrentMapId();
     village.hub->ChangeMap(3);
     EXPECT_FALSE(Locked());
-    EXPECT_EQ(GlobalGameState::CurrentMapId(), 0) << "the map id waits for a switch that is taken";
+    EXPECT_EQ(GlobalGameState::CurrentMapId(), mapId) << "the map id waits for a switch that is taken";
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(GameState::PhaseCount, 0) << "the dropped change advanced nothing";
 
@@ -156,7 +158,8 @@ TEST_F(MapChangeTest, AChangeByIdDroppedByABusyDirectorLeavesTheNextSwitchAlone)
     EXPECT_EQ(GameState::GetLastMapInfo().MapIdText, std::nullopt) << "a change by id saves nothing";
 
     Field forest = Build(Forest(), {-4, 0, 0});
-    ASSERT_TRUE(forest.controller->CurrentWalk) << "the arrival from the village walks to its gate target";
+    ASSERT_TRUE(StepUntil([&] { return forest.controller->CurrentWalk != nullptr; }))
+        << "the arrival from the village walks to its gate target";
     EXPECT_EQ(forest.controller->CurrentWalk->Target, Vector3(-2, 0, 0));
 }
 
@@ -317,6 +320,8 @@ TEST_F(MapChangeTest, TheFinishTurnsTheMembersNavigationBackOnOnceAndStartsThePe
     EXPECT_FALSE(NavigationOn(driven));
     EXPECT_FALSE(NavigationOn(resting));
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name().starts_with("Village"); }));
+    ASSERT_TRUE(StepUntilIdle());
+    GlobalGameState::ResetMapChange();
 
     GlobalGameState::SetCurrentMapId(3);
     const struct {
@@ -326,14 +331,13 @@ TEST_F(MapChangeTest, TheFinishTurnsTheMembersNavigationBackOnOnceAndStartsThePe
     for (const auto& e : events) {
         SCOPED_TRACE(e.text);
         GameState::TextTableA[MapController::PendingEventKey] = e.text;
-        GlobalGameState::SetIsChangingMap(true);
         Field next = Build(Forest(), {-4, 0, 0});
         const Ref<Walker> again = PartyMember(next, "Member");
         const Ref<Walker> other = PartyMember(next, "Driven");
         other->gameObject()->set_tag(MapController::AlternatePlayerTag);
         again->GetComponent<AiNavigationController>()->SetControlFlags(false);
         other->GetComponent<AiNavigationController>()->SetControlFlags(false);
-        ASSERT_TRUE(StepUntilIdle());
+        GlobalGameState::SetIsChangingMap(true);
         engine::Player::Step();
         EXPECT_FALSE(GlobalGameState::IsChangingMap());
         EXPECT_TRUE(NavigationOn(again));
