@@ -114,6 +114,34 @@ TEST_F(MapChangeTest, AConfirmedExitTravelsAtOnceOnlyOnceArmedAndSavesAtTheExitS
     EXPECT_EQ(GlobalGameState::CurrentMapId(), 2);
 }
 
+TEST_F(MapChangeTest, TheDayAdvancesWhenEitherMapIsNoSubAreaAndNotBetweenTwoSubAreas) {
+    const struct {
+        const char* from;
+        const char* fromId;
+        int32_t to;
+        int32_t phases;
+    } cases[] = {{"Well", "2", 1, 1}, {"Seven", "7", 10, 0}, {"Village_Day", "1", 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        SwitchRequest request;
+        request.SceneName = c.from;
+        SceneDirector::Instance()->SwitchScene(request);
+        ASSERT_TRUE(StepUntilIdle());
+        GameState::PhaseCount = 0;
+        GameState::TextTableA[GameState::PhaseKey] = GameState::SetMark;
+        Field field = Build({{1, c.to, {0, 0, 0}, {0, 0}}}, {0, 0, 0});
+        field.controller->ExitRequested = true;
+        field.controller->ExitArmed = true;
+        field.hub->OnExitTouched(0);
+        EXPECT_TRUE(Locked());
+        EXPECT_EQ(GameState::PhaseCount, c.phases);
+        EXPECT_EQ(GameState::GetLastMapInfo().MapIdText, std::optional<std::string>(c.fromId)) << "saved in the map left";
+        ASSERT_TRUE(StepUntilIdle());
+        GlobalGameState::ResetMapChange();
+        InputHub::RemoveLock(MapController::TravelLock);
+    }
+}
+
 TEST_F(MapChangeTest, AnArrivalPointAnIndexOutsideTheListAndAChangeUnderWayStartNothing) {
     Switches switches;
     Field village = Build(Village(), {0, 0, 0});
