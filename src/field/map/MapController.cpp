@@ -173,7 +173,7 @@ void ArrivalWalk::Arrive() {
     GlobalGameState::SetIsGameplaySuspended(false);
     Character->SetIsTurnLocked(false);
     Character->ReceiveMoveInput(engine::Vector2::zero());
-    MapController::SetTravelling(*Character, false);
+    Character->TravelFlag = false;
     Result = Outcome::Arrived;
     End();
 }
@@ -183,7 +183,7 @@ void ArrivalWalk::GiveUp() {
     Character->SetIsTurnLocked(false);
     Character->ReceiveMoveInput(engine::Vector2::zero());
     GlobalGameState::SetIsGameplaySuspended(false);
-    MapController::SetTravelling(*Character, false);
+    Character->TravelFlag = false;
     Result = Outcome::GaveUp;
     End();
 }
@@ -261,13 +261,6 @@ bool MapController::IsSideDependent(const MapData& a, const MapData& b) {
     if (!a || !b) return false;
     const int32_t x = a->Id(), y = b->Id();
     return (x == SideMapA && y == SideMapB) || (x == SideMapB && y == SideMapA);
-}
-
-bool MapController::IsTravelling(const CharacterBase& character) { return travelling_.contains(character.GetInstanceID()); }
-
-void MapController::SetTravelling(const CharacterBase& character, bool travelling) {
-    if (travelling) travelling_.insert(character.GetInstanceID());
-    else travelling_.erase(character.GetInstanceID());
 }
 
 void MapController::AdvanceCycle() {
@@ -350,7 +343,7 @@ void MapController::TravelThroughExit(int32_t index, const std::shared_ptr<Spawn
     }
     if (const engine::Ref<PlayerController> player = FindPlayer())
         if (const engine::Ref<CharacterBase> character = TravellerOf(*player)) {
-            SetTravelling(*character, false);
+            character->TravelFlag = false;
             character->ReceiveMoveInput(engine::Vector2::zero());
         }
     TravelToExitMap(currentRow, targetRow, points, index);
@@ -464,7 +457,7 @@ void MapController::EnterMap(bool useIndex, int32_t index, const std::shared_ptr
     if (!walk->Player) throw engine::NullReferenceException("MapController: no player is registered.");
     walk->Character = TravellerOf(*walk->Player);
     CharacterBase& character = walk->Character.Checked();
-    SetTravelling(character, true);
+    character.TravelFlag = true;
     character.SetIsTurnLocked(true);
 
     engine::Vector2 g;

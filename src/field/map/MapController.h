@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 namespace orvane {
 
@@ -147,10 +146,6 @@ public:
     static MapData RowOfScene(const std::string& sceneName);
     static bool IsSideDependent(const MapData& a, const MapData& b);
 
-    // The travel flag of characters: set while a map change moves them.
-    static bool IsTravelling(const CharacterBase& character);
-    static void SetTravelling(const CharacterBase& character, bool travelling);
-
 private:
     struct PendingArrival {
         int32_t index = 0;
@@ -175,7 +170,6 @@ private:
     static inline std::optional<PendingArrival> pendingArrival_;
     // The started controller of the current scene.
     static inline engine::Ref<MapController> current_;
-    static inline std::unordered_set<int32_t> travelling_;
 };
 
 }  // namespace orvane

@@ -52,7 +52,7 @@ TEST_F(MapChangeTest, AWalkOutExitWalksOutSavesAtTheGateAdvancesTheDayOnceAndWal
     village.hub->OnExitTouched(0);
     EXPECT_TRUE(Locked());
     EXPECT_TRUE(GlobalGameState::IsGameplaySuspended());
-    EXPECT_TRUE(MapController::IsTravelling(*village.soul));
+    EXPECT_TRUE(village.soul->TravelFlag);
     EXPECT_TRUE(village.soul->IsTurnLocked());
     EXPECT_TRUE(switches.started.empty()) << "the soul walks to the exit first";
 
@@ -77,7 +77,7 @@ TEST_F(MapChangeTest, AWalkOutExitWalksOutSavesAtTheGateAdvancesTheDayOnceAndWal
     ASSERT_TRUE(StepUntil([&] { return forest.controller->CurrentWalk->Result != ArrivalWalk::Outcome::Walking; }));
     EXPECT_EQ(forest.controller->CurrentWalk->Result, ArrivalWalk::Outcome::Arrived);
     EXPECT_NEAR(forest.soul->transform()->position().x, -2.0f, 0.1f);
-    EXPECT_FALSE(MapController::IsTravelling(*forest.soul));
+    EXPECT_FALSE(forest.soul->TravelFlag);
     EXPECT_FALSE(forest.soul->IsTurnLocked());
     EXPECT_FALSE(GlobalGameState::IsGameplaySuspended());
     ASSERT_TRUE(StepUntilIdle());
