@@ -20,6 +20,7 @@
 
 #include "EventReport.h"
 #include "FieldReport.h"
+#include "MapReport.h"
 #include "RoadReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
@@ -50,7 +51,7 @@
 namespace {
 
 struct Options {
-  int frames = 1200;
+  int frames = 2400;
   std::string content = ORVANE_DEFAULT_CONTENT;
   std::string dataDir;
   std::string input;
@@ -312,6 +313,7 @@ int Run(int argc, char** argv) {
   if (const auto fault = runner::EventReport::CheckBundledScripts(opt.content)) return Fail(*fault);
   runner::EventReport events;
   runner::FieldReport field;
+  runner::MapReport maps;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -363,7 +365,7 @@ int Run(int argc, char** argv) {
     // has started and handed input back, and the input script has played its last press.
     const bool inputPlayed = !inputScript || inputScript->applied() >= inputScript->script().presses().size();
     if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
-        (!field.Entered() || field.Done()) && inputPlayed) {
+        (!field.Entered() || field.Done()) && !maps.Running() && inputPlayed) {
       ++played;
       break;
     }
@@ -386,6 +388,7 @@ int Run(int argc, char** argv) {
   switches->PrintUnfinished();
   // A field start still running holds the script that changed the map: the start is named first.
   if (const auto unfinished = field.Unfinished()) return Fail(*unfinished);
+  if (const auto unfinished = maps.Unfinished()) return Fail(*unfinished);
   if (const auto running = events.StillRunning()) return Fail(*running);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
@@ -420,6 +423,7 @@ int Run(int argc, char** argv) {
   std::printf("scene: %s\n", engine::SceneManager::GetActiveScene().name().c_str());
   events.PrintSummary();
   field.PrintSummary();
+  maps.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
   boot.Print();

@@ -4,6 +4,7 @@
 #include "field/map/MapRouteGraph.h"
 #include "flow/FlowStepStarter.h"
 #include "flow/minigame/FlowMachineOwner.h"
+#include "presentation/events/EventScriptLauncher.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -29,17 +30,21 @@ public:
     engine::Ref<engine::Object> ExtraObject;
     // The scene's switch panel, through which map changes advance the day cycle; may be unset.
     engine::Ref<FieldSwitchPanel> SwitchPanel;
+    // Starts the event a map change leaves pending; may be unset.
+    engine::Ref<EventScriptLauncher> ScriptLauncher;
 
     void Awake() override;
     MapRouteGraph& Graph() override;
     engine::Ref<FieldSwitchPanel> SwitchPanelOf() const override { return SwitchPanel; }
+    engine::Ref<EventScriptLauncher> GetScriptLauncher() const override { return ScriptLauncher; }
     const engine::Ref<engine::Object>& Extra() const { return ExtraObject; }
     // What the flow facade answers when begun with the two values; without a facade an error log
     // and an empty subscription.
     rx::Disposable Begin(int32_t first, int32_t second) override;
 
     static void DescribeFields(engine::Fields<MapGraphHost>& f) {
-        f("SwitchPanel", &MapGraphHost::SwitchPanel)("FlowMachine", &MapGraphHost::FlowMachine);
+        f("SwitchPanel", &MapGraphHost::SwitchPanel)("FlowMachine", &MapGraphHost::FlowMachine)(
+            "ScriptLauncher", &MapGraphHost::ScriptLauncher);
     }
 
 private:

@@ -12,10 +12,10 @@
 
 namespace orvane {
 
-void PlayerActionRelay::Awake() {
-    Controller = GetComponent<PlayerController>();
-    if (const engine::Ref<engine::GameObject> list = engine::GameObject::Find(ListObjectName))
-        ListObject = list->GetComponent<IGameObjectList>();
+void PlayerActionRelay::Awake() { Controller = GetComponent<PlayerController>(); }
+
+void PlayerActionRelay::PressListObject() {
+    if (const engine::Ref<IGameObjectList> hub = IGameObjectList::FindHub()) hub->SetExitArmed(true);
 }
 
 void PlayerActionRelay::UseInventoryAction() {

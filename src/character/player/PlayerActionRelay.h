@@ -15,17 +15,16 @@ namespace orvane {
 // scene's list object, and the item use of the interaction button.
 class PlayerActionRelay : public engine::MonoBehaviour {
 public:
-    // The scene object whose IGameObjectList the interaction presses.
-    static constexpr const char* ListObjectName = "ExitHub";
+    // The scene's exit hub, whose confirmed exit the interaction arms.
+    static constexpr const char* ListObjectName = IGameObjectList::HubObjectName;
     // More carried items than the inventory list takes.
     static constexpr int InventoryLimit = 9;
     // The command of an item use.
     static constexpr int32_t ItemUseCommand = 2;
 
     engine::Ref<PlayerController> Controller;
-    engine::Ref<IGameObjectList> ListObject;
 
-    // Takes the controller on the same object and the list object found by name (none without it).
+    // Takes the controller on the same object.
     void Awake() override;
 
     void SetHoldLatch() { Controller->SetHeldFlagA(true); }
@@ -35,8 +34,9 @@ public:
     void BeginSwitch(rx::Subject<CharacterEvent>& commands) { Controller->OnSwitchPressed(commands); }
     void EndSwitch(rx::Subject<CharacterEvent>& commands) { Controller->OnSwitchReleased(commands); }
     void TryContextAction() { Controller->Interact(); }
-    // Presses the list object; a null access without one.
-    void PressListObject() { ListObject->SetExitArmed(true); }
+    // Arms the exit of the scene's exit hub, looked up now (the hub comes after the player); nothing
+    // without one.
+    void PressListObject();
     // With a ready pickup in the field: a full inventory list publishes the empty text notice,
     // otherwise the controlled character uses the item (command 2).
     void UseInventoryAction();

@@ -250,6 +250,8 @@ void PlayerController::AddPersistentEntry(const CharacterBase& body) const {
     entry.PositionY = position.y;
     entry.PositionZ = position.z;
     entry.YawDegrees = engine::Mathf::RoundToInt(transform()->eulerAngles().y);
+    // The registry keeps a character's first entry: the body's latest place replaces it here.
+    PersistentEventCharacterRegistry::Remove(entry.CharaId);
     PersistentEventCharacterRegistry::Add(entry);
 }
 

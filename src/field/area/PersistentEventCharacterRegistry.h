@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,13 +15,17 @@ public:
     static inline std::vector<PersistentEventCharacterT> Entries;
 
     static void Clear() { Entries.clear(); }
-    // Adds the entry, replacing the character's earlier one.
+    // Appends the entry unless the character is listed already (its first entry keeps its place).
     static void Add(const PersistentEventCharacterT& entry) {
-        Remove(entry.CharaId);
+        for (const PersistentEventCharacterT& e : Entries)
+            if (e.CharaId == entry.CharaId) return;
         Entries.push_back(entry);
     }
+    // Removes the character's entry; nothing when it is not listed.
     static void Remove(std::int64_t charaId) {
-        std::erase_if(Entries, [charaId](const PersistentEventCharacterT& e) { return e.CharaId == charaId; });
+        const auto it = std::find_if(Entries.begin(), Entries.end(),
+                                     [charaId](const PersistentEventCharacterT& e) { return e.CharaId == charaId; });
+        if (it != Entries.end()) Entries.erase(it);
     }
 };
 

@@ -14,6 +14,7 @@
 namespace orvane {
 
 class AreaBounds;
+class EventScriptLauncher;
 class FieldSwitchPanel;
 class IGameObjectList;
 class SpawnPoint;
@@ -83,6 +84,8 @@ public:
     virtual MapRouteGraph& Graph() = 0;
     // The scene's switch panel, through which the day cycle is advanced; may be unset.
     virtual engine::Ref<FieldSwitchPanel> SwitchPanelOf() const = 0;
+    // The scene's launcher of event scripts by name (the map change's pending event); may be unset.
+    virtual engine::Ref<EventScriptLauncher> GetScriptLauncher() const = 0;
     // Begins the scene's flow with the day number and the day phase.
     virtual rx::Disposable Begin(int32_t first, int32_t second) = 0;
 };

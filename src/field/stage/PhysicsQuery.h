@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field/map/IGameObjectList.h"
+
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -44,7 +46,7 @@ public:
                                      const engine::Vector3& direction, float maxDistance);
     static constexpr const char* GroundTag = "Ground";
     // The exit tag: the name the scene's exit hub is registered under.
-    static constexpr const char* ExitTag = "ExitHub";
+    static constexpr const char* ExitTag = IGameObjectList::HubObjectName;
     static constexpr const char* GroundAncestorName = "FieldGround";
     static constexpr const char* MarkerParentName = "GroundMarker";
     static constexpr const char* LogPrefix = "PhysicsQuery: ";

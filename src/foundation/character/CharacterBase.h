@@ -131,6 +131,8 @@ public:
     bool Resting = false;
     bool LocomotionFlag = false;
     bool RunFlag = false;
+    // Set while a map change moves the character (the walk to an exit or into the new map).
+    bool TravelFlag = false;
     // The component whose object carries the character's move-input source, when that is not the
     // character's own object.
     engine::Ref<engine::Component> InputRoot;

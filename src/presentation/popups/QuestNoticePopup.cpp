@@ -270,12 +270,7 @@ engine::Ref<engine::Component> QuestNoticePopup::CompletedPanel(bool main) const
 }
 
 void QuestNoticePopup::ConfirmResidual() {
-    engine::Ref<IGameObjectList> maps;
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects()) {
-        const engine::Ref<engine::Object> found = directory->Registry->TryGetObject(std::string(MapControllerName));
-        if (auto* object = dynamic_cast<engine::GameObject*>(found.get()))
-            maps = object->GetComponent<IGameObjectList>();
-    }
+    const engine::Ref<IGameObjectList> maps = IGameObjectList::FindHub();
     const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest();
     if (!maps || !quest) {
         engine::Debug::LogError(NoMapControllerLog);

@@ -28,8 +28,6 @@ namespace orvane {
 // have panels of their own. Also answers look-ups of quests by name.
 class QuestNoticePopup : public engine::MonoBehaviour {
 public:
-    // The scene object whose component changes maps.
-    static constexpr std::string_view MapControllerName = "MapController";
     static constexpr float BackdropFadeSeconds = 0.5f;
     static constexpr int32_t FrontSortingOrder = 100;
     static constexpr std::string_view NoMapControllerLog =

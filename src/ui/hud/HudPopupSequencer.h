@@ -106,6 +106,10 @@ public:
     // The canvas's rectangle, or null.
     const ui::RectTransform* CanvasRect() const;
 
+    // Set while a full-screen HUD window is open; map changes wait for it to close.
+    bool OverlayOpen = false;
+    bool IsOverlayOpen() const { return OverlayOpen; }
+
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.
     task::Task<void> ShowQuestNoticeAsync();

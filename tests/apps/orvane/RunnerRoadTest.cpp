@@ -103,6 +103,72 @@ std::pair<float, float> ControlledX(const std::string& out) {
   return {std::stof(m[1]), std::stof(m[2])};
 }
 
+// The map changes of the new-game script: into the forest through the village's walk-out exit, back
+// through the forest's confirmed exit, each saved at the gate of the map it leads to.
+std::vector<std::string> MapChanges() {
+  return {"map: exit 0 \\(walk-out\\) asked at frame [0-9]+\n",
+          "map: walk to the exit from \\([-0-9., ]+\\) to \\(6.00, 0.00, 0.00\\), frames [0-9]+-[0-9]+, arrived\n",
+          "map: switch to Forest_Night asked at frame [0-9]+, save map 1 at \\(1.00, 0.00, 0.00\\)\n",
+          "field: scene Forest_Night reached at frame [0-9]+\n",
+          "map: change finished at frame [0-9]+, phase count 0 before and 0 after, input locks [A-Za-z, ]+\n",
+          "map: walk into the map from \\(-4.00, 0.50, 0.00\\) to \\(-2.00, 0.00, 0.00\\), frames [0-9]+-[0-9]+, arrived\n",
+          "map: exit 1 \\(confirmed\\) asked at frame [0-9]+\n",
+          "map: switch to Village_Night asked at frame [0-9]+, save map 3 at \\(-2.00, 0.00, 0.00\\)\n",
+          "field: scene Village_Night reached at frame [0-9]+\n",
+          "map: change finished at frame [0-9]+, phase count 0 before and 0 after, input locks [A-Za-z, ]+\n",
+          "map: walk into the map from \\(2.50, 0.50, 0.00\\) to \\(1.00, 0.00, 0.00\\), frames [0-9]+-[0-9]+, arrived\n",
+          "scene: Village_Night\n",
+          "map changes: 2 finished\n"};
+}
+
+// The lines of the output that start with one of the prefixes, in order.
+std::string LinesStartingWith(const std::string& out, const std::vector<std::string>& prefixes) {
+  std::string kept;
+  size_t at = 0;
+  while (at < out.size()) {
+    const size_t end = out.find('\n', at);
+    const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    for (const std::string& prefix : prefixes)
+      if (line.starts_with(prefix)) {
+        kept += line + "\n";
+        break;
+      }
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return kept;
+}
+
+TEST_F(RunnerRoadTest, ANewGameWalksIntoTheForestAndBackTheSameWayEachRun) {
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --seed 5" + Data(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(InOrder(out, MapChanges()));
+  EXPECT_NE(out.find("errors logged: 0\n"), std::string::npos) << out;
+
+  // A second run in another data folder replays the same changes, frame for frame.
+  int again = -1;
+  const std::string replay =
+      RunRunner("--log-level off --seed 5 --data-dir " + (root_ / "replay").string(), again);
+  EXPECT_EQ(again, 0) << replay;
+  const std::vector<std::string> prefixes{"map:", "switch:", "field:", "controlled character:"};
+  EXPECT_EQ(LinesStartingWith(replay, prefixes), LinesStartingWith(out, prefixes));
+}
+
+TEST_F(RunnerRoadTest, AMapChangeUnfinishedWhenTheFramesRunOutEndsTheRunNonZeroNamingItsStep) {
+  int status = -1;
+  std::string out = RunRunner("--log-level off" + Data(), status);
+  std::smatch asked;
+  ASSERT_TRUE(std::regex_search(out, asked, std::regex("map: exit 0 \\(walk-out\\) asked at frame ([0-9]+)"))) << out;
+  fs::remove_all(root_ / "data");
+  out = RunRunner("--log-level off --frames " + std::to_string(std::stoi(asked[1]) + 5) + Data(), status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_NE(out.find("orvane: the map change through exit 0 (walk-out) had not finished when the frames ran out; it "
+                     "was at the walk to the exit\n"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
   float walkedTo = std::nanf("");
   for (const char* input : {"", " --input content/input/continue.txt"}) {
@@ -117,8 +183,10 @@ TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
     EXPECT_TRUE(InOrder(out, lines));
     const auto [start, end] = ControlledX(out);
     if (!*input) {
-      // The new-game script walks the soul to the right; the save keeps where it came to rest.
-      EXPECT_GT(end, start + 1.0f) << out;
+      // Back from the forest the soul walks from the gate (2.5) to its target (1) and glides on a
+      // little; the save keeps where it came to rest.
+      EXPECT_LT(end, start) << out;
+      EXPECT_NEAR(end, 1.0f, 1.0f) << out;
       walkedTo = end;
     } else {
       // The continue script presses nothing in the field: the soul stands where the new game left it

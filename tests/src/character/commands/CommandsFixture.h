@@ -7,6 +7,7 @@
 #include "character/player/PlayerController.h"
 #include "character/player/PlayerInputBinder.h"
 #include "field/map/IGameObjectList.h"
+#include "field/objects/SceneObjectDirectory.h"
 #include "input/InputHub.h"
 #include "support/CharacterStubs.h"
 #include "support/GameStateFixture.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,19 @@ using namespace engine;
 using namespace orvane;
 using testsupport::RecordingCharacter;
 
-// A list object that records its presses.
+// An exit hub that records its presses; with fail set a press throws.
 class RecordingList : public MonoBehaviour, public IGameObjectList {
 public:
     std::vector<bool> presses;
+    bool fail = false;
     std::vector<Ref<GameObject>> exits;
     const std::vector<Ref<GameObject>>& ExitObjects() const override { return exits; }
-    void SetExitArmed(bool armed) override { presses.push_back(armed); }
+    std::shared_ptr<SpawnPoints> Points() const override { return nullptr; }
+    void SetExitArmed(bool armed) override {
+        if (fail) throw std::logic_error("the hub failed");
+        presses.push_back(armed);
+    }
+    void SetExitObjectsActive(bool) override {}
     void ChangeMap(int32_t) override {}
 };
 
@@ -71,7 +79,7 @@ protected:
 };
 
 // The input hub with its gameplay map on, over one gamepad; the player object (controller and
-// relay, a list object in the scene), the partner, a controlled body driven by the binder.
+// relay, an exit hub registered in the scene), the partner, a controlled body driven by the binder.
 class PlayerInputTest : public CommandTest {
 protected:
     void SetUp() override {
@@ -80,7 +88,9 @@ protected:
         pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
         InputHub::Initialize("");
         InputHub::AddLock(InputLock::Gameplay);
+        directory = GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
         list = GameObject::Create(PlayerActionRelay::ListObjectName)->AddComponent<RecordingList>();
+        directory->Registry->RegisterObject(list->gameObject(), IGameObjectList::HubObjectName);
         auto playerObject = GameObject::Create(PlayerController::ObjectName);
         controller = playerObject->AddComponent<PlayerController>();
         relay = playerObject->AddComponent<PlayerActionRelay>();
@@ -105,6 +115,7 @@ protected:
     inputsys::Gamepad* pad = nullptr;
     Body partner{"Partner", true};
     Body hero{"Hero", true};
+    Ref<SceneObjectDirectory> directory;
     Ref<RecordingList> list;
     Ref<PlayerController> controller;
     Ref<PlayerActionRelay> relay;

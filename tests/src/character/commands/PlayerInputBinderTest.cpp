@@ -149,6 +149,23 @@ TEST_F(PlayerInputTest, DuringAQuestOutsideABattleTheSwitchPressIsIgnored) {
     EXPECT_TRUE(controller->SwitchLocked()) << "in a battle the press counts";
 }
 
+TEST_F(PlayerInputTest, TheInteractionArmsTheHubRegisteredNowAndWithoutOneDoesNothing) {
+    // The player wakes before the scene's exit hub exists: the press looks the hub up each time.
+    directory->Registry->ClearObjects();
+    const auto before = Player::exceptionsCaught();
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(Player::exceptionsCaught(), before) << "no hub: the press does nothing";
+    EXPECT_TRUE(list->presses.empty());
+
+    directory->Registry->RegisterObject(list->gameObject(), IGameObjectList::HubObjectName);
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(list->presses, (std::vector<bool>{true}));
+
+    Object::DestroyImmediate(list->gameObject().get());
+    Tap(pad->rightTrigger());
+    EXPECT_EQ(Player::exceptionsCaught(), before) << "a destroyed hub reads as none";
+}
+
 class InventoryActionTest : public PlayerInputTest {
 protected:
     void SetUp() override {
@@ -187,11 +204,11 @@ TEST_F(InventoryActionTest, NineEntriesWithAReadyPickupPublishTheNoticeAndSendNo
 }
 
 TEST_F(InventoryActionTest, AFailingInteractionHandlerLeavesTheOthersWorking) {
-    Object::DestroyImmediate(list->gameObject().get());
+    list->fail = true;
     AddReadyPickup();
     const auto before = Player::exceptionsCaught();
     Tap(pad->rightTrigger());
-    EXPECT_EQ(Player::exceptionsCaught(), before + 1) << "the list object is gone: a null access";
+    EXPECT_EQ(Player::exceptionsCaught(), before + 1) << "the hub's press throws";
     EXPECT_EQ(hero.character->commands, (Commands{2})) << "the item use still runs";
 }
 

@@ -165,6 +165,11 @@ TEST_F(SwitchTest, SwitchFromBodyToBodyRecordsTheBodyLeft) {
     a->unit->Status->SetValue(40);
     PersistentEventCharacterRegistry::Add(PersistentEventCharacterT{});
     PersistentEventCharacterRegistry::Entries.back().CharaId = 2;
+    // An earlier place of the body left: the switch records where it is left now.
+    PersistentEventCharacterT earlier;
+    earlier.CharaId = MappedId;
+    earlier.PositionX = -7.0f;
+    PersistentEventCharacterRegistry::Add(earlier);
     a->character->SetCanSwitchFromBody(true);
     a->character->SetFlag16(true);
     std::vector<Ref<ICharacterCheck>> released;
@@ -186,6 +191,7 @@ TEST_F(SwitchTest, SwitchFromBodyToBodyRecordsTheBodyLeft) {
     EXPECT_EQ(released[0].get(), a->forwarder.get());
     ASSERT_EQ(PersistentEventCharacterRegistry::Entries.size(), 1u) << "the target's entry is gone";
     EXPECT_EQ(PersistentEventCharacterRegistry::Entries[0].CharaId, MappedId);
+    EXPECT_EQ(PersistentEventCharacterRegistry::Entries[0].PositionX, 2.0f) << "the body's latest place";
     EXPECT_EQ(CharacterStatusRegistry::Instance()->ActiveBody, b->object);
     c.Dispose();
 }

@@ -30,7 +30,9 @@ class MarkerHub : public engine::MonoBehaviour, public IGameObjectList {
 public:
     std::vector<Ref<GameObject>> Markers;
     const std::vector<Ref<GameObject>>& ExitObjects() const override { return Markers; }
+    std::shared_ptr<SpawnPoints> Points() const override { return nullptr; }
     void SetExitArmed(bool) override {}
+    void SetExitObjectsActive(bool) override {}
     void ChangeMap(int32_t) override {}
 };
 

@@ -42,7 +42,9 @@ public:
     std::vector<int32_t> Requested;
     std::vector<Ref<GameObject>> Exits;
     const std::vector<Ref<GameObject>>& ExitObjects() const override { return Exits; }
+    std::shared_ptr<orvane::SpawnPoints> Points() const override { return nullptr; }
     void SetExitArmed(bool) override {}
+    void SetExitObjectsActive(bool) override {}
     void ChangeMap(int32_t mapId) override {
         Requested.push_back(mapId);
         GlobalGameState::SetIsChangingMap(true);

@@ -40,13 +40,15 @@ using orvane::InputHub;
 using orvane::InputLock;
 using orvane::QuestNoticePopup;
 
-// The map controller of a scene: records the maps it was asked to change to.
-class MapController : public MonoBehaviour, public orvane::IGameObjectList {
+// The exit hub of a scene: records the maps it was asked to change to.
+class RecordingHub : public MonoBehaviour, public orvane::IGameObjectList {
 public:
     std::vector<int32_t> changes;
     std::vector<Ref<GameObject>> exits;
     const std::vector<Ref<GameObject>>& ExitObjects() const override { return exits; }
+    std::shared_ptr<orvane::SpawnPoints> Points() const override { return nullptr; }
     void SetExitArmed(bool) override {}
+    void SetExitObjectsActive(bool) override {}
     void ChangeMap(int32_t mapId) override { changes.push_back(mapId); }
 };
 
@@ -244,9 +246,9 @@ TEST(QuestNoticePopupTest, ACompletionWhileTheHudRefusesPopupsWaitsUntilItAllows
 TEST(QuestNoticePopupTest, AMainCompletionAfterAResidualAcceptanceIsShownAndReportedAsAMainQuest) {
     // After a load no acceptance is known; here the last one was of the other kind.
     PopupScene s;
-    auto maps = GameObject::Create("MapController")->AddComponent<MapController>();
+    auto maps = GameObject::Create("ExitHub")->AddComponent<RecordingHub>();
     auto directory = GameObject::Create("Directory")->AddComponent<orvane::SceneObjectDirectory>();
-    directory->Registry->RegisterObject(maps->gameObject(), std::string(QuestNoticePopup::MapControllerName));
+    directory->Registry->RegisterObject(maps->gameObject(), orvane::IGameObjectList::HubObjectName);
     PopupScene::Accept(ResidualQuest);
     Player::Step(70);
     s.Back();
@@ -272,11 +274,11 @@ void ConfirmResidual(bool withController) {
     auto quest = orvane::QuestProgress::Create();
     quest->Refresh(*s.host->GetAll<orvane::ResidualThoughtsQuestData>());
     GlobalGameState::SetCurrentQuest(quest);
-    Ref<MapController> maps;
+    Ref<RecordingHub> maps;
     if (withController) {
-        maps = GameObject::Create("MapController")->AddComponent<MapController>();
+        maps = GameObject::Create("ExitHub")->AddComponent<RecordingHub>();
         auto directory = GameObject::Create("Directory")->AddComponent<orvane::SceneObjectDirectory>();
-        directory->Registry->RegisterObject(maps->gameObject(), std::string(QuestNoticePopup::MapControllerName));
+        directory->Registry->RegisterObject(maps->gameObject(), orvane::IGameObjectList::HubObjectName);
     }
     PopupScene::Complete(ResidualQuest);
     Player::Step();
