@@ -30,7 +30,7 @@ namespace {
 
 const HudToggleMarker* ExitPrompt() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
     return sequencer && sequencer->toggleMarker ? sequencer->toggleMarker.get() : nullptr;
 }
 

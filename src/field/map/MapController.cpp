@@ -84,7 +84,7 @@ float GroundDistance(const engine::Vector2& a, float x, float z) {
 
 engine::Ref<HudPopupSequencer> Sequencer() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->PopupSequencer : engine::Ref<HudPopupSequencer>();
+    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
 }
 
 void SetColliderEnabled(const CharacterBase& character, bool enabled) {

@@ -254,7 +254,7 @@ TEST_F(MapChangeTest, AnArrivalDuringADefeatOrAQuestEntryPlacesNobodyAndFreesInp
     auto hud = GameObject::Create("Hud");
     auto sequencer = hud->AddComponent<HudPopupSequencer>();
     auto root = hud->AddComponent<HudRoot>();
-    root->PopupSequencer = sequencer;
+    root->manager = sequencer;
     GlobalGameState::SetHud(root);
     for (const bool overlay : {false, true}) {
         SCOPED_TRACE(overlay);
@@ -313,7 +313,7 @@ TEST_F(MapChangeTest, WhileTheOverlayIsOpenTheWalkWaitsWithoutCountingAndTheChan
     auto hud = GameObject::Create("Hud");
     auto sequencer = hud->AddComponent<HudPopupSequencer>();
     auto root = hud->AddComponent<HudRoot>();
-    root->PopupSequencer = sequencer;
+    root->manager = sequencer;
     GlobalGameState::SetHud(root);
     sequencer->OverlayOpen = true;
     GlobalGameState::SetIsChangingMap(true);

@@ -20,7 +20,7 @@ std::shared_ptr<HudToggleMarker> Prompt() {
     auto hud = GameObject::Create("Hud");
     auto sequencer = hud->AddComponent<HudPopupSequencer>();
     auto root = hud->AddComponent<HudRoot>();
-    root->PopupSequencer = sequencer;
+    root->manager = sequencer;
     sequencer->toggleMarker = std::make_shared<HudToggleMarker>(GameObject::Create("PromptWindow"));
     GlobalGameState::SetHud(root);
     return sequencer->toggleMarker;
