@@ -20,10 +20,12 @@ task::Task<void> EndingSequence::AnimatorPlayOnceAsync(task::CancellationToken t
     } catch (const task::OperationCanceledException&) {
     }
     if (!token.IsCancellationRequested()) {
-        co_await task::WaitWhile([animator, token] {
+        auto playing = [animator, token] {
             return animator && !token.IsCancellationRequested() &&
                    animator->GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f;
-        });
+        };
+        task::Task<void> played = task::WaitWhile(playing);
+        co_await played;
     }
     if (!animator) co_return;
     if (token.IsCancellationRequested()) {
@@ -46,7 +48,9 @@ engine::Coroutine EndingSequence::ShowAndFadeIn() {
         shown->SetActive(true);
         task::Task<void> fade = RendererFade::FadeAlphaAsync(engine::Ref<engine::Component>(shown->transformPtr()), 0.0f,
                                                              1.0f, FadeSeconds, true, {});
-        co_yield engine::WaitUntil([fade] { return fade.IsCompleted(); });
+        auto faded = [fade] { return fade.IsCompleted(); };
+        auto waitFaded = engine::WaitUntil(faded);
+        co_yield std::move(waitFaded);
         showing_ = false;
         co_return;
     }

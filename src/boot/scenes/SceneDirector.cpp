@@ -348,7 +348,9 @@ engine::Coroutine SceneDirector::AdditiveQueueRoutine() {
         if (request != processed.end()) parameter = request->Parameter;
         StartCoroutine(EnterRootRoutine(record.Root, parameter, finished));
     }
-    co_yield engine::WaitUntil([finished, entering] { return static_cast<size_t>(*finished) >= entering; });
+    auto allEntered = [finished, entering] { return static_cast<size_t>(*finished) >= entering; };
+    auto waitEntered = engine::WaitUntil(allEntered);
+    co_yield std::move(waitEntered);
     additiveSource_->SetProgress(1.0f);
     co_yield engine::WaitForEndOfFrame{};
 
@@ -442,7 +444,9 @@ engine::Coroutine SceneDirector::UnloadQueueRoutine() {
         for (const auto& request : batch)
             StartCoroutine(LeaveRootRoutine(CreateInfo(request.SceneName).Root, finished));
         const size_t count = batch.size();
-        co_yield engine::WaitUntil([finished, count] { return static_cast<size_t>(*finished) >= count; });
+        auto allFinished = [finished, count] { return static_cast<size_t>(*finished) >= count; };
+        auto waitFinished = engine::WaitUntil(allFinished);
+        co_yield std::move(waitFinished);
 
         for (const auto& request : batch) {
             const std::string& name = request.SceneName;
@@ -459,9 +463,11 @@ engine::Coroutine SceneDirector::UnloadQueueRoutine() {
             unloaded.push_back(name);
             Log("unloading " + name);
             const auto operation = engine::SceneManager::UnloadSceneAsync(name);
-            if (operation)
-                co_yield engine::WaitUntil([operation] { return operation->isDone(); });
-            else
+            if (operation) {
+                auto done = [operation] { return operation->isDone(); };
+                auto waitDone = engine::WaitUntil(done);
+                co_yield std::move(waitDone);
+            } else
                 co_yield nullptr;
             ReleaseHandle(record);
         }

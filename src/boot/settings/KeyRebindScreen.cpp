@@ -275,7 +275,9 @@ engine::Coroutine KeyRebindScreen::CreateCaptureRoutine(inputsys::InputDevice* d
         OverridesChanged = true;
     }
     // Wait for the press to end, so that it does not reach the menu once its actions are back on.
-    co_yield engine::WaitWhile([control] { return control && control->IsPressed(); });
+    auto pressed = [control] { return control && control->IsPressed(); };
+    auto waitReleased = engine::WaitWhile(pressed);
+    co_yield std::move(waitReleased);
     IsCapturing = false;
     co_yield CreateModeRoutine(false);
 }

@@ -60,7 +60,9 @@ task::Task<void> EndingHandler::PlayOnceAsync(engine::Ref<engine::Animator> anim
     if (cancellation.IsCancellationRequested()) {
         animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash(), 0, 1.0f);
     } else {
-        co_await task::WaitWhile([animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f; });
+        auto playing = [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f; };
+        task::Task<void> played = task::WaitWhile(playing);
+        co_await played;
     }
     if (animator) animator->set_enabled(false);
 }
@@ -70,7 +72,9 @@ void EndingHandler::StartWait(EndingHandler& component) {
 }
 
 engine::Coroutine EndingHandler::CreateWait(engine::Ref<EndingHandler> component) {
-    co_yield engine::WaitWhile([component] { return component && component->IsPlaying(); });
+    auto playing = [component] { return component && component->IsPlaying(); };
+    auto waitPlayed = engine::WaitWhile(playing);
+    co_yield std::move(waitPlayed);
 }
 
 bool EndingHandler::IsPlaying() const { return Animator->GetCurrentAnimatorStateInfo(0).normalizedTime() < 1.0f; }

@@ -100,7 +100,9 @@ task::Task<void> GridSelectScreen::LayoutAsync() {
     const auto rows = static_cast<float>(RowCount());
     Content->set_sizeDelta({Content->sizeDelta().x, rows * 255.0f + rows * 40.0f - 11.0f});
     engine::Ref<GridSelectScreen> self(this);
-    co_await task::WaitUntil([self] { return !self || self->IsSizeSourceReady(); });
+    auto ready = [self] { return !self || self->IsSizeSourceReady(); };
+    task::Task<void> waitReady = task::WaitUntil(ready);
+    co_await waitReady;
     if (!self) co_return;
     if (const engine::Ref<ui::Image> picture = SizeSource.As<ui::Image>()) {
         const engine::Rect rect = picture->sprite()->rect();

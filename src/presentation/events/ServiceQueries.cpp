@@ -51,7 +51,9 @@ engine::Ref<CharacterBase> FindCharacter(const std::string& name) {
 task::Task<void> NoticeJob(std::shared_ptr<QuestProgress> quest, engine::Ref<HudPopupSequencer> sequencer) {
     quest->SetExtraPendingA(true);
     co_await sequencer->ShowQuestNoticeAsync();
-    co_await task::WaitUntil([quest] { return !quest->ExtraPendingA(); });
+    auto released = [quest] { return !quest->ExtraPendingA(); };
+    task::Task<void> waitReleased = task::WaitUntil(released);
+    co_await waitReleased;
 }
 
 engine::Ref<engine::GameObject> Loaded(const PrefabHandle& handle) {
