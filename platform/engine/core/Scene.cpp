@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneManagerReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/World.h"
@@ -307,6 +308,18 @@ void SceneManager::ProcessPending() {
       LoadNow(p.name, p.mode);
     p.op->Complete();
   }
+}
+
+void SceneManagerReset::ResetForTests() {
+  auto& s = state();
+  s.pending.clear();
+  s.loaded.Clear();
+  s.unloaded.Clear();
+  s.activeChanged.Clear();
+  auto& w = world();
+  std::erase_if(w.scenes, [](const auto& entry) { return entry.second.roots.empty(); });
+  if (!Data(w.activeScene)) w.activeScene = 0;
+  if (!Data(w.keptScene)) w.keptScene = 0;
 }
 
 }  // namespace engine
