@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
+#include "boot/BootSequence.h"
 #include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
+#include "engine/content/ResourcesReset.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/SceneManagerReset.h"
 #include "engine/input/Input.h"
+#include "engine/input/SendMouseEvents.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -20,14 +26,22 @@
 #include "engine/rendering/Gizmos.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
+#include "foundation/state/GameStateReset.h"
+#include "field/area/PersistentEventCharacterRegistry.h"
+#include "gameplay/AffectionStore.h"
+#include "input/GlyphProviderRegistry.h"
 #include "input/InputHub.h"
 #include "inputsys/InputSystem.h"
 #include "localization/LocalizationSettings.h"
 #include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/tables/TagNameMatcher.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
@@ -36,10 +50,13 @@
 #include "rendering/highlight/HighlightTrigger.h"
 #include "rendering/highlight/PointerInput.h"
 #include "save/SaveFileStorage.h"
+#include "save/SaveManager.h"
+#include "save/SystemSaveData.h"
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
 #include "task/PlayerLoopHelper.h"
+#include "task/ThreadPool.h"
 #include "tween/DOTween.h"
 
 namespace testsupport {
@@ -112,6 +129,10 @@ void ResetRendering() {
   HighlightEffect::instancedMatrices.clear();
   HighlightEffect::xrActive = false;
   engine::XRSettings::Reset();
+  SystemInfo::ResetForTests();
+  RenderSettings::ResetForTests();
+  LightmapSettings::ResetForTests();
+  ScreenCapture::ResetForTests();
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
@@ -120,13 +141,16 @@ void ResetRendering() {
 // first-start system save.
 void ResetKits() {
   orvane::InputHub::ResetForTests();
+  orvane::GlyphProviderRegistry::ResetForTests();
   inputsys::InputSystem::Reset(true);
   engine::Input::ResetForTests();
+  engine::SendMouseEvents::ResetForTests();
   orvane::PointerInput::ResetForTests();
   orvane::HighlightManager::ResetStatics();
   orvane::HighlightTrigger::ResetStatics();
   orvane::SteamBootstrap::ResetStatics();
   orvane::BootComponent::SetBooted(false);
+  orvane::BootSequence::ResetForTests();
   orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
   steam::StoreClient::ResetForTests();
   localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
@@ -135,6 +159,7 @@ void ResetKits() {
   orvane::SystemSaveDefaults::SetHandheldQuery({});
   orvane::SystemSaveDefaults::SetLocaleQuery({});
   orvane::SystemSaveDefaults::SetBrightnessQuery({});
+  orvane::SystemSaveData::ResetForTests();
 }
 
 }  // namespace
@@ -147,11 +172,17 @@ void ResetKits() {
 // through the objects, not the scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
+  // The file work the test before left on the workers ends first: it writes into what is reset here.
+  EXPECT_TRUE(task::ThreadPool::WaitIdle(std::chrono::seconds(30))) << "file work of the test before still runs";
   tween::DOTween::KillAll();
   orvane::ServiceSingletonRegistry::ReleaseAll();
   DestroyLeftovers();
   Journal().clear();  // what the leftovers noted as they went
+  SceneManagerReset::ResetForTests();
   orvane::GlobalGameState::ResetForTests();
+  orvane::GameStateReset::ResetForTests();
+  orvane::PersistentEventCharacterRegistry::Clear();
+  orvane::AffectionStore::Entries.clear();
   task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
@@ -159,6 +190,8 @@ void ResetEngine() {
   Debug::ClearCaptured();
   detail::world().exceptions = 0;
   Application::ResetForTests();
+  Application::SetDataPath({});  // a fresh process has no content folder until one is set
+  RuntimeInitialize::ResetForTests();
   Cursor::set_visible(true);
   Cursor::set_lockState(CursorLockMode::None);
   Screen::SetDpi(96.0f);
@@ -168,8 +201,11 @@ void ResetEngine() {
   Graphics::ClearRecords();
   sound::SoundManager::ResetForTests();
   addressables::Addressables::ResetForTests();
+  ResourcesReset::ResetForTests();
   orvane::MasterDataLoader::ResetDataPathForTests();
+  orvane::TagNameMatcher::ResetForTests();
   orvane::SaveFileStorage::ResetDirectoryForTests();
+  orvane::SaveManager::ResetForTests();
   ResetDisplay();
   ResetPhysics();
   ResetRendering();
