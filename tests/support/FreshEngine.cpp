@@ -29,6 +29,7 @@
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/ShaderReset.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -133,11 +134,12 @@ void ResetRendering() {
   RenderSettings::ResetForTests();
   LightmapSettings::ResetForTests();
   ScreenCapture::ResetForTests();
+  ShaderReset::ResetForTests();
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
 // the picking's pointer and selection registry,
-// the sample input on its desktop backend, the store client, and no platform queries for the
+// the sample input without axes or buttons on its desktop backend, the store client, and no platform queries for the
 // first-start system save.
 void ResetKits() {
   orvane::InputHub::ResetForTests();
@@ -151,7 +153,7 @@ void ResetKits() {
   orvane::SteamBootstrap::ResetStatics();
   orvane::BootComponent::SetBooted(false);
   orvane::BootSequence::ResetForTests();
-  orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
+  orvane::VirtualInputHub::ResetForTests();
   steam::StoreClient::ResetForTests();
   localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
   localization::LocalizationSettings::SetSystemLanguage({});
@@ -190,7 +192,6 @@ void ResetEngine() {
   Debug::ClearCaptured();
   detail::world().exceptions = 0;
   Application::ResetForTests();
-  Application::SetDataPath({});  // a fresh process has no content folder until one is set
   RuntimeInitialize::ResetForTests();
   Cursor::set_visible(true);
   Cursor::set_lockState(CursorLockMode::None);

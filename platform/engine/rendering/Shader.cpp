@@ -1,4 +1,5 @@
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/ShaderReset.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -81,5 +82,13 @@ void Shader::DisableKeyword(std::string_view keyword) { State().keywords.erase(s
 bool Shader::IsKeywordEnabled(std::string_view keyword) { return State().keywords.count(std::string(keyword)) != 0; }
 
 PropertyBag& Shader::Globals() { return State().globals; }
+
+void ShaderReset::ResetForTests() {
+  ShaderState& s = State();
+  s.shaders.clear();
+  s.keywords.clear();
+  s.globals = PropertyBag();
+  s.defaultsAdded = false;
+}
 
 }  // namespace engine

@@ -23,6 +23,27 @@
 namespace kindctest {
 namespace {
 
+// The body moves at the velocity as every update sees it: no longer kinematic (a kinematic body has
+// only the velocity of its moves), and set after the physics steps.
+class BodyVelocityHeld {
+public:
+    BodyVelocityHeld(const KindCRig& rig, Vector3 velocity)
+        : body_(rig.rigidbody),
+          hook_(Player::AddHook(Player::Phase::PreUpdate, [body = rig.rigidbody, velocity] { body->set_velocity(velocity); })) {
+        body_->set_isKinematic(false);
+    }
+    ~BodyVelocityHeld() {
+        Player::RemoveHook(hook_);
+        body_->set_isKinematic(true);
+    }
+    BodyVelocityHeld(const BodyVelocityHeld&) = delete;
+    BodyVelocityHeld& operator=(const BodyVelocityHeld&) = delete;
+
+private:
+    Ref<Rigidbody> body_;
+    int hook_;
+};
+
 class KindCLocomotionTest : public KindCTest {
 protected:
     // A character in the main idle (status asking for the main mode) or in the second idle.
@@ -115,8 +136,8 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
         rig.character->ReceiveMoveInput(c.input);
         KindCRig::Frames();
         ASSERT_EQ(rig.Current(), "KindCSecondMoveState");
+        const BodyVelocityHeld moving(rig, Vector3(1.0f, 2.0f, 0.0f));
         for (int frame = 0; frame < 20; ++frame) {
-            rig.rigidbody->set_velocity(Vector3(1.0f, 2.0f, 0.0f));
             rig.character->ReceiveMoveInput(c.input);
             KindCRig::Frames();
         }
@@ -131,7 +152,7 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
     rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
     KindCRig::Frames();
     ASSERT_EQ(rig.Current(), "KindCMainMoveState");
-    rig.rigidbody->set_velocity(Vector3(1.0f, 0.0f, 0.0f));
+    const BodyVelocityHeld moving(rig, Vector3(1.0f, 0.0f, 0.0f));
     rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
     KindCRig::Frames();
     EXPECT_NEAR(rig.motor->MoveInput().x, 0.3f, 1e-6f);
