@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
@@ -70,14 +71,18 @@ int32_t leftFirst = 0;
 int32_t leftEnd = 0;
 int32_t testFirst = 0;
 
-// Destroys the root objects the test before left behind.
+// Destroys the root objects the test before left behind, hidden ones too (a search by type passes
+// over objects that hide themselves).
 void DestroyLeftovers() {
   using namespace engine;
-  for (const Ref<GameObject>& go : Object::FindObjectsOfType<GameObject>(true)) {
-    if (!go || go->isAsset() || go->transform()->parent()) continue;
-    const int32_t id = go->GetInstanceID();
-    if (id >= leftFirst && id < leftEnd) Object::DestroyImmediate(go.get());
+  std::vector<Ref<GameObject>> roots;
+  const auto& objects = detail::world().objects;
+  for (auto it = objects.lower_bound(leftFirst); it != objects.end() && it->first < leftEnd; ++it) {
+    auto* go = dynamic_cast<GameObject*>(it->second.get());
+    if (go && go->alive() && !go->isAsset() && !go->transform()->parent()) roots.emplace_back(go);
   }
+  for (const Ref<GameObject>& go : roots)
+    if (go) Object::DestroyImmediate(go.get());
 }
 
 // The display a fresh process reports: 1920 x 1080 full-screen window, quality level 0.

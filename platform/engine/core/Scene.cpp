@@ -316,10 +316,6 @@ void SceneManagerReset::ResetForTests() {
   s.loaded.Clear();
   s.unloaded.Clear();
   s.activeChanged.Clear();
-  auto& w = world();
-  std::erase_if(w.scenes, [](const auto& entry) { return entry.second.roots.empty(); });
-  if (!Data(w.activeScene)) w.activeScene = 0;
-  if (!Data(w.keptScene)) w.keptScene = 0;
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Scenes as a fresh process has them: no pending loads or unloads, no scene handlers, and no scene
-// left that holds no object (the active one is made again on demand).
+// Scene loading as a fresh process has it: no pending loads or unloads and no scene handlers. The
+// scenes themselves stay (objects and cached handles still name them).
 class SceneManagerReset {
  public:
   static void ResetForTests();

@@ -2,6 +2,7 @@
 #include "engine/rendering/ShaderReset.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +16,8 @@ struct ShaderState {
   std::unordered_set<std::string> keywords;
   PropertyBag globals;
   bool defaultsAdded = false;
+  // The registry as the libraries left it when they loaded, taken at the first test reset.
+  std::optional<std::unordered_map<std::string, Ref<Shader>>> loaded;
 };
 constexpr int32_t kFirstId = 1024;
 ShaderState& State() {
@@ -85,10 +88,11 @@ PropertyBag& Shader::Globals() { return State().globals; }
 
 void ShaderReset::ResetForTests() {
   ShaderState& s = State();
-  s.shaders.clear();
+  AddDefaults();
+  if (!s.loaded) s.loaded = s.shaders;
+  s.shaders = *s.loaded;
   s.keywords.clear();
   s.globals = PropertyBag();
-  s.defaultsAdded = false;
 }
 
 }  // namespace engine
