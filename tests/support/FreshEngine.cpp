@@ -33,6 +33,7 @@
 #include "engine/rendering/ShaderReset.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
+#include "flow/minigame/LocalizedAssetCache.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "foundation/state/GameStateReset.h"
@@ -47,6 +48,7 @@
 #include "motor/samples/input/VirtualInputHub.h"
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
+#include "presentation/localization/StringTableCache.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
 #include "rendering/highlight/HighlightTrigger.h"
@@ -134,6 +136,15 @@ void ResetRendering() {
   HighlightEffect::occluderFrames.clear();
   HighlightEffect::instancedMatrices.clear();
   HighlightEffect::xrActive = false;
+  // The shared materials and meshes are made again at the next use, from the shaders then registered.
+  for (Ref<Material>* shared : {&HighlightEffect::maskMaterialTemplate, &HighlightEffect::solidColorMaterialTemplate,
+                                &HighlightEffect::seeThroughMaterialTemplate, &HighlightEffect::seeThroughBorderMaterialTemplate,
+                                &HighlightEffect::overlayMaterialTemplate, &HighlightEffect::clearStencilMaterial,
+                                &HighlightEffect::occluderMaskMaterial, &HighlightEffect::occluderMaterial,
+                                &HighlightEffect::occluderMaterialAlt})
+    *shared = {};
+  HighlightEffect::quadMesh = {};
+  HighlightEffect::markerMesh = {};
   engine::XRSettings::Reset();
   SystemInfo::ResetForTests();
   RenderSettings::ResetForTests();
@@ -185,6 +196,10 @@ void ResetEngine() {
   orvane::ServiceSingletonRegistry::ReleaseAll();
   DestroyLeftovers();
   Journal().clear();  // what the leftovers noted as they went
+  // The game's caches of localized tables and assets let go while the kits they hold from are as
+  // the test left them.
+  orvane::StringTableCache::ReleaseAll();
+  orvane::LocalizedAssetCache::ReleaseAll();
   SceneManagerReset::ResetForTests();
   orvane::GlobalGameState::ResetForTests();
   orvane::GameStateReset::ResetForTests();
