@@ -316,6 +316,14 @@ void SceneManagerReset::ResetForTests() {
   s.loaded.Clear();
   s.unloaded.Clear();
   s.activeChanged.Clear();
+  // The scene a fresh process starts in is the active one again (made at the next ask if none).
+  auto& w = world();
+  w.activeScene = 0;
+  for (const auto& [handle, scene] : w.scenes)
+    if (scene.name == "Main" && scene.loaded && handle != w.keptScene) {
+      w.activeScene = handle;
+      break;
+    }
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Scene loading as a fresh process has it: no pending loads or unloads and no scene handlers. The
-// scenes themselves stay (objects and cached handles still name them).
+// Scene loading as a fresh process has it: no pending loads or unloads, no scene handlers, and the
+// start scene active again. The scenes themselves stay (objects and cached handles still name them).
 class SceneManagerReset {
  public:
   static void ResetForTests();
