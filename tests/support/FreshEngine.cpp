@@ -33,6 +33,7 @@
 #include "engine/rendering/ShaderReset.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
+#include "flow/battle/GameSettingsAsset.h"
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
@@ -49,6 +50,7 @@
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
 #include "presentation/localization/StringTableCache.h"
+#include "presentation/records/ModeLevelSettings.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
 #include "rendering/highlight/HighlightTrigger.h"
@@ -205,6 +207,8 @@ void ResetEngine() {
   orvane::GameStateReset::ResetForTests();
   orvane::PersistentEventCharacterRegistry::Clear();
   orvane::AffectionStore::Entries.clear();
+  orvane::GameSettingsAsset::SetInstance({});
+  orvane::ModeLevelSettings::ResetForTests();
   task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
