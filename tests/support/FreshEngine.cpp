@@ -10,6 +10,7 @@
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
+#include "boot/platform/PlatformServices.h"
 #include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -172,6 +173,7 @@ void ResetKits() {
   orvane::BootComponent::SetBooted(false);
   orvane::BootSequence::ResetForTests();
   orvane::VirtualInputHub::ResetForTests();
+  orvane::PlatformServices::ResetForTests();
   steam::StoreClient::ResetForTests();
   localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
   localization::LocalizationSettings::SetSystemLanguage({});
