@@ -84,6 +84,8 @@ BootSequence::RunState& BootSequence::MutableState() {
 
 const BootSequence::RunState& BootSequence::State() { return MutableState(); }
 
+void BootSequence::ResetForTests() { MutableState() = RunState{}; }
+
 void BootSequence::Log(const std::string& line) { engine::Debug::Log(line); }
 
 void BootSequence::Run(engine::Ref<BootComponent> owner) {

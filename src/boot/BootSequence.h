@@ -93,6 +93,8 @@ public:
         int64_t BootedMilliseconds = -1;
     };
     static const RunState& State();
+    // Not started, as in a fresh process.
+    static void ResetForTests();
 
     // Starts the routine and returns at its first suspension; nothing waits for it.
     static void Run(engine::Ref<BootComponent> owner);

@@ -26,6 +26,8 @@ void GlyphProviderRegistry::Register(const engine::Ref<IGlyphProvider>& provider
 
 const std::vector<engine::Ref<IGlyphProvider>>& GlyphProviderRegistry::Providers() { return List(); }
 
+void GlyphProviderRegistry::ResetForTests() { List().clear(); }
+
 IGlyphProvider* GlyphProviderRegistry::ProviderFor(const inputsys::InputDevice* device) {
     if (!device) return nullptr;
     for (const auto& provider : List()) {

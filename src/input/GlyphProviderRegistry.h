@@ -16,6 +16,8 @@ public:
     // Appends the provider unless it is registered already (or null).
     static void Register(const engine::Ref<IGlyphProvider>& provider);
     static const std::vector<engine::Ref<IGlyphProvider>>& Providers();
+    // No provider, as in a fresh process.
+    static void ResetForTests();
 
     // The picture of the control from the provider that serves its device.
     static bool TryGetSprite(const inputsys::InputControl* control, bool firstFlag, bool secondFlag,

@@ -307,6 +307,10 @@ void InputHub::ResetForTests() {
   s.rumble.reset();
   s.overlayActive = false;
   s.mapStatesPending = false;
+  // The frame stream is the task kit's, which the tests reset too: the next initialisation
+  // subscribes again.
+  s.frameSubscription.Dispose();
+  s.subscribed = false;
 }
 
 }  // namespace orvane

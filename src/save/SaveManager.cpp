@@ -64,6 +64,14 @@ void SaveManager::EnsureInitialized() {
 }
 
 bool SaveManager::IsInitialized() { return State().initialized; }
+
+void SaveManager::ResetForTests() {
+  auto& state = State();
+  state.storage.reset();
+  state.initialized = false;
+  state.cache.reset();
+  state.busy.store(false);
+}
 bool SaveManager::IsBusy() { return State().busy.load(); }
 std::shared_ptr<const SaveManager::SlotList> SaveManager::Slots() { return State().cache; }
 

@@ -28,6 +28,9 @@ public:
   static void EnsureInitialized();
   static bool IsInitialized();
   static bool IsBusy();
+  // Not initialized, no storage, no slots and not busy, as in a fresh process (no file work may be
+  // in flight).
+  static void ResetForTests();
   // Read-only view of the slot cache (null before Initialize); it shows later changes.
   static std::shared_ptr<const SlotList> Slots();
   static ISaveStorage& Storage();

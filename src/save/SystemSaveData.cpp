@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "boot/settings/SystemSettingsModel.h"
 #include "engine/core/Debug.h"
@@ -12,9 +13,16 @@ namespace orvane {
 
 namespace {
 
-bool Handheld() {
-  static const bool handheld = SystemSaveDefaults::IsHandheld();
+// Asked once per process.
+std::optional<bool>& HandheldAnswer() {
+  static std::optional<bool> handheld;
   return handheld;
+}
+
+bool Handheld() {
+  std::optional<bool>& handheld = HandheldAnswer();
+  if (!handheld) handheld = SystemSaveDefaults::IsHandheld();
+  return *handheld;
 }
 
 std::int32_t ResolutionIndexFor(bool handheld) { return handheld ? 2 : 5; }
@@ -39,6 +47,7 @@ std::shared_ptr<SystemSaveData> SystemSaveData::FromBytes(std::span<const std::u
 
 std::int32_t SystemSaveData::DefaultResolutionIndex() { return ResolutionIndexFor(Handheld()); }
 bool SystemSaveData::DefaultVSync() { return Handheld(); }
+void SystemSaveData::ResetForTests() { HandheldAnswer().reset(); }
 std::int32_t SystemSaveData::CurrentDefaultResolutionIndex() { return ResolutionIndexFor(SystemSaveDefaults::IsHandheld()); }
 bool SystemSaveData::CurrentDefaultVSync() { return SystemSaveDefaults::IsHandheld(); }
 

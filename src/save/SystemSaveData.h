@@ -32,6 +32,8 @@ public:
   // First-start display defaults, asked once: a handheld device gets resolution 2 with v-sync.
   static std::int32_t DefaultResolutionIndex();
   static bool DefaultVSync();
+  // The platform is asked again, as in a fresh process.
+  static void ResetForTests();
   static bool DefaultFullScreen() { return true; }
   // The same defaults, asking the platform again on every call.
   static std::int32_t CurrentDefaultResolutionIndex();

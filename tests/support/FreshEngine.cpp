@@ -3,15 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
+#include "boot/BootSequence.h"
+#include "boot/platform/PlatformServices.h"
 #include "boot/platform/SteamBootstrap.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
+#include "engine/content/ResourcesReset.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/SceneManagerReset.h"
 #include "engine/input/Input.h"
+#include "engine/input/SendMouseEvents.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -20,26 +28,42 @@
 #include "engine/rendering/Gizmos.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/RenderPipelineAsset.h"
+#include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/ShaderReset.h"
+#include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
+#include "flow/battle/GameSettingsAsset.h"
+#include "flow/minigame/LocalizedAssetCache.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
+#include "foundation/state/GameStateReset.h"
+#include "field/area/PersistentEventCharacterRegistry.h"
+#include "gameplay/AffectionStore.h"
+#include "input/GlyphProviderRegistry.h"
 #include "input/InputHub.h"
 #include "inputsys/InputSystem.h"
 #include "localization/LocalizationSettings.h"
 #include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/tables/TagNameMatcher.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
+#include "presentation/localization/StringTableCache.h"
+#include "presentation/records/ModeLevelSettings.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
 #include "rendering/highlight/HighlightTrigger.h"
 #include "rendering/highlight/PointerInput.h"
 #include "save/SaveFileStorage.h"
+#include "save/SaveManager.h"
+#include "save/SystemSaveData.h"
 #include "save/SystemSaveDefaults.h"
 #include "sound/SoundManager.h"
 #include "steam/StoreClient.h"
 #include "task/PlayerLoopHelper.h"
+#include "task/ThreadPool.h"
 #include "tween/DOTween.h"
 
 namespace testsupport {
@@ -52,14 +76,18 @@ int32_t leftFirst = 0;
 int32_t leftEnd = 0;
 int32_t testFirst = 0;
 
-// Destroys the root objects the test before left behind.
+// Destroys the root objects the test before left behind, hidden ones too (a search by type passes
+// over objects that hide themselves).
 void DestroyLeftovers() {
   using namespace engine;
-  for (const Ref<GameObject>& go : Object::FindObjectsOfType<GameObject>(true)) {
-    if (!go || go->isAsset() || go->transform()->parent()) continue;
-    const int32_t id = go->GetInstanceID();
-    if (id >= leftFirst && id < leftEnd) Object::DestroyImmediate(go.get());
+  std::vector<Ref<GameObject>> roots;
+  const auto& objects = detail::world().objects;
+  for (auto it = objects.lower_bound(leftFirst); it != objects.end() && it->first < leftEnd; ++it) {
+    auto* go = dynamic_cast<GameObject*>(it->second.get());
+    if (go && go->alive() && !go->isAsset() && !go->transform()->parent()) roots.emplace_back(go);
   }
+  for (const Ref<GameObject>& go : roots)
+    if (go) Object::DestroyImmediate(go.get());
 }
 
 // The display a fresh process reports: 1920 x 1080 full-screen window, quality level 0.
@@ -111,23 +139,41 @@ void ResetRendering() {
   HighlightEffect::occluderFrames.clear();
   HighlightEffect::instancedMatrices.clear();
   HighlightEffect::xrActive = false;
+  // The shared materials and meshes are made again at the next use, from the shaders then registered.
+  for (Ref<Material>* shared : {&HighlightEffect::maskMaterialTemplate, &HighlightEffect::solidColorMaterialTemplate,
+                                &HighlightEffect::seeThroughMaterialTemplate, &HighlightEffect::seeThroughBorderMaterialTemplate,
+                                &HighlightEffect::overlayMaterialTemplate, &HighlightEffect::clearStencilMaterial,
+                                &HighlightEffect::occluderMaskMaterial, &HighlightEffect::occluderMaterial,
+                                &HighlightEffect::occluderMaterialAlt})
+    *shared = {};
+  HighlightEffect::quadMesh = {};
+  HighlightEffect::markerMesh = {};
   engine::XRSettings::Reset();
+  SystemInfo::ResetForTests();
+  RenderSettings::ResetForTests();
+  LightmapSettings::ResetForTests();
+  ScreenCapture::ResetForTests();
+  ShaderReset::ResetForTests();
 }
 
 // The input hub before the input system it hooks into (a fresh system has a keyboard and a mouse),
 // the picking's pointer and selection registry,
-// the sample input on its desktop backend, the store client, and no platform queries for the
+// the sample input without axes or buttons on its desktop backend, the store client, and no platform queries for the
 // first-start system save.
 void ResetKits() {
   orvane::InputHub::ResetForTests();
+  orvane::GlyphProviderRegistry::ResetForTests();
   inputsys::InputSystem::Reset(true);
   engine::Input::ResetForTests();
+  engine::SendMouseEvents::ResetForTests();
   orvane::PointerInput::ResetForTests();
   orvane::HighlightManager::ResetStatics();
   orvane::HighlightTrigger::ResetStatics();
   orvane::SteamBootstrap::ResetStatics();
   orvane::BootComponent::SetBooted(false);
-  orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Hardware));
+  orvane::BootSequence::ResetForTests();
+  orvane::VirtualInputHub::ResetForTests();
+  orvane::PlatformServices::ResetForTests();
   steam::StoreClient::ResetForTests();
   localization::LocalizationSettings::SetContentFolder({});  // forgets locales, selection and tables
   localization::LocalizationSettings::SetSystemLanguage({});
@@ -135,6 +181,7 @@ void ResetKits() {
   orvane::SystemSaveDefaults::SetHandheldQuery({});
   orvane::SystemSaveDefaults::SetLocaleQuery({});
   orvane::SystemSaveDefaults::SetBrightnessQuery({});
+  orvane::SystemSaveData::ResetForTests();
 }
 
 }  // namespace
@@ -147,11 +194,23 @@ void ResetKits() {
 // through the objects, not the scenes: asking for a scene would make one on a fresh engine.)
 void ResetEngine() {
   using namespace engine;
+  // The file work the test before left on the workers ends first: it writes into what is reset here.
+  EXPECT_TRUE(task::ThreadPool::WaitIdle(std::chrono::seconds(30))) << "file work of the test before still runs";
   tween::DOTween::KillAll();
   orvane::ServiceSingletonRegistry::ReleaseAll();
   DestroyLeftovers();
   Journal().clear();  // what the leftovers noted as they went
+  // The game's caches of localized tables and assets let go while the kits they hold from are as
+  // the test left them.
+  orvane::StringTableCache::ReleaseAll();
+  orvane::LocalizedAssetCache::ReleaseAll();
+  SceneManagerReset::ResetForTests();
   orvane::GlobalGameState::ResetForTests();
+  orvane::GameStateReset::ResetForTests();
+  orvane::PersistentEventCharacterRegistry::Clear();
+  orvane::AffectionStore::Entries.clear();
+  orvane::GameSettingsAsset::SetInstance({});
+  orvane::ModeLevelSettings::ResetForTests();
   task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
@@ -159,6 +218,7 @@ void ResetEngine() {
   Debug::ClearCaptured();
   detail::world().exceptions = 0;
   Application::ResetForTests();
+  RuntimeInitialize::ResetForTests();
   Cursor::set_visible(true);
   Cursor::set_lockState(CursorLockMode::None);
   Screen::SetDpi(96.0f);
@@ -168,8 +228,11 @@ void ResetEngine() {
   Graphics::ClearRecords();
   sound::SoundManager::ResetForTests();
   addressables::Addressables::ResetForTests();
+  ResourcesReset::ResetForTests();
   orvane::MasterDataLoader::ResetDataPathForTests();
+  orvane::TagNameMatcher::ResetForTests();
   orvane::SaveFileStorage::ResetDirectoryForTests();
+  orvane::SaveManager::ResetForTests();
   ResetDisplay();
   ResetPhysics();
   ResetRendering();

@@ -1,4 +1,5 @@
 #include "engine/content/Resources.h"
+#include "engine/content/ResourcesReset.h"
 
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ struct State {
   std::unordered_map<std::string, std::shared_ptr<Object>> loaded;
   std::vector<Pending> pending;
   std::vector<std::shared_ptr<Object>> unloaded;  // freed at the end of the frame
+  std::vector<std::shared_ptr<Object>> retired;   // loaded before a test reset
   bool hooked = false;
 };
 
@@ -93,6 +95,13 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
   auto req = std::make_shared<ResourceRequest>();
   state().pending.push_back({req, std::string(path), Time::frameCount()});
   return req;
+}
+
+void ResourcesReset::ResetForTests() {
+  State& s = state();
+  for (auto& [path, asset] : s.loaded) s.retired.push_back(std::move(asset));
+  s.loaded.clear();
+  s.pending.clear();
 }
 
 void Resources::UnloadAsset(Object* asset) {

@@ -104,6 +104,9 @@ void Application::ResetForTests() {
   quitRequested_ = false;
   exitCode_ = 0;
   platform_ = RuntimePlatform::LinuxPlayer;
+  mobilePlatform_ = false;
+  runInBackground_ = true;
+  backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
   wantsToQuit().Clear();
   targetFrameRate_ = -1;
   quitting().Clear();

@@ -45,6 +45,11 @@ void RuntimeInitialize::RunBeforeFirstScene() {
   Run(RuntimeInitializeLoadType::BeforeSceneLoad);
 }
 
+void RuntimeInitialize::ResetForTests() {
+  auto& r = registry();
+  r.ran.assign(r.ran.size(), false);
+}
+
 const std::vector<RuntimeInitialize::Method>& RuntimeInitialize::Methods() { return registry().methods; }
 
 bool RuntimeInitialize::HasRun(const std::string& name) {

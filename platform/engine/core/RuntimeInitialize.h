@@ -38,6 +38,8 @@ class RuntimeInitialize {
   static const std::vector<Method>& Methods();
   // Whether the named method has run.
   static bool HasRun(const std::string& name);
+  // Every registered method not yet run, as in a fresh process.
+  static void ResetForTests();
 };
 
 }  // namespace engine

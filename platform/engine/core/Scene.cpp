@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneManagerReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/World.h"
@@ -307,6 +308,22 @@ void SceneManager::ProcessPending() {
       LoadNow(p.name, p.mode);
     p.op->Complete();
   }
+}
+
+void SceneManagerReset::ResetForTests() {
+  auto& s = state();
+  s.pending.clear();
+  s.loaded.Clear();
+  s.unloaded.Clear();
+  s.activeChanged.Clear();
+  // The scene a fresh process starts in is the active one again (made at the next ask if none).
+  auto& w = world();
+  w.activeScene = 0;
+  for (const auto& [handle, scene] : w.scenes)
+    if (scene.name == "Main" && scene.loaded && handle != w.keptScene) {
+      w.activeScene = handle;
+      break;
+    }
 }
 
 }  // namespace engine

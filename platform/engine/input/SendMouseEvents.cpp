@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 bool hooked = false;
+int hook = 0;
 Ref<GameObject> underMouse;
 
 Ref<GameObject> FindUnderMouse() {
@@ -38,7 +39,13 @@ Ref<GameObject> FindUnderMouse() {
 void SendMouseEvents::Enable() {
   if (hooked) return;
   hooked = true;
-  Player::AddHook(Player::Phase::PreUpdate, [] { DoSendMouseEvents(); });
+  hook = Player::AddHook(Player::Phase::PreUpdate, [] { DoSendMouseEvents(); });
+}
+
+void SendMouseEvents::ResetForTests() {
+  if (hooked) Player::RemoveHook(hook);
+  hooked = false;
+  underMouse = {};
 }
 
 bool SendMouseEvents::enabled() { return hooked; }

@@ -20,6 +20,8 @@ class SendMouseEvents {
   static bool enabled();
   // One pass: the hook runs it every frame.
   static void DoSendMouseEvents();
+  // Not started and nothing under the mouse, as in a fresh process.
+  static void ResetForTests();
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class RenderSettings {
   static void set_ambientLight(Color c) { s().ambientLight = c; }
   static float ambientIntensity() { return s().ambientIntensity; }
   static void set_ambientIntensity(float v) { s().ambientIntensity = v; }
+  // The settings of a fresh process.
+  static void ResetForTests() { s() = State{}; }
 
  private:
   struct State {
@@ -107,6 +109,11 @@ class LightmapSettings {
   // Null in a scene without light probes.
   static LightProbes* lightProbes() { return probes_.get(); }
   static void set_lightProbes(LightProbes* p) { probes_ = Ref<LightProbes>(p); }
+  // No lightmaps and no probes, as in a fresh process.
+  static void ResetForTests() {
+    lightmaps_.clear();
+    probes_ = {};
+  }
 
  private:
   static inline std::vector<LightmapData> lightmaps_;

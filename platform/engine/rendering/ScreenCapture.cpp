@@ -35,4 +35,9 @@ Ref<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
 
 RenderTexture* ScreenCapture::lastTarget() { return LastTarget().get(); }
 
+void ScreenCapture::ResetForTests() {
+  captures_ = 0;
+  LastTarget() = {};
+}
+
 }  // namespace engine

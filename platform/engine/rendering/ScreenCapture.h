@@ -17,6 +17,8 @@ class ScreenCapture {
   static Ref<Texture2D> CaptureScreenshotAsTexture();
   static int32_t captureCount() { return captures_; }
   static RenderTexture* lastTarget();
+  // No captures and no last target, as in a fresh process.
+  static void ResetForTests();
 
  private:
   static inline int32_t captures_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/rendering/Shader.h"
+#include "engine/rendering/ShaderReset.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +16,8 @@ struct ShaderState {
   std::unordered_set<std::string> keywords;
   PropertyBag globals;
   bool defaultsAdded = false;
+  // The registry as the libraries left it when they loaded, taken at the first test reset.
+  std::optional<std::unordered_map<std::string, Ref<Shader>>> loaded;
 };
 constexpr int32_t kFirstId = 1024;
 ShaderState& State() {
@@ -81,5 +85,14 @@ void Shader::DisableKeyword(std::string_view keyword) { State().keywords.erase(s
 bool Shader::IsKeywordEnabled(std::string_view keyword) { return State().keywords.count(std::string(keyword)) != 0; }
 
 PropertyBag& Shader::Globals() { return State().globals; }
+
+void ShaderReset::ResetForTests() {
+  ShaderState& s = State();
+  AddDefaults();
+  if (!s.loaded) s.loaded = s.shaders;
+  s.shaders = *s.loaded;
+  s.keywords.clear();
+  s.globals = PropertyBag();
+}
 
 }  // namespace engine

@@ -29,4 +29,10 @@ void SystemInfo::SetRenderTextureFormatSupported(RenderTextureFormat format, boo
   else UnsupportedFormats().insert(static_cast<int32_t>(format));
 }
 
+void SystemInfo::ResetForTests() {
+  SetSupportsInstancing(true);
+  SetUsesReversedZBuffer(true);
+  UnsupportedFormats().clear();
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ class SystemInfo {
   static void SetSupportsInstancing(bool v);
   static void SetUsesReversedZBuffer(bool v);
   static void SetRenderTextureFormatSupported(RenderTextureFormat format, bool supported);
+  // The device of a fresh process.
+  static void ResetForTests();
 };
 
 }  // namespace engine

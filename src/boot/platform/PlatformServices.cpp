@@ -54,6 +54,11 @@ void PlatformServices::Shutdown() {
   Release();
 }
 
+void PlatformServices::ResetForTests() {
+  Release();
+  S().quitHandler.reset();  // the application's handlers are reset with it
+}
+
 void PlatformServices::Release() {
   Statics& s = S();
   if (s.backend) s.backend->Dispose();

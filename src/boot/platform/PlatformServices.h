@@ -39,6 +39,8 @@ public:
   static IPlatformBackend* Backend();
   static IPlatformListenerHub* Hub();
   static bool QuitHandlerRegistered();
+  // No backend, hub or quit handler, as in a fresh process.
+  static void ResetForTests();
 
 private:
   static bool Refused();

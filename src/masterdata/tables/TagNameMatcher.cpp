@@ -11,6 +11,11 @@ std::unordered_map<uint64_t, bool>& PairMemo() {
     return memo;
 }
 
+std::unordered_map<int64_t, std::optional<std::string>>& SoundSetNames() {
+    static std::unordered_map<int64_t, std::optional<std::string>> names;
+    return names;
+}
+
 uint64_t PairKey(int32_t a, int32_t b) {
     return (uint64_t{static_cast<uint32_t>(a)} << 32) | static_cast<uint32_t>(b);
 }
@@ -33,6 +38,11 @@ bool TagNameMatcher::TryGetRemembered(int32_t idA, int32_t idB, bool& match) {
 
 void TagNameMatcher::Remember(int32_t idA, int32_t idB, bool match) {
     PairMemo()[PairKey(idA, idB)] = match;
+}
+
+void TagNameMatcher::ResetForTests() {
+    PairMemo().clear();
+    SoundSetNames().clear();
 }
 
 bool TagNameMatcher::GroupEquals(Bytes a, Bytes b) {
@@ -69,7 +79,7 @@ TagNameMatcher::Bytes TagNameMatcher::BytesOf(std::u16string_view text) {
 }
 
 const std::optional<std::string>& TagNameMatcher::GetCachedName(const BodyData& body) {
-    static std::unordered_map<int64_t, std::optional<std::string>> names;
+    auto& names = SoundSetNames();
     const int64_t id = body->Id();
     auto it = names.find(id);
     if (it == names.end()) {

@@ -88,6 +88,9 @@ public:
     // The body's sound-set name (absent: nothing), cached by body id for the rest of the run.
     static const std::optional<std::string>& GetCachedName(const BodyData& body);
 
+    // Forgets the remembered pairs and names, as a fresh process has none.
+    static void ResetForTests();
+
 private:
     static void Remember(int32_t idA, int32_t idB, bool match);
 

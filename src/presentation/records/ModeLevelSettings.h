@@ -49,6 +49,8 @@ public:
     static engine::Vector3 GetPreset();
     // Current preset = preset; GameState::LocaleIndex = level; logged with the level's name.
     static void SetLevel(const engine::Vector3& preset, std::int32_t level);
+    // No preset set or applied, as in a fresh process.
+    static void ResetForTests() { Current().reset(); }
     // The current preset from GameState::LocaleIndex (after a save is loaded); a level outside 0..3
     // leaves it unchanged.
     static void ApplyPreset();

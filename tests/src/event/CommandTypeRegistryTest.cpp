@@ -102,18 +102,21 @@ TEST_F(CommandTypeRegistryTest, TheFirstClassRegisteredUnderANameServesItAndARes
     ASSERT_NE(cached, nullptr);
 
     // A class that registers after the scan is seen only by a forced rescan, which keeps the cache.
+    // (The list of registered classes is the process's: each run registers under a name of its own.)
     struct LateProbe : ScriptCommand {
         void Execute(PlayMode) override {}
     };
+    static int runs = 0;
+    const std::string late = "RegistryLateProbe" + std::to_string(++runs);
     const auto scanned = registry.Types()->size();
-    CommandTypeRegistry::Register<LateProbe>("RegistryLateProbe");
-    EXPECT_FALSE(Make("RegistryLateProbe"));
+    CommandTypeRegistry::Register<LateProbe>(late);
+    EXPECT_FALSE(Make(late));
     registry.ScanTypes(false);
     EXPECT_EQ(registry.Types()->size(), scanned);
     registry.ScanTypes(true);
     EXPECT_EQ(registry.Types()->size(), scanned + 1);
     EXPECT_EQ(registry.Cached("RegistryProbeCommand"), cached);
-    EXPECT_TRUE(Make("RegistryLateProbe"));
+    EXPECT_TRUE(Make(late));
     EXPECT_TRUE(dynamic_cast<RegistryProbeCommand*>(Make("RegistryProbeCommand").get()));
 }
 

@@ -13,11 +13,13 @@ struct HubState {
     InputBackend* active = &desktop;
 };
 
-HubState& State() {
+HubState*& Current() {
     // Never freed: controls disabled while the program exits still unregister here.
     static auto* state = new HubState();
-    return *state;
+    return state;
 }
+
+HubState& State() { return *Current(); }
 
 }  // namespace
 
@@ -25,6 +27,12 @@ void VirtualInputHub::SwitchActiveInputMethod(int32_t kind) {
     HubState& s = State();
     if (kind == static_cast<int32_t>(InputMethodKind::Hardware)) s.active = &s.desktop;
     else if (kind == static_cast<int32_t>(InputMethodKind::Touch)) s.active = &s.touch;
+}
+
+void VirtualInputHub::ResetForTests() {
+    // The controls of the test before are gone: nothing unregisters into the old state any more.
+    delete Current();
+    Current() = new HubState();
 }
 
 InputBackend& VirtualInputHub::ActiveBackend() { return *State().active; }

@@ -24,6 +24,9 @@ class VirtualInputHub {
 public:
     // 0 (Hardware) activates the desktop backend, 1 (Touch) the touch backend; other values change nothing.
     static void SwitchActiveInputMethod(int32_t kind);
+    // Both backends without axes, buttons or a virtual pointer, the desktop one active, as in a
+    // fresh process.
+    static void ResetForTests();
     static InputBackend& ActiveBackend();
     static DesktopInputBackend& Desktop();
     static TouchInputBackend& Touch();

@@ -43,6 +43,7 @@ json Minimal() {
 }  // namespace
 
 TEST(AnimatorContent, BehavioursRunOnEnterAndExitWithTheirFields) {
+  Journal().clear();
   AnimatorControllerLoader::Options options;
   options.applyFields = [](Object& o, const json& fields) {
     dynamic_cast<FlagOnState&>(o).param = fields.at("param").get<std::string>();

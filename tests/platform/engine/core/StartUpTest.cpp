@@ -42,6 +42,7 @@ ENGINE_RUNTIME_INITIALIZE(Late, AfterSceneLoad)
 namespace {
 
 TEST(RuntimeInitializeTest, APhaseRunsItsMethodsOnceInOrderAndAFailureDoesNotStopTheOthers) {
+  Calls().clear();
   RuntimeInitialize::Run(RuntimeInitializeLoadType::SubsystemRegistration);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"first", "throws", "second"}));
   EXPECT_TRUE(Debug::Contains(LogType::Exception, "start-up method failed"));

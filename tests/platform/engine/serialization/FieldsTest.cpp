@@ -8,6 +8,16 @@ using namespace sertest;
 
 namespace {
 
+// Puts back the asset hooks the asset kit installed, once the test's own have done.
+struct AssetHooksRestored {
+  ReadContext::AssetResolver resolver = Serialization::assetResolver();
+  WriteContext::AssetKeys keyOf = Serialization::assetKeyOf();
+  ~AssetHooksRestored() {
+    Serialization::SetAssetResolver(resolver);
+    Serialization::SetAssetKeyOf(keyOf);
+  }
+};
+
 Json ReadInto(Object& obj, const Json& fields, ReadContext& c) {
   Serialization::ReadFields(obj, fields, c);
   WriteContext w;
@@ -30,6 +40,7 @@ const Json kAll = Json::parse(R"({
 
 TEST(Fields, EveryKindReadsWritesAndReadsBackTheSame) {
   auto tuning = Object::New<Tuning>();
+  const AssetHooksRestored restored;
   Serialization::SetAssetResolver([&](const std::string& key, const std::type_info&) -> Object* {
     return key == "tuning/main" ? tuning.get() : nullptr;
   });

@@ -42,6 +42,15 @@ protected:
         }
         return frames;
     }
+    // Ticks the task until it stops: it must fail after its ten seconds (600 frames, give or take two).
+    static ::testing::AssertionResult FailsAfterTenSeconds(bt::Task& task) {
+        TaskStatus status;
+        const int frames = RunUntilDone(task, status, 700);
+        if (status != TaskStatus::Failure)
+            return ::testing::AssertionFailure() << "no failure after " << frames << " frames";
+        if (frames < 598 || frames > 602) return ::testing::AssertionFailure() << "failed after " << frames << " frames";
+        return ::testing::AssertionSuccess();
+    }
 
     Npc npc{"Enemy", Vector3(0, 0, 0), 1};
     Ref<BehaviourTreeSwitch> source = npc.DriveBySwitch();
@@ -147,10 +156,7 @@ TEST_F(CharacterTasks, ChainAttackUnknownStepSendsNothingAndTimesOut) {
     auto task = Task<ChainAttack>();
     task->Step = 3;
     task->OnStart();
-    TaskStatus status;
-    const int frames = RunUntilDone(*task, status, 700);
-    EXPECT_EQ(status, TaskStatus::Failure);
-    EXPECT_NEAR(frames, 600, 2);
+    EXPECT_TRUE(FailsAfterTenSeconds(*task));
     EXPECT_TRUE(npc.character->commands.empty());
 }
 
@@ -160,9 +166,7 @@ TEST_F(CharacterTasks, TimeOutsStartAfreshOnEveryRun) {
     auto special = Task<ReachState29>();
     for (bt::Task* task : std::initializer_list<bt::Task*>{chain.get(), special.get()}) {
         task->OnStart();
-        TaskStatus status;
-        RunUntilDone(*task, status, 700);
-        ASSERT_EQ(status, TaskStatus::Failure);
+        ASSERT_TRUE(FailsAfterTenSeconds(*task));
         task->OnStart();
         EXPECT_EQ(task->OnUpdate(), TaskStatus::Running) << "a second run does not fail at once";
         // A run that ends early leaves a timer behind; the next run replaces it.
@@ -199,10 +203,7 @@ TEST_F(CharacterTasks, EnterSpecialStateSucceedsInTheSpecialOrASkillAndGivesUpAf
     npc.character->stateId = 9;
     auto task = Task<EnterSpecialState>();
     task->OnStart();
-    TaskStatus status;
-    const int frames = RunUntilDone(*task, status, 700);
-    EXPECT_EQ(status, TaskStatus::Failure);
-    EXPECT_NEAR(frames, 600, 2);
+    EXPECT_TRUE(FailsAfterTenSeconds(*task));
 }
 
 TEST_F(CharacterTasks, AttackAndWaitWithAndWithoutTheAttackWindow) {

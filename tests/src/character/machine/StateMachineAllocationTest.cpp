@@ -63,6 +63,7 @@ TEST(StateMachineAllocation, SendEventUpdateAndModuleDispatchAllocateNothingOnce
     };
     round();
     static std::string probe;
+    std::string().swap(probe);  // a repeat starts without the room the run before made
     counting = true;
     probe.assign(200, 'x');
     counting = false;

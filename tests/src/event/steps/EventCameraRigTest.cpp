@@ -74,6 +74,13 @@ struct CameraScene {
 
 bool IsEmpty(const std::shared_ptr<IEventStep>& step) { return step == EmptyEventStep::Instance(); }
 
+
+// The scene of the name, made unless a test before in the same process made it already.
+engine::Scene SceneNamed(const std::string& name) {
+    const engine::Scene existing = engine::SceneManager::GetSceneByName(name);
+    return existing.IsValid() ? existing : engine::SceneManager::CreateScene(name);
+}
+
 TEST(EventCameraRigTest, ACharacterMoveCutShortEndsAtTheDestinationOrTracksTheTarget) {
     for (const bool track : {false, true}) {
         CameraScene scene;
@@ -298,7 +305,7 @@ TEST(EventCameraRigTest, ASceneSwitchedDuringAnEventGetsItsOwnLensShiftAgain) {
     scene.rig->UseSettings(settings);
     // The director is built from its prefab asset in the bundled content.
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Harbour"));
+    engine::SceneManager::SetActiveScene(SceneNamed("Harbour"));
     SceneDirector::Instance()->Initialize();
 
     scene.rig->OnScriptStart(engine::ScriptableObject::CreateInstance<EventScriptAsset>(), false);
@@ -307,7 +314,7 @@ TEST(EventCameraRigTest, ASceneSwitchedDuringAnEventGetsItsOwnLensShiftAgain) {
     EXPECT_FLOAT_EQ(scene.Shift(), 0.3f);
 
     // The new scene's camera and focus come with the switch.
-    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Cellar"));
+    engine::SceneManager::SetActiveScene(SceneNamed("Cellar"));
     SceneDirector::Instance()->Initialize();
     auto lens = engine::GameObject::Create("EventCamera")->AddComponent<cine::CinemachineVirtualCamera>();
     scene.rig->Setup(scene.brain, lens, engine::Ref<engine::Object>(scene.focus), scene.registry);
@@ -321,7 +328,7 @@ TEST(EventCameraRigTest, ASceneSwitchedDuringAnEventGetsItsOwnLensShiftAgain) {
     scene.rig->RestoreLensShift();
     Player::Step();
     EXPECT_FLOAT_EQ(lens->m_Lens.LensShift.y, 0.0f);
-    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Attic"));
+    engine::SceneManager::SetActiveScene(SceneNamed("Attic"));
     SceneDirector::Instance()->Initialize();
     EXPECT_FLOAT_EQ(scene.rig->SceneLensShift(), settings->DefaultValue);
 }

@@ -93,6 +93,7 @@ TEST(GameStateTest, SoulLevelPublishesOnlyWhenAsked) {
   GameState::SetSoulLevel(4, true);
   EXPECT_EQ(GameState::SoulLevel, 4);
   EXPECT_EQ(seen, (std::vector<std::int32_t>{4}));
+  sub.Dispose();  // the handler writes into this test's locals
 }
 
 TEST(GameStateTest, SavePresenceLatestSlotAndSavedSlots) {

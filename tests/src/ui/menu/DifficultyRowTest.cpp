@@ -153,7 +153,9 @@ TEST_F(DifficultyRowTest, OnTheTitleScreenAndInBattleLeftAndRightDoNothing) {
     EXPECT_EQ(row->SelectedPosition, 1);
     Leave();
 
-    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Title"));
+    // (A test before in the same process may have made the scene already.)
+    const engine::Scene title = engine::SceneManager::GetSceneByName("Title");
+    engine::SceneManager::SetActiveScene(title.IsValid() ? title : engine::SceneManager::CreateScene("Title"));
     orvane::SceneDirector::Instance()->Initialize();  // the director records the active scene
     Focus(row);
     EXPECT_TRUE(row->TitleLook->enabled());

@@ -55,7 +55,18 @@ size_t CountLogs(LogType type, std::string_view text) {
     return n;
 }
 
-TEST(SingletonTest, FirstAccessCreatesOneKeptObjectAndInitialisesOnce) {
+// The counters are the process's: each test counts from zero.
+class SingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CounterService::inits = 0;
+        CounterService::releases = 0;
+        CounterService::throwOnRelease = false;
+        CounterService::quittingAtRelease = false;
+    }
+};
+
+TEST_F(SingletonTest, FirstAccessCreatesOneKeptObjectAndInitialisesOnce) {
     auto service = CounterService::Instance();
     ASSERT_TRUE(service);
     EXPECT_EQ(service->gameObject()->name(), "CounterService");
@@ -66,7 +77,7 @@ TEST(SingletonTest, FirstAccessCreatesOneKeptObjectAndInitialisesOnce) {
     EXPECT_FALSE(CounterService::IsCreating());
 }
 
-TEST(SingletonTest, SceneCopyOfAnExistingServiceRemovesItself) {
+TEST_F(SingletonTest, SceneCopyOfAnExistingServiceRemovesItself) {
     auto service = CounterService::Instance();
     auto copy = engine::GameObject::Create("Copy");
     copy->AddComponent<CounterService>();
@@ -77,7 +88,7 @@ TEST(SingletonTest, SceneCopyOfAnExistingServiceRemovesItself) {
     EXPECT_EQ(CounterService::inits, 1);
 }
 
-TEST(SingletonTest, SceneObjectThatWakesFirstRegistersAndIsKept) {
+TEST_F(SingletonTest, SceneObjectThatWakesFirstRegistersAndIsKept) {
     auto object = engine::GameObject::Create("Placed");
     auto placed = object->AddComponent<CounterService>();
     EXPECT_TRUE(CounterService::HasInstance());
@@ -86,7 +97,7 @@ TEST(SingletonTest, SceneObjectThatWakesFirstRegistersAndIsKept) {
     EXPECT_EQ(CounterService::inits, 1);
 }
 
-TEST(SingletonTest, DestroyedServiceIsRecreatedOnNextAccess) {
+TEST_F(SingletonTest, DestroyedServiceIsRecreatedOnNextAccess) {
     auto first = CounterService::Instance();
     engine::Object::Destroy(first->gameObject());
     Player::Step();
@@ -98,7 +109,7 @@ TEST(SingletonTest, DestroyedServiceIsRecreatedOnNextAccess) {
     EXPECT_EQ(CounterService::inits, 2);
 }
 
-TEST(SingletonTest, DestroyInstanceReleasesOnceAndKeepsAServiceWhoseReleaseThrows) {
+TEST_F(SingletonTest, DestroyInstanceReleasesOnceAndKeepsAServiceWhoseReleaseThrows) {
     auto service = CounterService::Instance();
     CounterService::throwOnRelease = true;
     EXPECT_FALSE(CounterService::DestroyInstance(false));
@@ -113,7 +124,7 @@ TEST(SingletonTest, DestroyInstanceReleasesOnceAndKeepsAServiceWhoseReleaseThrow
     EXPECT_TRUE(CounterService::DestroyInstance()) << "nothing registered";
 }
 
-TEST(SingletonTest, QuitMarksTheServiceBeforeItsRelease) {
+TEST_F(SingletonTest, QuitMarksTheServiceBeforeItsRelease) {
     CounterService::Instance();
     Player::Step(2);
     Player::Shutdown();
@@ -121,7 +132,7 @@ TEST(SingletonTest, QuitMarksTheServiceBeforeItsRelease) {
     EXPECT_TRUE(CounterService::quittingAtRelease);
 }
 
-TEST(SingletonTest, ManualCreationRefusesAutomaticCreation) {
+TEST_F(SingletonTest, ManualCreationRefusesAutomaticCreation) {
     EXPECT_FALSE(ManualService::Instance());
     EXPECT_FALSE(ManualService::Instance());
     EXPECT_EQ(CountLogs(LogType::Error, "ManualService is marked for manual creation"), 2u);
@@ -129,7 +140,7 @@ TEST(SingletonTest, ManualCreationRefusesAutomaticCreation) {
     EXPECT_EQ(ManualService::Instance(), placed) << "a placed component still registers";
 }
 
-TEST(SingletonTest, CreateFromPrefab) {
+TEST_F(SingletonTest, CreateFromPrefab) {
     auto prefab = engine::GameObject::CreateAsset("ServicePrefab");
     prefab->AddComponent<CounterService>();
     auto service = CounterService::CreateFromPrefab(engine::Ref<engine::GameObject>(prefab.get()));
@@ -195,6 +206,7 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "resources" / "Services");
         engine::Application::SetDataPath(root_);
+        SourcedService::inits = 0;
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
     void Write(const std::string& name, const std::string& text) {
@@ -266,7 +278,17 @@ protected:
     void OnRelease() override {}
 };
 
-TEST(ServiceSingletonTest, CreateInstanceTwiceLogsTwiceAndReturnsTheSameObject) {
+class ServiceSingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlainService::inits = 0;
+        PlainService::releases = 0;
+        PlainService::registeredDuringInit = true;
+        PlainService::askDuringInit = false;
+    }
+};
+
+TEST_F(ServiceSingletonTest, CreateInstanceTwiceLogsTwiceAndReturnsTheSameObject) {
     auto a = PlainService::CreateInstance();
     auto b = PlainService::CreateInstance();
     EXPECT_EQ(a, b);
@@ -276,7 +298,7 @@ TEST(ServiceSingletonTest, CreateInstanceTwiceLogsTwiceAndReturnsTheSameObject) 
     EXPECT_EQ(CountLogs(LogType::Log, "PlainService service created"), 2u);
 }
 
-TEST(ServiceSingletonTest, ReleaseWithoutInstanceOnlyLogs) {
+TEST_F(ServiceSingletonTest, ReleaseWithoutInstanceOnlyLogs) {
     EXPECT_TRUE(PlainService::Release());
     EXPECT_EQ(PlainService::releases, 0);
     EXPECT_EQ(CountLogs(LogType::Log, "PlainService service released"), 1u);
@@ -286,7 +308,7 @@ TEST(ServiceSingletonTest, ReleaseWithoutInstanceOnlyLogs) {
     EXPECT_FALSE(PlainService::HasInstance());
 }
 
-TEST(ServiceSingletonTest, ManualCreationAndReentrantAccess) {
+TEST_F(ServiceSingletonTest, ManualCreationAndReentrantAccess) {
     EXPECT_EQ(ManualPlainService::Instance(), nullptr);
     EXPECT_EQ(CountLogs(LogType::Error, "ManualPlainService is marked for manual creation"), 1u);
     EXPECT_NE(ManualPlainService::CreateInstance(), nullptr) << "CreateInstance skips the settings";

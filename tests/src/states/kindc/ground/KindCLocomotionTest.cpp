@@ -23,6 +23,27 @@
 namespace kindctest {
 namespace {
 
+// The body moves at the velocity as every update sees it: no longer kinematic (a kinematic body has
+// only the velocity of its moves), and set after the physics steps.
+class BodyVelocityHeld {
+public:
+    BodyVelocityHeld(const KindCRig& rig, Vector3 velocity)
+        : body_(rig.rigidbody),
+          hook_(Player::AddHook(Player::Phase::PreUpdate, [body = rig.rigidbody, velocity] { body->set_velocity(velocity); })) {
+        body_->set_isKinematic(false);
+    }
+    ~BodyVelocityHeld() {
+        Player::RemoveHook(hook_);
+        body_->set_isKinematic(true);
+    }
+    BodyVelocityHeld(const BodyVelocityHeld&) = delete;
+    BodyVelocityHeld& operator=(const BodyVelocityHeld&) = delete;
+
+private:
+    Ref<Rigidbody> body_;
+    int hook_;
+};
+
 class KindCLocomotionTest : public KindCTest {
 protected:
     // A character in the main idle (status asking for the main mode) or in the second idle.
@@ -99,11 +120,12 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
         bool player;
         Vector2 input;
         float velocityX;
-        float scale;
+        float speed;  // |body (1, 2, 0) + 2.8 x velocity, y ignored| x scale
+        int animation;
     } cases[] = {
-        {false, {0.5f, 0.0f}, 0.5f * 0.3f, 0.58f},  // fixed factors, walking
-        {true, {0.5f, 0.0f}, 0.5f * 0.3f, 0.58f},   // squared length below 0.5: walk factors
-        {true, {1.0f, 0.0f}, 1.0f * 0.75f, 0.18f},  // from 0.5: run factors
+        {false, {0.5f, 0.0f}, 0.15f, 0.8236f, 3},  // fixed factor 0.3, walking: (1 + 0.42) x 0.58
+        {true, {0.5f, 0.0f}, 0.15f, 0.8236f, 3},   // squared length below 0.5: walk factor 0.3
+        {true, {1.0f, 0.0f}, 0.75f, 0.558f, 5},    // from 0.5: run factor 0.75, (1 + 2.1) x 0.18
     };
     for (const auto& c : cases) {
         const KindCRig rig(false, InSecondIdle);
@@ -114,16 +136,14 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
         rig.character->ReceiveMoveInput(c.input);
         KindCRig::Frames();
         ASSERT_EQ(rig.Current(), "KindCSecondMoveState");
+        const BodyVelocityHeld moving(rig, Vector3(1.0f, 2.0f, 0.0f));
         for (int frame = 0; frame < 20; ++frame) {
-            rig.rigidbody->set_velocity(Vector3(1.0f, 2.0f, 0.0f));
             rig.character->ReceiveMoveInput(c.input);
             KindCRig::Frames();
         }
         EXPECT_NEAR(rig.motor->MoveInput().x, c.velocityX, 1e-5f);
-        // The body's velocity as the update saw it (the physics steps run before it), y ignored.
-        const Vector3 seen = rig.rigidbody->velocity() + rig.motor->MoveInput() * 2.8f;
-        EXPECT_NEAR(SpeedParameter(rig), Vector3(seen.x, 0.0f, seen.z).magnitude() * c.scale, 1e-4f) << c.player;
-        EXPECT_TRUE(Plays(rig, c.scale == 0.18f ? 5 : 3));
+        EXPECT_NEAR(SpeedParameter(rig), c.speed, 1e-4f) << c.player;
+        EXPECT_TRUE(Plays(rig, c.animation));
     }
     // The main walk: the record's main move speeds, scale 0.58.
     const KindCRig rig(false, InMainIdle);
@@ -132,12 +152,11 @@ TEST_F(KindCLocomotionTest, WalkAndRunSetTheSpeedParameterFromBodyAndMoveVelocit
     rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
     KindCRig::Frames();
     ASSERT_EQ(rig.Current(), "KindCMainMoveState");
-    rig.rigidbody->set_velocity(Vector3(1.0f, 0.0f, 0.0f));
+    const BodyVelocityHeld moving(rig, Vector3(1.0f, 0.0f, 0.0f));
     rig.character->ReceiveMoveInput(Vector2(0.5f, 0.0f));
     KindCRig::Frames();
     EXPECT_NEAR(rig.motor->MoveInput().x, 0.3f, 1e-6f);
-    const Vector3 seen = rig.rigidbody->velocity() + rig.motor->MoveInput() * 2.8f;
-    EXPECT_NEAR(SpeedParameter(rig), Vector3(seen.x, 0.0f, seen.z).magnitude() * 0.58f, 1e-4f);
+    EXPECT_NEAR(SpeedParameter(rig), 1.0672f, 1e-4f);  // (1 + 2.8 x 0.3) x 0.58
 }
 
 TEST_F(KindCLocomotionTest, TheMainWalkIgnoresDodgeWithoutInputAndStopsWithoutIt) {
@@ -167,8 +186,7 @@ TEST_F(KindCLocomotionTest, TheSecondSprintTurnsAtOnceAndKeepsSprinting) {
     EXPECT_NEAR(rig.Yaw(), 270.0f, 1e-3f);
     const float x = -1.0f * 0.75f * 1.35f;
     EXPECT_NEAR(rig.motor->MoveInput().x, x, 1e-5f);
-    const Vector3 seen = rig.rigidbody->velocity() + rig.motor->MoveInput() * 2.8f;
-    EXPECT_NEAR(SpeedParameter(rig), Vector3(seen.x, 0.0f, seen.z).magnitude() * 0.18f, 1e-4f);
+    EXPECT_NEAR(SpeedParameter(rig), 0.5103f, 1e-4f);  // body at rest: 2.8 x 1.0125 x 0.18
     // Released: back to the walk on the next update.
     rig.character->SetFlag16(false);
     KindCRig::Frames();
@@ -259,8 +277,8 @@ TEST_F(KindCLocomotionTest, MainSprintFactorsByTagAndScript) {
         KindCRig::Frames();
         const Vector3 expected = player ? Vector3(2.0f, 0.0f, 3.0f) : Vector3(0.75f, 0.0f, 0.9f);
         EXPECT_NEAR(Vector3::Distance(rig.motor->MoveInput(), expected), 0.0f, 1e-5f) << player;
-        const Vector3 seen = rig.rigidbody->velocity() + rig.motor->MoveInput() * 2.8f;
-        EXPECT_NEAR(SpeedParameter(rig), Vector3(seen.x, 0.0f, seen.z).magnitude() * 0.18f, 1e-4f);
+        // Body at rest: 2.8 x |(2, 3)| x 0.18, or 2.8 x |(0.75, 0.9)| x 0.18.
+        EXPECT_NEAR(SpeedParameter(rig), player ? 1.8172f : 0.5905f, 1e-4f) << player;
     }
 }
 

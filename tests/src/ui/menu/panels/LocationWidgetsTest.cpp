@@ -62,7 +62,9 @@ protected:
     }
     // Makes the scene the active one, as the director records it after a switch.
     void Enter(const std::string& scene) {
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(scene));
+        // (A test before in the same process may have made the scene already.)
+        const engine::Scene existing = engine::SceneManager::GetSceneByName(scene);
+        engine::SceneManager::SetActiveScene(existing.IsValid() ? existing : engine::SceneManager::CreateScene(scene));
         director = SceneDirector::Instance();
         director->Initialize();
     }
