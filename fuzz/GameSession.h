@@ -109,7 +109,9 @@ inline bool Settled() {
 // Boots the game on the bundled content and steps to its title; once per process.
 inline void BootGame() {
   static const bool booted = [] {
-    engine::Debug::SetConsoleLevel("off");
+    // ORVANE_FUZZ_LOG=info (or another level) shows the game's log when a finding is replayed.
+    const char* level = std::getenv("ORVANE_FUZZ_LOG");
+    engine::Debug::SetConsoleLevel(level ? level : "off");
     const auto& folders = Folders();
     engine::Application::SetDataPath(folders.content);
     engine::Application::SetPersistentDataPath(Scratch() / "data");

@@ -174,14 +174,22 @@ class Schema {
     const std::string root = includeRoot.string();
     const std::string own = file.parent_path().string();
     const char* includes[] = {root.c_str(), own.c_str(), nullptr};
-    parser_ = std::make_unique<flatbuffers::Parser>();
-    if (text.empty() || !parser_->Parse(text.c_str(), includes, file.string().c_str()) || !parser_->root_struct_def_)
+    flatbuffers::IDLOptions options;
+    options.no_warnings = true;
+    parser_ = std::make_unique<flatbuffers::Parser>(options);
+    if (text.empty() || !parser_->Parse(text.c_str(), includes, file.string().c_str()))
       throw std::runtime_error("schema " + file.string() + " does not parse: " + parser_->error_);
+    // The root type, or the table named after the file (the save schemas declare none).
+    root_ = parser_->root_struct_def_;
+    for (const auto* def : parser_->structs_.vec)
+      if (!root_ && def->name == file.stem().string()) root_ = def;
+    if (!root_) throw std::runtime_error("schema " + file.string() + " has no root table");
   }
-  const flatbuffers::StructDef& Root() const { return *parser_->root_struct_def_; }
+  const flatbuffers::StructDef& Root() const { return *root_; }
 
  private:
   std::unique_ptr<flatbuffers::Parser> parser_;
+  const flatbuffers::StructDef* root_ = nullptr;
 };
 
 // Builds tables of a schema from a value source.

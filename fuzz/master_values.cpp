@@ -20,9 +20,11 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/BattleTableLookup.h"
 #include "gameplay/DropSpawner.h"
 #include "gameplay/ItemEffect.h"
 #include "gameplay/ItemService.h"
+#include "gameplay/effects/ItemEffectTableCache.h"
 #include "masterdata/framework/MasterDataLoader.h"
 #include "masterdata/tables/AffectionData.h"
 #include "masterdata/tables/AtlasData.h"
@@ -289,8 +291,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (const auto character = orvane::ItemEffect::FindPlayerCharacter()) character->ReceiveCommand(kAttackCommand);
   for (int i = 0; i < 10; ++i) fuzzing::Step();
+  // The item's rows come through the scene's effect tables: a new cache, so that it reads this table.
+  const auto lookup = orvane::GlobalGameState::BattleTables();
+  if (lookup) {
+    if (const auto old = lookup->EffectTables.As<orvane::ItemEffectTableCache>()) engine::Object::DestroyImmediate(old.get());
+    lookup->EffectTables = lookup->gameObject()->AddComponent<orvane::ItemEffectTableCache>();
+  }
   try {
-    orvane::GlobalGameState::Items()->UseItem(itemId);
+    if (const auto items = orvane::GlobalGameState::Items()) items->UseItem(itemId);
   } catch (const std::out_of_range&) {
     // An item without a row: the refusal the item service documents.
   }
