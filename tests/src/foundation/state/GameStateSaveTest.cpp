@@ -447,5 +447,34 @@ TEST_F(GameStateSaveTest, ContinueLoadsTheLatestCachedSave) {
   EXPECT_EQ(GameState::Money, 1);
 }
 
+// Values a save may hold that the field start could not use: each is refused with one warning and
+// the store takes the new-game value, the rest of the save loads as stored.
+TEST_F(GameStateSaveTest, ValuesTheFieldCannotStartFromLoadAsTheNewGameValue) {
+  struct Case {
+    const char* what;
+    std::int32_t day, phase;
+    std::int32_t loadedDay, loadedPhase;
+  };
+  const Case cases[] = {
+      {"a day past the week", 8, 0, 1, 0},
+      {"a negative day", -1, 1, 1, 1},
+      {"a day phase other than 0 and 1", 3, 2, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameSaveData object(1);
+    object.FormatVersion = 8;
+    object.FullCycleCount = c.day;
+    object.CycleParity = c.phase;
+    object.SoulLevel = 5;
+    engine::Debug::ClearCaptured();
+    ASSERT_TRUE(GameState::LoadFrom(ReadBack(1, object)));
+    EXPECT_EQ(GameState::DayNumber, c.loadedDay);
+    EXPECT_EQ(GameState::DayPhase, c.loadedPhase);
+    EXPECT_EQ(GameState::SoulLevel, 5);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace orvane
