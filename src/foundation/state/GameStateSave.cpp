@@ -1,6 +1,7 @@
 // The game-state store's save import and export, and the load, new-game and save flows.
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -412,7 +413,10 @@ void GameState::MigrateOldSave(GameSaveData& save) {
     if (save.FlagCounters) {
       const auto counter = std::find_if(save.FlagCounters->begin(), save.FlagCounters->end(),
                                         [&](const IntFlagT& c) { return c.Name == total.Name; });
-      if (counter != save.FlagCounters->end()) entry.Value = std::max(0, total.Value - counter->Value);
+      // Taken in 64 bits: a save may hold any total and counter.
+      if (counter != save.FlagCounters->end())
+        entry.Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{total.Value} - counter->Value, 0, std::numeric_limits<std::int32_t>::max()));
     }
     save.Rollback->IntFlags->push_back(entry);
     Rollback.IntFlags->push_back(IntFlagT{total.Name, entry.Value});
