@@ -20,6 +20,19 @@ const MasterDataHost& Host() {
     if (!MasterDataHost::HasInstance()) throw std::logic_error("EffectKindSet: no master data to draw passive skills from");
     return *MasterDataHost::Instance();
 }
+// A lottery of the master data that cannot draw (no rows for the weapon, rarity or position, or
+// weights it cannot sum) gives its empty outcome with one warning: rarity 0, no passive skills, and
+// the character's set-up completes.
+template <class Draw>
+auto OrNone(Draw draw) -> decltype(draw()) {
+    try {
+        return draw();
+    } catch (const std::logic_error& e) {
+        engine::Debug::LogWarning(std::string("EffectKindSet: no draw (") + e.what() + "); the character gets none");
+        return {};
+    }
+}
+
 }  // namespace
 
 EffectKindSet::EffectKindSet()
@@ -67,11 +80,13 @@ void EffectKindSet::SetUpFromCharacter(CharacterComponent& status) {
     owner_ = status.GetComponent<CharacterBase>();
     factory_ = std::make_shared<PassiveSkillEffectFactory>();
     CharacterParameterCalculator& calculator = *status.Calculator;
-    rarityRow_ = PickRarity(calculator.WeaponId());
+    Host();
+    rarityRow_ = OrNone([&] { return PickRarity(calculator.WeaponId()); });
     calculator.SetRarityId(rarityRow_->Rarity());
-    const PassiveSkillNumberLottery numberRow = PickPassiveCount(calculator.RarityId());
+    const PassiveSkillNumberLottery numberRow = OrNone([&] { return PickPassiveCount(calculator.RarityId()); });
     const int32_t count = CountSuccesses(numberRow->Chance1(), numberRow->Chance2(), numberRow->Chance3());
-    kinds_ = RollPassiveKinds(numberRow->SkillGroupId(), count);
+    kinds_ = OrNone([&] { return RollPassiveKinds(numberRow->SkillGroupId(), count); });
+    kinds_.resize(std::max<size_t>(kinds_.size(), SlotCount), 0);
 }
 
 void EffectKindSet::RefreshAll() {

@@ -660,7 +660,14 @@ void StageBuilder::ApplyAreaLighting() {
     const MapData map = CurrentMapRow();
     if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");
     int32_t index = 0;
-    if (Area) index = Area->LightingStates.at(static_cast<size_t>(ChartColumn(map)));
+    // The column follows the phase count a save holds, which the area's list may not reach.
+    if (Area) {
+        const int32_t column = ChartColumn(map);
+        if (column >= 0 && static_cast<size_t>(column) < Area->LightingStates.size())
+            index = Area->LightingStates[static_cast<size_t>(column)];
+        else
+            engine::Debug::LogWarning(fmt::format(fmt::runtime(LightingColumnLog), column));
+    }
     if (const engine::Ref<SceneObjectRegistry> registry = engine::Object::FindObjectOfType<SceneObjectRegistry>()) {
         if (!registry->Variant) registry->Initialize();
         registry->Notify(index);

@@ -74,6 +74,7 @@ public:
     static constexpr const char* NoGroundLog = "StageBuilder: no ground under persistent character {} at {}";
     static constexpr const char* TreeListLog = "StageBuilder: character {} has no behaviour tree for level {} and column {}; it stands still";
     static constexpr const char* NoAreaLog = "StageBuilder: the scene has no area definition; no characters are preloaded";
+    static constexpr const char* LightingColumnLog = "StageBuilder: the area has no lighting state for column {}; state 0 is used";
 
     engine::Ref<PrefabRegistry> Prefabs;
     engine::Ref<engine::Transform> StageRoot;

@@ -1,6 +1,7 @@
 // The game-state store's save import and export, and the load, new-game and save flows.
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -146,6 +147,18 @@ void CarryUnexportedFields(const GameSaveData& from, GameSaveData& to) {
   to.FoodEffect = from.FoodEffect ? std::make_shared<FoodEffectEntityT>(*from.FoodEffect) : nullptr;
   to.IntValue51 = from.IntValue51;
   to.FlagStringSetA = from.FlagStringSetA;
+}
+
+// The days the map graph's flow can start on (0, and 1 to 7 in either phase) and the two phases.
+constexpr std::int32_t kLastDay = 7;
+
+// A value of the save the game cannot start from is refused with one warning; the store takes the
+// new-game value instead.
+std::int32_t Usable(std::int32_t value, std::int32_t min, std::int32_t max, std::int32_t fallback, const char* what) {
+  if (value >= min && value <= max) return value;
+  Debug::LogWarning(fmt::format("GameState: the save's {} {} is outside {} to {}; {} is used", what, value, min, max,
+                                fallback));
+  return fallback;
 }
 
 }  // namespace
@@ -311,8 +324,8 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   GlobalGameState::SetPlayTimeSeconds(save.PlayTimeSeconds);
   MilestoneLevel = save.MilestoneLevel;
   SpecialModeId = save.SpecialModeId;
-  DayNumber = save.FullCycleCount;
-  DayPhase = save.CycleParity;
+  DayNumber = Usable(save.FullCycleCount, 0, kLastDay, 1, "day");
+  DayPhase = Usable(save.CycleParity, 0, 1, 0, "day phase");
   PhaseCount = save.CycleCount;
   Money = save.IntValue8;
   SoulLevel = save.SoulLevel;
@@ -400,7 +413,10 @@ void GameState::MigrateOldSave(GameSaveData& save) {
     if (save.FlagCounters) {
       const auto counter = std::find_if(save.FlagCounters->begin(), save.FlagCounters->end(),
                                         [&](const IntFlagT& c) { return c.Name == total.Name; });
-      if (counter != save.FlagCounters->end()) entry.Value = std::max(0, total.Value - counter->Value);
+      // Taken in 64 bits: a save may hold any total and counter.
+      if (counter != save.FlagCounters->end())
+        entry.Value = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{total.Value} - counter->Value, 0, std::numeric_limits<std::int32_t>::max()));
     }
     save.Rollback->IntFlags->push_back(entry);
     Rollback.IntFlags->push_back(IntFlagT{total.Name, entry.Value});

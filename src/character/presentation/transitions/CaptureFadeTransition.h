@@ -26,9 +26,13 @@ public:
     const std::string& Name() const override { return StaticDefault<T>::Value(); }
     bool IsPlaying() const override { return playing_; }
 
+    // Each play captures a new texture; the one it replaces is destroyed, so fades do not keep a
+    // screen-sized texture per scene switch.
     void Play() override {
         if (Image) {
-            Image->set_texture(engine::ScreenCapture::CaptureScreenshotAsTexture());
+            ReleaseCapture();
+            capture_ = engine::ScreenCapture::CaptureScreenshotAsTexture();
+            Image->set_texture(capture_);
             Image->set_color(T::PlayColor);
         }
         elapsed_ = 0.0f;
@@ -42,6 +46,8 @@ public:
     }
 
 protected:
+    void OnDestroy() override { ReleaseCapture(); }
+
     void Update() override {
         if (!playing_) return;
         elapsed_ += engine::Time::deltaTime();
@@ -51,6 +57,12 @@ protected:
     }
 
 private:
+    void ReleaseCapture() {
+        if (capture_) engine::Object::Destroy(capture_.get());
+        capture_ = {};
+    }
+
+    engine::Ref<engine::Texture2D> capture_;
     bool playing_ = false;
     float elapsed_ = 0.0f;
 };

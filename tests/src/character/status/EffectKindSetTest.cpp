@@ -234,10 +234,27 @@ TEST_F(EffectKindSetTest, ASeededRollRepeatsAndStoresTheKindsWithoutEffects) {
     set.SetUpFromCharacter(status);
     set.Initialize(set.Kinds());
     EXPECT_EQ(set.Effects().size(), static_cast<size_t>(3 - std::count(set.Kinds().begin(), set.Kinds().end(), 0)));
+}
 
-    // A weapon without rarity rows fails the set-up.
-    rig.component->Calculator->SetWeaponId(404);
-    EXPECT_THROW(EffectKindSet().SetUpFromCharacter(status), std::logic_error);
+// Lotteries that cannot draw (master data is outside input) set the character up without passive
+// skills and warn once per lottery: weapon 6 draws rarity 9, which has no count lottery; weapon 404
+// has no rarity rows.
+TEST_F(EffectKindSetTest, ALotteryThatCannotDrawGivesNoSkillsAndTheSetUpCompletes) {
+    struct Case {
+        int32_t weapon;
+        int32_t rarity;
+        size_t warnings;
+    };
+    for (const Case c : {Case{6, 9, 1}, Case{404, 0, 2}}) {
+        SCOPED_TRACE(c.weapon);
+        engine::Debug::ClearCaptured();
+        rig.component->Calculator->SetWeaponId(c.weapon);
+        EffectKindSet set;
+        ASSERT_NO_THROW(set.SetUpFromCharacter(status));
+        EXPECT_EQ(set.Kinds(), (std::vector<int32_t>{0, 0, 0}));
+        EXPECT_EQ(rig.component->Calculator->RarityId(), c.rarity);
+        EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), c.warnings);
+    }
 }
 
 TEST_F(EffectKindSetTest, BrokenKindListsFailClearlyOrStillFindTheirEffect) {

@@ -254,9 +254,21 @@ TEST_F(StageBuilderTest, TheLightingStateOfTheChartColumnReachesAnInitialisedReg
         EXPECT_EQ(static_cast<int32_t>(registry->Variant->GetVariant()), expected) << scene;
         engine::Object::DestroyImmediate(registry->gameObject().get());
     }
+    // A column the list lacks (a save's phase count past it, or below 0) is state 0 with a warning.
+    for (const int32_t phaseCount : {5, -3}) {
+        GameState::PhaseCount = phaseCount;
+        Stage shortList("Forest");
+        shortList.builder->Area->LightingStates = {7, 1};
+        auto registry = GameObject::Create("Variants")->AddComponent<SceneObjectRegistry>();
+        registry->CollectOnStart = false;
+        engine::Debug::ClearCaptured();
+        EXPECT_NO_THROW(shortList.builder->ApplyAreaLighting()) << phaseCount;
+        ASSERT_TRUE(registry->Variant);
+        EXPECT_EQ(static_cast<int32_t>(registry->Variant->GetVariant()), 0) << phaseCount;
+        EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), 1u) << phaseCount;
+        engine::Object::DestroyImmediate(registry->gameObject().get());
+    }
     Stage shortList("Forest");
-    shortList.builder->Area->LightingStates = {0, 1};
-    EXPECT_THROW(shortList.builder->ApplyAreaLighting(), std::out_of_range) << "a column past the list";
     shortList.builder->Area = {};
     EXPECT_NO_THROW(shortList.builder->ApplyAreaLighting()) << "no area: state 0";
     Stage noMap("Elsewhere");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <fstream>
 
@@ -445,6 +447,50 @@ TEST_F(GameStateSaveTest, ContinueLoadsTheLatestCachedSave) {
   ASSERT_TRUE(GameState::ContinueFromCachedSave());
   EXPECT_EQ(GameState::CurrentSave->Slot(), 1);
   EXPECT_EQ(GameState::Money, 1);
+}
+
+// Values a save may hold that once stopped the load or the field start, one row each: each loads,
+// a value the game cannot use is refused with one warning and the store takes the new-game value,
+// the rest of the save loads as stored.
+TEST_F(GameStateSaveTest, SavesOfValuesThatOnceFailedLoadCleanly) {
+  struct Case {
+    const char* what;
+    std::function<void(GameSaveData&)> edit;
+    std::function<void()> check;
+    size_t warnings;
+  };
+  const auto day = [](std::int32_t number, std::int32_t phase) {
+    return [=] {
+      EXPECT_EQ(GameState::DayNumber, number);
+      EXPECT_EQ(GameState::DayPhase, phase);
+    };
+  };
+  const Case cases[] = {
+      {"a day past the week", [](GameSaveData& s) { s.FullCycleCount = 8; }, day(1, 0), 1},
+      {"a negative day", [](GameSaveData& s) { s.FullCycleCount = -1, s.CycleParity = 1; }, day(1, 1), 1},
+      {"a day phase other than 0 and 1", [](GameSaveData& s) { s.FullCycleCount = 3, s.CycleParity = 2; }, day(3, 0), 1},
+      {"an old save whose total and counter are too far apart to subtract",
+       [](GameSaveData& s) {
+         s.FormatVersion = 3;
+         s.SecondaryFlagCounters = {IntFlagT{"a", 12}};
+         s.FlagCounters = {IntFlagT{"a", std::numeric_limits<std::int32_t>::min()}};
+       },
+       [] { EXPECT_EQ(GameState::Rollback.IntFlags, (std::vector<IntFlagT>{{"a", std::numeric_limits<std::int32_t>::max()}})); },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameSaveData object(1);
+    object.FormatVersion = 8;
+    object.FullCycleCount = 2;
+    object.SoulLevel = 5;
+    c.edit(object);
+    engine::Debug::ClearCaptured();
+    ASSERT_TRUE(GameState::LoadFrom(ReadBack(1, object)));
+    c.check();
+    EXPECT_EQ(GameState::SoulLevel, 5);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), c.warnings);
+  }
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void CheckFade(const std::vector<Color>& colours, const Color& stopped) {
     }
     EXPECT_FALSE(fade->IsPlaying());
 
+    // The next play's capture replaces the first, which is destroyed.
+    const engine::Ref<engine::Texture> first = image->texture();
     fade->Play();
     engine::Time::set_timeScale(0.0f);
     engine::Player::Step(3);
@@ -57,6 +59,12 @@ void CheckFade(const std::vector<Color>& colours, const Color& stopped) {
     fade->Stop();
     EXPECT_FALSE(fade->IsPlaying());
     ExpectColor(image->color(), stopped, "stopped while playing");
+    EXPECT_FALSE(first) << "the replaced capture is destroyed";
+    const engine::Ref<engine::Texture> last = image->texture();
+    ASSERT_TRUE(last);
+    engine::Object::Destroy(fade.get());
+    engine::Player::Step();
+    EXPECT_FALSE(last) << "the fade's last capture goes with it";
 }
 
 TEST(ScreenEffectsTest, CaptureFadeOutDarkensTheFrozenFrameToBlack) {
