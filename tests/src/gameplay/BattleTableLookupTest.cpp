@@ -1,9 +1,12 @@
 #include "field/map/MapInfoHolder.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/BattleTableLookup.h"
+#include "gameplay/effects/ItemEffectTableCache.h"
 #include "src/masterdata/tables10/Fixture.h"
+#include "support/TestPaths.h"
 
 #include "engine/Engine.h"
+#include "engine/content/AssetFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,19 @@ TEST(BattleTableLookupTest, WakingRegistersAndTakesTheMapLookupOfItsObject) {
     auto lookup = object->AddComponent<BattleTableLookup>();
     EXPECT_EQ(GlobalGameState::BattleTables().get(), lookup.get());
     EXPECT_EQ(lookup->MapLookup.get(), static_cast<IMapLookup*>(holder.get()));
+}
+
+TEST(BattleTableLookupTest, TheBundledFieldServicesLookUpItemEffectsThroughTheirOwnCache) {
+    const auto loaded = engine::AssetFiles::Prefab(std::filesystem::path(ORVANE_TEST_CONTENT) / "field" / "FieldServices.json");
+    ASSERT_TRUE(loaded.asset) << loaded.error;
+    EXPECT_TRUE(loaded.problems.empty());
+    const auto prefab = std::dynamic_pointer_cast<engine::GameObject>(loaded.asset);
+    ASSERT_TRUE(prefab);
+    const auto services = engine::Object::Instantiate(engine::Ref<engine::GameObject>(prefab.get()));
+    const auto lookup = services->GetComponent<BattleTableLookup>();
+    ASSERT_TRUE(lookup);
+    ASSERT_TRUE(lookup->EffectTables);
+    EXPECT_EQ(lookup->EffectTables.get(), static_cast<IEffectTableLookup*>(services->GetComponent<ItemEffectTableCache>().get()));
 }
 
 TEST(BattleTableLookupTest, StaticLookupsAnswerRowsOfTheirKeyInTableOrder) {
