@@ -100,6 +100,13 @@ void PlayerLoopHelper::Initialize() {
   Hook(P::LastPostLateUpdate, {T::LastPostLateUpdate});
 }
 
+// The loop is in the frame from the start, as the engine's own loop is: hooked lazily, the first
+// continuation queued from inside a phase would miss that phase's timing once and run a frame late
+// only in the first frame that used it, and work posted from a worker before then would wait.
+namespace {
+const bool kLoopHooked = (PlayerLoopHelper::Initialize(), true);
+}  // namespace
+
 void PlayerLoopHelper::AddContinuation(PlayerLoopTiming timing, std::function<void()> fn) {
   Initialize();
   queue(timing).continuations.push_back(std::move(fn));

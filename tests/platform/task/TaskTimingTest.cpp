@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -131,6 +132,34 @@ TEST(TaskTiming, WaitUntilAndWhileCheckFromTheNextRun) {
   Player::Step();
   EXPECT_EQ(throws.Status(), TaskStatus::Faulted);
   EXPECT_THROW(throws.GetResult(), std::runtime_error);
+}
+
+// Parameters, not captures: the coroutine outlives the hook's call.
+Task<void> FramesUntilDone(std::vector<int>& waited, int startFrame) {
+  co_await task::WaitUntil([] { return true; });
+  waited.push_back(Time::frameCount() - startFrame);
+}
+
+// The loop is hooked from the start: its first use behaves as every later one.
+TEST(TaskTiming, TheFirstUseOfTheLoopRunsAsEveryLaterOne) {
+  bool posted = false;
+  std::thread([&] { task::PlayerLoopHelper::PostToMainThread(PlayerLoopTiming::Update, [&] { posted = true; }); })
+      .join();
+  Player::Step();
+  EXPECT_TRUE(posted) << "work posted before anything else used the loop";
+
+  // A wait started from a hook of the update phase: as many frames the first time as the second.
+  std::vector<int> waited;
+  std::vector<Task<void>> waits;
+  const int hook = Player::AddHook(Player::Phase::Update, [&] {
+    const int frame = Time::frameCount();
+    if (frame != 3 && frame != 6) return;
+    waits.push_back(FramesUntilDone(waited, frame));
+  });
+  Player::Step(8);
+  Player::RemoveHook(hook);
+  ASSERT_EQ(waited.size(), 2u);
+  EXPECT_EQ(waited[0], waited[1]);
 }
 
 }  // namespace

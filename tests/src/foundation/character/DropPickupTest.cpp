@@ -122,7 +122,7 @@ TEST(DropPickup, ABodyGoneDuringTheApproachLeavesThePickupForTheNextBodyInRange)
     pickup->PickupRadiusBase = 5.0f;  // a far body: the approach takes a while
     Player::Step();
     ASSERT_TRUE(pickup->IsCollecting());
-    Player::Step(13);  // hopped up and dropped: on the way to the body
+    Player::Step(12);  // hopped up and dropped: on the way to the body
     ASSERT_TRUE(pickup);
     ASSERT_GT(Vector3::Distance(pickup->transform()->position(), Vector3(0, 1, 3)), 1.0f);
     Object::Destroy(scene.body->gameObjectPtr());
