@@ -106,9 +106,11 @@ inline bool Settled() {
   return !root || root->StageReached() >= 4;
 }
 
-// Boots the game on the bundled content and steps to its title; once per process.
+// Boots the game on the bundled content and steps to its title: once per process under the
+// fuzzer; again after a test harness reset the engine between replays.
 inline void BootGame() {
-  static const bool booted = [] {
+  if (orvane::BootComponent::IsBooted() && orvane::MasterDataHost::HasInstance()) return;
+  [] {
     // ORVANE_FUZZ_LOG=info (or another level) shows the game's log when a finding is replayed.
     const char* level = std::getenv("ORVANE_FUZZ_LOG");
     engine::Debug::SetConsoleLevel(level ? level : "off");
@@ -138,9 +140,7 @@ inline void BootGame() {
         6000);
     if (!title) Fail("the title was not reached");
     CheckNoException(0, "boot");
-    return true;
   }();
-  (void)booted;
 }
 
 // The parsed schemas of the master-data tables (schemas/masterdata/<Name>.fbs) by name, and the

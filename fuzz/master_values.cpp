@@ -241,9 +241,11 @@ std::vector<orvane::ByteBufferPtr> Swap(std::string_view name, const std::vector
   fuzzing::Fail("a table without a row type");
 }
 
-// A new game whose field (the start scene) has finished its start; once per process.
+// A new game whose field (the start scene) has finished its start: once per process under the
+// fuzzer; again when a reset between replays took the field away.
 void EnterField() {
-  static const bool entered = [] {
+  if (orvane::ItemEffect::FindPlayerBodyComponent() && orvane::GlobalGameState::BattleTables()) return;
+  [] {
     fuzzing::BootGame();
     orvane::GameState::NewGame(0);
     orvane::SceneDirector::Instance()->SwitchScene(
@@ -254,9 +256,7 @@ void EnterField() {
     if (!fuzzing::StepUntil(fuzzing::Settled, kSettleFrames)) fuzzing::Fail("the field did not start");
     if (!orvane::ItemEffect::FindPlayerBodyComponent()) fuzzing::Fail("the field has no player body");
     fuzzing::CheckNoException(0, "field start");
-    return true;
   }();
-  (void)entered;
 }
 
 std::int32_t Id(fuzzing::ValueSource& source) {
