@@ -46,7 +46,9 @@ void OptionRowResolution::Activate() {
 
 void OptionRowResolution::Deactivate() {
     Unsubscribe();
-    if (Dirty) ShowCurrent();
+    // Torn down after the settings model (a scene unload, the end of the game): nothing to show,
+    // and asking for the model would make a new one.
+    if (Dirty && SystemSettingsModel::HasInstance()) ShowCurrent();
     SetHighlighted(false);
 }
 

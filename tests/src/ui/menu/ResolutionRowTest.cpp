@@ -161,4 +161,13 @@ TEST_F(ResolutionRowTest, TheFirstButtonKeepsTheSecondRevertsAtOnce) {
     EXPECT_EQ(row->PresetLabel->text(), "1600 x 900") << "leaving shows the model's preset";
 }
 
+TEST_F(ResolutionRowTest, ARowTornDownAfterTheModelMakesNoNewModel) {
+    Focus(row);
+    Press(1.0f);
+    ASSERT_TRUE(row->Dirty);
+    engine::Object::DestroyImmediate(Model()->gameObject().get());
+    engine::Object::DestroyImmediate(row->gameObject().get());
+    EXPECT_FALSE(orvane::SystemSettingsModel::HasInstance());
+}
+
 }  // namespace resolution_row_test
