@@ -77,17 +77,19 @@ public:
     task::Task<void> DefeatSequenceAsync();
     task::Task<void> ReviveAsync(engine::Ref<PlayerController> player, IGameObjectList* exitHub);
     task::Task<void> OnActiveBodyDepletedAsync();
-    task::Task<void> OnSwitchStartedAsync();
-    task::Task<void> OnSwitchCompletedAsync();
+    // Handlers of the scene director's switch events; they outlive the controller.
+    static task::Task<void> OnSwitchStartedAsync();
+    static task::Task<void> OnSwitchCompletedAsync();
 
     // Whether the run-wide switch-start handler is registered (once, whatever the defeats).
     static bool IsSwitchStartHandlerRegistered();
 
 protected:
-    engine::Coroutine Start() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    engine::Coroutine StartRoutine();
     void RegisterDepletedHandler();
     void SaveAtMap(const MapData& row, bool preferControlled);
 
