@@ -240,16 +240,20 @@ task::Task<void> FieldOutcomeController::EndSecondUnitMomentAsync() {
 }
 
 std::string FieldOutcomeController::ChooseClearScript(const BattleContext& battle) {
-    const std::int32_t stage = battle.GetStageIndex();
-    const auto& limits = battle.ClearTimeLimits;
-    const auto& scripts = battle.TimedClearScripts;
-    if (!limits.empty() && stage >= 1 && static_cast<std::size_t>(stage) <= limits.size()) {
-        const std::int32_t limit = limits[static_cast<std::size_t>(stage - 1)];
-        if (battle.GetTimerValue() > static_cast<float>(limit) && limit != 0 &&
-            static_cast<std::size_t>(stage) <= scripts.size())
-            return scripts[static_cast<std::size_t>(stage - 1)];
-    }
-    return battle.GetDefaultClearScript();
+    return ChooseClearScript(battle.GetStageIndex(), battle.GetTimerValue(), battle.ClearTimeLimits,
+                             battle.TimedClearScripts, battle.GetDefaultClearScript());
+}
+
+std::string FieldOutcomeController::ChooseClearScript(std::int32_t stage, float timerValue,
+                                                      const std::vector<std::int32_t>& limits,
+                                                      const std::vector<std::string>& timedScripts,
+                                                      const std::string& fallback) {
+    // Scene data may cover fewer stages than a battle reaches: such a stage plays the default.
+    if (limits.empty() || stage < 1 || static_cast<std::size_t>(stage) > limits.size()) return fallback;
+    const std::size_t i = static_cast<std::size_t>(stage - 1);
+    const std::int32_t limit = limits[i];
+    if (timerValue > static_cast<float>(limit) && limit != 0 && i < timedScripts.size()) return timedScripts[i];
+    return fallback;
 }
 
 void FieldOutcomeController::OnBattleStateChanged(bool inBattle) {

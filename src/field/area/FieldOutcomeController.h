@@ -71,6 +71,8 @@ public:
     // The clear script of a battle end at the stage: the timed one when the stage's limit is not 0
     // and the timer passed it, else the default. A stage the lists do not cover plays the default.
     static std::string ChooseClearScript(const BattleContext& battle);
+    static std::string ChooseClearScript(std::int32_t stage, float timerValue, const std::vector<std::int32_t>& limits,
+                                         const std::vector<std::string>& timedScripts, const std::string& fallback);
 
     task::Task<void> EndSecondUnitMomentAsync();
     void OnDefeatHitStopDone();
