@@ -15,7 +15,7 @@ namespace orvane {
 // loaded once and released with the component.
 class DiceBoard : public engine::MonoBehaviour {
 public:
-    static constexpr const char* BoardAddress = "Prefabs/DiceBoard";
+    static constexpr const char* BoardAddress = "Field/Prefab/DiceBoard";
 
     engine::Ref<engine::Component> Parent;
     engine::Ref<engine::GameObject> Instance;
