@@ -86,7 +86,9 @@ TEST_F(FieldOutcomeControllerTest, EachDefeatCountsTheTotalAndTheCounterOfThePla
                                        Record().DefeatCountKindGroupE + Record().DefeatCountKind7 +
                                        Record().DefeatCountKind8;
         EXPECT_EQ(kindTotal, c.field ? 1 : 0);
-        if (c.field) EXPECT_EQ(Record().*c.field, 1);
+        if (c.field) {
+            EXPECT_EQ(Record().*c.field, 1);
+        }
         EXPECT_EQ(QueuedCount(35) - before35, c.unlocked == 35 ? 1 : 0);
         EXPECT_EQ(QueuedCount(34) - before34, c.unlocked == 34 ? 1 : 0);
     }

@@ -43,9 +43,9 @@ protected:
         const auto& script = EventScriptPlayer::Instance()->CurrentScript();
         return script ? script->Name() : "none";
     }
-    bool In(const char* stateName) const {
-        return game->StateMachine && game->StateMachine->CurrentState() &&
-               game->StateMachine->CurrentState()->Name() == stateName;
+    template <class State>
+    bool In() const {
+        return game->StateMachine && game->StateMachine->IsCurrentState<State>();
     }
 
     Ref<DiceGambleGame> game;
@@ -58,11 +58,11 @@ TEST_F(DiceGambleGameTest, SetUpShowsTheBoardAndPlaysTheBetScriptAndEventsWithou
     control->SetUp();
     EXPECT_TRUE(board->Instance);
     EXPECT_EQ(game->TurnCount, 0);
-    EXPECT_TRUE(In("DiceBetState"));
+    EXPECT_TRUE(In<DiceBetState>());
     EXPECT_EQ(Playing(), DiceBetState::ScriptName);
     Settle();
     control->SendEvent(DiceGameEvent::Judge);
-    EXPECT_TRUE(In("DiceBetState"));
+    EXPECT_TRUE(In<DiceBetState>());
     control->TearDown();
     Player::Step();
     EXPECT_FALSE(board->Instance);
@@ -80,7 +80,7 @@ TEST_F(DiceGambleGameTest, ATurnRunsThroughTheStatesAndTheSixthCountedTurnPasses
         control->SendEvent(DiceGameEvent::Judge);
         Settle();
         control->SendEvent(DiceGameEvent::Continue);
-        EXPECT_TRUE(In("DiceNextTurnState"));
+        EXPECT_TRUE(In<DiceNextTurnState>());
         EXPECT_EQ(game->TurnCount, turn);
         EXPECT_EQ(control->IsOverLimit(), turn > 5);
         Settle();
@@ -88,7 +88,7 @@ TEST_F(DiceGambleGameTest, ATurnRunsThroughTheStatesAndTheSixthCountedTurnPasses
     }
     Settle();
     control->SendEvent(DiceGameEvent::Quit);
-    EXPECT_TRUE(In("DiceBetState")) << "no way out of the bet state";
+    EXPECT_TRUE(In<DiceBetState>()) << "no way out of the bet state";
     // Every state's script load is given back once the script has played.
     Settle();
     EXPECT_LE(EventScriptLauncher::HeldCount(), 1);
