@@ -38,7 +38,10 @@ protected:
         control->Board = board;
     }
     // Lets the current state's script end.
-    static void Settle() { Player::Step(5); }
+    static void Settle() {
+        for (int frame = 0; frame < 600 && EventScriptPlayer::IsPlaying(); ++frame) Player::Step();
+        Player::Step();
+    }
     static std::string Playing() {
         const auto& script = EventScriptPlayer::Instance()->CurrentScript();
         return script ? script->Name() : "none";
