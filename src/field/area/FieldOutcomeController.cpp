@@ -440,7 +440,6 @@ task::Task<void> FieldOutcomeController::OnSwitchCompletedAsync() {
 }
 
 task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
-    engine::Ref<FieldOutcomeController> self(this);
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
     if (GameState::IsQuestActive || (EventScriptPlayer::HasInstance() && EventScriptPlayer::Instance()->HasPlayableQueued()) ||
         (battle && battle->Busy.Value()))

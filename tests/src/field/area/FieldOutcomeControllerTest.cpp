@@ -3,6 +3,7 @@
 #include "src/character/ai/AiFixture.h"
 
 #include "boot/BootComponent.h"
+#include "boot/scenes/SceneDirector.h"
 #include "field/area/FieldOutcomeController.h"
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/PlayerUnitHolder.h"
@@ -192,7 +193,14 @@ TEST_F(FieldOutcomeControllerTest, ThePlayersDefeatIsHandledOnceAndDropsThePendi
     Frame(40);
     EXPECT_EQ(GameState::Flags.GetCount("DuringBattle", true), 0) << "dropped by the defeat";
     EXPECT_EQ(Record().TransitionCount, 0) << "no exit hub: the sequence stops before the travel";
-    EXPECT_TRUE(FieldOutcomeController::IsSwitchStartHandlerRegistered());
+    ASSERT_TRUE(FieldOutcomeController::IsSwitchStartHandlerRegistered());
+
+    // The next scene's controller meets another defeat: the run-wide handler stays registered once.
+    const std::size_t handlers = SceneDirector::Instance()->SwitchStarted.size();
+    const auto next = GameObject::Create("Field02")->AddComponent<FieldOutcomeController>();
+    Frame(45);
+    EXPECT_TRUE(next->PlayerDefeatHandled);
+    EXPECT_EQ(SceneDirector::Instance()->SwitchStarted.size(), handlers);
 }
 
 }  // namespace field_outcome_test
