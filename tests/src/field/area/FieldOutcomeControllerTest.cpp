@@ -148,6 +148,7 @@ TEST_F(FieldOutcomeControllerTest, TheClearScriptFollowsTheStagesTimeLimit) {
 TEST_F(FieldOutcomeControllerTest, TheSecondUnitsFallSlowsTheWorldForThreeAndAHalfSeconds) {
     const auto second = Enemy(2);
     battle->UnitRegistry->SecondUnit = second->character;
+    GlobalGameState::GetWorldPause();
     Frame();
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), 1.0f);
     second->unit->Status->SetValue(0);
