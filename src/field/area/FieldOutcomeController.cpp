@@ -18,6 +18,7 @@
 #include "field/map/SpawnPoints.h"
 #include "field/objects/ICameraService.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "field/stage/LayerUtil.h"
 #include "flow/battle/AreaBarrier.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
@@ -64,10 +65,21 @@ namespace orvane {
 
 namespace {
 
-// The switch-start handler lives for the run; one registration serves every defeat.
-std::optional<SceneDirector::SwitchEvent::HandlerId>& SwitchStartHandler() {
-    static std::optional<SceneDirector::SwitchEvent::HandlerId> id;
-    return id;
+// The switch-start handler lives as long as the scene director; one registration serves every defeat.
+struct SwitchStartRegistration {
+    engine::Ref<SceneDirector> director;
+    SceneDirector::SwitchEvent::HandlerId id{};
+};
+
+SwitchStartRegistration& SwitchStartHandler() {
+    static SwitchStartRegistration registration;
+    return registration;
+}
+
+// Owner key of the one-shot switch-completed handlers.
+int& SwitchCompletedOwner() {
+    static int owner = 0;
+    return owner;
 }
 
 StatusSetup* Body(const engine::Ref<CharacterBase>& unit) {
@@ -92,13 +104,12 @@ engine::Ref<PlayerController> FindPlayer() {
     return directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
 }
 
-IGameObjectList* FindExitHub() {
+engine::Ref<MapExitHub> FindExitHub() {
     const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
-    if (!directory || !directory->Registry) return nullptr;
+    if (!directory || !directory->Registry) return {};
     auto* object = dynamic_cast<engine::GameObject*>(directory->Registry->TryGetObject(IGameObjectList::HubObjectName).get());
-    if (!object) return nullptr;
-    const engine::Ref<MapExitHub> hub = object->GetComponent<MapExitHub>();
-    return hub ? hub.get() : nullptr;
+    if (!object) return {};
+    return object->GetComponent<MapExitHub>();
 }
 
 // The character the player drives: the controlled body, else the partner.
@@ -337,7 +348,7 @@ task::Task<void> FieldOutcomeController::DefeatSequenceAsync() {
     }
     GameState::Flags.ClearPending();
 
-    IGameObjectList* exitHub = FindExitHub();
+    engine::Ref<MapExitHub> exitHub = FindExitHub();
     const engine::Ref<PlayerController> player = FindPlayer();
     if (player) {
         co_await task::WaitUntil([player] { return !player || StateOf(Driven(player)) == LyingState; });
@@ -345,23 +356,27 @@ task::Task<void> FieldOutcomeController::DefeatSequenceAsync() {
     if (!GameState::IsQuestActive && player && self) co_await ReviveAsync(player, exitHub);
     GameState::StatMultiplier = 1.0f;
 
-    if (!SwitchStartHandler()) {
-        SwitchStartHandler() = SceneDirector::CreateIfMissing()->SwitchStarted.Add(
+    const engine::Ref<SceneDirector> director = SceneDirector::CreateIfMissing();
+    if (SwitchStartRegistration& started = SwitchStartHandler(); started.director.raw() != director.raw() || !started.director) {
+        started.director = director;
+        started.id = director->SwitchStarted.Add(
             [](const std::string&, const std::string&) { OnSwitchStartedAsync().Forget(); });
     }
-    exitHub = FindExitHub();
     if (!exitHub) co_return;
-    exitHub->ChangeMap(GameState::SavedMapId);
-    SceneDirector::CreateIfMissing()->SwitchCompleted.Add(
-        [](const std::string&, const std::string&) { OnSwitchCompletedAsync().Forget(); }, &SwitchStartHandler());
+    static_cast<IGameObjectList&>(*exitHub).ChangeMap(GameState::SavedMapId);
+    director->SwitchCompleted.Add(
+        [](const std::string&, const std::string&) { OnSwitchCompletedAsync().Forget(); }, &SwitchCompletedOwner());
     PlayRecordService& records = GameState::PlayRecords;
     records.IncrementRecord10();
     AchievementService::Instance()->Unlock30();
 }
 
-bool FieldOutcomeController::IsSwitchStartHandlerRegistered() { return SwitchStartHandler().has_value(); }
+bool FieldOutcomeController::IsSwitchStartHandlerRegistered() {
+    const SwitchStartRegistration& started = SwitchStartHandler();
+    return started.director && SceneDirector::HasInstance() && started.director.raw() == SceneDirector::Instance().raw();
+}
 
-task::Task<void> FieldOutcomeController::ReviveAsync(engine::Ref<PlayerController> player, IGameObjectList* exitHub) {
+task::Task<void> FieldOutcomeController::ReviveAsync(engine::Ref<PlayerController> player, engine::Ref<MapExitHub> exitHub) {
     engine::Ref<FieldOutcomeController> self(this);
     player->CancelSwitch();
     if (const engine::Ref<CharacterBase> body = player->ControlledCharacter) {
@@ -387,12 +402,12 @@ task::Task<void> FieldOutcomeController::ReviveAsync(engine::Ref<PlayerControlle
         body->StatusRecord->SubParameter3 = body->StatusRecord->SubParameter1;
         CharacterStatusRegistry::Instance()->ReplaceStatus(body->Calculator->CharacterId(), body->StatusRecord);
     }
-    player->gameObject()->set_layer(engine::LayerMask::NameToLayer(ReviveLayerName));
+    player->gameObject()->set_layer(LayerUtil::WalkLayerIndex());
     if (const auto rigidbody = player->GetComponent<engine::Rigidbody>())
         rigidbody->set_constraints(static_cast<engine::RigidbodyConstraints>(ReviveFreezeFlags));
 
     if (exitHub) {
-        if (const std::shared_ptr<SpawnPoints> points = exitHub->Points()) {
+        if (const std::shared_ptr<SpawnPoints> points = static_cast<const IGameObjectList&>(*exitHub).Points()) {
             const std::int32_t index = points->IndexOfPointId(GameState::SavedMapId);
             if (index != -1) {
                 walkTarget_ = points->GetPosition(index);
@@ -431,12 +446,15 @@ task::Task<void> FieldOutcomeController::OnSwitchStartedAsync() {
 task::Task<void> FieldOutcomeController::OnSwitchCompletedAsync() {
     co_await task::WaitUntil([] { return !GlobalGameState::IsGameplaySuspended(); });
     if (const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup()) co_await soul->RunAsync();
-    if (SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchCompleted.RemoveOwner(&SwitchStartHandler());
+    if (SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchCompleted.RemoveOwner(&SwitchCompletedOwner());
     if (GameState::Flags.HasCount(AfterDefeatEventName) || GameState::Flags.HasTotal(AfterDefeatEventName)) co_return;
     const auto handle =
         addressables::Addressables::LoadAssetAsync<EventScriptAsset>(AssetAddress::EventScript(AfterDefeatEventName));
     co_await handle;
+    // Held like a launched script: released once the player is done with it.
+    EventScriptLauncher::Hold(handle);
     EventScriptPlayer::Instance()->Play(handle.Result(), false);
+    EventScriptLauncher::ReleaseUnused();
 }
 
 task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {

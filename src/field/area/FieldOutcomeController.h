@@ -15,7 +15,7 @@ namespace orvane {
 
 class BattleContext;
 class CharacterBase;
-class IGameObjectList;
+class MapExitHub;
 class PlayerController;
 
 // What a field battle leaves behind: drops and defeat counts for every defeated enemy, the slow-down
@@ -48,7 +48,6 @@ public:
     static constexpr std::int32_t ReleaseBodyEvent = 73;
     static constexpr std::int32_t ReleasedBodyState = 72;
     static constexpr std::int32_t ClearedSpecialMode = 10;
-    static constexpr const char* ReviveLayerName = "PlayerRevive";
     // The event offered once per save at the first map reached after a defeat.
     static constexpr const char* AfterDefeatEventName = "AfterFirstDefeat";
     static constexpr const char* DepletedStartLog = "FieldOutcomeController: the active body is spent";
@@ -77,7 +76,7 @@ public:
     task::Task<void> EndSecondUnitMomentAsync();
     void OnDefeatHitStopDone();
     task::Task<void> DefeatSequenceAsync();
-    task::Task<void> ReviveAsync(engine::Ref<PlayerController> player, IGameObjectList* exitHub);
+    task::Task<void> ReviveAsync(engine::Ref<PlayerController> player, engine::Ref<MapExitHub> exitHub);
     task::Task<void> OnActiveBodyDepletedAsync();
     // Handlers of the scene director's switch events; they outlive the controller.
     static task::Task<void> OnSwitchStartedAsync();

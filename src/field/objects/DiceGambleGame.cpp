@@ -22,21 +22,21 @@ void DiceGambleGame::Initialize() {
     StakeRow = MasterDataHost::HasInstance()
                    ? GambleMoneyData::StakeRow(*MasterDataHost::Instance(), GameState::DayNumber, GameState::GetMilestoneLevel())
                    : GambleMoneyData();
-    StateMachine = std::make_unique<Machine>(this);
-    StateMachine->AddTransition<DiceBetState, DiceRollState>(DiceGameEvent::Roll);
-    StateMachine->AddTransition<DiceRollState, DiceJudgeState>(DiceGameEvent::Judge);
-    StateMachine->AddTransition<DiceJudgeState, DiceNextTurnState>(DiceGameEvent::Continue);
-    StateMachine->AddTransition<DiceJudgeState, DiceEndState>(DiceGameEvent::Quit);
-    StateMachine->AddTransition<DiceNextTurnState, DiceBetState>(DiceGameEvent::Again);
-    StateMachine->AddTransition<DiceNextTurnState, DiceEndState>(DiceGameEvent::Quit);
-    StateMachine->SetStartState<DiceBetState>();
-    StateMachine->Update();
+    Machine = std::make_unique<GameMachine>(this);
+    Machine->AddTransition<DiceBetState, DiceRollState>(DiceGameEvent::Roll);
+    Machine->AddTransition<DiceRollState, DiceJudgeState>(DiceGameEvent::Judge);
+    Machine->AddTransition<DiceJudgeState, DiceNextTurnState>(DiceGameEvent::Continue);
+    Machine->AddTransition<DiceJudgeState, DiceEndState>(DiceGameEvent::Quit);
+    Machine->AddTransition<DiceNextTurnState, DiceBetState>(DiceGameEvent::Again);
+    Machine->AddTransition<DiceNextTurnState, DiceEndState>(DiceGameEvent::Quit);
+    Machine->SetStartState<DiceBetState>();
+    Machine->Update();
 }
 
 void DiceGambleGame::SendEvent(DiceGameEvent event) {
-    if (!StateMachine) return;
-    StateMachine->SendEvent(event);
-    StateMachine->Update();
+    if (!Machine) return;
+    Machine->SendEvent(event);
+    Machine->Update();
 }
 
 std::int32_t DiceGambleGame::GetResultNumber() const {

@@ -15,12 +15,12 @@ namespace orvane {
 // every state plays its script on entry. The scripts move the game on; it never advances by itself.
 class DiceGambleGame : public engine::MonoBehaviour {
 public:
-    using Machine = CharacterStateMachine<DiceGambleGame, DiceGameEvent>;
+    using GameMachine = CharacterStateMachine<DiceGambleGame, DiceGameEvent>;
 
     // A turn count above this passes the limit.
     static constexpr std::int32_t TurnLimit = 5;
 
-    std::unique_ptr<Machine> StateMachine;
+    std::unique_ptr<GameMachine> Machine;
     std::int32_t Bet = 0;
     std::int32_t Die1 = 0;
     std::int32_t Die2 = 0;

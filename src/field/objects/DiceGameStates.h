@@ -8,13 +8,13 @@
 namespace orvane {
 
 // The dice game's states; each plays its own script when entered.
-class DiceBetState : public DiceGambleGame::Machine::State {
+class DiceBetState : public DiceGambleGame::GameMachine::State {
 public:
     static constexpr const char* ScriptName = "DiceBet";
     void Enter() override;
 };
 
-class DiceRollState : public DiceGambleGame::Machine::State {
+class DiceRollState : public DiceGambleGame::GameMachine::State {
 public:
     static constexpr const char* ScriptName = "DiceRoll";
     static constexpr const char* RollLog = "DiceRollState: rolling";
@@ -26,19 +26,19 @@ public:
     void Enter() override;
 };
 
-class DiceJudgeState : public DiceGambleGame::Machine::State {
+class DiceJudgeState : public DiceGambleGame::GameMachine::State {
 public:
     static constexpr const char* ScriptName = "DiceJudge";
     void Enter() override;
 };
 
-class DiceNextTurnState : public DiceGambleGame::Machine::State {
+class DiceNextTurnState : public DiceGambleGame::GameMachine::State {
 public:
     static constexpr const char* ScriptName = "DiceNextTurn";
     void Enter() override;
 };
 
-class DiceEndState : public DiceGambleGame::Machine::State {
+class DiceEndState : public DiceGambleGame::GameMachine::State {
 public:
     static constexpr const char* ScriptName = "DiceEnd";
     void Enter() override;

@@ -2,19 +2,29 @@
 // enemies of the AI fixture, and the outcome controller started once the boot has finished.
 #include "src/character/ai/AiFixture.h"
 
+#include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
+#include "character/player/PlayerController.h"
+#include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
 #include "field/area/FieldOutcomeController.h"
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/PlayerUnitHolder.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
+#include "presentation/events/EventScriptLauncher.h"
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementId.h"
 #include "save/AchievementService.h"
 #include "save/PlayRecordService.h"
 #include "save/SteamStatsService.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+
+#include "addressables/Addressables.h"
+#include "engine/animation/Animator.h"
 
 #include <algorithm>
 
@@ -148,6 +158,11 @@ TEST_F(FieldOutcomeControllerTest, TheClearScriptFollowsTheStagesTimeLimit) {
 TEST_F(FieldOutcomeControllerTest, TheSecondUnitsFallSlowsTheWorldForThreeAndAHalfSeconds) {
     const auto second = Enemy(2);
     battle->UnitRegistry->SecondUnit = second->character;
+    // A character of the scene registry: the world's speed reaches its animator.
+    const auto bystander = Enemy(3);
+    const auto animator = bystander->object->AddComponent<Animator>();
+    bystander->character->Components->ModelAnimator = animator;
+    Register(*bystander, "Bystander");
     GlobalGameState::GetWorldPause();
     Frame();
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), 1.0f);
@@ -155,10 +170,12 @@ TEST_F(FieldOutcomeControllerTest, TheSecondUnitsFallSlowsTheWorldForThreeAndAHa
     Frame();
     EXPECT_TRUE(controller->SecondUnitDefeatHandled);
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), FieldOutcomeController::SecondUnitWorldSpeed);
+    EXPECT_FLOAT_EQ(animator->speed(), FieldOutcomeController::SecondUnitWorldSpeed);
     Frame(60 * 3);
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), FieldOutcomeController::SecondUnitWorldSpeed);
     Frame(60);
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), 1.0f);
+    EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
 
     // Once per battle: the battle's end clears the mark for the next one.
     Frame(60 * 4);
@@ -174,6 +191,18 @@ TEST_F(FieldOutcomeControllerTest, ABattleEndWithoutAClearEventCommitsThePending
     battle->Busy.SetValue(false);
     EXPECT_EQ(GameState::Flags.GetCount("DuringBattle", false), 1);
     EXPECT_TRUE(InputHub::HasLock(InputLock::Gameplay));
+}
+
+TEST_F(FieldOutcomeControllerTest, ABattleEndWithAClearEventPlaysItAndLeavesThePendingFlagsToIt) {
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    battle->DefaultClearScript = FieldOutcomeController::AfterDefeatEventName;
+    GameState::Flags.MarkPending("DuringBattle", false);
+    battle->Busy.SetValue(true);
+    battle->Busy.SetValue(false);
+    ASSERT_TRUE(EventScriptPlayer::Instance()->CurrentScript());
+    EXPECT_EQ(EventScriptPlayer::Instance()->CurrentScript()->Name(), battle->DefaultClearScript);
+    EXPECT_EQ(GameState::Flags.GetCount("DuringBattle", false), 0);
+    EXPECT_FALSE(InputHub::HasLock(InputLock::Gameplay));
 }
 
 TEST_F(FieldOutcomeControllerTest, ABattleEndWhileThePlayerIsDownIsLeftToTheDefeat) {
@@ -202,6 +231,91 @@ TEST_F(FieldOutcomeControllerTest, ThePlayersDefeatIsHandledOnceAndDropsThePendi
     Frame(45);
     EXPECT_TRUE(next->PlayerDefeatHandled);
     EXPECT_EQ(SceneDirector::Instance()->SwitchStarted.size(), handlers);
+}
+
+// The player's object driving a body whose status is spent, and the HUD whose panel the release hides.
+struct SpentBodyScene {
+    std::unique_ptr<Npc> body;
+    Ref<PlayerController> player;
+    Ref<HudPopupSequencer> sequencer;
+    Ref<HudRoot> hud;
+
+    SpentBodyScene(SceneNamedObjectRegistry& registry, const Ref<CharacterBase>& partner) {
+        body = std::make_unique<Npc>("Body", Vector3(1, 0, 0), 777, false);
+        body->unit->StatusRecord = std::make_shared<CharacterStatus>();
+        body->unit->StatusRecord->SubParameter3 = 0.0f;
+        CharacterStatusRegistry::Instance()->ActiveBodyComponent = Ref<CharacterComponent>(body->unit.get());
+        player = GameObject::Create(PlayerController::ObjectName)->AddComponent<PlayerController>();
+        player->Partner = partner;
+        player->ControlledCharacter = body->character;
+        registry.RegisterObject(player, PlayerController::ObjectName);
+        auto hudObject = GameObject::Create("Hud");
+        sequencer = hudObject->AddComponent<HudPopupSequencer>();
+        hud = hudObject->AddComponent<HudRoot>();
+        hud->manager = sequencer;
+        sequencer->DisplayObject = GameObject::Create("Display");
+        GlobalGameState::SetHud(hud);
+    }
+    std::ptrdiff_t Sent(std::int32_t command) const {
+        const auto& sent = body->character->commands;
+        return std::count(sent.begin(), sent.end(), command);
+    }
+};
+
+TEST_F(FieldOutcomeControllerTest, ABattleEndWithASpentBodyReleasesTheBodyAndHidesThePanelMeanwhile) {
+    SpentBodyScene scene(Registry(), player->character);
+    GameState::Flags.MarkPending("DuringBattle", false);
+    Frame();
+    battle->Busy.SetValue(true);
+    battle->Busy.SetValue(false);
+    EXPECT_EQ(GameState::Flags.GetCount("DuringBattle", false), 1);
+    EXPECT_TRUE(InputHub::HasLock(InputLock::Gameplay));
+    EXPECT_TRUE(scene.sequencer->isBusy);
+
+    // The release is asked again on every frame the body has not reached its released state.
+    Frame(3);
+    EXPECT_GE(scene.Sent(FieldOutcomeController::ReleaseBodyEvent), 3);
+    scene.body->character->stateId = FieldOutcomeController::ReleasedBodyState;
+    Frame(52);
+    EXPECT_FALSE(scene.sequencer->DisplayObject->activeSelf());
+    EXPECT_FALSE(scene.hud->PlayerPanelShown);
+    Frame(110);
+    EXPECT_FALSE(scene.sequencer->DisplayObject->activeSelf()) << "until the player has left the body";
+    scene.player->ControlledCharacter = {};
+    Frame(2);
+    EXPECT_TRUE(scene.sequencer->DisplayObject->activeSelf());
+    EXPECT_TRUE(scene.hud->PlayerPanelShown);
+}
+
+TEST_F(FieldOutcomeControllerTest, TheEventAfterADefeatIsOfferedOnlyUntilItHasBeenRead) {
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    const auto scripts = EventScriptPlayer::Instance();
+    scripts->EnsureInitialized();
+    std::vector<std::string> started;
+    EventScriptPlayer::EventStarted().Add([&] { started.push_back(scripts->CurrentScript()->Name()); }, this);
+    const std::string name = FieldOutcomeController::AfterDefeatEventName;
+    const auto switchCompleted = [] {
+        FieldOutcomeController::OnSwitchCompletedAsync().Forget();
+        Frame(3);
+        ASSERT_TRUE(Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 600));
+        Frame(2);
+    };
+
+    switchCompleted();
+    EXPECT_EQ(started, std::vector<std::string>{name});
+    EXPECT_TRUE(GameState::Flags.HasCount(name)) << "the read count is kept under the script's name";
+    EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(AssetAddress::EventScript(name)), 0)
+        << "its load is given back once it has played";
+
+    switchCompleted();
+    EXPECT_EQ(started.size(), 1u);
+
+    // A secondary counter alone already counts as read.
+    GameState::Flags.Remove(name);
+    GameState::Flags.SetTotal(name, 1);
+    switchCompleted();
+    EXPECT_EQ(started.size(), 1u);
+    EventScriptPlayer::EventStarted().RemoveOwner(this);
 }
 
 }  // namespace field_outcome_test

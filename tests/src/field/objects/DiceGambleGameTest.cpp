@@ -48,7 +48,7 @@ protected:
     }
     template <class State>
     bool In() const {
-        return game->StateMachine && game->StateMachine->IsCurrentState<State>();
+        return game->Machine && game->Machine->IsCurrentState<State>();
     }
 
     Ref<DiceGambleGame> game;
@@ -87,11 +87,13 @@ TEST_F(DiceGambleGameTest, ATurnRunsThroughTheStatesAndTheSixthCountedTurnPasses
         EXPECT_EQ(game->TurnCount, turn);
         EXPECT_EQ(control->IsOverLimit(), turn > 5);
         Settle();
-        control->SendEvent(DiceGameEvent::Again);
+        control->SendEvent(turn < 6 ? DiceGameEvent::Again : DiceGameEvent::Quit);
     }
+    EXPECT_TRUE(In<DiceEndState>());
+    EXPECT_EQ(Playing(), DiceEndState::ScriptName);
     Settle();
-    control->SendEvent(DiceGameEvent::Quit);
-    EXPECT_TRUE(In<DiceBetState>()) << "no way out of the bet state";
+    control->SendEvent(DiceGameEvent::Again);
+    EXPECT_TRUE(In<DiceEndState>()) << "no way out of the end state";
     // Every state's script load is given back once the script has played.
     Settle();
     EXPECT_LE(EventScriptLauncher::HeldCount(), 1);
