@@ -148,6 +148,10 @@ TEST_F(DiceGambleGameTest, ASecondShowReplacesTheBoard) {
     Player::Step();
     EXPECT_FALSE(first) << "a second show replaces the board";
     EXPECT_TRUE(board->Instance);
+    EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(DiceBoard::BoardAddress), 1) << "the prefab is loaded once";
+    Object::Destroy(board);
+    Player::Step();
+    EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(DiceBoard::BoardAddress), 0) << "and released with the board";
 }
 
 }  // namespace dice_gamble_game_test
