@@ -50,7 +50,8 @@ protected:
         GlobalGameState::SetBattle(battle);
         battle->PlayerHolder->PlayerCharacter = village.soul;
         controller = GameObject::Create("Village_Day")->AddComponent<FieldOutcomeController>();
-        engine::Player::Step(2);
+        // Past the waits for the boot and the battle context.
+        engine::Player::Step(5);
 
         SceneDirector::Instance()->SwitchStarted.Add(
             [this](const std::string&, const std::string& to) {
@@ -118,6 +119,32 @@ TEST_F(FieldOutcomeTravelTest, DuringAQuestNobodyIsRevivedAndTheSwitchStandsTheL
     engine::Player::Step();
     EXPECT_TRUE(Sent(FieldOutcomeController::GetUpEvent));
     EXPECT_EQ(GameState::PlayRecords.Record()->TransitionCount, 1);
+}
+
+TEST_F(FieldOutcomeTravelTest, ABattleEndWithoutAClearEventSavesAtTheScenesMapUnlessTheActiveBodyIsSpent) {
+    const struct {
+        float bodyValue;
+        bool saves;
+    } cases[] = {{5.0f, true}, {0.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bodyValue);
+        GameState::CurrentSave = std::make_shared<GameSaveData>(0);
+        auto body = GameObject::Create("Body")->AddComponent<StatusSetup>();
+        body->StatusRecord = std::make_shared<CharacterStatus>();
+        body->StatusRecord->SubParameter3 = c.bodyValue;
+        CharacterStatusRegistry::Instance()->ActiveBodyComponent = Ref<CharacterComponent>(body.get());
+        village.soul->transform()->set_position(Vector3(2, 0, 1));
+        battle->Busy.SetValue(true);
+        battle->Busy.SetValue(false);
+        engine::Player::Step(2);
+        const LastMapInfoT saved = GameState::GetLastMapInfo();
+        if (c.saves) {
+            EXPECT_EQ(saved.MapIdText, std::optional<std::string>("1")) << "the village's row, found by the object's name";
+            EXPECT_EQ(Vector3(saved.PositionX, saved.PositionY, saved.PositionZ), Vector3(2, 0, 1));
+        } else {
+            EXPECT_EQ(saved.MapIdText, std::nullopt) << "the spent body's return runs instead";
+        }
+    }
 }
 
 }  // namespace field_outcome_travel_test
