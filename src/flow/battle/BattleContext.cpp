@@ -87,7 +87,8 @@ void BattleContext::DescribeFields(engine::Fields<BattleContext>& f) {
         "Party", &BattleContext::Party)("Bystanders", &BattleContext::Bystanders)("Waves", &BattleContext::Waves)(
         "SwitchWatch", &BattleContext::SwitchWatch)("FlowController", &BattleContext::FlowController)(
         "MonitorObject", &BattleContext::MonitorObject)("QuestTracker", &BattleContext::QuestTracker)(
-        "EncounterValue", &BattleContext::EncounterValue);
+        "EncounterValue", &BattleContext::EncounterValue)("DefaultClearScript", &BattleContext::DefaultClearScript)(
+        "ClearTimeLimits", &BattleContext::ClearTimeLimits)("TimedClearScripts", &BattleContext::TimedClearScripts);
 }
 
 void BattleContext::Awake() {
@@ -399,6 +400,16 @@ float BattleContext::GetTimerValue() const {
     if (!Waves || !FlowController) return 0.0f;
     const auto timer = std::dynamic_pointer_cast<GameTimer>(FlowController->PhaseTimer);
     return timer ? timer->Elapsed() : 0.0f;
+}
+
+const std::vector<std::int64_t>& BattleContext::ReleasedCharacterIds() const {
+    static const std::vector<std::int64_t> none;
+    return UnitRegistry ? UnitRegistry->SpawnedKeys : none;
+}
+
+const IFlowContext::UnitList& BattleContext::SoulUnits() const {
+    static const UnitList none;
+    return UnitRegistry ? UnitRegistry->Downed : none;
 }
 
 BattleUnitRegistry& BattleContext::GetUnitRegistry() { return UnitRegistry.Checked(); }

@@ -76,6 +76,11 @@ public:
     bool BootstrapSuppressed = false;
     // While set during a battle, the area's event points switch themselves off for good.
     bool ConsumesEventPoints = false;
+    // Clear event of a battle end; per stage (index - 1) a time limit in seconds and the script
+    // played when the timer passed it (a limit of 0 never does).
+    std::string DefaultClearScript;
+    std::vector<std::int32_t> ClearTimeLimits;
+    std::vector<std::string> TimedClearScripts;
 
     // Starts a battle of the mode: the table loaded, the waves set and the flow set up.
     void Begin(std::int32_t mode);
@@ -131,6 +136,13 @@ public:
     bool IsWaveActive() const override;
     std::int32_t GetPhaseEntryCount() const override;
     float GetTimerValue() const override;
+    // The phase entry being played, counted from 1.
+    std::int32_t GetStageIndex() const { return GetPhaseEntryCount() + 1; }
+    const std::string& GetDefaultClearScript() const { return DefaultClearScript; }
+    // Body keys of the units spawned for this battle; empty without a unit registry.
+    const std::vector<std::int64_t>& ReleasedCharacterIds() const;
+    // Downed units the registry keeps besides its registered units; empty without a registry.
+    const UnitList& SoulUnits() const;
     void ClearBusy() override { Busy.SetValue(false); }
 
     rx::ReactiveProperty<bool>& GetBusyProperty() override { return Busy; }

@@ -40,11 +40,15 @@ void EventScriptLauncher::ReleaseUnused() {
 engine::Ref<EventScriptAsset> EventScriptLauncher::LoadHeld(const std::string& name) {
     const ScriptHandle handle = addressables::Addressables::LoadAssetAsync<EventScriptAsset>(AssetAddress::EventScript(name));
     const engine::Ref<EventScriptAsset> script = handle.WaitForCompletion();
+    Hold(handle);
+    return script;
+}
+
+void EventScriptLauncher::Hold(const ScriptHandle& handle) {
     Held().push_back(handle);
     // One sweep per ended script, however many launchers there are.
     EventScriptPlayer::EventFinished().RemoveOwner(&Held());
     EventScriptPlayer::EventFinished().Add(&ReleaseUnused, &Held());
-    return script;
 }
 
 bool EventScriptLauncher::StartByName(const std::string& name) {

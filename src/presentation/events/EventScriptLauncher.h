@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressables/AsyncOperationHandle.h"
 #include "engine/core/MonoBehaviour.h"
 
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ public:
     // Loads the script at once and holds its load until the player neither plays nor queues it
     // (checked by ReleaseUnused and after every ended script). Null when nothing loads.
     static engine::Ref<EventScriptAsset> LoadHeld(const std::string& name);
+    // Holds a load made elsewhere (an awaited one) the same way.
+    static void Hold(const addressables::AsyncOperationHandle<EventScriptAsset>& handle);
     // Releases the held loads whose script the player neither plays nor queues.
     static void ReleaseUnused();
     // How many launched scripts are still held loaded for the player.

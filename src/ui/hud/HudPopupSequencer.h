@@ -71,6 +71,8 @@ public:
     engine::Ref<HudChartHolder> chartHolder;
     bool isBusy = false;
     engine::Ref<engine::GameObject> extraObject;
+    // Hidden while a spent body is released in the field.
+    engine::Ref<engine::GameObject> DisplayObject;
 
     // The part that tracks the current target, or none.
     engine::Ref<HudTargetPart> TargetPart;
@@ -119,7 +121,7 @@ public:
             "introAnimator", &HudPopupSequencer::introAnimator)("screenFader", &HudPopupSequencer::screenFader)(
             "mapSelectObject", &HudPopupSequencer::mapSelectObject)(
             "transitionObject", &HudPopupSequencer::transitionObject)("chartHolder", &HudPopupSequencer::chartHolder)(
-            "extraObject", &HudPopupSequencer::extraObject)("PanelObject", &HudPopupSequencer::PanelObject)(
+            "extraObject", &HudPopupSequencer::extraObject)("DisplayObject", &HudPopupSequencer::DisplayObject)("PanelObject", &HudPopupSequencer::PanelObject)(
             "TopPart", &HudPopupSequencer::TopPart);
     }
 

@@ -41,6 +41,8 @@ public:
     engine::Ref<ObjectiveGuide> objectiveGuideSlot;
     // Read and written by the character information pages.
     engine::Ref<engine::Component> infoPageState;
+    // Whether the player panel is shown; cleared while a spent body is released in the field.
+    bool PlayerPanelShown = true;
 
     // A window from the pool: a reused one comes back active, a new one inactive, a failed one none.
     task::Task<engine::Ref<engine::GameObject>> OpenWindowAsync(std::string name, engine::Ref<engine::Transform> parent,
