@@ -125,13 +125,13 @@ TEST_F(CaptionsTest, CaptionImagesComeFromTheAssetTables) {
     const Ref<engine::Sprite> second = CaptionTextKeys::GetIndexedCaption(3, true);
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
-    EXPECT_EQ(first->GetName(), "ui/caption/3a");
-    EXPECT_EQ(second->GetName(), "ui/caption/3b");
+    EXPECT_EQ(first->name(), "ui/caption/3a");
+    EXPECT_EQ(second->name(), "ui/caption/3b");
     EXPECT_FALSE(CaptionTextKeys::GetIndexedCaption(4, false)) << "no entry";
 
     const Ref<engine::Sprite> a = LocalizedUiAssets::AssetA();
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->GetName(), "ui/character/a");
+    EXPECT_EQ(a->name(), "ui/character/a");
     EXPECT_FALSE(LocalizedUiAssets::AssetB()) << "the table has no entry of its own name";
     EXPECT_FALSE(LocalizedUiAssets::AssetC()) << "the load fails";
     EXPECT_FALSE(LocalizedUiAssets::AssetD()) << "no table";

@@ -65,10 +65,10 @@ TEST_F(CollectionEntryCellTest, ACollectedIdShowsItsIconsAndLeavesTheExtraObject
     EXPECT_FALSE(cell->NotCollectedView->activeSelf());
     EXPECT_TRUE(cell->IconImage->gameObject()->activeSelf());
     ASSERT_TRUE(cell->IconImage->sprite());
-    EXPECT_EQ(cell->IconImage->sprite()->GetName(), RewardIconProvider::IconAddress("HerbIcon"));
+    EXPECT_EQ(cell->IconImage->sprite()->name(), RewardIconProvider::IconAddress("HerbIcon"));
     EXPECT_TRUE(cell->SecondImage->enabled());
     ASSERT_TRUE(cell->SecondImage->sprite());
-    EXPECT_EQ(cell->SecondImage->sprite()->GetName(), RewardIconProvider::FittedIconAddress("HerbName"));
+    EXPECT_EQ(cell->SecondImage->sprite()->name(), RewardIconProvider::FittedIconAddress("HerbName"));
     EXPECT_FALSE(extra->activeSelf()) << "left as it was";
 
     // Reused for a cleared id without an item row: no icon of the last id stays.
