@@ -25,7 +25,7 @@ public:
     void Setup(const std::string& label, int32_t value, std::function<void(int32_t)> callback);
 
     static void DescribeFields(engine::Fields<ValueButton>& f) {
-        f("Button", &ValueButton::Button)("Label", &ValueButton::Label);
+        f("Button", &ValueButton::Button)("Label", &ValueButton::Label)("SoundPlayed", &ValueButton::SoundPlayed);
     }
 
 protected:
