@@ -12,8 +12,7 @@ int32_t ChartUnitData::State(const std::vector<ChartOpeningFlags>& opening,
     return StatePlain;
 }
 
-std::optional<ChartUnitData::PeriodPart> ChartUnitData::PeriodWord() const {
-    const int32_t period = Get()->Period();
+std::optional<ChartUnitData::PeriodPart> ChartUnitData::PeriodWordOf(int32_t period) {
     if (period < 0 || period > 14) return std::nullopt;
     return PeriodPart{(period - 1) / 2, period % 2 == 1};  // truncates toward zero: 0 gives word 0
 }

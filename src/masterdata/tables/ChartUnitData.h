@@ -35,9 +35,13 @@ public:
         int32_t Word;
         bool Odd;
     };
-    std::optional<PeriodPart> PeriodWord() const;
+    std::optional<PeriodPart> PeriodWord() const { return PeriodWordOf(Get()->Period()); }
     // Periods 15 and 16 take the fixed ending.
-    bool HasPeriodEnding() const { return Get()->Period() == 15 || Get()->Period() == 16; }
+    bool HasPeriodEnding() const { return HasPeriodEndingOf(Get()->Period()); }
+
+    // The same rules for any period number (composed captions use them too).
+    static std::optional<PeriodPart> PeriodWordOf(int32_t period);
+    static bool HasPeriodEndingOf(int32_t period) { return period == 15 || period == 16; }
 };
 
 using ChartUnitDataList = TableList<ChartUnitData>;

@@ -16,7 +16,10 @@ void CollectionEntryCell::Setup(int32_t id, std::string_view secondImageKey, con
         KnownView->SetActive(true);
         NotCollectedView->SetActive(false);
         IconImage->gameObject()->SetActive(true);
-        if (const ItemData row = MasterDataHost::Instance()->Get<ItemData>(id)) LoadIcon(ItemData::Text(row->IconName()), IconImage);
+        // An id without an item row loads no icon: the image is cleared, so a reused cell keeps no
+        // icon of its last id.
+        const ItemData row = MasterDataHost::Instance()->Get<ItemData>(id);
+        LoadIcon(row ? ItemData::Text(row->IconName()) : std::string_view(), IconImage);
         SecondImage->set_enabled(true);
         LoadIconFitted(secondImageKey, SecondImage);
         return;

@@ -46,6 +46,10 @@ public:
     void Table(const std::string& name, const Strings& entries) {
         Write("localization/en/" + name + ".json", nlohmann::json{{"type", "string"}, {"entries", entries}}.dump());
     }
+    // An asset table of the project locale: key -> address.
+    void AssetTable(const std::string& name, const Strings& entries) {
+        Write("localization/en/" + name + ".json", nlohmann::json{{"type", "asset"}, {"entries", entries}}.dump());
+    }
     template <class Row>
     void Rows(const std::vector<typename Row::Table::NativeTableType>& rows) {
         const std::string file = std::string(Row::TableName) + ".bytes";
