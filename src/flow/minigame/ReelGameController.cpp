@@ -132,20 +132,18 @@ void ReelGameController::Roll() {
         IsRolling = false;
         return;
     }
-    std::int32_t variant = LooseVariant;
-    if (ChosenKind() == static_cast<std::int32_t>(YakuKind::Loose)) {
-        if (DiceAnimator) DiceAnimator->SetBool(RollVariantParameters[LooseVariant], true);
-    } else {
-        variant = engine::Random::Range(0, RandomVariantCount);
-        if (DiceAnimator) DiceAnimator->SetBool(RollVariantParameters[static_cast<size_t>(variant)], true);
+    const std::int32_t variant = ChosenKind() == static_cast<std::int32_t>(YakuKind::Loose)
+                                     ? LooseVariant
+                                     : engine::Random::Range(0, RandomVariantCount);
+    // Enabled first: a disabled animator keeps no parameters.
+    if (DiceAnimator) {
+        DiceAnimator->set_enabled(true);
+        DiceAnimator->SetBool(RollVariantParameters[static_cast<size_t>(variant)], true);
     }
     const std::vector<engine::Vector3> angles = Faces->GetAngles(variant, (*faces)[0], (*faces)[1], (*faces)[2]);
     for (size_t i = 0; i < Dice.size() && i < angles.size(); ++i)
         if (Dice[i]) Dice[i]->set_localEulerAngles(angles[i]);
-    if (DiceAnimator) {
-        DiceAnimator->set_enabled(true);
-        DiceAnimator->Play(RollStateName, 0, 0.0f);
-    }
+    if (DiceAnimator) DiceAnimator->Play(RollStateName, 0, 0.0f);
     IsRolling = true;
 }
 
