@@ -1,6 +1,5 @@
 #pragma once
 
-#include "character/machine/CharacterStateMachine.h"
 #include "flow/minigame/ReelGameController.h"
 #include "flow/minigame/ReelGamePhase.h"
 
@@ -13,7 +12,7 @@ namespace orvane {
 
 // The reel minigame's play-again prompt: entering publishes the prompt phase; leaving zooms the
 // minigame camera back out. The UI's yes/no prompt raises the answer.
-class ReelContinuePromptState : public CharacterStateMachine<ReelGameController, ReelGamePhase>::State {
+class ReelContinuePromptState : public ReelGameMachine::State {
 public:
     static constexpr std::string_view EnterLog = "Reel: continue prompt";
     static constexpr float FieldOfView = 27.0f;

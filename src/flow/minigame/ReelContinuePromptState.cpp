@@ -1,4 +1,4 @@
-#include "gameplay/presentation/ReelContinuePromptState.h"
+#include "flow/minigame/ReelContinuePromptState.h"
 
 #include "engine/core/Debug.h"
 
