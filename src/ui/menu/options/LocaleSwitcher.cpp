@@ -6,7 +6,6 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/sound/SoundHelper.h"
 #include "ui/menu/options/OptionRowLanguage.h"
-#include "ui/menu/options/SettingsCommit.h"
 
 #include "localization/LocalizationSettings.h"
 
@@ -29,7 +28,7 @@ task::Task<void> LocaleSwitcher::ChangeLocaleAsync(engine::Ref<OptionRowLanguage
     model->LocaleCode->SetValue(code);
     StringTableCache::ReleaseAll();
     LocalizedAssetCache::ReleaseAll();
-    co_await SettingsCommit::RunOnWorkerAsync(false);
+    co_await SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
     auto ready = localization::LocalizationSettings::InitializationOperation();
     co_await ready;
     if (ready.Status() == localization::AsyncOperationStatus::Failed) {

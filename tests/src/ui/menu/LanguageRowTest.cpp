@@ -2,7 +2,6 @@
 // locale, drops the localized caches, saves the code and closes the dialog once the new locale is
 // ready; the menu is suspended while the dialog is open and the focus comes back to the button.
 #include "ui/menu/options/OptionRowLanguage.h"
-#include "ui/menu/options/SettingsCommit.h"
 #include "ui/menu/system/MenuCloseListener.h"
 #include "ui/menu/system/MenuCursorBase.h"
 
@@ -128,7 +127,7 @@ TEST_F(LanguageRowTest, OverlappingCommitsNeverLeaveAnOlderSnapshot) {
             task::ThreadPool::Batch batch;
             for (const char* code : {"ja", "en", "ja"}) {
                 Model()->LocaleCode->SetValue(code);
-                commits.push_back(orvane::SettingsCommit::RunOnWorkerAsync(false));
+                commits.push_back(Model()->CommitOnWorkerAsync(false));
             }
         }
         ASSERT_TRUE(StepWithWorkersUntil([&] {
