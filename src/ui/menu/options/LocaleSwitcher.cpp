@@ -14,6 +14,13 @@
 
 namespace orvane {
 
+const std::function<task::Task<bool>()>& LocaleSwitcherLambdas::Commit() {
+    static const std::function<task::Task<bool>()> commit = [] {
+        return SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
+    };
+    return commit;
+}
+
 task::Task<void> LocaleSwitcher::ConfirmLocaleAsync(engine::Ref<OptionRowLanguage> row) {
     co_await ChangeLocaleAsync(row);
     if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot07());
@@ -28,7 +35,7 @@ task::Task<void> LocaleSwitcher::ChangeLocaleAsync(engine::Ref<OptionRowLanguage
     model->LocaleCode->SetValue(code);
     StringTableCache::ReleaseAll();
     LocalizedAssetCache::ReleaseAll();
-    co_await SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
+    co_await LocaleSwitcherLambdas::Commit()();
     auto ready = localization::LocalizationSettings::InitializationOperation();
     co_await ready;
     if (ready.Status() == localization::AsyncOperationStatus::Failed) {
