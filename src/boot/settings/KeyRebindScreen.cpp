@@ -235,7 +235,7 @@ void KeyRebindScreen::ResetBindings() {
 void KeyRebindScreen::RefreshRowGlyphs() {
     if (!OverridesChanged) return;
     OverridesChanged = false;
-    for (const engine::Ref<GlyphImage>& glyph : RowGlyphs)
+    for (const engine::Ref<InputBindingLookup>& glyph : RowGlyphs)
         if (glyph) glyph->HandleDevice(RebindDevice);
 }
 
@@ -433,7 +433,7 @@ void KeyRebindScreen::SetRowsInteractable(bool value) {
 
 void KeyRebindScreen::SetGlyphEnabled(int32_t row, bool on) {
     if (row < 0 || static_cast<size_t>(row) >= RowGlyphs.size()) return;
-    if (const engine::Ref<GlyphImage>& glyph = RowGlyphs[static_cast<size_t>(row)]) glyph->set_enabled(on);
+    if (const engine::Ref<InputBindingLookup>& glyph = RowGlyphs[static_cast<size_t>(row)]) glyph->set_enabled(on);
 }
 
 }  // namespace orvane

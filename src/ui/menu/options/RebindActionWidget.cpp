@@ -1,6 +1,7 @@
 #include "ui/menu/options/RebindActionWidget.h"
 
 #include "boot/settings/SystemSettingsModel.h"
+#include "task/Task.h"
 #include "input/ActionCallbacks.h"
 #include "input/InputHub.h"
 #include "input/UIActions.h"
