@@ -172,7 +172,9 @@ TEST_F(KeyRebindScreenTest, ARowListensWithTheMenuOffAndIgnoresAnotherSelection)
     Player::Step();
     EXPECT_EQ(InputHub::GetCurrentDevice(), pad) << "listening does not track the device";
     EXPECT_EQ(submits, 0) << "the press is not a menu command";
-    EXPECT_TRUE(screen->IsCapturing) << "it is captured instead";
+    EXPECT_EQ(settingstest::SettingsTest::Logged(engine::LogType::Log, "applying the pressed control"), 1u)
+        << "it goes to the capture instead";
+    EXPECT_TRUE(screen->IsRebinding) << "where a key no pad action has is refused";
     screen->CancelRebind();
     EXPECT_FALSE(screen->IsRebinding);
     EXPECT_TRUE(UiActionsOn());

@@ -111,9 +111,9 @@ TEST_F(OptionsScreenTest, OpeningFillsTheRowsAResetRefreshesThemAndOnlyClosingCo
     EXPECT_EQ(panel->SpeedRow->CurrentLevel, 3);
     EXPECT_TRUE(Highlighted(panel->SpeedRow->Buttons[2])) << "level 3's button";
 
-    pad->buttonNorth().Press();  // the reset input
+    pad->buttonWest().Press();  // the reset input
     Player::Step();
-    pad->buttonNorth().Release();
+    pad->buttonWest().Release();
     Player::Step();
     EXPECT_EQ(Label(panel->LevelRows[0]), "100");
     EXPECT_EQ(panel->ChoiceRowA->OnButton->Label->color(), orvane::OnOffLabelColors::Highlighted);
@@ -191,6 +191,7 @@ TEST(OptionValuesTest, SpeedLevelsMapToSeconds) {
 }
 
 TEST_F(OptionsScreenTest, TheLevelPanelTruncatesAndShowsFiveLevels) {
+    ASSERT_TRUE(Model()->Commit(true));
     auto levels = GameObject::Create("Levels")->AddComponent<orvane::LevelSettingsPanel>();
     for (auto& slider : levels->Sliders) {
         slider = GameObject::Create("LevelSlider")->AddComponent<ui::Slider>();

@@ -36,6 +36,7 @@ protected:
         engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
         addressables::Addressables::InitializeAsync().WaitForCompletion();
         OptionsTest::SetUp();
+        ASSERT_TRUE(Model()->Commit(true));
     }
     static int ConfirmSounds() { return Plays(orvane::AssetManager::Instance()->GetAssetSlot04()->GetName()); }
 };

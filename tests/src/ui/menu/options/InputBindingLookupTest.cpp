@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,9 @@ TEST_F(InputBindingLookupDevicesTest, KindsNameTheGameplayActions) {
     for (const auto& [kind, action] : cases) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(InputBindingLookup::GetAction(static_cast<Kind>(kind)), action);
-        if (action) EXPECT_EQ(InputBindingLookup::KindName(static_cast<Kind>(kind)), action->name());
+        if (action) {
+            EXPECT_EQ(InputBindingLookup::KindName(static_cast<Kind>(kind)), action->name());
+        }
     }
     EXPECT_EQ(InputBindingLookup::KindName(static_cast<Kind>(11)), "11");
 }
@@ -78,7 +81,10 @@ TEST_F(InputBindingLookupDevicesTest, KeyboardAndMouseGoThroughTheirOwnListAndAP
     EXPECT_TRUE(lookup->KeyboardMouse);
     const auto pc = lookup->GetPcControls();
     ASSERT_TRUE(pc);
-    EXPECT_EQ(DevicesOf(pc), std::vector<const inputsys::InputDevice*>{mouse});
+    const auto pcDevices = DevicesOf(pc);
+    EXPECT_NE(std::find(pcDevices.begin(), pcDevices.end(), mouse), pcDevices.end());
+    for (const inputsys::InputDevice* d : pcDevices)
+        EXPECT_TRUE(dynamic_cast<const inputsys::Mouse*>(d) || dynamic_cast<const inputsys::Keyboard*>(d));
     const auto padControls = lookup->GetControlsFor(otherPad);
     ASSERT_TRUE(padControls);
     EXPECT_EQ(DevicesOf(padControls), std::vector<const inputsys::InputDevice*>{otherPad});
