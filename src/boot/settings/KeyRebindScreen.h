@@ -17,8 +17,8 @@
 #include "ui/UnityEvent.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
