@@ -104,6 +104,13 @@ protected:
         Player::Step();
     }
 
+    void TearDown() override {
+        // An accepted swap's commit runs on a worker, unawaited.
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        Player::Step();
+        SettingsTest::TearDown();
+    }
+
     // Empty: the game's own asset.
     virtual std::string AssetText() const { return {}; }
 

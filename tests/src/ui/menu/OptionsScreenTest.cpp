@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,6 +77,14 @@ protected:
         for (int i = 0; i < 4; ++i) panel->SpeedRow->Buttons.push_back(MakeButton("Speed" + std::to_string(i)));
         panel->Cursor = cursor;
         panel->MenuCursor = GameObject::Create("MenuCursor")->AddComponent<orvane::MenuCursorBase>();
+    }
+
+    void TearDown() override {
+        // Closing commits on a worker, unawaited.
+        panel->gameObject()->SetActive(false);
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        Player::Step();
+        OptionsTest::TearDown();
     }
 
     void Open() {
