@@ -8,6 +8,7 @@
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/localization/StringTableCache.h"
+#include "save/SaveManager.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,28 @@ TEST_F(LanguageRowTest, YesSwitchesOnceTheLocaleIsReadyAndSavesTheCode) {
     EXPECT_EQ(Model()->StoredSave->LocaleCode.value_or(""), "ja");
     EXPECT_EQ(orvane::StringTableCache::GetTable("Options")->GetEntry("Yes")->Value(), "はい");
     EXPECT_EQ(orvane::LocalizedAssetCache::GetAsset("Images", "TitleLogo")->name(), "logo_ja");
+}
+
+// The save fails on its worker (the save service is gone when the write runs): the switch ends
+// with the error, so the confirm sound does not play and the dialog stays for the player to answer.
+TEST_F(LanguageRowTest, AFailedSaveEndsTheSwitchWithoutTheSoundOrTheRestore) {
+    Choose("ja");
+    {
+        task::ThreadPool::Batch batch;
+        Dialog()->OnFirstButton();
+        orvane::SaveManager::ResetForTests();
+    }
+    for (int i = 0; i < 30; ++i) {
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        Player::Step();
+    }
+    EXPECT_EQ(Model()->LocaleCode->Value(), "ja") << "the setting changed before the save";
+    EXPECT_TRUE(ModalMessageDialog::IsOpen());
+    EXPECT_EQ(ChooseSounds(), 1) << "only the choice's";
+    EXPECT_TRUE(MenuSuspended());
+    Dialog()->OnSecondButton();
+    EXPECT_TRUE(MenuResumed());
+    EXPECT_FALSE(ModalMessageDialog::IsOpen());
 }
 
 // Commits that overlap on the workers: whichever order they are written in, the file and the
