@@ -9,10 +9,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
+#include "task/Task.h"
 #include "inputsys/InputActionAsset.h"
 #include "inputsys/InputActionMap.h"
 #include "inputsys/InputActionRebindingExtensions.h"
+#include "inputsys/Gamepad.h"
 #include "inputsys/InputDevice.h"
+#include "inputsys/InputSystem.h"
 #include "inputsys/Keyboard.h"
 #include "inputsys/Mouse.h"
 #include "ui/RectTransform.h"
@@ -22,6 +25,38 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::KeyRebindScreen, KeyRebindScreen)
 
 namespace orvane {
+
+const std::function<task::Task<bool>()>& KeyRebindLambdas::Commit() {
+    static const std::function<task::Task<bool>()> commit = [] {
+        return SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
+    };
+    return commit;
+}
+
+void KeyRebindLambdas::SetInteractable(const engine::Ref<ui::Selectable>& selectable) {
+    if (selectable) selectable->set_interactable(true);
+}
+
+void KeyRebindLambdas::SetNotInteractable(const engine::Ref<ui::Selectable>& selectable) {
+    if (selectable) selectable->set_interactable(false);
+}
+
+bool KeyRebindLambdas::AnyMenuButtonHeld() {
+    for (const inputsys::InputDevice* device : inputsys::InputSystem::devices()) {
+        if (const auto* mouse = dynamic_cast<const inputsys::Mouse*>(device)) {
+            if (mouse->leftButton().IsPressed()) return true;
+        } else if (const auto* keyboard = dynamic_cast<const inputsys::Keyboard*>(device)) {
+            for (const inputsys::Key key : {inputsys::Key::Enter, inputsys::Key::Z, inputsys::Key::X})
+                if ((*keyboard)[key].IsPressed()) return true;
+        } else if (const auto* pad = dynamic_cast<const inputsys::Gamepad*>(device)) {
+            for (const inputsys::ButtonControl* button :
+                 {&pad->buttonEast(), &pad->buttonSouth(), &pad->leftShoulder(), &pad->rightShoulder()})
+                if (button->IsPressed()) return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
@@ -56,6 +91,9 @@ void KeyRebindScreen::BuildActionList() {
          {gameplay.Action10(), gameplay.Action08(), gameplay.Action06(), gameplay.Action07(), gameplay.Action03(),
           gameplay.Action04(), gameplay.Action02(), gameplay.Action09()})
         Actions.push_back(action);
+    const UIActions ui = Wrapper().UI();
+    MirrorActionA = ui.Action02();
+    MirrorActionB = ui.Action03();
 }
 
 void KeyRebindScreen::Open() {
@@ -146,7 +184,7 @@ void KeyRebindScreen::OnKeyPressed(const inputsys::InputAction::CallbackContext&
     engine::Debug::Log("KeyRebindScreen: key pressed (capturing " + Flag(IsCapturing) + ")");
     if (IsCapturing) return;
     IsCapturing = true;
-    StartCoroutine(CreateCaptureRoutine(context.control() ? context.control()->device() : nullptr));
+    StartCoroutine(ApplyPressedControl(context.control() ? context.control()->device() : nullptr));
 }
 
 void KeyRebindScreen::RequestReset(const inputsys::InputAction::CallbackContext&) {
@@ -197,7 +235,7 @@ void KeyRebindScreen::ResetBindings() {
 void KeyRebindScreen::RefreshRowGlyphs() {
     if (!OverridesChanged) return;
     OverridesChanged = false;
-    for (const engine::Ref<GlyphImage>& glyph : RowGlyphs)
+    for (const engine::Ref<InputBindingLookup>& glyph : RowGlyphs)
         if (glyph) glyph->HandleDevice(RebindDevice);
 }
 
@@ -245,47 +283,146 @@ void KeyRebindScreen::AdjustPromptWidth() {
     rect->set_sizeDelta(engine::Vector2(size.x + (width - area.width()), size.y));
 }
 
-const inputsys::InputControl* KeyRebindScreen::PressedControl(const inputsys::InputDevice* device) {
-    if (!device) return nullptr;
-    for (const inputsys::InputControl* control : device->allControls())
-        if (control->children().empty() && !control->synthetic() && !control->noisy() && control->IsPressed())
-            return control;
-    return nullptr;
+namespace {
+
+template <class T>
+bool IsDevice(const inputsys::InputDevice* device) {
+    return dynamic_cast<const T*>(device) != nullptr;
 }
 
-engine::Coroutine KeyRebindScreen::CreateCaptureRoutine(inputsys::InputDevice* device) {
-    const inputsys::InputControl* control = PressedControl(device);
-    const std::optional<std::string> group = BindingQuery::GetSchemeName(device);
-    inputsys::InputAction* action =
-        RebindIndex >= 0 && static_cast<size_t>(RebindIndex) < Actions.size() ? Actions[RebindIndex] : nullptr;
-    if (control && group && !group->empty() && action) {
-        const std::string newPath = control->path();
-        const std::optional<inputsys::InputBinding> current = BindingQuery::GetBindingPaths(action, *group);
-        inputsys::InputAction* conflict = nullptr;
-        if (FindConflict(action->actionMap(), action->name(), *group, newPath, conflict)) {
-            BindingQuery::SwapBindingsForDevice(action, conflict, device);
-        } else if (current) {
-            const int32_t index = FindBindingIndex(action, current->effectivePath());
-            if (index >= 0) action->ApplyBindingOverride(index, newPath);
-        }
-        const engine::Ref<inputsys::InputActionAsset> asset = Wrapper().Asset();
-        SystemSettingsModel::Instance()->KeyBindingOverrides->SetValue(inputsys::SaveBindingOverridesAsJson(*asset));
-        SystemSettingsModel::Instance()->Commit(false);
-        RebindDevice = device;
-        OverridesChanged = true;
-    }
-    // Wait for the press to end, so that it does not reach the menu once its actions are back on.
-    auto pressed = [control] { return control && control->IsPressed(); };
-    auto waitReleased = engine::WaitWhile(pressed);
-    co_yield std::move(waitReleased);
+bool IsKeyboardOrMouse(const inputsys::InputDevice* device) {
+    return IsDevice<inputsys::Keyboard>(device) || IsDevice<inputsys::Mouse>(device);
+}
+
+bool IsCancelPress(const inputsys::InputDevice* device) {
+    if (const auto* keyboard = dynamic_cast<const inputsys::Keyboard*>(device))
+        return keyboard->escapeKey().IsPressed() || keyboard->backspaceKey().IsPressed();
+    if (const auto* pad = dynamic_cast<const inputsys::Gamepad*>(device))
+        return pad->startButton().IsPressed() || pad->selectButton().IsPressed();
+    return false;
+}
+
+bool IsEither(const inputsys::InputAction* action, const inputsys::InputAction* a, const inputsys::InputAction* b) {
+    return action == a || action == b;
+}
+
+}  // namespace
+
+bool KeyRebindScreen::ControlNameMatches(const inputsys::InputControl* control, std::string_view authoredPath) {
+    return control && inputsys::NamesEqual(control->name(), BindingQuery::GetControlName(authoredPath));
+}
+
+bool KeyRebindScreen::ActionBoundToPressedControl(const inputsys::InputAction* action, std::string_view scheme,
+                                                  const inputsys::InputDevice* schemeDevice) {
+    const std::optional<inputsys::InputBinding> binding = BindingQuery::GetBindingPaths(action, scheme);
+    if (!binding || !schemeDevice) return false;
+    for (const inputsys::InputControl* control : schemeDevice->allControls())
+        if (ControlNameMatches(control, binding->path)) return control->IsPressed();
+    return false;
+}
+
+void KeyRebindScreen::RefusePress(const std::string& log) {
+    engine::Debug::Log(log);
+    Wrapper().ExtraAction2()->Reset();
     IsCapturing = false;
-    co_yield CreateModeRoutine(false);
 }
 
-engine::Coroutine KeyRebindScreen::CreateModeRoutine(bool on) {
-    co_yield nullptr;
+engine::Coroutine KeyRebindScreen::ApplyPressedControl(inputsys::InputDevice* pressedDevice) {
+    engine::Debug::Log("KeyRebindScreen: applying the pressed control");
+    if (IsCancelPress(pressedDevice)) {
+        engine::Debug::Log("KeyRebindScreen: rebinding cancelled");
+        CancelRebind();
+        IsCapturing = false;
+        co_return;
+    }
+    if (!pressedDevice || (pressedDevice != RebindDevice && !IsKeyboardOrMouse(pressedDevice) &&
+                           !IsKeyboardOrMouse(RebindDevice))) {
+        RefusePress("KeyRebindScreen: the press is not on the configured device");
+        co_return;
+    }
+    inputsys::InputDevice* schemeDevice = RebindDevice;
+    if ((IsDevice<inputsys::Keyboard>(RebindDevice) && IsDevice<inputsys::Mouse>(pressedDevice)) ||
+        (IsDevice<inputsys::Mouse>(RebindDevice) && IsDevice<inputsys::Keyboard>(pressedDevice)))
+        schemeDevice = pressedDevice;
+    const std::string scheme = BindingQuery::GetSchemeName(schemeDevice).value_or(std::string());
+    inputsys::InputAction* pressed = nullptr;
+    if (!scheme.empty())
+        for (inputsys::InputAction* action : Actions)
+            if (action && ActionBoundToPressedControl(action, scheme, schemeDevice)) {
+                pressed = action;
+                break;
+            }
+    if (!pressed) {
+        RefusePress("KeyRebindScreen: no rebindable action uses the pressed control");
+        co_return;
+    }
+    const std::string path = BindingQuery::GetBindingPaths(pressed, scheme)->path;
+    const GameplayActions gameplay = Wrapper().Gameplay();
+    if (BindingQuery::GetControlName(path) == BindingQuery::GetBindingControlName(gameplay.Action11(), scheme)) {
+        RefusePress("KeyRebindScreen: the control of the menu action cannot be taken: " + path);
+        co_return;
+    }
+    const bool rowValid = RebindIndex >= 0 && static_cast<size_t>(RebindIndex) < RowGlyphs.size() &&
+                          RowGlyphs[static_cast<size_t>(RebindIndex)];
+    const inputsys::InputActionMap* map = gameplay.Action01()->actionMap();
+    inputsys::InputAction* row =
+        rowValid && map ? map->FindAction(RowGlyphs[static_cast<size_t>(RebindIndex)]->KindName()) : nullptr;
+    inputsys::InputAction* conflict = nullptr;
+    if (!row || !FindConflict(map, row->name(), scheme, path, conflict)) {
+        RefusePress("KeyRebindScreen: no other action holds the control: " + path);
+        co_return;
+    }
+    int32_t conflictRow = 0;
+    for (size_t i = 0; i < RowGlyphs.size(); ++i)
+        if (RowGlyphs[i] && RowGlyphs[i]->KindName() == conflict->name()) conflictRow = static_cast<int32_t>(i);
+
+    inputsys::InputAction* interact = gameplay.Action10();
+    inputsys::InputAction* jump = gameplay.Action08();
+    const std::string swapLog = "KeyRebindScreen: swapping " + row->name() + " and " + conflict->name();
+    if (IsEither(row, interact, jump) && IsEither(conflict, interact, jump)) {
+        engine::Debug::Log(swapLog);
+        BindingQuery::SwapBindingsForDevice(row, conflict, schemeDevice);
+        const std::string pressedScheme = BindingQuery::GetSchemeName(pressedDevice).value_or(std::string());
+        const auto pathOf = [&pressedScheme](const inputsys::InputAction* action) {
+            const auto binding = BindingQuery::GetBindingPaths(action, pressedScheme);
+            return binding ? binding->effectivePath() : std::string();
+        };
+        const std::string interactPath = pathOf(interact);
+        const std::string jumpPath = pathOf(jump);
+        // The mirrors' bindings are looked up before either is moved, so that one never moves twice.
+        const int32_t mirrorA = MirrorActionA ? FindBindingIndex(MirrorActionA, interactPath) : -1;
+        const int32_t mirrorB = MirrorActionB ? FindBindingIndex(MirrorActionB, jumpPath) : -1;
+        if (mirrorA >= 0) MirrorActionA->ApplyBindingOverride(mirrorA, jumpPath);
+        if (mirrorB >= 0) MirrorActionB->ApplyBindingOverride(mirrorB, interactPath);
+    } else if (!IsEither(row, interact, jump) && !IsEither(conflict, interact, jump)) {
+        engine::Debug::Log(swapLog);
+        if (!BindingQuery::SwapBindingsForDevice(row, conflict, schemeDevice)) {
+            RefusePress("KeyRebindScreen: the bindings could not be swapped: " + path);
+            co_return;
+        }
+    } else {
+        RefusePress("KeyRebindScreen: interact and jump swap only with each other: " + path);
+        co_return;
+    }
+
+    RowGlyphs[static_cast<size_t>(conflictRow)]->HandleDevice(RebindDevice);
+    SystemSettingsModel::Instance()->KeyBindingOverrides->SetValue(
+        inputsys::SaveBindingOverridesAsJson(*Wrapper().Asset()));
+    KeyRebindLambdas::Commit()().Forget();
+    RowGlyphs[static_cast<size_t>(RebindIndex)]->HandleDevice(RebindDevice);
+    SetGlyphEnabled(RebindIndex, true);
+    // The press must not reach the menu once its actions are back on.
+    co_yield engine::WaitWhile([] { return KeyRebindLambdas::AnyMenuButtonHeld(); });
+    CancelRebind();
+    if (SelectedIndex >= 0 && static_cast<size_t>(SelectedIndex) < RowButtons.size())
+        KeyRebindLambdas::SetInteractable(RowButtons[static_cast<size_t>(SelectedIndex)]);
+    IsCapturing = false;
+}
+
+engine::Coroutine KeyRebindScreen::SwitchRebindModeLater(bool on) {
+    co_yield engine::WaitForEndOfFrame{};
     SetUiActionsEnabled(true);
-    co_yield nullptr;
+    co_yield engine::WaitForEndOfFrame{};
     SetRebindingMode(on);
 }
 
@@ -296,7 +433,7 @@ void KeyRebindScreen::SetRowsInteractable(bool value) {
 
 void KeyRebindScreen::SetGlyphEnabled(int32_t row, bool on) {
     if (row < 0 || static_cast<size_t>(row) >= RowGlyphs.size()) return;
-    if (const engine::Ref<GlyphImage>& glyph = RowGlyphs[static_cast<size_t>(row)]) glyph->set_enabled(on);
+    if (const engine::Ref<InputBindingLookup>& glyph = RowGlyphs[static_cast<size_t>(row)]) glyph->set_enabled(on);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/widgets/GlyphImage.h"
+#include "ui/menu/options/InputBindingLookup.h"
 #include "ui/menu/system/AnimatedTogglePanel.h"
 #include "ui/menu/system/MenuCursorBase.h"
 
@@ -17,10 +18,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace task {
+template <class T>
+class Task;
+}  // namespace task
 
 namespace inputsys {
 class InputActionMap;
@@ -46,7 +53,8 @@ public:
     std::vector<engine::Ref<GlyphImage>> ScreenGlyphs;
     int32_t SelectedIndex = 0;
     engine::Ref<engine::GameObject> SelectedRowObject;
-    std::vector<engine::Ref<GlyphImage>> RowGlyphs;
+    // The rows: each names its action by its kind.
+    std::vector<engine::Ref<InputBindingLookup>> RowGlyphs;
     std::vector<engine::Ref<ui::Selectable>> RowButtons;
     // Its enabled switch is off while a row listens or the reset dialog is open.
     engine::Ref<engine::Behaviour> InputGuard;
@@ -62,6 +70,9 @@ public:
     inputsys::InputAction* ActionA = nullptr;
     inputsys::InputAction* ActionB = nullptr;
     inputsys::InputAction* ResetAction = nullptr;
+    // The menu's submit and cancel: their bindings follow a swap of the interact and jump actions.
+    inputsys::InputAction* MirrorActionA = nullptr;
+    inputsys::InputAction* MirrorActionB = nullptr;
     bool OverridesChanged = false;
     engine::Ref<ui::Button> ResetButton;
     engine::Ref<ui::Graphic> PromptImage;
@@ -91,11 +102,15 @@ public:
     static int32_t FindBindingIndex(const inputsys::InputAction* action, std::string_view path);
     void RefreshRowGlyphs();
     void AdjustPromptWidth();
-    // Binds the control pressed on the device to the listening row's action (exchanging with a
-    // conflicting action), stores and commits the overrides and goes back to idle.
-    engine::Coroutine CreateCaptureRoutine(inputsys::InputDevice* device);
-    // One frame later the UI actions go on, one frame after that the rebinding mode is set.
-    engine::Coroutine CreateModeRoutine(bool on);
+    // The press of a control while a row listens. A cancel key (Escape or Backspace, Start or
+    // Select) ends listening. Otherwise the press must be on the configured device (keyboard and
+    // mouse count as one) and be the control of another rebindable action than the row's: the two
+    // swap their bindings for the scheme (interact and jump only with each other, their mirrors
+    // following), the override text is stored and committed in the background, and listening ends
+    // once the menu buttons are all up. A refused press leaves the row listening for the next one.
+    engine::Coroutine ApplyPressedControl(inputsys::InputDevice* pressedDevice);
+    // At the end of this frame the UI actions go on, at the end of the next the rebinding mode is set.
+    engine::Coroutine SwitchRebindModeLater(bool on);
 
 protected:
     void Start() override;
@@ -106,11 +121,29 @@ protected:
 private:
     void SetRowsInteractable(bool value);
     void SetGlyphEnabled(int32_t row, bool on);
-    static const inputsys::InputControl* PressedControl(const inputsys::InputDevice* device);
+    // The action has a binding in the scheme whose authored control is held on the scheme device.
+    static bool ActionBoundToPressedControl(const inputsys::InputAction* action, std::string_view scheme,
+                                            const inputsys::InputDevice* schemeDevice);
+    // The control's name is the authored control of the binding path.
+    static bool ControlNameMatches(const inputsys::InputControl* control, std::string_view authoredPath);
+    // Ends a refused press: the capture action listens again.
+    void RefusePress(const std::string& log);
 
     uint64_t resetHandler_ = 0;
     uint64_t keyHandler_ = 0;
     std::optional<ui::UnityEvent<>::ListenerId> resetClick_;
+};
+
+// The key rebinding screen's shared callbacks.
+class KeyRebindLambdas {
+public:
+    // The model committed (not forced) with the file written on a worker.
+    static const std::function<task::Task<bool>()>& Commit();
+    static void SetInteractable(const engine::Ref<ui::Selectable>& selectable);
+    static void SetNotInteractable(const engine::Ref<ui::Selectable>& selectable);
+    // On any device: a mouse's left button, a keyboard's Enter, Z or X, or a gamepad's east or
+    // south button or a shoulder is held.
+    static bool AnyMenuButtonHeld();
 };
 
 }  // namespace orvane

@@ -14,10 +14,13 @@
 #include "foundation/core/text/TextUtil.h"
 #include "localization/LocalizationSettings.h"
 #include "rx/ObservableTriggers.h"
+#include "task/ThreadPool.h"
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 namespace orvane {
@@ -42,6 +45,31 @@ engine::FullScreenMode ModeFor(bool fullScreen) {
 }
 
 bool IsPreset(int32_t index) { return index >= 0 && index < ResolutionList::PresetCount; }
+
+// The order of the commits of the one system-save file. Each commit is numbered on the main thread
+// when it reads the model; writes hold the mutex, and one older than the newest written is dropped.
+struct CommitOrder {
+    std::mutex mutex;
+    std::uint64_t written = 0;  // guarded by the mutex
+    std::uint64_t prepared = 0;  // main thread
+    std::uint64_t completed = 0;  // main thread: the newest snapshot made the basis
+};
+
+CommitOrder& Order() {
+    static auto* order = new CommitOrder();
+    return *order;
+}
+
+enum class WriteResult { Failed, Written, Superseded };
+
+WriteResult WriteInOrder(const std::shared_ptr<SystemSaveData>& save, std::uint64_t number) {
+    CommitOrder& order = Order();
+    const std::lock_guard<std::mutex> lock(order.mutex);
+    if (number < order.written) return WriteResult::Superseded;
+    if (!SaveManager::SaveSystem(save)) return WriteResult::Failed;
+    order.written = number;
+    return WriteResult::Written;
+}
 
 }  // namespace
 
@@ -228,9 +256,28 @@ bool SystemSettingsModel::DiffersFrom(const SystemSaveData& basis) const {
 bool SystemSettingsModel::Commit(bool force) {
     const std::shared_ptr<SystemSaveData> save = PrepareCommit(force);
     if (!save) return true;
-    const bool written = SaveManager::SaveSystem(save);
-    CompleteCommit(save, written);
-    return written;
+    const std::uint64_t number = ++Order().prepared;
+    const WriteResult result = WriteInOrder(save, number);
+    if (result == WriteResult::Written && number > Order().completed) {
+        Order().completed = number;
+        CompleteCommit(save, true);
+    }
+    return result != WriteResult::Failed;
+}
+
+task::Task<bool> SystemSettingsModel::CommitOnWorkerAsync(bool force) {
+    const std::shared_ptr<SystemSaveData> save = PrepareCommit(force);
+    if (!save) co_return true;
+    const std::uint64_t number = ++Order().prepared;
+    const engine::Ref<SystemSettingsModel> self(this);
+    const task::Task<WriteResult> write =
+        task::RunOnThreadPool([save, number] { return WriteInOrder(save, number); });
+    const WriteResult result = co_await write;
+    if (result == WriteResult::Written && number > Order().completed) {
+        Order().completed = number;
+        if (self) self->CompleteCommit(save, true);
+    }
+    co_return result != WriteResult::Failed;
 }
 
 std::shared_ptr<SystemSaveData> SystemSettingsModel::PrepareCommit(bool force) {

@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+namespace task {
+template <class T>
+class Task;
+}  // namespace task
+
 namespace orvane {
 
 class SystemSaveData;
@@ -105,6 +110,13 @@ public:
     // (main thread again) makes a written save the basis.
     std::shared_ptr<SystemSaveData> PrepareCommit(bool force);
     void CompleteCommit(const std::shared_ptr<SystemSaveData>& save, bool written);
+    // Commit with the file written on a worker (the menus' commits: the options screen's close, a
+    // rebinding, a language change, quitting). The model is read at the call. Commits may overlap,
+    // also with Commit: the one system-save file is written by one commit at a time, and a snapshot
+    // older than one already written is dropped, so neither the file nor the basis goes back to an
+    // older snapshot. True when nothing needed writing, the save was written or a newer commit wrote
+    // over it; false when the write failed. An error of the write ends the task.
+    task::Task<bool> CommitOnWorkerAsync(bool force);
 
     // The locale applier: selects the available locale of the code unless the code is blank, names
     // no available locale, or names the selected one.

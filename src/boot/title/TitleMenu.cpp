@@ -281,18 +281,13 @@ engine::Coroutine TitleMenu::QuitRoutine() {
     InputHub::AddLock(InputLock::Block);
     // The settings are read here, on the main thread, and only the file is written on a worker.
     if (SystemSettingsModel::HasInstance()) {
-        const auto model = SystemSettingsModel::Instance();
-        if (const std::shared_ptr<SystemSaveData> save = model->PrepareCommit(false)) {
-            const task::Task<bool> write = task::RunOnThreadPool([save] { return SaveManager::SaveSystem(save); });
-            auto writing = [write] { return !write.IsCompleted(); };
-            co_yield engine::WaitWhile(writing);
-            bool written = false;
-            try {
-                written = write.GetResult();
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
-            }
-            model->CompleteCommit(save, written);
+        const task::Task<bool> commit = SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
+        auto committing = [commit] { return !commit.IsCompleted(); };
+        co_yield engine::WaitWhile(committing);
+        try {
+            commit.GetResult();
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
         }
     }
     co_yield engine::WaitForSeconds(0.5f);

@@ -41,6 +41,7 @@ void GlyphImage::OnDisable() {
 }
 
 void GlyphImage::SetSprite(const engine::Ref<engine::Sprite>& sprite) {
+    if (!Image) return;
     if (!sprite) {
         Image->set_sprite({});
         Image->set_enabled(false);
@@ -69,13 +70,29 @@ void GlyphImage::ShowFor(const inputsys::InputControl* control) {
     if (!control) return;
     const inputsys::InputControl* key = KeyFor(control);
     if ((refreshPending_ && enabled()) || !key) return;
-    ApplySprite(GlyphProviderRegistry::GetSprite(key, VariantFlagA, VariantFlagB));
+    ShowGlyph(key);
 }
 
 void GlyphImage::RefreshIfPending() {
     if (!refreshPending_) return;
     refreshPending_ = false;
-    if (const inputsys::InputControl* key = GetKey()) ApplySprite(GlyphProviderRegistry::GetSprite(key, VariantFlagA, VariantFlagB));
+    if (const inputsys::InputControl* key = GetKey()) ShowGlyph(key);
+}
+
+void GlyphImage::ShowGlyph(const inputsys::InputControl* key) {
+    ApplySprite(GlyphProviderRegistry::GetSprite(key, VariantFlagA, VariantFlagB));
+}
+
+void GlyphImage::ShowControlsFor(inputsys::InputDevice* device) {
+    KeyboardMouse = false;
+    Controls controls = GetControlsFor(device);
+    if (!controls && KeyboardMouse) controls = GetPcControls();
+    const inputsys::InputControl* first = controls && !controls->empty() ? controls->front() : nullptr;
+    const inputsys::InputControl* key = first ? KeyFor(first) : nullptr;
+    if (key)
+        ShowGlyph(key);
+    else
+        SetSprite({});
 }
 
 }  // namespace orvane

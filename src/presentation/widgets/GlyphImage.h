@@ -3,7 +3,9 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -62,6 +64,19 @@ public:
     virtual const inputsys::InputControl* KeyFor(const inputsys::InputControl* control) { return control; }
     virtual void ApplySprite(const engine::Ref<engine::Sprite>& sprite) { SetSprite(sprite); }
     virtual const inputsys::InputControl* GetKey() = 0;
+
+    using Controls = std::optional<std::vector<const inputsys::InputControl*>>;
+    // Set by GetControlsFor for a keyboard or a mouse: the controls then come from GetPcControls.
+    bool KeyboardMouse = false;
+    // The control hooks of a glyph that shows an action's controls: those for the device, and those
+    // of keyboard and mouse. None here.
+    virtual Controls GetControlsFor(inputsys::InputDevice* /*device*/) { return std::nullopt; }
+    virtual Controls GetPcControls() { return std::nullopt; }
+    // The show operation of a key: the providers' sprite of it, applied.
+    virtual void ShowGlyph(const inputsys::InputControl* key);
+    // The glyph of the first control the hooks give for the device (the keyboard-and-mouse controls
+    // when the hook set KeyboardMouse); no control hides the image.
+    void ShowControlsFor(inputsys::InputDevice* device);
 
     static void DescribeFields(engine::Fields<GlyphImage>& f);
 

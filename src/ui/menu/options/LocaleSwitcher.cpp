@@ -6,7 +6,6 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/sound/SoundHelper.h"
 #include "ui/menu/options/OptionRowLanguage.h"
-#include "ui/menu/options/SettingsCommit.h"
 
 #include "localization/LocalizationSettings.h"
 
@@ -14,6 +13,13 @@
 #include <stdexcept>
 
 namespace orvane {
+
+const std::function<task::Task<bool>()>& LocaleSwitcherLambdas::Commit() {
+    static const std::function<task::Task<bool>()> commit = [] {
+        return SystemSettingsModel::Instance()->CommitOnWorkerAsync(false);
+    };
+    return commit;
+}
 
 task::Task<void> LocaleSwitcher::ConfirmLocaleAsync(engine::Ref<OptionRowLanguage> row) {
     co_await ChangeLocaleAsync(row);
@@ -29,7 +35,7 @@ task::Task<void> LocaleSwitcher::ChangeLocaleAsync(engine::Ref<OptionRowLanguage
     model->LocaleCode->SetValue(code);
     StringTableCache::ReleaseAll();
     LocalizedAssetCache::ReleaseAll();
-    co_await SettingsCommit::RunOnWorkerAsync(false);
+    co_await LocaleSwitcherLambdas::Commit()();
     auto ready = localization::LocalizationSettings::InitializationOperation();
     co_await ready;
     if (ready.Status() == localization::AsyncOperationStatus::Failed) {

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "task/Task.h"
 
+#include <functional>
+
 namespace orvane {
 
 class OptionRowLanguage;
@@ -17,6 +19,12 @@ public:
     // the string tables and localized assets are dropped, the settings are saved on a worker, and
     // the localization's initialisation is awaited. An error of a step ends the task with it.
     static task::Task<void> ChangeLocaleAsync(engine::Ref<OptionRowLanguage> row);
+};
+
+// The locale switch's commit: the model committed (not forced) with the file written on a worker.
+class LocaleSwitcherLambdas {
+public:
+    static const std::function<task::Task<bool>()>& Commit();
 };
 
 }  // namespace orvane

@@ -33,6 +33,8 @@ public:
     void SelectOff();
     // Shows the model's value.
     virtual void Refresh();
+    // Shows the value on the buttons without writing it (the options screen's refresh).
+    void ShowValue(bool on) { Show(on); }
 
     void OnEnable() override { Activate(); }
     void OnDisable() override { Deactivate(); }

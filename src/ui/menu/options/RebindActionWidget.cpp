@@ -1,10 +1,10 @@
 #include "ui/menu/options/RebindActionWidget.h"
 
 #include "boot/settings/SystemSettingsModel.h"
+#include "task/Task.h"
 #include "input/ActionCallbacks.h"
 #include "input/InputHub.h"
 #include "input/UIActions.h"
-#include "ui/menu/options/SettingsCommit.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -178,7 +178,7 @@ void RebindActionWidget::SaveOverrides() {
     if (!asset) return;
     StoredOverrides = inputsys::SaveBindingOverridesAsJson(*asset);
     SystemSettingsModel::Instance()->KeyBindingOverrides->SetValue(StoredOverrides);
-    SettingsCommit::RunOnWorkerAsync(false).Forget();
+    SystemSettingsModel::Instance()->CommitOnWorkerAsync(false).Forget();
 }
 
 void RebindActionWidget::ApplyOverrides(const std::string& text) {

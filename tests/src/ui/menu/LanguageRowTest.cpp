@@ -2,13 +2,13 @@
 // locale, drops the localized caches, saves the code and closes the dialog once the new locale is
 // ready; the menu is suspended while the dialog is open and the focus comes back to the button.
 #include "ui/menu/options/OptionRowLanguage.h"
-#include "ui/menu/options/SettingsCommit.h"
 #include "ui/menu/system/MenuCloseListener.h"
 #include "ui/menu/system/MenuCursorBase.h"
 
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/localization/StringTableCache.h"
+#include "save/SaveManager.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,28 @@ TEST_F(LanguageRowTest, YesSwitchesOnceTheLocaleIsReadyAndSavesTheCode) {
     EXPECT_EQ(orvane::LocalizedAssetCache::GetAsset("Images", "TitleLogo")->name(), "logo_ja");
 }
 
+// The save fails on its worker (the save service is gone when the write runs): the switch ends
+// with the error, so the confirm sound does not play and the dialog stays for the player to answer.
+TEST_F(LanguageRowTest, AFailedSaveEndsTheSwitchWithoutTheSoundOrTheRestore) {
+    Choose("ja");
+    {
+        task::ThreadPool::Batch batch;
+        Dialog()->OnFirstButton();
+        orvane::SaveManager::ResetForTests();
+    }
+    for (int i = 0; i < 30; ++i) {
+        task::ThreadPool::WaitIdle(std::chrono::seconds(10));
+        Player::Step();
+    }
+    EXPECT_EQ(Model()->LocaleCode->Value(), "ja") << "the setting changed before the save";
+    EXPECT_TRUE(ModalMessageDialog::IsOpen());
+    EXPECT_EQ(ChooseSounds(), 1) << "only the choice's";
+    EXPECT_TRUE(MenuSuspended());
+    Dialog()->OnSecondButton();
+    EXPECT_TRUE(MenuResumed());
+    EXPECT_FALSE(ModalMessageDialog::IsOpen());
+}
+
 // Commits that overlap on the workers: whichever order they are written in, the file and the
 // model's basis end at the newest snapshot.
 TEST_F(LanguageRowTest, OverlappingCommitsNeverLeaveAnOlderSnapshot) {
@@ -128,7 +151,7 @@ TEST_F(LanguageRowTest, OverlappingCommitsNeverLeaveAnOlderSnapshot) {
             task::ThreadPool::Batch batch;
             for (const char* code : {"ja", "en", "ja"}) {
                 Model()->LocaleCode->SetValue(code);
-                commits.push_back(orvane::SettingsCommit::RunOnWorkerAsync(false));
+                commits.push_back(Model()->CommitOnWorkerAsync(false));
             }
         }
         ASSERT_TRUE(StepWithWorkersUntil([&] {
