@@ -52,11 +52,11 @@ void Raise(int32_t flag, int32_t total = 1) { GameState::Flags.SetTotal(std::to_
 void Reach(int32_t flag) { GameState::Flags.Counters.insert_or_assign(std::to_string(flag), 0); }
 
 struct Tables {
-    std::vector<t10::Native<ChartUnitData>> units;
-    std::vector<t10::Native<ChartOpeningFlags>> opening;
-    std::vector<t10::Native<ChartGlowingFlags>> glowing;
-    std::vector<t10::Native<ChartCurrentLocationFlags>> locations;
-    std::vector<t10::Native<ChartConnectionData>> connections;
+    std::vector<t10::Native<ChartUnitData>> units{};
+    std::vector<t10::Native<ChartOpeningFlags>> opening{};
+    std::vector<t10::Native<ChartGlowingFlags>> glowing{};
+    std::vector<t10::Native<ChartCurrentLocationFlags>> locations{};
+    std::vector<t10::Native<ChartConnectionData>> connections{};
 };
 
 class ChartModelTest : public ::testing::Test {
@@ -207,7 +207,7 @@ TEST_F(ChartModelTest, TheRouteFollowsTheFirstReachedConnectionAndKeepsToTheStag
     const std::vector<Case> cases{
         {"nothing reached", {}, 2, {1}},
         {"the first connection that passes wins", {2, 5}, 2, {1, 5}},
-        {"on through reached locations", {2}, 4, {1, 2, 3}},
+        {"on through reached locations", {2, 3}, 4, {1, 2, 3}},
         {"a last entry of another stage is dropped once", {2, 3}, 2, {1, 2}},
     };
     for (const Case& c : cases) {
@@ -226,9 +226,10 @@ TEST_F(ChartModelTest, ARefreshExtendsTheRouteAndRestartsItAtTheFirstStage) {
     Reach(2);
     ChartModel model;
     model.RefreshCurrentLocation();
-    EXPECT_EQ(model.Route, (std::vector<int32_t>{1, 2})) << "an empty route starts at the start location";
+    EXPECT_EQ(model.Route, (std::vector<int32_t>{1})) << "an empty route starts at the start location";
 
     Update(model);
+    EXPECT_EQ(model.Route, (std::vector<int32_t>{1, 2}));
     Reach(3);
     model.RefreshCurrentLocation();
     EXPECT_EQ(model.Route, (std::vector<int32_t>{1, 2, 3})) << "extended from its last entry";
@@ -295,7 +296,7 @@ TEST_F(ChartModelTest, RaisedVisualsGoBackDisabledUnderTheirParentsWithTheirLoca
     model.RestoreRaisedVisuals();
     for (const Ref<ui::Image>& image : {line, icon}) {
         EXPECT_FALSE(image->enabled());
-        EXPECT_EQ(image->transformPtr()->parent(), home->transformPtr());
+        EXPECT_EQ(image->transformPtr()->parent().get(), home->transformPtr());
         EXPECT_EQ(image->transformPtr()->localPosition(), engine::Vector3(3.0f, 4.0f, 0.0f)) << "not world-preserving";
     }
     EXPECT_TRUE(model.RaisedLines.empty());

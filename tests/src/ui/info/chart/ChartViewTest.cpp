@@ -187,7 +187,7 @@ TEST_F(ChartViewTest, TheRouteColoursItsLinesAndPlacesTheMarkerAndThePointer) {
     Apply({{1, S::Open}, {3, S::Open}, {5, S::Open}, {9, S::Open}});
     view->ShowRoute({1});
     EXPECT_EQ(LinkOf(1, 5).Line->color(), ChartNode::OpenLinkColor) << "one entry draws no line";
-    EXPECT_EQ(view->LocationMarker->transformPtr()->parent(), nodes[1]->transformPtr());
+    EXPECT_EQ(view->LocationMarker->transformPtr()->parent().get(), nodes[1]->transformPtr());
     EXPECT_TRUE(view->EvenPointer->activeSelf()) << "key 4";
     EXPECT_FALSE(view->OddPointer->activeSelf());
     EXPECT_EQ(view->EvenPointer->transformPtr()->localPosition(), engine::Vector3(4.0f, 8.0f, 0.0f));
@@ -198,8 +198,8 @@ TEST_F(ChartViewTest, TheRouteColoursItsLinesAndPlacesTheMarkerAndThePointer) {
     EXPECT_TRUE(nodes[1]->HasRouteLink);
     EXPECT_FALSE(nodes[5]->HasRouteLink);
     engine::Transform* links = nodes[1]->LinkLayer.get();
-    EXPECT_EQ(links->GetChild(links->childCount() - 1), LinkOf(1, 5).Line->transformPtr()) << "drawn on top";
-    EXPECT_EQ(view->LocationMarker->transformPtr()->parent(), nodes[9]->transformPtr());
+    EXPECT_EQ(links->GetChild(links->childCount() - 1).get(), LinkOf(1, 5).Line->transformPtr()) << "drawn on top";
+    EXPECT_EQ(view->LocationMarker->transformPtr()->parent().get(), nodes[9]->transformPtr());
     EXPECT_EQ(view->LocationMarker->transformPtr()->localPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
 
     view->PlacePointer(7);
@@ -221,11 +221,11 @@ TEST_F(ChartViewTest, UnderTheLocationBannerTheMarkerMovesAcrossThenDown) {
     engine::Vector3 at = view->LocationMarker->transformPtr()->position();
     EXPECT_NEAR(at.x, target.x, 0.01f) << "across in 0.5 s";
     EXPECT_NEAR(at.y, start.y, 0.01f);
-    EXPECT_EQ(view->LocationMarker->transformPtr()->parent(), nodes[1]->transformPtr());
+    EXPECT_EQ(view->LocationMarker->transformPtr()->parent().get(), nodes[1]->transformPtr());
     engine::Player::Step(31);
     at = view->LocationMarker->transformPtr()->position();
     EXPECT_NEAR(at.y, target.y, 0.01f) << "then down in 0.5 s";
-    EXPECT_EQ(view->LocationMarker->transformPtr()->parent(), nodes[9]->transformPtr());
+    EXPECT_EQ(view->LocationMarker->transformPtr()->parent().get(), nodes[9]->transformPtr());
     EXPECT_EQ(view->LocationMarker->transformPtr()->localPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
 }
 
@@ -304,7 +304,7 @@ TEST_F(ChartViewTest, RaisedLinksWalkThroughPathPointsAndGoBackWithTheHudModel) 
 
     nodes[1]->SetLinksRaised(true);
     EXPECT_TRUE(toPoint->enabled());
-    EXPECT_EQ(toPoint->transformPtr()->parent(), nodes[1]->FrontLayer.get());
+    EXPECT_EQ(toPoint->transformPtr()->parent().get(), nodes[1]->FrontLayer.get());
     EXPECT_TRUE(pastPoint->enabled()) << "the walk went on through the path point";
     EXPECT_EQ(nodes[9]->Icon->sprite(), lockedSprite) << "a locked location previews its locked icon";
     EXPECT_TRUE(nodes[9]->Icon->enabled());
@@ -313,8 +313,8 @@ TEST_F(ChartViewTest, RaisedLinksWalkThroughPathPointsAndGoBackWithTheHudModel) 
 
     model->RestoreRaisedVisuals();
     EXPECT_FALSE(toPoint->enabled());
-    EXPECT_EQ(toPoint->transformPtr()->parent(), nodes[1]->LinkLayer.get());
-    EXPECT_EQ(pastPoint->transformPtr()->parent(), nodes[3]->LinkLayer.get());
+    EXPECT_EQ(toPoint->transformPtr()->parent().get(), nodes[1]->LinkLayer.get());
+    EXPECT_EQ(pastPoint->transformPtr()->parent().get(), nodes[3]->LinkLayer.get());
     EXPECT_TRUE(model->RaisedLines.empty());
 
     // Path points linked in a ring end the walk with a warning.
@@ -328,11 +328,11 @@ TEST_F(ChartViewTest, RaisedLinksWalkThroughPathPointsAndGoBackWithTheHudModel) 
 
 TEST_F(ChartViewTest, NodeDataComeFromTheUnitRowsAndPicturesLoadOnce) {
     menu_content_fixture::MenuContent content;
-    t10::Native<ChartUnitData> location;
+    masterdata::ChartUnitDataT location;
     location.Id = 1, location.ListPosition = 3, location.Period = 7, location.HasDetails = true;
     location.DetailText = "caption", location.TitleText = "name", location.ImageName = "Harbour";
     location.GlowTextA1 = "a1", location.GlowTextA2 = "a2", location.GlowTextB1 = "b1", location.GlowTextB2 = "b2";
-    t10::Native<ChartUnitData> point;
+    masterdata::ChartUnitDataT point;
     point.Id = 3, point.ListPosition = 4, point.Period = 2, point.HasDetails = false, point.DetailText = "unused";
     content.Rows<ChartUnitData>({location, point});
     content.Sprite(AssetAddress::ChartImage("Harbour"));
