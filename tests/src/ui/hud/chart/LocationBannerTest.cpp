@@ -56,12 +56,16 @@ protected:
         GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>()->transformPtr()->SetParent(
             hud->transformPtr(), false);
 
-        chartPrefab = GameObject::CreateAsset("Chart");
-        holder = Part<HudChartHolder>("ChartHolder");
-        holder->chartPrefab = Ref<GameObject>(chartPrefab.get());
-        host = Part<LocationWatcherHost>("LocationWatcher");
-        ASSERT_TRUE(Player::RunUntil([&] { return host->Watcher() && holder->chartObject; }, 30));
-        ASSERT_EQ(manager->locationWatcherHost, host);
+        // The bundled HUD's chart holder and location watcher host.
+        ASSERT_TRUE(Player::RunUntil(
+            [&] {
+                return manager->chartHolder && manager->chartHolder->chartObject && manager->locationWatcherHost &&
+                       manager->locationWatcherHost->Watcher();
+            },
+            30));
+        holder = manager->chartHolder;
+        host = manager->locationWatcherHost;
+        EXPECT_FALSE(holder->chartObject->activeSelf());
         ASSERT_TRUE(host->Window());
         EXPECT_FALSE(host->Window()->activeSelf()) << "hidden until a phase changes";
         banner = host->Window()->GetComponent<LocationBanner>();
@@ -106,7 +110,6 @@ protected:
     Ref<AssetManager> assets;
     Ref<HudRoot> hud;
     Ref<HudPopupSequencer> manager;
-    std::shared_ptr<GameObject> chartPrefab;
     Ref<HudChartHolder> holder;
     Ref<LocationWatcherHost> host;
     Ref<LocationBanner> banner;
