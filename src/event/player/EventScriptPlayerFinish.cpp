@@ -26,7 +26,7 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/options/OptionValues.h"

@@ -7,8 +7,8 @@ bool ChartCurrentLocationFlags::IsReachable(const std::vector<ChartCurrentLocati
     bool result = false;
     for (const auto& row : rows) {
         if (row->Key() != location) continue;
-        const bool test = hasCount(ChartFlagKey(row->Flag()));
-        result = row->Chain() ? result && test : result || test;
+        // The store is asked only when the answer can change the result.
+        if (row->Chain() ? result : !result) result = hasCount(ChartFlagKey(row->Flag()));
     }
     return result;
 }

@@ -4,12 +4,26 @@ namespace orvane {
 
 int32_t ChartUnitData::State(const std::vector<ChartOpeningFlags>& opening,
                              const std::vector<ChartGlowingFlags>& glowing, const ChartFlagTest& isSet) const {
+    return State([&](int32_t key) { return ChartOpeningFlags::IsOpen(opening, key, isSet); },
+                 [&](int32_t key, bool all) { return ChartGlowingFlags::Holds(glowing, key, all, isSet); });
+}
+
+int32_t ChartUnitData::State(const OpeningTest& isOpen, const GlowTest& glows) const {
     const auto* r = Get();
-    if (ChartOpeningFlags::IsOpen(opening, r->OpeningKey(), isSet)) return StateOpen;
+    if (isOpen(r->OpeningKey())) return StateOpen;
     if (r->GlowKeyA() <= 0 && r->GlowKeyB() <= 0) return StatePlain;
-    if (ChartGlowingFlags::Holds(glowing, r->GlowKeyA(), r->GlowAllA(), isSet)) return StateGlowA;
-    if (ChartGlowingFlags::Holds(glowing, r->GlowKeyB(), r->GlowAllB(), isSet)) return StateGlowB;
+    if (glows(r->GlowKeyA(), r->GlowAllA())) return StateGlowA;
+    if (glows(r->GlowKeyB(), r->GlowAllB())) return StateGlowB;
     return StatePlain;
+}
+
+int32_t ChartUnitData::RefreshedState(int32_t current, const OpeningTest& isOpen, const GlowTest& glows) const {
+    const auto* r = Get();
+    if (isOpen(r->Id())) return StateOpen;
+    if (r->GlowKeyA() < 1 && r->GlowKeyB() < 1) return current;
+    if (glows(r->GlowKeyA(), r->GlowAllA())) return StateGlowA;
+    if (glows(r->GlowKeyB(), r->GlowAllB())) return StateGlowB;
+    return current;
 }
 
 std::optional<ChartUnitData::PeriodPart> ChartUnitData::PeriodWordOf(int32_t period) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ public:
     // tested whenever either key is positive.
     int32_t State(const std::vector<ChartOpeningFlags>& opening, const std::vector<ChartGlowingFlags>& glowing,
                   const ChartFlagTest& isSet) const;
+
+    // Whether the opening condition of a key holds; whether a glow set holds (all or any).
+    using OpeningTest = std::function<bool(int32_t key)>;
+    using GlowTest = std::function<bool(int32_t key, bool all)>;
+    // The same rule over given condition tests, keyed by OpeningKey.
+    int32_t State(const OpeningTest& isOpen, const GlowTest& glows) const;
+    // The refresh of a unit's state: open when the condition keyed by the unit's Id holds; else A
+    // or B when a glow key is positive and its set holds; else the state it had.
+    int32_t RefreshedState(int32_t current, const OpeningTest& isOpen, const GlowTest& glows) const;
 
     // The period word (0 to 6) and whether the odd half word applies, for periods 0 to 14; none otherwise.
     struct PeriodPart {

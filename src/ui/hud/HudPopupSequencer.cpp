@@ -7,7 +7,7 @@
 #include "ui/hud/popups/FloatingPopup.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/parts/LocationWatcherHost.h"
+#include "ui/hud/chart/LocationWatcherHost.h"
 #include "ui/hud/parts/ObjectiveGuide.h"
 #include "ui/hud/popups/QuestNoticeClose.h"
 #include "ui/hud/parts/SingleTargetMarkerHost.h"

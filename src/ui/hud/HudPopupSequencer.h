@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/parts/HudTargetPart.h"
 #include "ui/hud/parts/HudToggleMarker.h"
 #include "ui/menu/widgets/TweenHelper.h"

@@ -4,7 +4,7 @@
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/parts/LocationWatcherHost.h"
+#include "ui/hud/chart/LocationWatcherHost.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/windows/UiWindowPool.h"
 

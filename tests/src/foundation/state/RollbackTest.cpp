@@ -8,7 +8,7 @@
 #include "masterdata/tables/QuestEventlist.h"
 #include "save/RollbackDataExtensions.h"
 #include "src/masterdata/tables8/Fixtures.h"
-#include "ui/hud/parts/HudChartHolder.h"
+#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 

@@ -61,6 +61,15 @@ TEST(ChartTables, CurrentLocationFoldsRowsByOrAndAndFromFalse) {
     EXPECT_FALSE(ChartCurrentLocationFlags::IsReachable(rows, 30, SetFlags({5})));  // false and anything
     EXPECT_TRUE(ChartCurrentLocationFlags::IsReachable(rows, 20, SetFlags({4})));
     EXPECT_FALSE(ChartCurrentLocationFlags::IsReachable(rows, 40, SetFlags({1, 2, 3, 4, 5})));
+
+    // The store is asked only where the answer can change the result.
+    std::vector<std::string> asked;
+    const ChartFlagTest counting = [&asked](std::string_view key) {
+        asked.emplace_back(key);
+        return key == "3" || key == "4";
+    };
+    EXPECT_TRUE(ChartCurrentLocationFlags::IsReachable(rows, 20, counting));
+    EXPECT_EQ(asked, (std::vector<std::string>{"4"})) << "an AND on false and an OR on true skip the store";
 }
 
 TEST(ChartTables, UnitStatesAndPeriodWords) {
