@@ -290,14 +290,7 @@ void BattleContext::EndBattle() {
     const auto hud = GlobalGameState::Hud();
     if (hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(true);
     const auto overrides = GlobalGameState::BattleOverrides();
-    if (overrides && overrides->AnyEnabled()) {
-        overrides->Set(false, false, false, false);
-        if (const auto& player = GetPlayerUnit()) {
-            if (const auto status = BattleUnits::Status(player)) status->SetValue(status->Maximum());
-        }
-        if (hud && hud->windowLoader && !hud->windowLoader->notices.empty())
-            hud->windowLoader->CloseWindow(hud->windowLoader->notices.front());
-    }
+    if (overrides && overrides->AnyEnabled()) overrides->Reset();
 }
 
 void BattleContext::AddHpRequest(const std::string& id, const std::string& targetName, std::int32_t percent) {

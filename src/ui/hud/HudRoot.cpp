@@ -4,6 +4,7 @@
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/parts/HudStatusPanel.h"
 #include "ui/hud/parts/LocationWatcherHost.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/windows/UiWindowPool.h"
@@ -65,7 +66,8 @@ void HudRoot::DestroyHud() {
 
 void HudRoot::DescribeFields(engine::Fields<HudRoot>& f) {
     f("windowPool", &HudRoot::windowPool)("uiCamera", &HudRoot::uiCamera)("manager", &HudRoot::manager)(
-        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader);
+        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader)(
+        "statusPanel", &HudRoot::statusPanel);
 }
 
 }  // namespace orvane
