@@ -300,6 +300,8 @@ void BattleCameraDirector::Setup() {
     if (auto* v = dynamic_cast<render::Volume*>(volume.get())) volume_ = engine::Ref<render::Volume>(v);
     else if (auto* object = dynamic_cast<engine::GameObject*>(volume.get())) volume_ = object->GetComponent<render::Volume>();
     if (!volume_) volume_ = PrefabRegistry::SpawnRegisteredVolume();
+    // Without colour adjustments the saturation reads 0 throughout, so the zoom-out does not wait.
+    if (!Adjustments()) engine::Debug::LogWarning(NoAdjustmentsLog);
     machine_->SetStartState<IntroSetupState>();
     machine_->Update();
     if (isStopped_) return;

@@ -55,6 +55,8 @@ public:
     static constexpr float ArrivalDistance = 0.1f;
     static constexpr const char* BadIntroLog = "BattleCameraDirector: no intro clip for id {0}; the intro ends";
     static constexpr const char* NoClipLog = "BattleCameraDirector: the intro clip {0} did not load; the intro ends";
+    static constexpr const char* NoAdjustmentsLog =
+        "BattleCameraDirector: the battle volume has no colour adjustments; the screen keeps its colour";
 
     BattleCameraDirector();
     ~BattleCameraDirector();
