@@ -92,14 +92,16 @@ TEST_F(BattleContextTest, TwoBeginsRestartTheSpawnCountAndTheEncounterValueIsCon
 
 TEST_F(BattleContextTest, AnEmptyBattleAndAnEntryOutsideTheTablePlaceNothing) {
     auto scout = Unit("scout");
+    auto guard = Unit("guard");
     battle->Begin(4);  // its first unit count is 0
     battle->SpawnPhaseUnits();
     EXPECT_TRUE(battle->IsEmptyBattle());
-    battle->Begin(3);
+    battle->Begin(3);  // the flow's set-up places entry 0 (both names are present)
+    const auto placed = battle->GetUnits().size();
     battle->FlowController->EntryCounter = 7;
     battle->SpawnPhaseUnits();
     EXPECT_FALSE(battle->IsEmptyBattle());
-    EXPECT_TRUE(battle->GetUnits().empty());
+    EXPECT_EQ(battle->GetUnits().size(), placed) << "entry 7 places nothing";
 }
 
 TEST_F(BattleContextTest, OnlyTheEntrysGroupIsPlacedAndAPresentNameIsReused) {
