@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace orvane {
@@ -23,10 +24,11 @@ void CountLabel::WatchBattle() {
     busySubscription_.Dispose();
     const auto battle = GlobalGameState::Battle();
     if (!battle) return;
-    bool first = true;
-    busySubscription_ = battle->Busy.Subscribe([this, first](const bool& busy) mutable {
-        if (first) {
-            first = false;
+    // Shared: the observer may be copied between the current value and the changes.
+    auto first = std::make_shared<bool>(true);
+    busySubscription_ = battle->Busy.Subscribe([this, first](const bool& busy) {
+        if (*first) {
+            *first = false;
             return;
         }
         OnBusyChanged(busy);
