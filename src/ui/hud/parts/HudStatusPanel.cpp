@@ -1,5 +1,0 @@
-#include "ui/hud/parts/HudStatusPanel.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::HudStatusPanel, HudStatusPanel)
