@@ -6,7 +6,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/parts/HudStatusPanel.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 
@@ -54,7 +54,8 @@ void BattleOverrideFlags::ApplyHudState() const {
     const bool hides = HidesHealthDisplay();
     if (const auto player = PlayerOf(GlobalGameState::Battle())) player->SetFlag29(hides);
     const auto hud = GlobalGameState::Hud();
-    if (hud && hud->statusPanel) hud->statusPanel->SetOverridePartShown(!hides);
+    // The panel's second instance is its override part (the first follows visibility every frame).
+    if (hud && hud->hudPanel && hud->hudPanel->panelInstanceB) hud->hudPanel->panelInstanceB->SetActive(!hides);
 }
 
 void BattleOverrideFlags::Reset() {

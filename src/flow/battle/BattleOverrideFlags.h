@@ -36,8 +36,8 @@ public:
     void ApplyDefeat(bool hitFirst, bool hitSecond, const engine::Ref<CharacterBase>& unit) const;
     // Every unit of the current battle ignores damage exactly while AnyDefeatEnabled.
     void ApplyIgnoreDamage() const;
-    // The player's override state follows HidesHealthDisplay; the HUD status panel's override part
-    // is shown only while it is clear.
+    // The player's override state follows HidesHealthDisplay; the override part of the HUD's panel
+    // host (its second panel instance) is shown only while it is clear.
     void ApplyHudState() const;
     // Clears the four flags, refills the player's HP, clears its override state and closes the
     // oldest battle notice (none without one).

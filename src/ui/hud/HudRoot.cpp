@@ -4,7 +4,6 @@
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/parts/HudStatusPanel.h"
 #include "ui/hud/parts/LocationWatcherHost.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/windows/UiWindowPool.h"
@@ -66,8 +65,7 @@ void HudRoot::DestroyHud() {
 
 void HudRoot::DescribeFields(engine::Fields<HudRoot>& f) {
     f("windowPool", &HudRoot::windowPool)("uiCamera", &HudRoot::uiCamera)("manager", &HudRoot::manager)(
-        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader)(
-        "statusPanel", &HudRoot::statusPanel);
+        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader);
 }
 
 }  // namespace orvane

@@ -18,7 +18,6 @@ namespace orvane {
 
 class AutoHudPanel;
 class HudPopupSequencer;
-class HudStatusPanel;
 class ObjectiveGuide;
 class UiWindowLoader;
 class UiWindowPool;
@@ -36,8 +35,6 @@ public:
     // The panel host of the field HUD panels.
     engine::Ref<AutoHudPanel> hudPanel;
     engine::Ref<UiWindowLoader> windowLoader;
-    // The status panel; battles raise its intro flag and hide its override part.
-    engine::Ref<HudStatusPanel> statusPanel;
     // What the HUD's parts share; always present.
     std::shared_ptr<HudSharedState> sharedState = std::make_shared<HudSharedState>();
     // Filled by the objective guide when it starts.

@@ -22,7 +22,7 @@
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/parts/HudStatusPanel.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 
 #include "engine/core/Debug.h"
 #include "render/Volume.h"
@@ -90,7 +90,8 @@ void BattleSetupState::Enter() {
         if (!table.Option7()) {
             if (const auto camera = GlobalGameState::CameraService()) camera->Detach();
             const auto hud = GlobalGameState::Hud();
-            if (hud && hud->statusPanel) hud->statusPanel->IntroActive = true;
+            // The field HUD panels stay hidden while the intro plays.
+            if (hud && hud->hudPanel) hud->hudPanel->hidden = true;
             EnableBattleVolume();
         }
     }
@@ -130,6 +131,8 @@ task::Task<void> BattleSetupState::FadeInUnitsAsync() {
     BattleFlowController& owner = Owner();
     if (owner.EntryCounter == 0) co_return;
     IFlowContext& context = *owner.Context;
+    const engine::Ref<BattleFlowController> alive(&owner);
+    const std::shared_ptr<bool> stateAlive = alive_;
     Busy = true;
     task::CancellationTokenSource source;
     std::vector<task::Task<void>> fades;
@@ -143,9 +146,10 @@ task::Task<void> BattleSetupState::FadeInUnitsAsync() {
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("BattleSetupState: a unit fade ended early: ") + error.what());
     }
+    if (!alive) co_return;
     for (const auto& unit : IFlowContext::UnitList(context.GetUnits()))
         if (unit) unit->HoldFlag = false;
-    Busy = false;
+    if (*stateAlive) Busy = false;
 }
 
 task::Task<void> BattleSetupState::PreloadUnitAssetsAsync() {
