@@ -17,7 +17,7 @@
 #include "masterdata/tables/BodyData.h"
 #include "presentation/effects/EffectPool.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/parts/HudStatusPanel.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/BattleCutInPanel.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 
@@ -266,7 +266,10 @@ BattleCameraDirector::BattleCameraDirector() {
     }
 }
 
-BattleCameraDirector::~BattleCameraDirector() { updateSubscription_.Dispose(); }
+BattleCameraDirector::~BattleCameraDirector() {
+    *alive_ = false;
+    updateSubscription_.Dispose();
+}
 
 void BattleCameraDirector::Initialize() {
     if (AnimationClipNames.empty()) {
@@ -344,7 +347,7 @@ void BattleCameraDirector::Stop() {
 
 void BattleCameraDirector::Finish() {
     const auto hud = GlobalGameState::Hud();
-    if (hud && hud->statusPanel) hud->statusPanel->IntroActive = false;
+    if (hud && hud->hudPanel) hud->hudPanel->hidden = false;
     SetDesaturated(false);
     if (camera_) camera_->gameObject()->SetActive(false);
     if (UiWindowLoader* loader = Loader()) {
@@ -356,6 +359,7 @@ void BattleCameraDirector::Finish() {
 }
 
 task::Task<void> BattleCameraDirector::TweenSaturationAsync(float target, float duration, task::CancellationToken token) {
+    const std::shared_ptr<bool> alive = alive_;
     const float start = Saturation();
     float elapsed = 0.0f;
     while (duration > elapsed) {
@@ -363,6 +367,7 @@ task::Task<void> BattleCameraDirector::TweenSaturationAsync(float target, float 
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         if (render::ColorAdjustments* adjustments = Adjustments()) adjustments->saturation.set_value((target - start) * t + start);
         co_await task::NextFrame(task::PlayerLoopTiming::Update, token);
+        if (!*alive) co_return;
     }
     if (render::ColorAdjustments* adjustments = Adjustments()) adjustments->saturation.set_value(target);
 }

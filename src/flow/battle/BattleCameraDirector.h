@@ -96,6 +96,8 @@ private:
     rx::Disposable updateSubscription_;
     std::array<std::string, IntroCount> animationNames_;
     std::array<float, IntroCount> animationEndTimes_{};
+    // Cleared when the director goes while a saturation tween still runs.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orvane

@@ -4,6 +4,8 @@
 
 #include "task/Task.h"
 
+#include <memory>
+
 namespace orvane {
 
 // Entered once per phase entry: the entry's units placed and faded in, the player idled, the
@@ -17,6 +19,8 @@ public:
     // Held while a later entry's units fade in.
     bool Busy = false;
 
+    ~BattleSetupState() override { *alive_ = false; }
+
     void Enter() override;
     void Update() override;
 
@@ -24,6 +28,10 @@ public:
     task::Task<void> PreloadUnitAssetsAsync();
     // The battle volume's colour adjustments on, the screen grey.
     static void EnableBattleVolume();
+
+private:
+    // Cleared when the state goes (a new battle rebuilds the machine) while a fade still runs.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orvane
