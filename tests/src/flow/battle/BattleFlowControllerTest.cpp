@@ -17,11 +17,16 @@
 #include "character/player/PlayerController.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "presentation/hud/QuestTrackerHud.h"
 #include "presentation/time/TimerManager.h"
 
 #include "addressables/Addressables.h"
+#include "ui/Canvas.h"
 
 namespace battle_flow_test {
 
@@ -225,6 +230,43 @@ TEST_F(BattleFlowTest, AnOrdinaryHitLeavesHpWhileIgnoreDamageIsSet) {
     body->character->IgnoreDamage = false;
     FsmCharacterRoutines::DelayedDamage(*body->character, attack, machineSwitch, {});
     EXPECT_EQ(body->unit->Status->CurrentValue(), 95);
+}
+
+TEST_F(BattleFlowTest, AUnitCountOf1221000NeverOpensTheCountWindow) {
+    auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
+    GlobalGameState::SetHud(hud);
+    auto canvas = GameObject::Create("Canvas");
+    hud->windowLoader = canvas->AddComponent<UiWindowLoader>();
+    hud->windowLoader->canvas = canvas->AddComponent<ui::Canvas>();
+    SetPlayerState(9);
+    // Two entries, the first a countdown: unit count 2 opens the window, 1221000 does not.
+    for (const auto& [table, opens] : {std::pair{6, true}, std::pair{8, false}}) {
+        battle->Begin(table);
+        Frame(2);
+        ASSERT_TRUE(In<BattlePhaseState>()) << table;
+        EXPECT_EQ(static_cast<bool>(hud->windowLoader->flowWindow), opens) << table;
+        battle->EndBattle();
+        Frame();
+        EXPECT_FALSE(hud->windowLoader->flowWindow) << table;
+    }
+    GlobalGameState::SetHud({});
+}
+
+TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsTheParty) {
+    Npc wolf("Wolf", Vector3(3, 0, 0), 1234);
+    Npc stray("Stray", Vector3(4, 0, 0), 1235);
+    auto status = std::make_shared<CharacterStatus>();
+    status->CycleFlag = true;
+    CharacterStatusRegistry::Instance()->RegisterStatus(1234, status);
+    battle->GetUnitRegistry().Downed = {wolf.character, stray.character};
+    auto join = BattleEndState::JoinDownedUnitsAsync(*battle);
+    ASSERT_TRUE(Player::RunUntil([&] { return join.IsCompleted(); }, 10));
+    EXPECT_TRUE(status->KeepsPosition);
+    EXPECT_FALSE(status->CycleFlag);
+    EXPECT_TRUE(battle->GetPartyGroup().InParty(wolf.character));
+    EXPECT_TRUE(GameState::HasBodyIdA(1234));
+    EXPECT_FALSE(battle->GetPartyGroup().InParty(stray.character)) << "no stored status";
+    EXPECT_FALSE(GameState::HasBodyIdA(1235));
 }
 
 }  // namespace battle_flow_test
