@@ -9,7 +9,13 @@
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/info/tutorial/TextHolder.h"
 
+#include "src/masterdata/tables10/Fixture.h"
 #include "src/presentation/HudFixture.h"
+#include "support/CharacterStubs.h"
+
+#include "character/CharacterComponentBundle.h"
+#include "character/status/StatusSetup.h"
+#include "masterdata/tables/BodyTag.h"
 
 #include "addressables/Addressables.h"
 #include "localization/StringTable.h"
@@ -108,6 +114,25 @@ TEST(CountLabel, ShowsTheCountAndHidesWhenTheBattleEnds) {
     Object::Destroy(object);
     Player::Step();
     EXPECT_FALSE(GlobalGameState::ListenerToggle());
+}
+
+TEST(BattleUnitPanelList, AUnitIsOfTheAcceptedKindWhenItsTagNameHoldsTheKindBytesAnywhere) {
+    auto object = GameObject::Create("Unit");
+    auto character = object->AddComponent<testsupport::RecordingCharacter>();
+    auto unit = object->AddComponent<StatusSetup>();
+    character->Components = std::make_shared<CharacterComponentBundle>();
+    character->Components->Component = unit;
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"boss", true}, Case{"cave_boss_02", true}, Case{"cave_bos_s", false},
+                          Case{"", false}}) {
+        masterdata::BodyTagT row;
+        row.Id = 1, row.Name = c.name;
+        unit->Calculator->SetTagRow(t10::Rows<BodyTag>({row}).front());
+        EXPECT_EQ(BattleUnitPanelList::IsAcceptedKind(character), c.accepted) << c.name;
+    }
 }
 
 }  // namespace battle_unit_panel_list_test
