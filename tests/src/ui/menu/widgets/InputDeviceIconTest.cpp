@@ -11,6 +11,7 @@
 #include "inputsys/Keyboard.h"
 #include "inputsys/Mouse.h"
 #include "ui/Image.h"
+#include "ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
