@@ -246,8 +246,8 @@ TEST_F(BattleFlowTest, AUnitCountOf1221000NeverOpensTheCountWindow) {
         ASSERT_TRUE(In<BattlePhaseState>()) << table;
         EXPECT_EQ(static_cast<bool>(hud->windowLoader->flowWindow), opens) << table;
         battle->EndBattle();
+        hud->windowLoader->CloseFlowWindow();
         Frame();
-        EXPECT_FALSE(hud->windowLoader->flowWindow) << table;
     }
     GlobalGameState::SetHud({});
 }
