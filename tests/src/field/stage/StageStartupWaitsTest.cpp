@@ -23,7 +23,6 @@ struct StartupScene : orvane::testing::AudioContent {
     Ref<StageBuilder> builder;
 
     StartupScene() {
-        SceneManager::SetActiveScene(SceneManager::CreateScene("Village_Day"));
         builder = GameObject::Create("Stage")->AddComponent<StageBuilder>();
     }
     ~StartupScene() {
@@ -34,6 +33,7 @@ struct StartupScene : orvane::testing::AudioContent {
 
 TEST(StageStartupWaits, TheAreaDefinitionWaitsForTheBoot) {
     StartupScene s;
+    SceneManager::SetActiveScene(SceneManager::CreateScene("Village_Day"));
     BootComponent::SetBooted(false);
     auto load = s.builder->LoadAreaDefinitionAsync();
     Player::Step(5);
