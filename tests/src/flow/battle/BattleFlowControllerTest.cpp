@@ -182,6 +182,32 @@ TEST_F(BattleFlowTest, AnEmptyScriptedBattleClosesWithoutThePauseAndReleasesItsT
     EXPECT_FALSE(Flow().PhaseTimer);
 }
 
+// Every field scene begins battle 0: an empty battle of one clear entry. Without an active body no
+// met condition is reported, so it is not run; with one it runs from set-up to the close.
+TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
+    CharacterStatusRegistry::Instance()->ActiveBodyComponent = {};
+    battle->Begin(0);
+    EXPECT_FALSE(battle->Busy.Value());
+    EXPECT_FALSE(Flow().FlowMachine) << "the flow is not set up";
+    EXPECT_TRUE(battle->IsEmptyBattle());
+
+    CharacterStatusRegistry::Instance()->ActiveBodyComponent = body->unit;
+    SetPlayerState(9);
+    battle->Begin(0);
+    EXPECT_TRUE(battle->Busy.Value());
+    Frame(2);
+    ASSERT_TRUE(In<BattlePhaseState>());
+    ASSERT_EQ(battle->GetRequestQueue().ClearRequests().size(), 1u);
+    FramesIn<BattlePhaseState>(10);
+    ASSERT_TRUE(In<BattleEndState>()) << "met at once; the tracker without a view gives the target flag";
+    Frame(2);
+    EXPECT_TRUE(In<BattleEndState>()) << "waits for the player's rest state";
+    SetPlayerState(BattleEndState::RestState);
+    Frame(2);
+    EXPECT_TRUE(In<BattleClosedState>());
+    EXPECT_FALSE(battle->Busy.Value()) << "closed without the pause";
+}
+
 TEST_F(BattleFlowTest, StopReleasesThePhaseTimerFromTheManager) {
     SetPlayerState(9);
     battle->Begin(6);
