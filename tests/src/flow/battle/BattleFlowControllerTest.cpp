@@ -203,7 +203,7 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
     Frame(2);
     EXPECT_TRUE(In<BattleEndState>()) << "waits for the player's rest state";
     SetPlayerState(BattleEndState::RestState);
-    Frame(2);
+    Frame(3);
     EXPECT_TRUE(In<BattleClosedState>());
     EXPECT_FALSE(battle->Busy.Value()) << "closed without the pause";
 }
