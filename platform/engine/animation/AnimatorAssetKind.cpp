@@ -1,5 +1,6 @@
-// Catalog entries of type RuntimeAnimatorController load through the controller loader; the assets
-// a controller names resolve through the serialization's asset resolver.
+// Catalog entries of type RuntimeAnimatorController load through the controller loader, entries of
+// type AnimationClip through its clip reader; the assets they name resolve through the
+// serialization's asset resolver.
 #include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/content/AssetKinds.h"
 #include "engine/serialization/Serialization.h"
@@ -27,6 +28,17 @@ const bool registered = [] {
          return made;
        },
        {}});
+  engine::AssetKinds::Register({"AnimationClip", typeid(engine::AnimationClip),
+                                [](const std::filesystem::path& file) {
+                                  engine::AnimatorControllerLoader::Options options;
+                                  options.resolveObject = [](const std::string& address) {
+                                    return engine::Ref<engine::Object>(Resolve(address, typeid(engine::Object)));
+                                  };
+                                  std::shared_ptr<engine::Object> made =
+                                      engine::AnimatorControllerLoader::LoadClipFile(file, options);
+                                  return made;
+                                },
+                                {}});
   return true;
 }();
 

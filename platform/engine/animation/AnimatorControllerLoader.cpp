@@ -23,8 +23,9 @@ using nlohmann::json;
 struct Context {
   std::string controller;
   const AnimatorControllerLoader::Options& options;
+  const char* kind = "animator controller";
   [[noreturn]] void Fail(const std::string& what) const {
-    throw std::runtime_error("animator controller '" + controller + "': " + what);
+    throw std::runtime_error(std::string(kind) + " '" + controller + "': " + what);
   }
 };
 
@@ -315,6 +316,16 @@ std::shared_ptr<RuntimeAnimatorController> AnimatorControllerLoader::LoadFile(co
   const std::optional<nlohmann::json> j = JsonText::Parse(text, error);
   if (!j) throw std::runtime_error("animator controller: " + path.string() + " is not valid JSON: " + error);
   return Load(*j, options);
+}
+
+std::shared_ptr<AnimationClip> AnimatorControllerLoader::LoadClipFile(const std::filesystem::path& path,
+                                                                      const Options& options) {
+  std::string text, error;
+  if (!JsonFile::ReadBytes(path, text, error)) throw std::runtime_error("animation clip: " + error);
+  const std::optional<nlohmann::json> j = JsonText::Parse(text, error);
+  if (!j) throw std::runtime_error("animation clip: " + path.string() + " is not valid JSON: " + error);
+  const Context cx{path.stem().string(), options, "animation clip"};
+  return Clip(cx, *j, path.stem().string());
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class AnimatorControllerLoader {
   static std::shared_ptr<RuntimeAnimatorController> LoadFile(const std::filesystem::path& path) {
     return LoadFile(path, Options{});
   }
+  // A clip on its own, in the form a controller's state gives it (name, length, loop, events, root
+  // motion); the name defaults to the file's stem.
+  static std::shared_ptr<AnimationClip> LoadClipFile(const std::filesystem::path& path, const Options& options);
 };
 
 }  // namespace engine

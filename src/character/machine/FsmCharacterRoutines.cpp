@@ -111,7 +111,7 @@ void FsmCharacterRoutines::DelayedDamage(CharacterBase& owner, const std::shared
     if (!parts || !parts->Component || !parts->Component->Status)
         throw engine::NullReferenceException("DelayedDamage: the owner has no status value.");
     IIntRange& status = *parts->Component->Status;
-    status.Add(-damage);
+    if (!owner.IgnoreDamage) status.Add(-damage);
     struct SwitchScope {
         bool& flag;
         ~SwitchScope() { flag = false; }

@@ -23,6 +23,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/NamedSpawner.h"
 #include "gameplay/SceneBootstrap.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -120,7 +121,20 @@ void BattleContext::Begin(std::int32_t mode) {
     LoadPhaseTable(mode);
     SetPhaseCount(static_cast<std::int32_t>(PhaseTable->PhaseValuesA().size()));
     SetWave(true, static_cast<std::int32_t>(PhaseTable->PhaseKeys().size()));
+    // A met condition is only reported while an active body exists, so an empty battle begun
+    // without one (a field entered by the soul alone) could never end: it is not run.
+    const auto& counts = PhaseTable->PhaseValuesA();
+    const bool empty = counts.empty() || counts[0] == 0;
+    if (empty && !HasActiveBody()) {
+        isEmptyBattle_ = true;
+        engine::Debug::LogFormat(EmptyBattleSkippedLog, mode);
+        return;
+    }
     FlowController.Checked().Setup(*this);
+}
+
+bool BattleContext::HasActiveBody() {
+    return CharacterStatusRegistry::HasInstance() && CharacterStatusRegistry::Instance()->ActiveBodyComponent;
 }
 
 void BattleContext::LoadPhaseTable(std::int32_t mode) {
@@ -291,14 +305,7 @@ void BattleContext::EndBattle() {
     const auto hud = GlobalGameState::Hud();
     if (hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(true);
     const auto overrides = GlobalGameState::BattleOverrides();
-    if (overrides && overrides->AnyEnabled()) {
-        overrides->Set(false, false, false, false);
-        if (const auto& player = GetPlayerUnit()) {
-            if (const auto status = BattleUnits::Status(player)) status->SetValue(status->Maximum());
-        }
-        if (hud && hud->windowLoader && !hud->windowLoader->notices.empty())
-            hud->windowLoader->CloseWindow(hud->windowLoader->notices.front());
-    }
+    if (overrides && overrides->AnyEnabled()) overrides->Reset();
 }
 
 void BattleContext::AddHpRequest(const std::string& id, const std::string& targetName, std::int32_t percent) {

@@ -50,6 +50,8 @@ public:
     static constexpr const char* NoAnchorGroundLog = "BattleContext: no ground at the anchor {0}; the unit enters unsnapped";
     static constexpr const char* ContainerFailedLog = "BattleContext: the unit container could not be spawned: {0}";
     static constexpr const char* SpawnedLog = "BattleContext: body {0} spawned as {1} at {2} (entry point {3})";
+    static constexpr const char* EmptyBattleSkippedLog =
+        "BattleContext: battle {0} has no units and no active body can meet its conditions; not run";
 
     // True while a battle runs.
     rx::ReactiveProperty<bool> Busy{false};
@@ -82,7 +84,8 @@ public:
     std::vector<std::int32_t> ClearTimeLimits;
     std::vector<std::string> TimedClearScripts;
 
-    // Starts a battle of the mode: the table loaded, the waves set and the flow set up.
+    // Starts a battle of the mode: the table loaded, the waves set and the flow set up. A battle
+    // without units is not run while there is no active body (nothing could end it).
     void Begin(std::int32_t mode);
     void LoadPhaseTable(std::int32_t mode);
     // Registers a unit that started an encounter (once) and counts it.
@@ -165,6 +168,7 @@ public:
 private:
     // Registers the unit and counts it; false for one listed already.
     bool Register(const engine::Ref<CharacterBase>& unit);
+    static bool HasActiveBody();
     engine::Ref<CharacterBase> FindPlacedUnit(std::int64_t bodyKey, const std::string& name) const;
     engine::Ref<CharacterBase> SpawnUnit(std::size_t i, std::int64_t bodyKey, const BattlePhaseRow& row,
                                          const UnitEntryPlacement& placement);

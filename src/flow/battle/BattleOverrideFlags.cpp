@@ -1,15 +1,33 @@
 #include "flow/battle/BattleOverrideFlags.h"
 
 #include "flow/battle/BattleContext.h"
-#include "character/CharacterComponentBundle.h"
+#include "flow/battle/BattleUnits.h"
 #include "foundation/character/CharacterBase.h"
-#include "foundation/character/CharacterComponent.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IIntRange.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/windows/BattleNotice.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/Exceptions.h"
 
 namespace orvane {
+
+namespace {
+
+// The oldest battle notice of the registered HUD, or none.
+engine::Ref<BattleNotice> FirstNotice() {
+    const auto hud = GlobalGameState::Hud();
+    if (!hud || !hud->windowLoader || hud->windowLoader->notices.empty()) return {};
+    return hud->windowLoader->notices.front();
+}
+
+engine::Ref<CharacterBase> PlayerOf(const engine::Ref<BattleContext>& battle) {
+    return battle ? battle->GetPlayerUnit() : engine::Ref<CharacterBase>();
+}
+
+}  // namespace
 
 void BattleOverrideFlags::ApplyDefeat(bool hitFirst, bool hitSecond, const engine::Ref<CharacterBase>& unit) const {
     if (!((hitFirst && First) || (hitSecond && Second))) return;
@@ -17,10 +35,38 @@ void BattleOverrideFlags::ApplyDefeat(bool hitFirst, bool hitSecond, const engin
     if (!battle || !unit) return;
     for (const engine::Ref<CharacterBase>& candidate : battle->GetUnits()) {
         if (candidate.get() != unit.get()) continue;
-        const auto* component = candidate->Components ? candidate->Components->Component.get() : nullptr;
-        if (!component || !component->Status) throw engine::NullReferenceException("The unit has no life range.");
-        IIntRange& life = *component->Status;
-        life.Add(-life.Maximum());
+        const std::shared_ptr<IIntRange> life = BattleUnits::Status(candidate);
+        if (!life) throw engine::NullReferenceException("The unit has no life range.");
+        life->Add(-life->Maximum());
+        candidate->IgnoreDamage = false;
+        if (const auto notice = FirstNotice()) notice->Increment();
+    }
+}
+
+void BattleOverrideFlags::ApplyIgnoreDamage() const {
+    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    if (!battle) return;
+    for (const engine::Ref<CharacterBase>& unit : battle->GetUnits())
+        if (unit) unit->IgnoreDamage = AnyDefeatEnabled();
+}
+
+void BattleOverrideFlags::ApplyHudState() const {
+    const bool hides = HidesHealthDisplay();
+    if (const auto player = PlayerOf(GlobalGameState::Battle())) player->SetFlag29(hides);
+    const auto hud = GlobalGameState::Hud();
+    // The panel's second instance is its override part (the first follows visibility every frame).
+    if (hud && hud->hudPanel && hud->hudPanel->panelInstanceB) hud->hudPanel->panelInstanceB->SetActive(!hides);
+}
+
+void BattleOverrideFlags::Reset() {
+    Set(false, false, false, false);
+    if (const auto player = PlayerOf(GlobalGameState::Battle())) {
+        if (const auto life = BattleUnits::Status(player)) life->SetValue(life->Maximum());
+        player->SetFlag29(false);
+    }
+    if (const auto notice = FirstNotice()) {
+        const auto hud = GlobalGameState::Hud();
+        hud->windowLoader->CloseWindow(notice);
     }
 }
 

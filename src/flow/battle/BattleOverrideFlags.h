@@ -30,8 +30,18 @@ public:
     bool HidesHealthDisplay() const { return First || Second || Third; }
 
     // When (hitFirst and First) or (hitSecond and Second): every unit of the current battle's unit
-    // list that is unit loses its whole life. Nothing without a battle or for a unit it does not list.
+    // list that is unit loses its whole life and ignores damage no more, and the oldest battle
+    // notice of the HUD counts a defeat (none without one). Nothing without a battle or for a unit
+    // it does not list.
     void ApplyDefeat(bool hitFirst, bool hitSecond, const engine::Ref<CharacterBase>& unit) const;
+    // Every unit of the current battle ignores damage exactly while AnyDefeatEnabled.
+    void ApplyIgnoreDamage() const;
+    // The player's override state follows HidesHealthDisplay; the override part of the HUD's panel
+    // host (its second panel instance) is shown only while it is clear.
+    void ApplyHudState() const;
+    // Clears the four flags, refills the player's HP, clears its override state and closes the
+    // oldest battle notice (none without one).
+    void Reset();
 };
 
 }  // namespace orvane

@@ -133,6 +133,12 @@ public:
     bool RunFlag = false;
     // Set while a map change moves the character (the walk to an exit or into the new map).
     bool TravelFlag = false;
+    // Battle flags: HoldFlag keeps the character in place during the battle flow's waits; while
+    // CommandFlag is set the flow sends it no posture command; while IgnoreDamage is set ordinary
+    // hits lower no HP.
+    bool HoldFlag = false;
+    bool CommandFlag = false;
+    bool IgnoreDamage = false;
     // The component whose object carries the character's move-input source, when that is not the
     // character's own object.
     engine::Ref<engine::Component> InputRoot;

@@ -16,6 +16,8 @@ public:
     rx::ReactiveProperty<std::shared_ptr<void>> ValueProperty;
     rx::ReactiveProperty<bool> FlagProperty;
     engine::Ref<QuestTrackerView> View;
+    // The objective marker the battle's unit panels installed, or none.
+    engine::Ref<engine::GameObject> TrackedMarker;
 
     // True without a view, else the view's own target flag.
     bool GetTargetFlag() const;

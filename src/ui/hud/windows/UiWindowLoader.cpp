@@ -83,6 +83,8 @@ engine::Ref<engine::GameObject> UiWindowLoader::OpenWindow() {
     return InstantiateNow(GenericWindowAddress, CanvasTransform());
 }
 
+void UiWindowLoader::InstantiateBattleBanner() { InstantiateNow(BattleBannerAddress, CanvasTransform()); }
+
 void UiWindowLoader::OpenFlowWindow() { flowWindow = InstantiateNow(FlowWindowAddress, CanvasTransform()); }
 
 void UiWindowLoader::CloseFlowWindow() {

@@ -31,6 +31,7 @@ public:
     static constexpr const char* NoticeAddress = "UI/Prefab/BattleNotice";
     static constexpr const char* UnitWindowContainerAddress = "UI/Prefab/UnitWindows";
     static constexpr const char* UnitWindowAddress = "UI/Prefab/UnitWindow";
+    static constexpr const char* BattleBannerAddress = "UI/Prefab/BattleCutIn";
     static constexpr const char* WindowFailedLog = "UiWindowLoader: no window could be made from ";
     static constexpr const char* MissingStringLog = "UiWindowLoader: no localized string for the key ";
     static constexpr const char* FallbackText = "???";
@@ -58,6 +59,8 @@ public:
     // Screen space with the UI camera, plane distance 20, sorting order 1.
     void SetupCanvas(ui::Canvas& target) const;
     void ResetPlaneDistance();
+    // The battle banner under the canvas, waited for; the banner fills cutInPanel as it wakes.
+    void InstantiateBattleBanner();
     // A generic window under the canvas; the loader keeps no reference.
     engine::Ref<engine::GameObject> OpenWindow();
     void OpenFlowWindow();

@@ -43,3 +43,28 @@ TEST(AnimatorAssets, ControllersLoadByAddressWithOverridesOfOthers) {
   EXPECT_EQ(broken.Status(), addressables::AsyncOperationStatus::Failed);
   fs::remove_all(root);
 }
+
+// A clip entry loads as an AnimationClip; a clip file that breaks its form fails the load.
+TEST(AnimatorAssets, ClipsLoadByAddressAndABadOneFails) {
+  const fs::path root = fs::temp_directory_path() / ("orvane-clip-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "clips");
+  Application::SetDataPath(root);
+  std::ofstream(root / "catalog.json") << R"({"entries": [
+    {"address": "Animation/Bow", "type": "AnimationClip", "file": "clips/Bow.json"},
+    {"address": "Animation/Zero", "type": "AnimationClip", "file": "clips/Zero.json"}]})";
+  std::ofstream(root / "clips/Bow.json") << R"({"length": 1.5, "loop": true})";
+  std::ofstream(root / "clips/Zero.json") << R"({"length": 0})";
+
+  auto bow = addressables::Addressables::LoadAssetAsync<AnimationClip>("Animation/Bow");
+  bow.WaitForCompletion();
+  ASSERT_EQ(bow.Status(), addressables::AsyncOperationStatus::Succeeded);
+  EXPECT_EQ(bow.Result()->name(), "Bow");
+  EXPECT_FLOAT_EQ(bow.Result()->length(), 1.5f);
+  EXPECT_TRUE(bow.Result()->isLooping());
+
+  auto zero = addressables::Addressables::LoadAssetAsync<AnimationClip>("Animation/Zero");
+  zero.WaitForCompletion();
+  EXPECT_EQ(zero.Status(), addressables::AsyncOperationStatus::Failed);
+  fs::remove_all(root);
+}

@@ -15,6 +15,7 @@
 #include "flow/battle/BattleUnits.h"
 #include "flow/battle/ConditionCheck.h"
 #include "flow/battle/UnitEntryPlacement.h"
+#include "character/player/PlayerController.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
@@ -41,6 +42,10 @@ protected:
         body = std::make_unique<Npc>("Body", Vector3(2, 0, 0), 900, false);
         CharacterStatusRegistry::Instance()->ActiveBodyComponent = body->unit;
         CharacterStatusRegistry::Instance()->ActiveBody = body->object;
+        // Begin sets the flow up, which binds the player's controller.
+        auto controller = GameObject::Create("PlayerController")->AddComponent<PlayerController>();
+        Registry().RegisterObject(controller, PlayerController::ObjectName);
+        controller->ControlledCharacter = body->character;
     }
     BattleUnitRegistry& Units() { return battle->GetUnitRegistry(); }
     std::unique_ptr<Npc> Unit(const std::string& name) {
@@ -87,14 +92,16 @@ TEST_F(BattleContextTest, TwoBeginsRestartTheSpawnCountAndTheEncounterValueIsCon
 
 TEST_F(BattleContextTest, AnEmptyBattleAndAnEntryOutsideTheTablePlaceNothing) {
     auto scout = Unit("scout");
+    auto guard = Unit("guard");
     battle->Begin(4);  // its first unit count is 0
     battle->SpawnPhaseUnits();
     EXPECT_TRUE(battle->IsEmptyBattle());
-    battle->Begin(3);
+    battle->Begin(3);  // the flow's set-up places entry 0 (both names are present)
+    const auto placed = battle->GetUnits().size();
     battle->FlowController->EntryCounter = 7;
     battle->SpawnPhaseUnits();
     EXPECT_FALSE(battle->IsEmptyBattle());
-    EXPECT_TRUE(battle->GetUnits().empty());
+    EXPECT_EQ(battle->GetUnits().size(), placed) << "entry 7 places nothing";
 }
 
 TEST_F(BattleContextTest, OnlyTheEntrysGroupIsPlacedAndAPresentNameIsReused) {

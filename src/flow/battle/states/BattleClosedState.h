@@ -1,0 +1,3 @@
+#pragma once
+
+#include "flow/battle/states/BattleEndState.h"
