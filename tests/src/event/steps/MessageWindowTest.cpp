@@ -173,9 +173,10 @@ TEST(MessageWindowTest, ALineReplacingAShownOneFadesTheOldTextOutFirst) {
     Player::Step(7);
     second->Tick();
     EXPECT_EQ(scene.Shown(), "Two") << "the new line starts after 0.2 s";
-    EXPECT_FLOAT_EQ(scene.text->color().a, 1.0f);
+    EXPECT_TRUE(scene.window->Text->IsPlaying()) << "revealed through its characters' alphas";
     EXPECT_FALSE(second->IsFinished());
     EXPECT_GE(WindowScene::Run(second, 10), 0);
+    EXPECT_FLOAT_EQ(scene.text->color().a, 1.0f);
 }
 
 // A content folder with the portraits "Hero" (plain and in variant 2, "ja") and "Sage" (plain only).
