@@ -112,9 +112,8 @@ void TextRevealAnimator::SetText(const std::string& text, float speed) {
         isPlaying_ = true;
         PlaceIndicator();
     } else {
-        activeText->set_alpha(1.0f);
         revealedCount = CharacterCount();
-        activeText->ForceMeshUpdate(false, true);
+        ShowWholeText(true);
         isPlaying_ = false;
         PlaceIndicator();
     }
@@ -127,7 +126,7 @@ void TextRevealAnimator::Advance(float deltaTime) {
     if (rate <= 0.001f) {
         isPlaying_ = false;
         revealedCount = count;
-        if (activeText) activeText->ForceMeshUpdate();
+        ShowWholeText(false);
     } else {
         const float t = accelerationTime > 0.0f && elapsed >= accelerationTime ? accelerationTime : elapsed;
         const float d = (t * acceleration * 0.5f + rate) * elapsed;
@@ -139,10 +138,7 @@ void TextRevealAnimator::Advance(float deltaTime) {
             SetCharacterAlpha(n, f);
             revealedCount = n;
         } else {
-            if (activeText) {
-                activeText->set_alpha(1.0f);
-                activeText->ForceMeshUpdate();
-            }
+            ShowWholeText(false);
             isPlaying_ = false;
             revealedCount = count;
         }
@@ -154,8 +150,15 @@ void TextRevealAnimator::Advance(float deltaTime) {
 void TextRevealAnimator::Complete() {
     isPlaying_ = false;
     revealedCount = CharacterCount();
-    if (activeText) activeText->ForceMeshUpdate(false, false);
+    ShowWholeText(false);
     PlaceIndicator();
+}
+
+void TextRevealAnimator::ShowWholeText(bool reparse) {
+    if (!activeText) return;
+    // A new mesh takes the text's own alpha, which stays 0 while characters are revealed.
+    activeText->set_alpha(1.0f);
+    activeText->ForceMeshUpdate(false, reparse);
 }
 
 void TextRevealAnimator::Clear() {

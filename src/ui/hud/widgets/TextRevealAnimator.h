@@ -108,6 +108,8 @@ private:
     // The layout while its text lives.
     ui::TMP_TextInfo* Info() const { return activeText ? textInfo : nullptr; }
     std::int32_t CharacterCount() const;
+    // At alpha 1 with a new mesh.
+    void ShowWholeText(bool reparse);
     void ApplyBob();
     void SetIndicatorActive(bool active);
     void UploadColours();

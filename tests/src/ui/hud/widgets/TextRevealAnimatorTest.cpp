@@ -129,6 +129,27 @@ TEST(TextRevealAnimatorTest, TheRevealAcceleratesForThreeSecondsAndShowsTheParti
     EXPECT_EQ(box.animator->activeText->alpha(), 1.0f);
 }
 
+TEST(TextRevealAnimatorTest, ASkipOrAZeroSpeedScaleShowsEveryCharacterMidReveal) {
+    for (const bool skip : {true, false}) {
+        Box box;
+        box.animator->SetText("Hello there", 2.0f);
+        Player::Step(2);
+        ASSERT_TRUE(box.animator->IsPlaying());
+        EXPECT_EQ(box.animator->activeText->alpha(), 0.0f) << "the characters carry the reveal";
+        if (skip) {
+            box.animator->Complete();
+        } else {
+            box.animator->speedScale = 0.0f;
+            Player::Step();
+        }
+        EXPECT_FALSE(box.animator->IsPlaying()) << skip;
+        EXPECT_EQ(box.animator->revealedCount, 11) << skip;
+        EXPECT_EQ(box.animator->activeText->alpha(), 1.0f) << skip;
+        EXPECT_EQ(box.Alpha(10), 255) << skip;
+        EXPECT_EQ(box.UploadedAlpha(10), 255) << skip;
+    }
+}
+
 TEST(TextRevealAnimatorTest, ASpeedOfAThousandthOrLessShowsTheMessageAtOnce) {
     for (const float speed : {0.0f, 0.001f, -1.0f}) {
         Box box;
