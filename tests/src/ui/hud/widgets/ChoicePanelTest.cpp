@@ -145,6 +145,7 @@ TEST(ChoiceButtonTest, TheSelectionPlaysTheKindsSelectedLookAndLeavingItTheNorma
     const Ref<ChoiceButton> button = p.Button(0);
     button->extraAnimators = {extra, {}};
     p.panel->AddChoice("a", 0, 0, 0);
+    p.panel->ShowChoices();
     EXPECT_EQ(button->PlayNormal(0.0f), 2) << "the animator and the live extra one";
 
     button->OnSelectionChanged(button->gameObject());

@@ -109,7 +109,7 @@ struct Ticker {
     Ref<ui::TMP_Text> text;
 
     Ticker() {
-        Player::SetFrameStep(0.5);
+        Player::SetFrameStep(0.25);
         auto object = GameObject::Create("Caption");
         text = object->AddComponent<ui::TextMeshProUGUI>();
         object->SetActive(false);
@@ -128,13 +128,13 @@ TEST(CaptionTickerTest, EachLineShowsForFourSecondsThenTheCaptionHides) {
         Ticker t;
         t.ticker->captionSource.SetValue(c.caption);
         for (const std::string& line : c.lines) {
-            Player::Step(1);
+            Player::Step(2);
             EXPECT_TRUE(t.Showing()) << line;
             EXPECT_EQ(t.text->text(), line);
             EXPECT_FALSE(t.ticker->IsFinished());
-            Player::Step(7);  // 4 s a line
+            Player::Step(14);  // 4 s a line
         }
-        Player::Step(1);
+        Player::Step(2);
         EXPECT_FALSE(t.Showing()) << c.caption;
         EXPECT_TRUE(t.ticker->IsFinished()) << c.caption;
     }
@@ -143,24 +143,24 @@ TEST(CaptionTickerTest, EachLineShowsForFourSecondsThenTheCaptionHides) {
 TEST(CaptionTickerTest, AStopHidesAtOnceAndANewCaptionReplacesTheRunningOne) {
     Ticker stopped;
     stopped.ticker->captionSource.SetValue("one\ntwo\nthree");
-    Player::Step(10);  // 5 s: the second line
+    Player::Step(20);  // 5 s: the second line
     stopped.ticker->stopRequest.SetValue(true);
     EXPECT_FALSE(stopped.Showing());
-    Player::Step(20);
+    Player::Step(40);
     EXPECT_FALSE(stopped.Showing());
     EXPECT_FALSE(stopped.ticker->IsFinished()) << "a stopped caption never finishes";
     EXPECT_EQ(stopped.text->text(), "two");
 
     Ticker replaced;
     replaced.ticker->captionSource.SetValue("a\nb");
-    Player::Step(4);  // 2 s in
+    Player::Step(8);  // 2 s in
     replaced.ticker->captionSource.SetValue("c\nd");
-    Player::Step(6);  // 5 s in, 3 s into the new caption
+    Player::Step(12);  // 5 s in, 3 s into the new caption
     EXPECT_EQ(replaced.text->text(), "c") << "the old routine would have moved on at 4 s";
-    Player::Step(6);  // 3 s into its second line
+    Player::Step(12);  // 3 s into its second line
     EXPECT_EQ(replaced.text->text(), "d");
     EXPECT_TRUE(replaced.Showing());
-    Player::Step(5);
+    Player::Step(10);
     EXPECT_FALSE(replaced.Showing());
     EXPECT_TRUE(replaced.ticker->IsFinished());
 

@@ -187,12 +187,11 @@ TEST(TextRevealAnimatorTest, ALongFrameEndsTheRevealWithTheIndicatorAfterTheLast
 
 TEST(TextRevealAnimatorTest, SpacesKeepTheirAlphaAndTheIndicatorCanFollowOne) {
     Box box;
-    Player::SetFrameStep(0.5);
     box.animator->SetText("a b", 1.0f);
-    Player::Step(3);  // 1.5 s: (1.5 x 0.05 + 1) x 1.5 = 1.6125, the space is the partial character
+    Player::Step(6);  // 1.5 s: (1.5 x 0.05 + 1) x 1.5 = 1.6125, the space is the partial character
     EXPECT_EQ(box.animator->revealedCount, 1);
     EXPECT_EQ(box.Alpha(0), 255) << "the space's alpha goes nowhere";
-    Player::Step();  // 2 s: 2.2
+    Player::Step(2);  // 2 s: 2.2
     EXPECT_EQ(box.animator->revealedCount, 2);
     EXPECT_EQ(box.Alpha(2), 51);
     EXPECT_FLOAT_EQ(box.animator->indicatorBase.x, box.AfterX(1)) << "after the space";
