@@ -206,10 +206,10 @@ std::shared_ptr<IEventStep> MessageWindow::ShowText(const std::string& text, con
             animator->SetText(line->text, line->speed);
             return false;
         }
-        return !animator->IsRevealing() && line->advanced;
+        return !animator->IsPlaying() && line->advanced;
     };
     step->OnTick = [line, animator, shown] {
-        if (!shown() || !animator->IsRevealing()) line->advanced = true;
+        if (!shown() || !animator->IsPlaying()) line->advanced = true;
     };
     step->SkipCondition = [line, animator, shown] {
         if (!shown()) return true;
@@ -217,7 +217,7 @@ std::shared_ptr<IEventStep> MessageWindow::ShowText(const std::string& text, con
             line->fade->Kill(false);
             return line->advanced;
         }
-        if (!animator->IsRevealing()) {
+        if (!animator->IsPlaying()) {
             line->advanced = true;
             return true;
         }
@@ -501,19 +501,20 @@ std::shared_ptr<IEventStep> MessageWindow::ShowTimedText(const std::string& text
     auto step = std::make_shared<StepHandle<>>();
     step->DoneCondition = [animator, fade, holdSeconds, fadeSeconds] {
         if (!animator) return true;
-        if (animator->IsRevealing()) return false;
+        if (animator->IsPlaying()) return false;
         if (fade->tween && fade->tween->IsActive()) return false;
         if (!fade->started) {
             fade->started = true;
             fade->tween = animator->FadeText(1.0f, 0.0f, fadeSeconds);
-            fade->tween->SetDelay(holdSeconds);
+            // An empty text has nothing to fade.
+            if (fade->tween) fade->tween->SetDelay(holdSeconds);
             return false;
         }
         return true;
     };
     step->SkipCondition = [animator, fade] {
-        if (animator && animator->IsRevealing()) {
-            animator->FinishReveal();
+        if (animator && animator->IsPlaying()) {
+            animator->Complete();
             return false;
         }
         if (fade->tween && fade->tween->IsActive()) fade->tween->Complete();

@@ -25,10 +25,10 @@ public:
     Table& TableB() const { return *tableB_; }
     Table& TableC() const { return *tableC_; }
 
-    bool ContainsKey(std::string_view key) const;
-    bool ContainsKeyA(std::string_view key) const;
-    bool ContainsKeyB(std::string_view key) const;
-    bool ContainsKeyC(std::string_view key) const;
+    bool ContainsKey(std::string_view key) const override;
+    bool ContainsKeyA(std::string_view key) const override;
+    bool ContainsKeyB(std::string_view key) const override;
+    bool ContainsKeyC(std::string_view key) const override;
     std::string GetValueOrDefault(std::string_view key, const std::string& defaultValue) const;
     bool TryGetValue(std::string_view key, std::string& value) const override;
     // As TryGetValue; a miss sets value to defaultValue.

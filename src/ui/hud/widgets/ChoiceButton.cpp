@@ -1,5 +1,9 @@
 #include "ui/hud/widgets/ChoiceButton.h"
 
+#include "presentation/assets/AssetManager.h"
+#include "presentation/focus/SelectableNavigation.h"
+#include "presentation/sound/SoundHelper.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -11,6 +15,7 @@ void ChoiceButton::Setup(const std::string& text, std::int32_t choiceKind, std::
     if (label) label->set_text(text);
     kind = choiceKind;
     onChosen = std::move(chosen);
+    if (labelStyle) labelStyle->set_StringReference(kind == 1 ? kind1Style : (kind == 2 ? kind2Style : normalStyle));
 }
 
 bool ChoiceButton::Show() {
@@ -50,15 +55,53 @@ void ChoiceButton::OnClick() {
 }
 
 std::int32_t ChoiceButton::PlayNormal(float normalizedTime) {
-    if (!animator) return 0;
-    animator->Play(KindNormalState(), 0, normalizedTime);
-    return 1;
+    std::int32_t count = 0;
+    if (animator) {
+        animator->Play(KindNormalState(), 0, normalizedTime);
+        ++count;
+    }
+    for (const engine::Ref<engine::Animator>& extra : extraAnimators) {
+        if (!extra) continue;
+        extra->Play(KindNormalState(), 0, normalizedTime);
+        ++count;
+    }
+    return count;
+}
+
+void ChoiceButton::OnSelectionChanged(const engine::Ref<engine::GameObject>& selected) {
+    const bool isThis = selectable && selected && selected.get() == selectable->gameObjectPtr();
+    if (!isThis) {
+        PlayNormal(1.0f);
+        return;
+    }
+    if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot06());
+    if (animator) animator->Play(KindSelectedState());
+}
+
+void ChoiceButton::OnEnable() {
+    const engine::Ref<ChoiceButton> self(this);
+    selectionHandler_ = SelectableNavigation::Instance()->SelectionChanged.Add(
+        [self](engine::Ref<engine::GameObject> selected) {
+            if (self) self->OnSelectionChanged(selected);
+        },
+        this);
+}
+
+void ChoiceButton::OnDisable() {
+    if (SelectableNavigation::HasInstance()) SelectableNavigation::Instance()->SelectionChanged.Remove(selectionHandler_);
+    selectionHandler_ = 0;
 }
 
 std::string_view ChoiceButton::KindNormalState() const {
     if (kind == 1) return NormalState1;
     if (kind == 2) return NormalState2;
     return NormalState;
+}
+
+std::string_view ChoiceButton::KindSelectedState() const {
+    if (kind == 1) return SelectedState1;
+    if (kind == 2) return SelectedState2;
+    return SelectedState;
 }
 
 }  // namespace orvane

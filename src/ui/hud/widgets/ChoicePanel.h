@@ -55,6 +55,9 @@ public:
     // The number of buttons hidden.
     std::int32_t HideButtons();
 
+    // The buttons start hidden.
+    void Awake() override { HideButtons(); }
+
     static void DescribeFields(engine::Fields<ChoicePanel>& f) {
         f("anchor", &ChoicePanel::anchor)("columnX", &ChoicePanel::columnX)("centerY", &ChoicePanel::centerY)(
             "spacing", &ChoicePanel::spacing)("buttons", &ChoicePanel::buttons);

@@ -100,6 +100,7 @@ void SpriteListPanel::ClearAll() {
         entry->Clear();
         entry->SetSprite({});
     }
+    usedCount_ = 0;
 }
 
 void SpriteListPanel::HideAll() {

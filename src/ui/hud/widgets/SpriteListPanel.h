@@ -18,14 +18,15 @@
 namespace orvane {
 
 // The still pictures of event scripts, one entry per sprite name. Entries are found by the name of
-// the sprite they show; new ones are cloned from the first entry and handed out in list order, never
-// returned (an entry is reused only when its sprite name is asked for again).
+// the sprite they show and handed out in list order, cloning the first entry when all are out. An
+// entry comes back when its sprite name is asked for again, and every entry is free again once
+// ClearAll has dropped the sprites.
 class SpriteListPanel : public engine::MonoBehaviour {
 public:
     // The first is the template of the clones.
     std::vector<engine::Ref<SpriteListEntry>> Entries;
 
-    // Entries handed out since the panel was made; never decreases.
+    // Entries handed out since the panel was made or last cleared.
     int32_t UsedCount() const { return usedCount_; }
 
     // The first entry whose image has a sprite named as the key's file name without its extension
@@ -47,7 +48,7 @@ public:
     task::Task<void> FadeOutAsync(std::string_view name, float duration, task::CancellationToken token);
     // Clears the entry and disables it.
     void Hide(std::string_view name);
-    // Clears every entry and drops its sprite.
+    // Clears every entry and drops its sprite; the next shows take the entries from the first on.
     void ClearAll();
     // Clears every entry; the sprites stay.
     void HideAll();

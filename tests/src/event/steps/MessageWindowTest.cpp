@@ -74,7 +74,7 @@ struct WindowScene {
         window->SecondPanel = UiObject("SecondPanel", root);
         window->Text = UiPart<TextRevealAnimator>("Line", window->TextPanel);
         text = window->Text->gameObject()->AddComponent<ui::TextMeshProUGUI>();
-        window->Text->Text = text;
+        window->Text->primaryText = text;
         for (Ref<TextLabel>* label : {&window->LeftName, &window->RightName}) {
             *label = UiPart<TextLabel>("Name", root);
             (*label)->text = (*label)->gameObject()->AddComponent<ui::TextMeshProUGUI>();
@@ -109,8 +109,8 @@ struct WindowScene {
         }
         return -1;
     }
-    std::string Shown() const { return window->Text->CurrentText(); }
-    int Visible() const { return window->Text->VisibleCharacters(); }
+    std::string Shown() const { return window->Text->parsedText.value_or(""); }
+    int Visible() const { return window->Text->revealedCount; }
 };
 
 Ref<engine::Sprite> MakeSprite(const std::string& name) {
@@ -173,9 +173,10 @@ TEST(MessageWindowTest, ALineReplacingAShownOneFadesTheOldTextOutFirst) {
     Player::Step(7);
     second->Tick();
     EXPECT_EQ(scene.Shown(), "Two") << "the new line starts after 0.2 s";
-    EXPECT_FLOAT_EQ(scene.text->color().a, 1.0f);
+    EXPECT_TRUE(scene.window->Text->IsPlaying()) << "revealed through its characters' alphas";
     EXPECT_FALSE(second->IsFinished());
     EXPECT_GE(WindowScene::Run(second, 10), 0);
+    EXPECT_FLOAT_EQ(scene.text->color().a, 1.0f);
 }
 
 // A content folder with the portraits "Hero" (plain and in variant 2, "ja") and "Sage" (plain only).
@@ -365,17 +366,17 @@ TEST(MessageWindowTest, TimedTextRevealsHoldsAndFadesAndASkipFirstShowsTheRest) 
     WindowScene scene;
     scene.window->TimedText = UiPart<TextRevealAnimator>("Timed", scene.root);
     const auto text = scene.window->TimedText->gameObject()->AddComponent<ui::TextMeshProUGUI>();
-    scene.window->TimedText->Text = text;
+    scene.window->TimedText->primaryText = text;
     const auto step = scene.window->ShowTimedText("Caption", 1.0f, 0.5f);
-    EXPECT_EQ(scene.window->TimedText->CurrentText(), "Caption");
+    EXPECT_EQ(scene.window->TimedText->parsedText.value_or(""), "Caption");
     const int frames = WindowScene::Run(step, 200);
     EXPECT_NEAR(frames, 95, 3) << "7 characters at 100 a second, 1 s held, 0.5 s faded";
-    EXPECT_EQ(scene.window->TimedText->CurrentText(), "") << "cleared at its end";
+    EXPECT_EQ(scene.window->TimedText->parsedText.value_or(""), "") << "cleared at its end";
 
     const auto skipped = scene.window->ShowTimedText("Caption", 1.0f, 0.5f);
     skipped->Advance();
     EXPECT_FALSE(skipped->IsFinished()) << "the first skip shows the rest";
-    EXPECT_EQ(scene.window->TimedText->VisibleCharacters(), 7);
+    EXPECT_EQ(scene.window->TimedText->revealedCount, 7);
     skipped->Advance();
     EXPECT_TRUE(skipped->IsFinished());
 }
@@ -435,7 +436,7 @@ TEST(MessageWindowTest, TheBundledEventSystemShowsAScriptsLinesInItsWindow) {
     ASSERT_TRUE(player->Play(script, true));
     std::string shown;
     Player::RunUntil([&] {
-        shown = window->Text->CurrentText();
+        shown = window->Text->parsedText.value_or("");
         return !shown.empty();
     }, 120);
     EXPECT_EQ(shown, "Welcome");

@@ -210,10 +210,16 @@ TEST(SpriteListPanel, HidingAndClearingByName) {
     EXPECT_FALSE(entry->enabled()) << "a faded-out entry is disabled";
     EXPECT_EQ(s.panel->FindEntry("Pic"), entry) << "its sprite stays";
 
+    s.panel->Show(s.MakeSprite("Second"), Vector2(0, 0));
     s.panel->ClearAll();
     EXPECT_FALSE(s.panel->FindEntry("Pic"));
+    s.panel->Show(s.MakeSprite("Other"), Vector2(0, 0));
     s.panel->Show(s.MakeSprite("Pic"), Vector2(0, 0));
-    EXPECT_EQ(s.panel->UsedCount(), 2) << "after ClearAll the same sprite takes a new entry";
+    s.panel->Show(s.MakeSprite("Third"), Vector2(0, 0));
+    EXPECT_EQ(s.panel->Entries.size(), 3u) << "the cleared entries are taken again before any clone";
+    EXPECT_EQ(s.panel->FindEntry("Other"), entry);
+    EXPECT_EQ(s.panel->FindEntry("Pic"), s.panel->Entries[1]) << "a cleared sprite no longer names its old entry";
+    EXPECT_EQ(s.panel->FindEntry("Third"), s.panel->Entries[2]);
 }
 
 }  // namespace
