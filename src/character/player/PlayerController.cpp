@@ -11,7 +11,6 @@
 #include "field/stage/LayerUtil.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/stage/PhysicsQuery.h"
-#include "field/objects/ProximityObject.h"
 #include "field/objects/ViewTarget.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -457,14 +456,6 @@ void PlayerController::ScanInteractions() {
         hasOwnHolder_ = false;
     }
     if (!hasPartnerHolder_ && !hasOwnHolder_) interactionHolder_ = {};
-}
-
-engine::Ref<CharacterBase> PlayerController::GetCurrentCharacter() const {
-    return HasBody() ? ControlledCharacter : Partner;
-}
-
-engine::Ref<ProximityObject> PlayerController::NearbyProximityObject() const {
-    return viewTarget_ ? viewTarget_->GetComponent<ProximityObject>() : engine::Ref<ProximityObject>();
 }
 
 void PlayerController::FindViewTarget() {

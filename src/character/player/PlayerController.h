@@ -23,7 +23,6 @@
 namespace orvane {
 
 class EventScriptHolder;
-class ProximityObject;
 class ViewTarget;
 
 // A body the player now drives: its transform (what cameras follow) and its command receiver.
@@ -137,11 +136,6 @@ public:
     bool HasPartnerHolder() const { return hasPartnerHolder_; }
     bool HasOwnHolder() const { return hasOwnHolder_; }
     bool HasViewTarget() const { return hasViewTarget_; }
-    // The character the player acts through: the controlled character once its body is bound,
-    // else the partner; none without either.
-    engine::Ref<CharacterBase> GetCurrentCharacter() const;
-    // The event point of the view target in view, or none.
-    engine::Ref<ProximityObject> NearbyProximityObject() const;
     // Contact handlers of the trigger streams: the view contacts of the controlled body, and the
     // holder contacts that enter (or stay) and leave on each side.
     void OnViewContact(engine::Collider* other);

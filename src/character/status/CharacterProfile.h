@@ -17,8 +17,6 @@ struct CharacterProfile {
     int32_t HitRewardA = 0;
     int32_t HitRewardB = 0;
     int32_t HitReward = 0;
-    // Which talk prompt the HUD shows for the character (1 and 3 select one each; others none).
-    int32_t InteractionKind = 0;
 };
 
 }  // namespace orvane

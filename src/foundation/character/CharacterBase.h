@@ -168,8 +168,6 @@ public:
 
     // Plain fields set with the character.
     int32_t KindCode = 0;
-    // While set, the HUD's stat comparison keeps its window as it stands.
-    bool IsBusy = false;
     int32_t ConfigNumber() const { return configNumber_; }
     void SetConfigNumber(int32_t value) { configNumber_ = value; }
     engine::Ref<CharacterBase> LinkedCharacter;

@@ -1,6 +1,9 @@
 #include "ui/hud/prompts/HudPartLookup.h"
 
 #include "character/CharacterComponentBundle.h"
+#include "character/player/PlayerController.h"
+#include "field/objects/ProximityObject.h"
+#include "field/objects/ViewTarget.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
@@ -49,6 +52,15 @@ std::optional<engine::Vector2> HudPartLookup::Project(const engine::Vector3& wor
 
 bool HudPartLookup::Place(engine::Transform& element, const engine::Vector3& world) {
     return HudProjection::Place(element, world, CanvasRect());
+}
+
+engine::Ref<CharacterBase> HudPartLookup::CurrentCharacterOf(const PlayerController& player) {
+    return player.ControlledBody ? player.ControlledCharacter : player.Partner;
+}
+
+engine::Ref<ProximityObject> HudPartLookup::NearbyProximityObject(const PlayerController& player) {
+    const engine::Ref<ViewTarget>& target = player.ViewTargetInView();
+    return target ? target->GetComponent<ProximityObject>() : engine::Ref<ProximityObject>();
 }
 
 engine::Ref<engine::Transform> HudPartLookup::AnchorOf(const CharacterBase* character) {

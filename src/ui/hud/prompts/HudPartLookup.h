@@ -16,6 +16,8 @@ class CharacterBase;
 class CharacterStatus;
 class HudPopupSequencer;
 class HudPromptHub;
+class PlayerController;
+class ProximityObject;
 class StatusSetup;
 
 // What the HUD's prompts and markers look up every frame: the registered manager and its parts,
@@ -34,6 +36,12 @@ public:
     static std::optional<engine::Vector2> Project(const engine::Vector3& world);
     // Puts the element at the projection of the world point (local (x, y, 0)); false when it cannot.
     static bool Place(engine::Transform& element, const engine::Vector3& world);
+
+    // The character the player acts through: the controlled character once its body is bound, else
+    // the partner; none without either.
+    static engine::Ref<CharacterBase> CurrentCharacterOf(const PlayerController& player);
+    // The event point of the view target in view, or none.
+    static engine::Ref<ProximityObject> NearbyProximityObject(const PlayerController& player);
 
     static engine::Ref<engine::Transform> AnchorOf(const CharacterBase* character);
     // The character's id from its data record; -1 without one.

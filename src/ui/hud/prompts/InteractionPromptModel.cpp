@@ -7,6 +7,7 @@
 #include "field/objects/ProximityObject.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/hud/QuestTrackerHud.h"
 #include "presentation/popups/PlayerAnchor.h"
@@ -66,9 +67,9 @@ void InteractionPromptModel::Tick() {
         HideAll(*hub);
         return;
     }
-    const engine::Ref<CharacterBase> c = Player->GetCurrentCharacter();
+    const engine::Ref<CharacterBase> c = HudPartLookup::CurrentCharacterOf(*Player);
     const engine::Ref<EventScriptHolder> h = Player->InteractionHolder();
-    const engine::Ref<ProximityObject> p = Player->NearbyProximityObject();
+    const engine::Ref<ProximityObject> p = HudPartLookup::NearbyProximityObject(*Player);
     CurrentCharacter.SetValue(c);
 
     ListedId = -1;
@@ -158,8 +159,8 @@ void InteractionPromptModel::UpdateTalkPrompts(HudPromptHub& hub, const engine::
     const engine::Ref<CharacterBase> owner = OwnerOf(holder);
     if (owner && Player && Player->IsExcluded(owner.get())) {
         cachedTalkTarget_ = holder;
-        const engine::Ref<StatusSetup> setup = HudPartLookup::StatusSetupOf(owner.get());
-        const int32_t kind = setup ? setup->Profile.InteractionKind : 0;
+        const std::shared_ptr<CharacterStatus> status = HudPartLookup::RegistryStatusOf(owner.get());
+        const int32_t kind = status ? status->InteractionKind : 0;
         hub.SetTalkPromptAShown(kind == 1);
         hub.SetTalkPromptBShown(kind == 3);
         return;

@@ -50,9 +50,11 @@ void StatCompareModel::Tick() {
         return;
     }
     Target.SetValue(target);
+    // A controlled character taking another body over keeps the window as it stands.
     if (const engine::Ref<CharacterBase>& controlled = Player->ControlledCharacter)
-        if (controlled->IsBusy || controlled->CurrentStateId() == TakeOverState) return;
-    if (const engine::Ref<ProximityObject> point = Player->NearbyProximityObject(); point && point->ShowsPrompt) {
+        if (controlled->CurrentStateId() == TakeOverState) return;
+    if (const engine::Ref<ProximityObject> point = HudPartLookup::NearbyProximityObject(*Player);
+        point && point->ShowsPrompt) {
         hub.SetCompareWindowShown(false);
         return;
     }

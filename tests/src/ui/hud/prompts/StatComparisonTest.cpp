@@ -71,7 +71,7 @@ TEST(StatCompareModelTest, BothFormulasRoundHalvesToEven) {
     EXPECT_EQ(panel->anchor, c.target.anchor);
 }
 
-TEST(StatCompareModelTest, QuestStateSixtyAndBusyFreezeOrHideTheWindow) {
+TEST(StatCompareModelTest, QuestAndStateSixtyFreezeOrHideTheWindow) {
     Comparison c;
     Figure controlled("Controlled", Vector3(-3, 0, 0), true, 3, 300);
     controlled.SetStats(10, 40, 5.0f, 30.9f, 1, 3);
@@ -86,7 +86,6 @@ TEST(StatCompareModelTest, QuestStateSixtyAndBusyFreezeOrHideTheWindow) {
     };
     const std::vector<Freeze> freezes{
         {"state 60", [&](bool on) { controlled.character->state = on ? 60 : -1; }},
-        {"busy", [&](bool on) { controlled.character->IsBusy = on; }},
     };
     for (const Freeze& f : freezes) {
         f.set(true);
