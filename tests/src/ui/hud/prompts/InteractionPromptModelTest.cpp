@@ -44,8 +44,9 @@ TEST(PromptHubTest, TheModelsTickWhileTheWindowsLoadAndStopAtTeardown) {
         EXPECT_EQ(hub->Windows[i]->transform()->parent().get(), hub->transformPtr()) << i;
     }
     EXPECT_TRUE(world.Shown(W::Character)) << "the current character's prompt, by the model's own tick";
-    EXPECT_TRUE(world.hud->manager->singleTargetHost) << "the bundled HUD's other hosts registered too";
-    EXPECT_TRUE(world.hud->manager->characterMarkerHost);
+    EXPECT_TRUE(Player::RunUntil(
+        [&] { return world.hud->manager->singleTargetHost && world.hud->manager->characterMarkerHost; }, 60))
+        << "the bundled HUD's other hosts register too";
 
     const std::shared_ptr<InteractionPromptModel> prompts = hub->PromptModel;
     const std::shared_ptr<StatCompareModel> stats = hub->StatModel;
