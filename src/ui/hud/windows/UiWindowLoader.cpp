@@ -118,7 +118,7 @@ void UiWindowLoader::CloseWindow(const engine::Ref<BattleNotice>& notice) {
 void UiWindowLoader::OpenUnitWindow(const engine::Ref<CharacterBase>& unit) {
     if (!unitWindowContainer) {
         const engine::Ref<UiWindowLoader> loader = OfHud();
-        const engine::Ref<engine::Transform> parent = loader ? loader->transformPtr() : transformPtr();
+        engine::Transform* parent = loader ? loader->transformPtr() : transformPtr();
         unitWindowContainer = InstantiateNow(UnitWindowContainerAddress, engine::Vector3::zero(), parent);
     }
     currentUnitWindow = std::make_shared<UnitWindowHandle>(unit);
