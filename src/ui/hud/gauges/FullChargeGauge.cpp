@@ -37,7 +37,7 @@ void FullChargeGauge::OnFullChanged(bool full) {
 
 void FullChargeGauge::SetChildrenActive(bool active, const engine::Ref<engine::GameObject>& target) {
     if (!target) return;
-    const engine::Ref<engine::Transform> parent = target->transformPtr();
+    engine::Transform* parent = target->transformPtr();
     for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(active);
 }
 
