@@ -11,7 +11,7 @@
 #include "presentation/popups/PlayerAnchor.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/markers/CharacterMarkerBinder.h"
+#include "ui/hud/markers/CharacterNameMarkerBinder.h"
 #include "ui/hud/markers/CharacterMarkerLabel.h"
 #include "ui/hud/markers/CharacterMarkerLayer.h"
 #include "ui/hud/parts/CharacterMarkerHost.h"

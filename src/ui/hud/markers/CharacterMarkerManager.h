@@ -14,7 +14,7 @@
 namespace orvane {
 
 class CharacterBase;
-class CharacterMarkerBinder;
+class CharacterNameMarkerBinder;
 class CharacterMarkerHost;
 
 // Decides every frame which characters carry a name marker (those of the scene the player's
@@ -47,7 +47,7 @@ public:
     MarkerMap markers;
     rx::ReactiveProperty<engine::Ref<engine::GameObject>> lastMarker;
     engine::Ref<CharacterBase> currentCharacter;
-    engine::Ref<CharacterMarkerBinder> binder;
+    engine::Ref<CharacterNameMarkerBinder> binder;
 
     void Update();
     task::Task<void> CreateAsync(engine::Ref<CharacterMarkerHost> host, engine::Ref<CharacterBase> character,

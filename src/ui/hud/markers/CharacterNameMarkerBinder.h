@@ -11,8 +11,9 @@ namespace orvane {
 class CharacterMarkerLayer;
 class CharacterMarkerManager;
 
-// Connects the name-marker manager to the layer: a window just attached is placed at once.
-class CharacterMarkerBinder : public engine::MonoBehaviour {
+// Connects the name-marker manager to the layer: a window just attached is placed at once. (Named
+// apart from the menu's CharacterMarkerBinder, which follows the HUD's current target.)
+class CharacterNameMarkerBinder : public engine::MonoBehaviour {
 public:
     std::shared_ptr<CharacterMarkerManager> manager;
     engine::Ref<CharacterMarkerLayer> layer;
@@ -20,7 +21,7 @@ public:
     // Takes the registered host's manager; true once bound.
     bool Bind();
 
-    static void DescribeFields(engine::Fields<CharacterMarkerBinder>& f) { f("layer", &CharacterMarkerBinder::layer); }
+    static void DescribeFields(engine::Fields<CharacterNameMarkerBinder>& f) { f("layer", &CharacterNameMarkerBinder::layer); }
 
 protected:
     void Start() override { Bind(); }

@@ -1,4 +1,4 @@
-#include "ui/hud/markers/CharacterMarkerBinder.h"
+#include "ui/hud/markers/CharacterNameMarkerBinder.h"
 
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/markers/CharacterMarkerLayer.h"
@@ -8,16 +8,16 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterMarkerBinder, CharacterMarkerBinder)
+ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterNameMarkerBinder, CharacterNameMarkerBinder)
 
 namespace orvane {
 
-bool CharacterMarkerBinder::Bind() {
+bool CharacterNameMarkerBinder::Bind() {
     const engine::Ref<HudPopupSequencer> hud = HudPartLookup::Manager();
     if (!hud || !hud->characterMarkerHost || !hud->characterMarkerHost->manager) return false;
     manager = hud->characterMarkerHost->manager;
-    manager->binder = engine::Ref<CharacterMarkerBinder>(this);
-    const engine::Ref<CharacterMarkerBinder> self(this);
+    manager->binder = engine::Ref<CharacterNameMarkerBinder>(this);
+    const engine::Ref<CharacterNameMarkerBinder> self(this);
     manager->lastMarker.Subscribe([self](const engine::Ref<engine::GameObject>& window) {
         if (!self || !window || !self->manager) return;
         CharacterMarkerLayer::Place(*window, self->manager->currentCharacter.get());
