@@ -53,9 +53,11 @@ public:
         canvasObject->transform()->SetParent(hudObject->transform().get(), false);
         hud_->manager = canvasObject->AddComponent<HudPopupSequencer>();
         hud_->manager->canvas = canvasObject->AddComponent<ui::Canvas>();
+        // The manager's show sequence has no window pool here: it never starts.
+        canvasObject->SetActive(false);
         GlobalGameState::SetHud(hud_);
         auto hostObject = GameObject::Create("Markers");
-        hostObject->transform()->SetParent(canvasObject->transform().get(), false);
+        hostObject->transform()->SetParent(hudObject->transform().get(), false);
         host_ = hostObject->AddComponent<CharacterMarkerHost>();
         layer_ = hostObject->AddComponent<CharacterMarkerLayer>();
 
