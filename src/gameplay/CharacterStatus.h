@@ -29,6 +29,12 @@ public:
     float SubParameter1 = 0.0f;
     float SubParameter2 = 0.0f;
     float SubParameter3 = 0.0f;
+    // HUD marker flags (not saved): the controlled-character marker hides its icon, and markers over
+    // the character sit lower.
+    bool MarkerHidden = false;
+    bool MarkerLowered = false;
+    // Which talk prompt the HUD offers for the character: 1 and 3 select one each, others none.
+    std::int32_t InteractionKind = 0;
 
     CharacterStatus() = default;
     CharacterStatus(std::int64_t charaId, std::int32_t iv1, std::int32_t iv2, std::int32_t iv3, std::int32_t iv4,

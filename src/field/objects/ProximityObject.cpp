@@ -94,7 +94,7 @@ void ProximityObject::SetTriggerEnabled(bool enabled) const {
 void ProximityObject::DescribeFields(engine::Fields<ProximityObject>& f) {
     using P = ProximityObject;
     f("Script", &P::Script)("Trigger", &P::Trigger)("WatchVisibility", &P::WatchVisibility)("Marker", &P::Marker)(
-        "QuestId", &P::QuestId);
+        "QuestId", &P::QuestId)("ShowsPrompt", &P::ShowsPrompt);
 }
 
 }  // namespace orvane

@@ -31,10 +31,13 @@ public:
     engine::Ref<engine::Renderer> Marker;
     // A residual-thoughts quest row id, read by the HUD.
     int32_t QuestId = 0;
+    // The HUD shows the proximity prompt for it (else the action prompt while a body is active).
+    bool ShowsPrompt = false;
     rx::CompositeDisposable Subscriptions;
 
     // Twice the trigger's radius plus its centre's height: where the HUD marker stands.
     float GetMarkerHeight() const;
+    float MarkerHeight() const { return GetMarkerHeight(); }
     int32_t GetQuestId() const { return QuestId; }
     // Enables the trigger, shows the marker's renderer unless a quest is active, and, when watching,
     // runs UpdateVisibility every frame.

@@ -1,5 +1,12 @@
 #include "presentation/hud/QuestTrackerHud.h"
 
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::QuestTrackerHud, QuestTrackerHud)
@@ -7,6 +14,9 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::QuestTrackerHud, QuestTrackerHud)
 namespace orvane {
 
 void QuestTrackerHud::Start() {
+    // The HUD's prompts find the tracker through the manager's shared reference.
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    if (hud && hud->manager) hud->manager->SetSharedReference(engine::Ref<engine::Object>(this));
     ValueProperty
         .Subscribe([this](const std::shared_ptr<void>& value) {
             if (View) View->Value.SetValue(value);
@@ -20,5 +30,22 @@ void QuestTrackerHud::Start() {
 }
 
 bool QuestTrackerHud::GetTargetFlag() const { return !View || View->TargetFlag; }
+
+}  // namespace orvane
+
+namespace orvane {
+
+int32_t QuestTrackerHud::FindOpenEntryId(const std::string& key) const {
+    if (!MasterDataHost::HasInstance()) return -1;
+    const auto rows = MasterDataHost::Instance()->GetAll<ResidualThoughtsQuestData>();
+    if (!rows) return -1;
+    for (const ResidualThoughtsQuestData& row : *rows) {
+        if (!row->ObjectName() || ResidualThoughtsQuestData::Text(row->ObjectName()) != key) continue;
+        const int32_t id = row->Id();
+        if (GameState::Collection.IsActive(id) || GameState::Collection.IsCleared(id)) continue;
+        return id;
+    }
+    return -1;
+}
 
 }  // namespace orvane

@@ -6,7 +6,9 @@
 #include "engine/core/Ref.h"
 #include "rx/ReactiveProperty.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace orvane {
 
@@ -21,6 +23,9 @@ public:
 
     // True without a view, else the view's own target flag.
     bool GetTargetFlag() const;
+    // The id of the first residual-thoughts quest row named by the key that is neither active nor
+    // cleared in the game state's collection; -1 when none qualifies.
+    int32_t FindOpenEntryId(const std::string& key) const;
 
 protected:
     void Start() override;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/hud/markers/BobbingTargetMarker.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "rx/Disposable.h"
+
+#include <memory>
+
+namespace orvane {
+
+class InteractionPromptModel;
+
+// Hands the owner of the plain script holder in reach to the bobbing marker (for the model's lifetime).
+class BobbingTargetBinder : public engine::MonoBehaviour {
+public:
+    std::shared_ptr<InteractionPromptModel> model;
+    engine::Ref<BobbingTargetMarker> marker;
+
+    // Subscribes the prompt hub's model once it exists; true once bound.
+    bool Bind();
+    bool IsBound() const { return static_cast<bool>(model); }
+
+    static void DescribeFields(engine::Fields<BobbingTargetBinder>& f) { f("marker", &BobbingTargetBinder::marker); }
+
+protected:
+    void Start() override { Bind(); }
+    // The hub makes its model after the HUD windows start: bind as soon as it is there.
+    void Update() override {
+        if (!model) Bind();
+    }
+};
+
+}  // namespace orvane
