@@ -2,6 +2,7 @@
 
 #include "character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
+#include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"
 #include "field/objects/ViewTarget.h"
 #include "character/status/StatusSetup.h"
@@ -14,6 +15,7 @@
 #include "ui/hud/HudProjection.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/parts/HudPromptHub.h"
+#include "ui/hud/prompts/InteractionPromptModel.h"
 
 namespace orvane {
 
@@ -95,6 +97,17 @@ std::shared_ptr<CharacterStatus> HudPartLookup::RegistryStatusOf(const Character
     std::shared_ptr<CharacterStatus> status;
     CharacterStatusRegistry::Instance()->TryGetStatus(id, status);
     return status;
+}
+
+std::shared_ptr<InteractionPromptModel> HudPartLookup::FollowPlainTargetOwner(
+    std::function<void(const engine::Ref<CharacterBase>&)> set) {
+    const engine::Ref<HudPromptHub> hub = PromptHub();
+    if (!hub || !hub->PromptModel) return {};
+    hub->PromptModel->PlainTarget.Subscribe([set = std::move(set)](const engine::Ref<EventScriptHolder>& holder) {
+        const engine::Ref<engine::Transform> parent = holder ? holder->transformPtr()->parent() : engine::Ref<engine::Transform>();
+        set(parent ? parent->gameObject()->GetComponent<CharacterBase>() : engine::Ref<CharacterBase>());
+    });
+    return hub->PromptModel;
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include "ui/RectTransform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ class CharacterBase;
 class CharacterStatus;
 class HudPopupSequencer;
 class HudPromptHub;
+class InteractionPromptModel;
 class PlayerController;
 class ProximityObject;
 class StatusSetup;
@@ -52,6 +54,12 @@ public:
     static engine::Ref<StatusSetup> StatusSetupOf(const CharacterBase* character);
     // The character's record in the status registry, looked up by its id; null without one.
     static std::shared_ptr<CharacterStatus> RegistryStatusOf(const CharacterBase* character);
+
+    // Hands the owner of the prompt model's plain script holder in reach (the character on the
+    // parent of its transform, or none) to set, now and at every change; the model, or none while
+    // the prompt hub has none.
+    static std::shared_ptr<InteractionPromptModel> FollowPlainTargetOwner(
+        std::function<void(const engine::Ref<CharacterBase>&)> set);
 };
 
 }  // namespace orvane
