@@ -1,3 +1,4 @@
+#include "support/UiObjects.h"
 #include "gameplay/presentation/GridSelectScreen.h"
 
 #include "foundation/state/GameState.h"
@@ -25,11 +26,7 @@ using engine::Player;
 using engine::Ref;
 using engine::Vector3;
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 // A cell with its views and images as children, selectable through a button.
 Ref<CollectionEntryCell> MakeCell(const std::string& name) {

@@ -1,5 +1,6 @@
 // The keyed text getters and their shared fallback, composed captions over the period numbers, the
 // caption images, both caption styles and the width panel.
+#include "support/UiObjects.h"
 #include "ui/menu/captions/CaptionBlock.h"
 #include "ui/menu/captions/CaptionTextKeys.h"
 #include "ui/menu/captions/CaptionWidthPanel.h"
@@ -25,11 +26,7 @@ namespace captions_test {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 class CaptionsTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The body catalogue: which bodies it lists, locked and unlocked cells and details, a second build
 // over fewer bodies, the navigation at the ends and the relabelling.
+#include "support/UiObjects.h"
 #include "ui/menu/catalogue/CatalogueList.h"
 
 #include "foundation/state/GameState.h"
@@ -35,11 +36,7 @@ masterdata::BodyDataT Body(int64_t id, bool collectible, int32_t group, const st
     return row;
 }
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 class CatalogueListTest : public ::testing::Test {
 protected:

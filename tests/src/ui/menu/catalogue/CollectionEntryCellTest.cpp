@@ -1,5 +1,6 @@
 // The collection cell: a cleared id shows its icons and leaves the extra object, any other id shows
 // the not-collected view and hides it; a reused cell keeps no icon of its last id.
+#include "support/UiObjects.h"
 #include "ui/menu/catalogue/CollectionEntryCell.h"
 
 #include "foundation/state/GameState.h"
@@ -20,11 +21,7 @@ namespace collection_entry_cell_test {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 masterdata::ItemDataT Item(int32_t id, const std::string& icon) {
     masterdata::ItemDataT row;

@@ -1,4 +1,5 @@
 // The item popup with its fallback item, and the quest popup with the first of its events.
+#include "support/UiObjects.h"
 #include "ui/menu/markers/ItemRewardPopup.h"
 #include "ui/menu/markers/QuestRewardPopup.h"
 
@@ -44,11 +45,7 @@ masterdata::ResidualThoughtsQuestDataT Quest(int32_t id) {
     return row;
 }
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 class RewardPopupsTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The wallet's digit counter, shop rows by affordability and selection, the value button's one
 // sound per visit, and the item row's icon.
+#include "support/UiObjects.h"
 #include "ui/menu/rows/CurrencyCounterDisplay.h"
 #include "ui/menu/rows/ItemInfoRow.h"
 #include "ui/menu/rows/ShopEntryRow.h"
@@ -30,11 +31,7 @@ using engine::GameObject;
 using engine::Player;
 using engine::Ref;
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 Ref<ui::TMP_Text> Text(const std::string& name) { return UiObject(name)->AddComponent<ui::TMP_Text>(); }
 

@@ -1,4 +1,5 @@
 // A food-effect line: its name (or the key), the rate in percent, the food's icon and the badge.
+#include "support/UiObjects.h"
 #include "ui/menu/shop/FoodInfoPanel.h"
 
 #include "boot/AssetAddress.h"
@@ -20,11 +21,7 @@ namespace food_info_panel_test {
 using engine::GameObject;
 using engine::Ref;
 
-Ref<GameObject> UiObject(const std::string& name) {
-    auto object = GameObject::Create(name);
-    ui::EnsureRectTransform(object.get());
-    return object;
-}
+using testsupport::UiObject;
 
 masterdata::FoodDataT Food(int32_t id, const std::string& picture) {
     masterdata::FoodDataT row;
