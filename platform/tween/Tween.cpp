@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Object.h"
 #include "engine/core/Player.h"
 #include "tween/TweenManager.h"
@@ -11,6 +12,11 @@ namespace tween {
 
 TweenPtr Tween::SetEase(Ease ease) {
   ease_ = ease == Ease::Unset ? kDefaultEase : ease;
+  curve_.reset();
+  return Self();
+}
+TweenPtr Tween::SetEase(const engine::AnimationCurve& curve) {
+  curve_ = std::make_shared<const engine::AnimationCurve>(curve);
   return Self();
 }
 TweenPtr Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
@@ -144,6 +150,11 @@ float Tween::Elapsed(bool includeLoops) const {
 int Tween::CompletedLoops() const { return lastLoop_; }
 
 float Tween::EasedAt(float loopPosition) const {
+  if (curve_) {
+    const float end = curve_->length() > 0 ? (*curve_)[curve_->length() - 1].time : 0.0f;
+    const float fraction = duration_ > 0 ? loopPosition / duration_ : 1.0f;
+    return curve_->Evaluate(fraction * end);
+  }
   return EaseManager::Evaluate(ease_, loopPosition, duration_, overshoot_, period_);
 }
 

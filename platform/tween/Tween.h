@@ -11,6 +11,7 @@ struct Liveness;
 }
 namespace engine {
 class Object;
+class AnimationCurve;
 }
 
 namespace tween {
@@ -34,6 +35,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Settings.
   TweenPtr SetEase(Ease ease);
   TweenPtr SetEase(Ease ease, float overshootOrAmplitude, float period = 0.0f);
+  // Eases by a curve: the fraction of the duration, scaled to the curve's last key time, evaluated
+  // on the curve (a copy is kept). A later SetEase(Ease) drops the curve.
+  TweenPtr SetEase(const engine::AnimationCurve& curve);
   // loops -1 is forever.
   TweenPtr SetLoops(int loops, LoopType loopType = LoopType::Restart);
   TweenPtr SetDelay(float delay);
@@ -128,6 +132,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Ease ease_ = kDefaultEase;
   float overshoot_ = kDefaultOvershoot;
   float period_ = 0;
+  std::shared_ptr<const engine::AnimationCurve> curve_;
   UpdateType updateType_ = UpdateType::Normal;
   bool unscaled_ = false;
   bool relative_ = false;

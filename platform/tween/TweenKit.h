@@ -1,6 +1,7 @@
 #pragma once
 // The tween kit in one include (the shortcuts of other kits' types are in their own headers:
-// ShortcutsGraphic.h, ShortcutsCamera.h, ShortcutsScrollRect.h, ShortcutsRigidbody.h).
+// ShortcutsGraphic.h, ShortcutsCamera.h, ShortcutsScrollRect.h, ShortcutsRigidbody.h,
+// ShortcutsRectTransform.h).
 #include "tween/DOTween.h"
 #include "tween/Ease.h"
 #include "tween/Sequence.h"
