@@ -139,6 +139,15 @@ void QuestDetailPanel::RegisterMessages(engine::MessageTable<QuestDetailPanel>& 
     m.Add("ClearRewardName", &QuestDetailPanel::ClearRewardName);
 }
 
+void QuestDetailPanel::DescribeFields(engine::Fields<QuestDetailPanel>& f) {
+    using P = QuestDetailPanel;
+    f("TitleText", &P::TitleText)("ObjectiveText", &P::ObjectiveText)("QuestImage", &P::QuestImage)(
+        "CurrentMark", &P::CurrentMark)("ClearedMark", &P::ClearedMark)("DescriptionText", &P::DescriptionText)(
+        "RewardNameText", &P::RewardNameText)("SubText", &P::SubText)("RewardGroup", &P::RewardGroup)(
+        "RewardFrame", &P::RewardFrame)("NoRewardGroup", &P::NoRewardGroup)("BusyBehaviour", &P::BusyBehaviour)(
+        "DetailObjects", &P::DetailObjects)("RewardIcon", &P::RewardIcon)("ShowsMainQuests", &P::ShowsMainQuests);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::QuestDetailPanel, QuestDetailPanel)

@@ -70,14 +70,7 @@ public:
     void Close();
     void ClearRewardName();
 
-    static void DescribeFields(engine::Fields<QuestDetailPanel>& f) {
-        using P = QuestDetailPanel;
-        f("TitleText", &P::TitleText)("ObjectiveText", &P::ObjectiveText)("QuestImage", &P::QuestImage)(
-            "CurrentMark", &P::CurrentMark)("ClearedMark", &P::ClearedMark)("DescriptionText", &P::DescriptionText)(
-            "RewardNameText", &P::RewardNameText)("SubText", &P::SubText)("RewardGroup", &P::RewardGroup)(
-            "RewardFrame", &P::RewardFrame)("NoRewardGroup", &P::NoRewardGroup)("BusyBehaviour", &P::BusyBehaviour)(
-            "DetailObjects", &P::DetailObjects)("RewardIcon", &P::RewardIcon)("ShowsMainQuests", &P::ShowsMainQuests);
-    }
+    static void DescribeFields(engine::Fields<QuestDetailPanel>& f);
     static void RegisterMessages(engine::MessageTable<QuestDetailPanel>& m);
 
 private:

@@ -15,6 +15,11 @@ void QuestListEntry::Setup(int32_t questId, int32_t kind, const std::string& tit
     if (Mark) Mark->gameObject()->SetActive(kind == QuestEntryKind::Cleared);
 }
 
+void QuestListEntry::DescribeFields(engine::Fields<QuestListEntry>& f) {
+    f("TitleText", &QuestListEntry::TitleText)("Button", &QuestListEntry::Button)(
+        "QuestId", &QuestListEntry::QuestId)("Kind", &QuestListEntry::Kind)("Mark", &QuestListEntry::Mark);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::QuestListEntry, QuestListEntry)

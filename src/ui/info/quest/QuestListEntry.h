@@ -30,10 +30,7 @@ public:
     // Stores the quest and shows the title; the mark shows exactly for a cleared quest.
     void Setup(int32_t questId, int32_t kind, const std::string& title);
 
-    static void DescribeFields(engine::Fields<QuestListEntry>& f) {
-        f("TitleText", &QuestListEntry::TitleText)("Button", &QuestListEntry::Button)(
-            "QuestId", &QuestListEntry::QuestId)("Kind", &QuestListEntry::Kind)("Mark", &QuestListEntry::Mark);
-    }
+    static void DescribeFields(engine::Fields<QuestListEntry>& f);
 };
 
 }  // namespace orvane

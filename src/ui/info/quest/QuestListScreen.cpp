@@ -197,6 +197,13 @@ void QuestListScreen::ScrollBy(float delta, bool raw) {
     ListScroll->set_verticalNormalizedPosition(ListScroll->verticalNormalizedPosition() + step);
 }
 
+void QuestListScreen::DescribeFields(engine::Fields<QuestListScreen>& f) {
+    using S = QuestListScreen;
+    f("EntryPrefab", &S::EntryPrefab)("SelectionFrame", &S::SelectionFrame)("EntryParent", &S::EntryParent)(
+        "Entries", &S::Entries)("ListScroll", &S::ListScroll)("ShowsMainQuests", &S::ShowsMainQuests)(
+        "InputMarkA", &S::InputMarkA)("InputMarkB", &S::InputMarkB);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::QuestListScreen, QuestListScreen)

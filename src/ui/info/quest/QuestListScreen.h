@@ -94,12 +94,7 @@ public:
     void OnDisable() override { ReleaseFocusEvent(); }
     void OnDestroy() override;
 
-    static void DescribeFields(engine::Fields<QuestListScreen>& f) {
-        using S = QuestListScreen;
-        f("EntryPrefab", &S::EntryPrefab)("SelectionFrame", &S::SelectionFrame)("EntryParent", &S::EntryParent)(
-            "Entries", &S::Entries)("ListScroll", &S::ListScroll)("ShowsMainQuests", &S::ShowsMainQuests)(
-            "InputMarkA", &S::InputMarkA)("InputMarkB", &S::InputMarkB);
-    }
+    static void DescribeFields(engine::Fields<QuestListScreen>& f);
 
 private:
     int32_t IndexOf(const engine::Ref<QuestListEntry>& entry) const;

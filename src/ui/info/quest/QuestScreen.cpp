@@ -42,6 +42,10 @@ void QuestScreen::RegisterMessages(engine::MessageTable<QuestScreen>& m) {
     m.Add("Close", &QuestScreen::Close).Add("FocusList", &QuestScreen::FocusList);
 }
 
+void QuestScreen::DescribeFields(engine::Fields<QuestScreen>& f) {
+    f("List", &QuestScreen::List)("Detail", &QuestScreen::Detail);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::QuestScreen, QuestScreen)

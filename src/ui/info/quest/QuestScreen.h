@@ -33,9 +33,7 @@ public:
     void OnEnable() override { Open(); }
     void OnDisable() override { Close(); }
 
-    static void DescribeFields(engine::Fields<QuestScreen>& f) {
-        f("List", &QuestScreen::List)("Detail", &QuestScreen::Detail);
-    }
+    static void DescribeFields(engine::Fields<QuestScreen>& f);
     static void RegisterMessages(engine::MessageTable<QuestScreen>& m);
 
 private:

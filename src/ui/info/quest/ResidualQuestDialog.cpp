@@ -133,6 +133,11 @@ void ResidualQuestDialog::RegisterMessages(engine::MessageTable<ResidualQuestDia
         .Add("OpenGiveUpDialog", &ResidualQuestDialog::OpenGiveUpDialog);
 }
 
+void ResidualQuestDialog::DescribeFields(engine::Fields<ResidualQuestDialog>& f) {
+    f("CloseListener", &ResidualQuestDialog::CloseListener)("PageInput", &ResidualQuestDialog::PageInput)(
+        "PromptText", &ResidualQuestDialog::PromptText);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::ResidualQuestDialog, ResidualQuestDialog)

@@ -58,10 +58,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void DescribeFields(engine::Fields<ResidualQuestDialog>& f) {
-        f("CloseListener", &ResidualQuestDialog::CloseListener)("PageInput", &ResidualQuestDialog::PageInput)(
-            "PromptText", &ResidualQuestDialog::PromptText);
-    }
+    static void DescribeFields(engine::Fields<ResidualQuestDialog>& f);
     static void RegisterMessages(engine::MessageTable<ResidualQuestDialog>& m);
 
 private:
