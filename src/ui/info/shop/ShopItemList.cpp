@@ -95,12 +95,12 @@ void ShopItemList::Build(const std::vector<StockEntry>& stock, int32_t money, in
         row->Setup(nameOf(item.Id), item.Price, index, money >= item.Price, background, [self](int32_t clicked) {
             if (self) self->onEntryClicked.Invoke(clicked);
         });
-        if (forced) {
-            if (item.Id == requiredId)
-                selection = index;
-            else
-                row->ResetIcon();
-        }
+        if (forced && item.Id == requiredId) selection = index;
+    }
+    // Only the required row looks available: an earlier row selling the same id does not.
+    if (forced) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (static_cast<int32_t>(i) != selection || stock[i].Id != requiredId) entries[i]->ResetIcon();
     }
 
     if (headerText) headerText->set_text(header);

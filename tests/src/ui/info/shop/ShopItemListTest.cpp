@@ -110,11 +110,11 @@ protected:
         list->listContainer = scroll;
         list->entryPrefab = MakeRowPrefab();
         list->rowBackgrounds = {backgroundA, backgroundB};
-        list->headerText = testsupport::UiObject("Header")->AddComponent<ui::TMP_Text>();
+        list->headerText = testsupport::UiObject("Header")->AddComponent<ui::TextMeshProUGUI>();
         list->detailPanel = GameObject::Create("Detail")->AddComponent<orvane::ShopDetailPanel>();
-        list->detailPanel->NameText = testsupport::UiObject("DetailName")->AddComponent<ui::TMP_Text>();
-        list->detailPanel->EffectText = testsupport::UiObject("DetailEffect")->AddComponent<ui::TMP_Text>();
-        list->detailPanel->PriceText = testsupport::UiObject("DetailPrice")->AddComponent<ui::TMP_Text>();
+        list->detailPanel->NameText = testsupport::UiObject("DetailName")->AddComponent<ui::TextMeshProUGUI>();
+        list->detailPanel->EffectText = testsupport::UiObject("DetailEffect")->AddComponent<ui::TextMeshProUGUI>();
+        list->detailPanel->PriceText = testsupport::UiObject("DetailPrice")->AddComponent<ui::TextMeshProUGUI>();
         list->detailPanel->IconImage = testsupport::UiObject("DetailIcon")->AddComponent<ui::Image>();
         list->confirmDialog = GameObject::Create("Dialog");
         list->confirmYesButton = MakeConfirmButton("Yes");
@@ -122,9 +122,9 @@ protected:
         list->confirmDialog->SetActive(false);
         list->messagePanel = GameObject::Create("Message");
         list->messagePanel->SetActive(false);
-        list->messageText = testsupport::UiObject("MessageText")->AddComponent<ui::TMP_Text>();
+        list->messageText = testsupport::UiObject("MessageText")->AddComponent<ui::TextMeshProUGUI>();
         list->listHint = GameObject::Create("Hint");
-        list->descriptionText = testsupport::UiObject("Description")->AddComponent<ui::TMP_Text>();
+        list->descriptionText = testsupport::UiObject("Description")->AddComponent<ui::TextMeshProUGUI>();
         list->forcedHideA = GameObject::Create("HideA");
         list->forcedHideB = GameObject::Create("HideB");
         cursor = MakeCursor<orvane::ScrollListCursor>();
@@ -150,7 +150,7 @@ protected:
         for (const char* name : {"Price", "Second", "Name"}) {
             auto child = GameObject::CreateAsset(name, prefab_.get());
             ui::EnsureRectTransform(child.get());
-            auto text = child->AddComponent<ui::TMP_Text>();
+            Ref<ui::TMP_Text> text = child->AddComponent<ui::TextMeshProUGUI>();
             if (std::string(name) == "Price") row->PriceText = text;
             else if (std::string(name) == "Second") row->SecondText = text;
             else row->NameText = text;
@@ -162,7 +162,7 @@ protected:
         object->transform()->SetParent(list->confirmDialog->transformPtr(), false);
         auto button = object->AddComponent<orvane::ShopConfirmButton>();
         button->Button = object->AddComponent<ui::Button>();
-        button->Label = testsupport::UiObject(name + "Label")->AddComponent<ui::TMP_Text>();
+        button->Label = testsupport::UiObject(name + "Label")->AddComponent<ui::TextMeshProUGUI>();
         return button;
     }
 

@@ -161,9 +161,19 @@ TEST_F(TextKeysTest, FormatEntriesReplaceEveryPlaceholderByTheNumber) {
     EXPECT_EQ(MenuTextKeys::GeneralText(1.0e7f), "1E+07");
 }
 
-TEST_F(TextKeysTest, AKeyTheTableLacksGivesTheFallbackFromEveryGetter) {
-    ASSERT_EQ(MenuTextKeys::MissingTextFallback, orvane::RewardIconProvider::MissingText);
-    for (const Getter& getter : GettersOfAbsentKeys()) EXPECT_EQ(getter.call(), MenuTextKeys::MissingTextFallback) << getter.name;
+TEST(TextKeysWithOtherKeys, AKeyTheTableLacksGivesTheFallbackFromEveryGetter) {
+    using M = MenuTextKeys;
+    using C = CharacterTextKeys;
+    menu_content_fixture::MenuContent content;
+    for (const std::string_view table :
+         {M::ItemNameTable, M::ItemEffectCountTable, M::FoodNameTable, M::ItemEffectTextTable, M::ItemEffectFormatTable,
+          M::FoodEntryTextTable, M::MealNameTable, M::UiTextTable, M::ShopMessageTable, C::CharacterNameTable,
+          C::SkillNameTable, C::SkillDetailTable, C::BodyTextTable, C::BodyDetailTable, C::MenuTextTable,
+          C::SkillPageTableA, C::SkillPageTableB, C::UiLabelTable})
+        content.Table(S(table), {{"other", "Other"}});
+    content.Start();
+    ASSERT_EQ(M::MissingTextFallback, orvane::RewardIconProvider::MissingText);
+    for (const Getter& getter : GettersOfAbsentKeys()) EXPECT_EQ(getter.call(), M::MissingTextFallback) << getter.name;
 }
 
 TEST(TextKeysWithoutTables, ATableThatCannotBeLoadedGivesTheFallbackFromEveryGetter) {
