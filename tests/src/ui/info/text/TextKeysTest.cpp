@@ -186,6 +186,11 @@ TEST(TextKeysWithoutTables, ATableThatCannotBeLoadedGivesTheFallbackFromEveryGet
 
 class PlayRecordNamesTest : public TextKeysTest {
 protected:
+    // The lookup is process-wide: none before the test, none after it.
+    void SetUp() override {
+        TextKeysTest::SetUp();
+        orvane::PlayRecordService::SetNameLookup({});
+    }
     void TearDown() override { orvane::PlayRecordService::SetNameLookup({}); }
 };
 
