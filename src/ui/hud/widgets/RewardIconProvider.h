@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/hud/TargetNameLabel.h"
+
 #include "addressables/AsyncOperationHandle.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -19,7 +21,8 @@ public:
     static constexpr std::string_view QuestTextTable = "QuestText";
     static constexpr std::string_view ItemNameTable = "ItemName";
     static constexpr std::string_view QuestEventTextTable = "QuestEventText";
-    static constexpr std::string_view CharacterNameTable = "CharacterName";
+    // The one table of character names, shared with the HUD's name labels.
+    static constexpr std::string_view CharacterNameTable = TargetNameLabel::kNameTable;
     static constexpr std::string_view MissingText = "---";
 
     // The text of the key in the quest table; the fixed fallback when missing.
