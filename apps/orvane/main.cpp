@@ -2,7 +2,7 @@
 // input script (the bundled new-game script unless told otherwise) plays the intro, the title and
 // its menus as a player would. The runner prints the road as it goes (intro entries, scene
 // switches, the title, buttons pressed, the outcome) and, when a game runs at the end, saves it and
-// loads it back.
+// loads it back. The summary ends with the state checksum (docs/replays.md).
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -35,6 +34,7 @@
 #include "engine/serialization/SceneFile.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "foundation/state/StateChecksum.h"
 #include "input/InputHub.h"
 #include "inputsys/InputDevice.h"
 #include "masterdata/framework/MasterDataCatalogSet.h"
@@ -58,6 +58,7 @@ struct Options {
   int seed = 0;
   std::string logLevel = "warn";
   std::string scene;
+  int checksumEvery = 0;
 };
 
 // The scene the engine opens first: content/scenes/Intro.json.
@@ -88,13 +89,14 @@ CLI::Validator WholeNumber(std::int64_t min) {
       std::string());
 }
 
-// Steps frames until the task has ended; false when it did not end in time.
+// Steps frames until the task has ended; false when it did not end in time. As in the run, the file
+// work started in a frame finishes before the next, so the task takes the same frames on every run.
 template <class T>
 bool StepUntilDone(const task::Task<T>& task) {
   const auto deadline = std::chrono::steady_clock::now() + kTaskTimeLimit;
   while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+    if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) break;
     engine::Player::Step();
-    if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return task.IsCompleted();
 }
@@ -260,6 +262,10 @@ int Run(int argc, char** argv) {
   app.add_option("--log-level", opt.logLevel, "Console log level: trace, debug, info, warn, error, critical, off")
       ->capture_default_str();
   app.add_option("--scene", opt.scene, "Scene to switch to through the scene director once a game runs");
+  app.add_option("--checksum-every", opt.checksumEvery,
+                 "Print the state checksum at the end of every frame whose number is a multiple of N (the "
+                 "summary's last line always holds the final one)")
+      ->check(WholeNumber(1));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -347,6 +353,9 @@ int Run(int argc, char** argv) {
     // File work started in the last frame finishes first, so a run takes the same frames everywhere.
     if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) return Fail("file work did not finish in time");
     engine::Player::Step();
+    if (opt.checksumEvery > 0 && engine::Time::frameCount() % opt.checksumEvery == 0)
+      std::printf("checksum: frame %d %s\n", engine::Time::frameCount(),
+                  orvane::StateChecksum::ToText(orvane::StateChecksum::Take()).c_str());
     if (!boot.done) {
       if (const auto failure = boot.Failure(exceptionsBefore)) return Fail(*failure);
       if (!orvane::BootComponent::IsBooted()) continue;
@@ -440,6 +449,7 @@ int Run(int argc, char** argv) {
   std::printf("day: %d\n", orvane::GameState::DayNumber);
   std::printf("flags: %zu\n", orvane::GameState::Flags.Counters.size());
   std::printf("bodies: %zu\n", orvane::GameState::BodyIdListA.size());
+  std::printf("checksum: %s\n", orvane::StateChecksum::ToText(orvane::StateChecksum::Take()).c_str());
   // Quit as the engine does: the quit handlers close the platform services, then every object goes
   // (the store connection shuts the client down).
   if (!gameQuit) engine::Application::Quit();

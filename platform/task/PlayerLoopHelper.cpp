@@ -16,8 +16,11 @@ struct TimingQueue {
   std::vector<std::function<bool()>> actions;
   std::vector<std::function<bool()>> pendingActions;  // added while the timing runs
   bool running = false;
-  std::mutex postedMutex;  // guards posted: workers hand work over here
+  std::mutex postedMutex;  // guards posted and arrived: workers hand work over here
   std::vector<std::function<void()>> posted;
+  // Handed over by a worker since the frame began: it joins posted when the next frame begins, so
+  // the frame it runs in does not depend on when in a frame the worker finished.
+  std::vector<std::function<void()>> arrived;
 };
 
 struct Loop {
@@ -74,6 +77,16 @@ void RunTiming(PlayerLoopTiming t) {
   }
 }
 
+// At the start of a frame: what the workers handed over until now becomes due at its timing's next run.
+void AdmitArrived() {
+  for (auto& q : loop().timings) {
+    std::lock_guard lock(q.postedMutex);
+    if (q.arrived.empty()) continue;
+    for (auto& fn : q.arrived) q.posted.push_back(std::move(fn));
+    q.arrived.clear();
+  }
+}
+
 void Hook(engine::Player::Phase phase, std::initializer_list<PlayerLoopTiming> timings) {
   std::vector<PlayerLoopTiming> list(timings);
   engine::Player::AddHook(phase, [list] {
@@ -89,6 +102,7 @@ void PlayerLoopHelper::Initialize() {
   l.hooked = true;
   using P = engine::Player::Phase;
   using T = PlayerLoopTiming;
+  engine::Player::AddHook(P::FrameStart, [] { AdmitArrived(); });
   Hook(P::FrameStart, {T::TimeUpdate, T::LastTimeUpdate, T::Initialization, T::LastInitialization});
   Hook(P::EarlyUpdate, {T::EarlyUpdate, T::LastEarlyUpdate});
   Hook(P::FixedUpdateEnd, {T::FixedUpdate, T::LastFixedUpdate});
@@ -125,8 +139,9 @@ void PlayerLoopHelper::AddAction(PlayerLoopTiming timing, std::shared_ptr<IPlaye
 
 void PlayerLoopHelper::PostToMainThread(PlayerLoopTiming timing, std::function<void()> fn) {
   auto& q = queue(timing);
+  const bool main = IsMainThread();
   std::lock_guard lock(q.postedMutex);
-  q.posted.push_back(std::move(fn));
+  (main ? q.posted : q.arrived).push_back(std::move(fn));
 }
 
 bool PlayerLoopHelper::IsMainThread() { return std::this_thread::get_id() == loop().mainThread; }
@@ -139,13 +154,14 @@ void PlayerLoopHelper::ResetForTests() {
     q.pendingActions.clear();
     std::lock_guard lock(q.postedMutex);
     q.posted.clear();
+    q.arrived.clear();
   }
 }
 
 size_t PlayerLoopHelper::PendingCount(PlayerLoopTiming timing) {
   auto& q = queue(timing);
   std::lock_guard lock(q.postedMutex);
-  return q.continuations.size() + q.actions.size() + q.pendingActions.size() + q.posted.size();
+  return q.continuations.size() + q.actions.size() + q.pendingActions.size() + q.posted.size() + q.arrived.size();
 }
 
 void PlayerLoopHelper::SetPreRunCallback(std::function<void()> fn) { loop().preRun = std::move(fn); }

@@ -162,4 +162,34 @@ TEST(TaskTiming, TheFirstUseOfTheLoopRunsAsEveryLaterOne) {
   EXPECT_EQ(waited[0], waited[1]);
 }
 
+// Work a worker hands over runs in the frame after the one it finished in, however early in that
+// frame it finished: at its timing's first run once the next frame has begun.
+TEST(TaskTiming, WorkHandedOverByAWorkerRunsFromTheNextFrameOn) {
+  int ranIn = -1;
+  int postedIn = -1;
+  const int hook = Player::AddHook(Player::Phase::Update, [&] {
+    if (postedIn >= 0) return;
+    postedIn = Time::frameCount();
+    std::thread([&] {
+      task::PlayerLoopHelper::PostToMainThread(PlayerLoopTiming::PostLateUpdate, [&] { ranIn = Time::frameCount(); });
+    }).join();
+  });
+  Player::Step();
+  EXPECT_EQ(ranIn, -1) << "not at the post-late-update of the frame it arrived in";
+  Player::Step();
+  Player::RemoveHook(hook);
+  EXPECT_EQ(ranIn, postedIn + 1);
+
+  // Posted from the main thread it runs at the timing's next run, as before.
+  bool direct = false;
+  const int frame = Time::frameCount();
+  const int again = Player::AddHook(Player::Phase::Update, [&] {
+    if (Time::frameCount() == frame + 1)
+      task::PlayerLoopHelper::PostToMainThread(PlayerLoopTiming::PostLateUpdate, [&] { direct = true; });
+  });
+  Player::Step();
+  Player::RemoveHook(again);
+  EXPECT_TRUE(direct);
+}
+
 }  // namespace

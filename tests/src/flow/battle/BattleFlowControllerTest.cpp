@@ -18,6 +18,7 @@
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
+#include "foundation/state/StateChecksum.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "ui/hud/HudRoot.h"
@@ -26,6 +27,8 @@
 #include "presentation/time/TimerManager.h"
 
 #include "addressables/Addressables.h"
+#include "engine/math/Random.h"
+#include "support/FreshEngine.h"
 #include "ui/Canvas.h"
 
 namespace battle_flow_test {
@@ -65,6 +68,34 @@ protected:
         return frames;
     }
     void SetPlayerState(int32_t id) { body->character->stateId = id; }
+    // The half-HP battle (table 5) from a fresh engine and the seed, to its end: the state checksum
+    // at the end of every frame. The boss is hit for 1 at frame hitAt of the run.
+    std::vector<std::uint64_t> PlayHalfHpBattle(int32_t seed, int hitAt) {
+        TearDown();
+        body.reset();
+        for (const auto& object : Object::FindObjectsOfType<GameObject>(true))
+            if (object && !object->isAsset() && !object->transform()->parent()) Object::DestroyImmediate(object.get());
+        testsupport::ResetEngine();
+        SetUp();
+        Random::InitState(seed);
+        Npc boss("Boss", Vector3(5, 0, 0), 910, false);
+        boss.unit->Status = std::make_shared<LifeStat>(0, 15, 15);
+        battle->GetUnitRegistry().SecondUnit = boss.character;
+        auto view = GameObject::Create("TrackerView")->AddComponent<QuestTrackerView>();
+        battle->QuestTracker->View = view;
+        SetPlayerState(9);
+        battle->Begin(5);
+        std::vector<std::uint64_t> sums;
+        for (int frame = 0; frame < 600 && !In<BattleClosedState>(); ++frame) {
+            if (frame == hitAt) boss.unit->Status->Add(-1);
+            if (In<TargetFlagWaitState>()) view->TargetFlag = true;
+            if (In<BattleEndState>()) SetPlayerState(BattleEndState::RestState);
+            Frame();
+            sums.push_back(StateChecksum::Take());
+        }
+        EXPECT_TRUE(In<BattleClosedState>()) << "the battle ran to its close";
+        return sums;
+    }
 
     Ref<BattleContext> battle;
     std::unique_ptr<Npc> body;
@@ -122,6 +153,21 @@ TEST_F(BattleFlowTest, HalfHpAndTheNamedWaitBeforeTheTargetFlagDecidesTheEnd) {
     view->TargetFlag = true;
     Frame(2);
     EXPECT_TRUE(In<BattleEndState>() || In<BattleClosedState>());
+}
+
+// The first frame whose checksum differs, -1 when the lists are equal.
+int FirstDifference(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(BattleFlowTest, ABattleReplaysFrameForFrameWithItsSeedAndDiffersFromWhereThePlayDoes) {
+    const auto first = PlayHalfHpBattle(11, 40);
+    ASSERT_GT(first.size(), 150u) << "the wait of 2.5 s is inside the run";
+    EXPECT_EQ(FirstDifference(PlayHalfHpBattle(11, 40), first), -1) << "one seed, one play";
+    EXPECT_EQ(FirstDifference(PlayHalfHpBattle(12, 40), first), 0) << "another seed from the first frame";
+    EXPECT_EQ(FirstDifference(PlayHalfHpBattle(11, 41), first), 40) << "the hit a frame later";
 }
 
 TEST_F(BattleFlowTest, AnUnparsableNameWaitsNoTime) {
