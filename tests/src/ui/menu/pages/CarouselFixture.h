@@ -26,8 +26,6 @@ using orvane::CursorTargetHighlight;
 
 class CarouselTest : public optionstest::OptionsTest {
 protected:
-    using OptionsTest::Plays;
-protected:
     static constexpr float Width = 100.0f;
     static constexpr float StartX = 30.0f;
 
