@@ -8,17 +8,23 @@
 
 #include <vector>
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace orvane {
 
 class MenuCloseListener;
 
-// A cursor over tab buttons, each with a panel whose own cursor takes the input once the tab is
-// entered. So far: taking the input back from the panel.
+// A cursor over tab buttons (tab n shows panel n). Moving to a tab shows its panel at once;
+// entering a tab hands the input to the panel's own cursor; leaving takes it back to the tabs.
 class TabbedPanelCursor : public MenuCursorBase {
 public:
     static constexpr const char* kEnteredParameter = "Entered";
 
     std::vector<engine::Ref<engine::GameObject>> Panels;
+    // Each tab by its button's game object.
     std::vector<engine::Ref<engine::GameObject>> TabButtons;
     // Shown while the input is at tab level.
     engine::Ref<engine::GameObject> TabLevelObject;
@@ -26,8 +32,20 @@ public:
     engine::Ref<MenuCloseListener> CloseListener;
     engine::Ref<engine::Animator> Animator;
 
+    // Panel 1 shown at tab level with its cursor off, then the base binding and the default tab.
+    void BindInput() override;
+    // The base, then the current panel hidden.
+    void UnbindInput() override;
+    // A new tab shows its panel in place of the current one; the current tab changes nothing.
+    void Select(const engine::Ref<engine::GameObject>& item) override;
+    // The panel of the tab, or the current panel for an item that is no tab.
+    engine::Ref<engine::GameObject> PanelFor(const engine::Ref<engine::GameObject>& item) const;
+    // Selects the tab silently and hands the input to its panel's cursor (decide sound).
+    void EnterPanel(const engine::Ref<engine::GameObject>& item);
     // The panel's cursor off, the close flag set, the tabs shown and the current tab selected.
     void LeavePanel();
+
+    static void DescribeFields(engine::Fields<TabbedPanelCursor>& f);
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
+#include "tween/DOTween.h"
 #include "tween/ShortcutsGraphic.h"
 #include "ui/Graphic.h"
 #include "ui/tmp/TMP_Text.h"
@@ -35,6 +36,20 @@ void CursorTargetHighlight::TweenLabelColor(const engine::Color& color, float se
 
 void CursorTargetHighlight::SetLabelText(const std::string& text) {
     if (Label) Label->set_text(text);
+}
+
+void CursorTargetHighlight::SetColor(const engine::Color& color) {
+    const engine::Ref<ui::Graphic> graphic = targetGraphic();
+    if (!graphic) return;
+    tween::DOTween::Kill(graphic.get());
+    graphic->set_color(color);
+}
+
+void CursorTargetHighlight::FadeToColor(const engine::Color& color, float seconds) {
+    const engine::Ref<ui::Graphic> graphic = targetGraphic();
+    if (!graphic) return;
+    tween::DOTween::Kill(graphic.get());
+    tween::DOColor(graphic.get(), color, seconds);
 }
 
 void CursorTargetHighlight::OnEnable() {

@@ -43,6 +43,10 @@ public:
     // Fades the label's colour to the colour over the seconds; nothing without a label.
     void TweenLabelColor(const engine::Color& color, float seconds);
     void SetLabelText(const std::string& text);
+    // The colour of the button's target graphic, at once or tweened (its running tweens killed
+    // first); nothing without one.
+    void SetColor(const engine::Color& color);
+    void FadeToColor(const engine::Color& color, float seconds);
 
     // The selection hooks; they highlight only with FollowSelection.
     void OnEnable() override;
