@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/EventServiceBase.h"
+#include "event/services/IEventEndingAnimation.h"
 #include "event/services/IEventService576.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class EndingSequence;
 
 // The scene's ending service: leaves the field for the scene that holds the ending, shows the
 // ending with its fade-in and plays its animation once.
-class EndingStepService : public EventServiceComponent, public IEventService576 {
+class EndingStepService : public EventServiceComponent, public IEventService576, public IEventEndingAnimation {
 public:
     // The scene that holds the ending.
     static constexpr std::string_view FixedSceneName = "Ending";

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventService573.h"
+#include "event/services/IEventService573.h"
 #include "event/ScriptCommand.h"
 
 namespace orvane {
