@@ -26,6 +26,7 @@
 #include "gameplay/ItemService.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
+#include "inputsys/Gamepad.h"
 #include "inputsys/InputSystem.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,32 @@ TEST(StateAndEffectCommandsTest, AnEndingServiceWithoutTheAnimationPlaysNothing)
 }
 
 // Scripts on the player's own services and the game state's tables.
-class StateScriptTest : public script_run_test::ScriptRunTest {};
+class StateScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        script_run_test::RegisterCommands();
+        gstest::ResetGameState();
+        script_run_test::Journal().clear();
+        engine::Debug::ClearCaptured();
+        player = EventScriptPlayer::Instance();
+        player->ModeIndicator = engine::GameObject::Create("ModePanel")->AddComponent<ModePanel>();
+    }
+    void TearDown() override { gstest::ResetGameState(); }
+
+    static bool RunToEnd() {
+        return engine::Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 600) ||
+               !EventScriptPlayer::IsPlaying();
+    }
+    // The labels of the recording lines that ran, in order.
+    static Lines Starts() {
+        Lines labels;
+        for (const auto& record : script_run_test::Journal())
+            if (record.what.ends_with(":exec")) labels.push_back(record.what.substr(0, record.what.size() - 5));
+        return labels;
+    }
+
+    engine::Ref<EventScriptPlayer> player;
+};
 
 TEST_F(StateScriptTest, VariablesLandInTheirTablesAndAnExpressionReadsTheNumber) {
     GameState::TextTableA["name"] = "first";
@@ -270,7 +296,8 @@ TEST_F(StateScriptTest, TheRumbleDrivesTheMotorsSwappedAndANaNOrACountOfZeroOnly
     auto* pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
     InputHub::SetCurrentDevice(pad);
     InputHub::SetRumble(std::make_shared<RumbleService>());
-    GlobalGameState::Items()->Wallet().Set(100);
+    GlobalGameState::Items()->Wallet().Clear();
+    GlobalGameState::Items()->Wallet().Add(100);
 
     player->Play(script_run_test::MakeScript("Shake", {{"", "Rumble", {"0.8", "0.2", "1.5"}}}), false);
     EXPECT_TRUE(RunToEnd());
@@ -313,12 +340,13 @@ protected:
         directory->Registry->RegisterObject(engine::Ref<engine::Object>(lamp), "Lamp");
         engine::Player::Step();
         player = EventScriptPlayer::Instance();
+        player->ModeIndicator = engine::GameObject::Create("ModePanel")->AddComponent<ModePanel>();
         director = SceneDirector::Instance();
     }
 
     // Plays the lines; true once the script has ended within the frames.
     bool Play(const std::vector<script_run_test::Line>& lines, int maxFrames = 900) {
-        player->Play(script_run_test::MakeScript("Map", lines), false);
+        player->Play(script_run_test::MakeScript("Map", lines, true), false);
         return engine::Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, maxFrames);
     }
 

@@ -99,7 +99,8 @@ TEST_F(MinigameStepServiceTest, TheStakeCheckTakesTheRowOfTheMilestoneAndDayAndT
                                       {"Id": 2, "MilestoneLevel": 2, "Day": 2, "Stake": 900},
                                       {"Id": 3, "MilestoneLevel": 1, "Day": 3, "Stake": 100}])");
     tables.Host();
-    GlobalGameState::Items()->Wallet().Set(500);
+    GlobalGameState::Items()->Wallet().Clear();
+    GlobalGameState::Items()->Wallet().Add(500);
     const struct {
         int milestone, day;
         bool affordable, firstStage;
