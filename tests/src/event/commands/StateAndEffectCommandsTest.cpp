@@ -21,6 +21,11 @@
 #include "event/services/IEventService576.h"
 #include "event/services/IEventService577.h"
 #include "event/services/IEventService585.h"
+#include "event/steps/EndingStepService.h"
+#include "event/steps/MinigameStepService.h"
+#include "field/objects/DiceBoard.h"
+#include "field/objects/DiceGambleGame.h"
+#include "field/objects/DiceGameControl.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
@@ -322,6 +327,26 @@ TEST_F(StateScriptTest, TheRumbleDrivesTheMotorsSwappedAndANaNOrACountOfZeroOnly
 
 namespace orvane {
 namespace state_effect_commands_test {
+
+TEST_F(StateScriptTest, AScriptReachesTheScenesDiceGameThroughItsMinigameService) {
+    const auto services = engine::GameObject::Create("Services");
+    const auto minigame = services->AddComponent<MinigameStepService>();
+    const auto ending = services->AddComponent<EndingStepService>();
+    const auto game = engine::GameObject::Create("Dice")->AddComponent<DiceGambleGame>();
+    const auto control = game->gameObject()->AddComponent<DiceGameControl>();
+    control->Game = game;
+    game->SetDice(2, 6);
+
+    player->Play(script_run_test::MakeScript("Dice", {{"", "SetDiceFlag", {}}, {"", "DiceTotalJump", {}},
+                                                      {"26", "RecStep", {"0"}}}),
+                 false);
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_EQ(game->Bet, 1);
+    EXPECT_EQ(Starts(), Lines{"26"}) << "the total jumps to its label";
+    EXPECT_EQ(player->ScriptContext()->Service577.get(), static_cast<IEventService577*>(minigame.get()));
+    EXPECT_EQ(player->ScriptContext()->Service576.get(), static_cast<IEventService576*>(ending.get()));
+    EXPECT_EQ(minigame->DiceGame(), control);
+}
 
 // Map 12 of a village with a day and a night scene, a field directory holding a lamp, and the
 // player's own effect service.
