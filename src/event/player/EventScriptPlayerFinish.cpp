@@ -6,6 +6,11 @@
 #include "character/player/PlayerController.h"
 #include "event/EventScriptContext.h"
 #include "event/player/EventPlayerSettings.h"
+#include "event/steps/EndingStepService.h"
+#include "event/steps/MinigameStepService.h"
+#include "field/objects/DiceBoard.h"
+#include "field/objects/DiceGambleGame.h"
+#include "field/objects/DiceGameControl.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/SoulSkillFlags.h"
@@ -271,6 +276,16 @@ void EventScriptPlayer::SetUpSceneServices() {
         context_->MessageService->Configure(engine::Object::FindObjectOfType<ShopScreen>(), autoAdvanceDelay_);
     if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<SoulSkillFlags>());
     if (context_->ScreenService) context_->ScreenService->Bind(engine::Object::FindObjectsOfType<render::Volume>(true));
+    // The scene's minigame and ending services, else the do-nothing ones (the last scene's are gone).
+    if (const auto minigame = engine::Object::FindObjectOfType<MinigameStepService>())
+        context_->Service577 = engine::Ref<IEventService577>(minigame);
+    else if (!context_->Service577)
+        context_->Service577 = EventHandlerSet::DefaultService<IEventService577>();
+    context_->Service577->SetDiceGame(engine::Object::FindObjectOfType<DiceGameControl>());
+    if (const auto ending = engine::Object::FindObjectOfType<EndingStepService>())
+        context_->Service576 = engine::Ref<IEventService576>(ending);
+    else if (!context_->Service576)
+        context_->Service576 = EventHandlerSet::DefaultService<IEventService576>();
 }
 
 }  // namespace orvane

@@ -1,0 +1,11 @@
+#include "event/CommandTypeRegistry.h"
+#include "event/commands/state/TextVariableCommand.h"
+
+namespace orvane {
+
+// Reads a variable and drops its value: name.
+class PeekVarAlt final : public PeekVariableCommand {};
+
+ORVANE_REGISTER_SCRIPT_COMMAND(PeekVarAlt)
+
+}  // namespace orvane

@@ -1,0 +1,129 @@
+#include "event/steps/MinigameStepService.h"
+
+#include "event/EmptyEventStep.h"
+#include "event/StepHandle.h"
+#include "event/TaskStep.h"
+#include "field/objects/DiceBoard.h"
+#include "field/objects/DiceGambleGame.h"
+#include "field/objects/DiceGameControl.h"
+#include "flow/minigame/ReelGameController.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/ItemService.h"
+#include "masterdata/framework/MasterDataHost.h"
+#include "masterdata/tables/GambleMoneyData.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/HudRoot.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <optional>
+
+ENGINE_REGISTER_TYPE_NAMED(orvane::MinigameStepService, MinigameStepService)
+
+namespace orvane {
+
+namespace {
+
+void WarnMissing(std::string_view what) { engine::Debug::LogWarningFormat(MinigameStepService::MissingLog, what); }
+
+// The wallet's balance, or none with a warning.
+std::optional<std::int64_t> Balance() {
+    const std::shared_ptr<ItemService> items = GlobalGameState::Items();
+    if (!items) {
+        WarnMissing("item service");
+        return std::nullopt;
+    }
+    return items->Wallet().Balance();
+}
+
+}  // namespace
+
+DiceGameControl* MinigameStepService::Dice() {
+    if (diceGame_) return diceGame_.get();
+    WarnMissing("dice game");
+    return nullptr;
+}
+
+void MinigameStepService::SendReelEvent(ReelGamePhase event) {
+    if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
+        reel->SendEvent(event);
+    else
+        WarnMissing("reel game");
+}
+
+bool MinigameStepService::HasMoney(std::int32_t amount) {
+    const std::optional<std::int64_t> balance = Balance();
+    return balance && *balance >= amount;
+}
+
+void MinigameStepService::EvaluateRollLimit() {
+    DiceGameControl* dice = Dice();
+    rollLimit_ = dice && dice->IsOverLimit();
+}
+
+void MinigameStepService::EvaluateDiceTotal() {
+    DiceGameControl* dice = Dice();
+    diceTotal_ = dice ? dice->GetResultNumber() : 0;
+}
+
+void MinigameStepService::EvaluateDiceMatch() {
+    DiceGameControl* dice = Dice();
+    diceMatch_ = dice && dice->IsWin();
+}
+
+std::shared_ptr<IEventStep> MinigameStepService::StartReelGame(std::int32_t tableKey) {
+    // The reel game begins once, when the step ends.
+    auto begun = std::make_shared<bool>(false);
+    auto begin = [tableKey, begun] {
+        if (*begun) return;
+        *begun = true;
+        if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
+            reel->Begin(tableKey);
+        else
+            WarnMissing("reel game");
+    };
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
+    if (!sequencer) {
+        WarnMissing("HUD sequence");
+        auto step = std::make_shared<StepHandle<>>();
+        step->OnCleanup = begin;
+        return step;
+    }
+    return TaskStep::Start([sequencer](task::CancellationToken) { return sequencer->OpenExtraWindowAAsync(); }, {},
+                           begin);
+}
+
+std::shared_ptr<IEventStep> MinigameStepService::SpawnDice() {
+    if (DiceGameControl* dice = Dice()) dice->SetUp();
+    return EmptyEventStep::Instance();
+}
+
+std::shared_ptr<IEventStep> MinigameStepService::SetDiceFlag(bool flag) {
+    if (DiceGameControl* dice = Dice()) dice->SetBet(flag ? 1 : 0);
+    return EmptyEventStep::Instance();
+}
+
+std::shared_ptr<IEventStep> MinigameStepService::ThrowDice(DiceGameEvent event) {
+    if (DiceGameControl* dice = Dice()) dice->SendEvent(event);
+    return EmptyEventStep::Instance();
+}
+
+std::shared_ptr<IEventStep> MinigameStepService::RemoveDice() {
+    if (DiceGameControl* dice = Dice()) dice->TearDown();
+    return EmptyEventStep::Instance();
+}
+
+bool MinigameStepService::CanAffordGamble() {
+    const std::optional<std::int64_t> balance = Balance();
+    if (!balance || !MasterDataHost::HasInstance()) return false;
+    const GambleMoneyData row =
+        GambleMoneyData::StakeRow(*MasterDataHost::Instance(), GameState::DayNumber, GameState::GetMilestoneLevel());
+    return row.CanPlay(*balance);
+}
+
+bool MinigameStepService::IsFirstGambleStage() { return GameState::DayNumber == 2 && GameState::GetMilestoneLevel() == 1; }
+
+}  // namespace orvane
