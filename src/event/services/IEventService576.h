@@ -18,6 +18,8 @@ public:
     virtual std::shared_ptr<IEventStep> LeaveToFixedScene() { return EmptyEventStep::Instance(); }
     // Shows the ending sequence with its fade-in; busy while it shows.
     virtual std::shared_ptr<IEventStep> ShowEnding() { return EmptyEventStep::Instance(); }
+    // Plays the ending sequence's animation once; completing the step jumps it to its end.
+    virtual std::shared_ptr<IEventStep> PlayEndingAnimation() { return EmptyEventStep::Instance(); }
 };
 
 // The same service under its descriptive name.

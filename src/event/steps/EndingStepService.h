@@ -1,7 +1,6 @@
 #pragma once
 
 #include "event/EventServiceBase.h"
-#include "event/services/IEventEndingAnimation.h"
 #include "event/services/IEventService576.h"
 
 #include <memory>
@@ -14,7 +13,7 @@ class EndingSequence;
 
 // The scene's ending service: leaves the field for the scene that holds the ending, shows the
 // ending with its fade-in and plays its animation once.
-class EndingStepService : public EventServiceComponent, public IEventService576, public IEventEndingAnimation {
+class EndingStepService : public EventServiceComponent, public IEventService576 {
 public:
     // The scene that holds the ending.
     static constexpr std::string_view FixedSceneName = "Ending";

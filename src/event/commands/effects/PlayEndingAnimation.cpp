@@ -1,18 +1,15 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
-#include "event/services/IEventEndingAnimation.h"
 #include "event/services/IEventService576.h"
 
 namespace orvane {
 
-// Plays the ending's animation once and waits for it; completing the line jumps it to its end. An
-// ending service without the animation plays nothing.
+// Plays the ending's animation once and waits for it; completing the line jumps it to its end.
 class PlayEndingAnimation final : public ScriptCommand {
 public:
     bool HoldsFastForward() const override { return true; }
     void Execute(PlayMode /*mode*/) override {
-        if (auto* ending = dynamic_cast<IEventEndingAnimation*>(Context->Service576.get()))
-            AddStep(ending->PlayEndingAnimation());
+        if (Context->Service576) AddStep(Context->Service576->PlayEndingAnimation());
     }
 };
 

@@ -17,7 +17,6 @@
 #include "event/IEventService583.h"
 #include "event/IEventService584.h"
 #include "event/ScriptValueKey.h"
-#include "event/services/IEventEndingAnimation.h"
 #include "event/services/IEventService576.h"
 #include "event/services/IEventService577.h"
 #include "event/services/IEventService585.h"
@@ -64,7 +63,7 @@ public:
     }
 };
 
-class Ending : public engine::MonoBehaviour, public IEventService576, public IEventEndingAnimation {
+class Ending : public engine::MonoBehaviour, public IEventService576 {
 public:
     std::shared_ptr<IEventStep> PlayEndingAnimation() override {
         Note("PlayEndingAnimation");
