@@ -55,6 +55,7 @@
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
 #include "presentation/localization/StringTableCache.h"
+#include "presentation/records/BattleSetupStatics.h"
 #include "presentation/records/ModeLevelSettings.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
@@ -219,6 +220,7 @@ void ResetEngine() {
   orvane::AffectionStore::Entries.clear();
   orvane::GameSettingsAsset::SetInstance({});
   orvane::ModeLevelSettings::ResetForTests();
+  orvane::BattleSetupStatics::ResetForTests();
   task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
