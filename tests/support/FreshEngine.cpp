@@ -44,6 +44,7 @@
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "foundation/state/GameStateReset.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
+#include "field/map/MapController.h"
 #include "gameplay/AffectionStore.h"
 #include "input/GlyphProviderRegistry.h"
 #include "input/InputHub.h"
@@ -214,6 +215,7 @@ void ResetEngine() {
   orvane::GlobalGameState::ResetForTests();
   orvane::GameStateReset::ResetForTests();
   orvane::PersistentEventCharacterRegistry::Clear();
+  orvane::MapController::ResetForTests();
   // The event player's static events outlive every player; a test's handlers there end with it.
   orvane::EventScriptPlayer::EventStarted().Clear();
   orvane::EventScriptPlayer::EventFinished().Clear();
