@@ -57,6 +57,7 @@
 #include "render/SceneEffectSystem.h"
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/records/BattleSetupStatics.h"
+#include "presentation/sound/SoundHelper.h"
 #include "presentation/records/ModeLevelSettings.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
@@ -240,6 +241,7 @@ void ResetEngine() {
   Graphics::ClearRecords();
   VideoPlayer::SetPrepareFrames(VideoPlayer::DefaultPrepareFrames);
   sound::SoundManager::ResetForTests();
+  orvane::SoundHelper::ResetForTests();
   addressables::Addressables::ResetForTests();
   ResourcesReset::ResetForTests();
   orvane::MasterDataLoader::ResetDataPathForTests();
