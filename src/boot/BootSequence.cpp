@@ -229,9 +229,9 @@ task::Task<void> BootSequence::HookLocale(engine::Ref<BootComponent> /*owner*/) 
     auto selected = localization::LocalizationSettings::SelectedLocaleAsync();
     co_await selected;
     Log(WithMilliseconds(LocaleHookedLog));
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
+    RunState& state = MutableState();
+    if (!state.LocaleHooked) {
+        state.LocaleHooked = true;
         localization::LocalizationSettings::SelectedLocaleChanged().Add(&BootSequence::OnSelectedLocaleChanged);
     }
 }

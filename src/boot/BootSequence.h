@@ -91,6 +91,8 @@ public:
         // When the booted flag was set.
         int64_t BootedFrame = -1;
         int64_t BootedMilliseconds = -1;
+        // The selected-locale handler is registered once per run.
+        bool LocaleHooked = false;
     };
     static const RunState& State();
     // Not started, as in a fresh process.

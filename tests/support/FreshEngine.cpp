@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "addressables/Addressables.h"
@@ -12,6 +13,7 @@
 #include "boot/BootSequence.h"
 #include "boot/platform/PlatformServices.h"
 #include "boot/platform/SteamBootstrap.h"
+#include "boot/title/TitleMenu.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/detail/World.h"
@@ -34,12 +36,15 @@
 #include "engine/rendering/ShaderReset.h"
 #include "engine/rendering/SystemInfo.h"
 #include "engine/rendering/XRSettings.h"
+#include "engine/video/VideoPlayer.h"
+#include "event/player/EventScriptPlayer.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/ServiceSingletonRegistry.h"
 #include "foundation/state/GameStateReset.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
+#include "field/map/MapController.h"
 #include "gameplay/AffectionStore.h"
 #include "input/GlyphProviderRegistry.h"
 #include "input/InputHub.h"
@@ -51,6 +56,8 @@
 #include "render/RenderPipelineManager.h"
 #include "render/SceneEffectSystem.h"
 #include "presentation/localization/StringTableCache.h"
+#include "presentation/records/BattleSetupStatics.h"
+#include "presentation/sound/SoundHelper.h"
 #include "presentation/records/ModeLevelSettings.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightManager.h"
@@ -172,6 +179,7 @@ void ResetKits() {
   orvane::SteamBootstrap::ResetStatics();
   orvane::BootComponent::SetBooted(false);
   orvane::BootSequence::ResetForTests();
+  orvane::TitleMenu::ResetForTests();
   orvane::VirtualInputHub::ResetForTests();
   orvane::PlatformServices::ResetForTests();
   steam::StoreClient::ResetForTests();
@@ -208,9 +216,14 @@ void ResetEngine() {
   orvane::GlobalGameState::ResetForTests();
   orvane::GameStateReset::ResetForTests();
   orvane::PersistentEventCharacterRegistry::Clear();
+  orvane::MapController::ResetForTests();
+  // The event player's static events outlive every player; a test's handlers there end with it.
+  orvane::EventScriptPlayer::EventStarted().Clear();
+  orvane::EventScriptPlayer::EventFinished().Clear();
   orvane::AffectionStore::Entries.clear();
   orvane::GameSettingsAsset::SetInstance({});
   orvane::ModeLevelSettings::ResetForTests();
+  orvane::BattleSetupStatics::ResetForTests();
   task::PlayerLoopHelper::ResetForTests();
   Player::SetFrameRate(60);
   Time::state() = TimeState{};
@@ -226,7 +239,9 @@ void ResetEngine() {
   ParticleSystem::ClearRecorded();
   Gizmos::ClearRecorded();
   Graphics::ClearRecords();
+  VideoPlayer::SetPrepareFrames(VideoPlayer::DefaultPrepareFrames);
   sound::SoundManager::ResetForTests();
+  orvane::SoundHelper::ResetForTests();
   addressables::Addressables::ResetForTests();
   ResourcesReset::ResetForTests();
   orvane::MasterDataLoader::ResetDataPathForTests();
@@ -241,9 +256,41 @@ void ResetEngine() {
 
 namespace {
 
+// The application's data and persistent folders: a fresh process's when a suite starts, and what the
+// suite's own set-up chose (if anything) before each of its tests.
+struct Folders {
+  std::string data;
+  std::string persistent;
+};
+
+Folders CurrentFolders() { return {engine::Application::dataPath(), engine::Application::persistentDataPath()}; }
+
+void SetFolders(const Folders& folders) {
+  engine::Application::SetDataPath(folders.data);
+  engine::Application::SetPersistentDataPath(folders.persistent);
+}
+
+const Folders& ProcessFolders() {
+  static const Folders folders = CurrentFolders();
+  return folders;
+}
+
+Folders suiteFolders;
+bool suiteStarting = false;
+
 class FreshEngineListener : public ::testing::EmptyTestEventListener {
  public:
+  void OnTestSuiteStart(const ::testing::TestSuite&) override {
+    SetFolders(ProcessFolders());
+    suiteStarting = true;
+  }
   void OnTestStart(const ::testing::TestInfo&) override {
+    if (suiteStarting) {
+      suiteFolders = CurrentFolders();
+      suiteStarting = false;
+    } else {
+      SetFolders(suiteFolders);
+    }
     ResetEngine();
     testFirst = engine::detail::world().nextInstanceId;
   }
@@ -257,6 +304,7 @@ class FreshEngineListener : public ::testing::EmptyTestEventListener {
 
 int RegisterFreshEngine() {
   static const int registered = [] {
+    ProcessFolders();  // before any test sets one
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngineListener);
     return 1;
   }();

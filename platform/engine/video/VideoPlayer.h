@@ -72,6 +72,7 @@ class VideoPlayer : public Behaviour {
   Event<VideoPlayer*> loopPointReached;
 
   // Engine frames that preparing a clip takes (2 unless set).
+  static constexpr int DefaultPrepareFrames = 2;
   static int prepareFrames() { return prepareFrames_; }
   static void SetPrepareFrames(int frames) { prepareFrames_ = frames < 0 ? 0 : frames; }
 
@@ -109,7 +110,7 @@ class VideoPlayer : public Behaviour {
   double time_ = 0;
   int64_t frame_ = -1;
   std::vector<VideoPlayerCall> calls_;
-  static inline int prepareFrames_ = 2;
+  static inline int prepareFrames_ = DefaultPrepareFrames;
 };
 
 }  // namespace engine

@@ -73,6 +73,8 @@ bool SwitchBusy() { return SceneDirector::HasInstance() && SceneDirector::Instan
 
 const addressables::AsyncOperationHandle<EventScriptAsset>& TitleMenu::OpeningScriptHandle() { return OpeningHandle(); }
 
+void TitleMenu::ResetForTests() { OpeningHandle() = {}; }
+
 std::string TitleMenu::StoreUrl() { return std::string(StoreUrlPrefix).append(StoreNumber).append("/"); }
 
 void TitleMenu::Start() { StartCoroutine(StartRoutine()); }

@@ -78,6 +78,8 @@ public:
 
     // The load of the opening script of the latest new game (invalid before the first).
     static const addressables::AsyncOperationHandle<EventScriptAsset>& OpeningScriptHandle();
+    // No opening load, as in a fresh process.
+    static void ResetForTests();
     // The store page's address.
     static std::string StoreUrl();
 

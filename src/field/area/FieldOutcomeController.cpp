@@ -351,7 +351,9 @@ task::Task<void> FieldOutcomeController::DefeatSequenceAsync() {
     engine::Ref<MapExitHub> exitHub = FindExitHub();
     const engine::Ref<PlayerController> player = FindPlayer();
     if (player) {
-        co_await task::WaitUntil([player] { return !player || StateOf(Driven(player)) == LyingState; });
+        auto lying = [player] { return !player || StateOf(Driven(player)) == LyingState; };
+        task::Task<void> waitLying = task::WaitUntil(lying);
+        co_await waitLying;
     }
     if (!GameState::IsQuestActive && player && self) co_await ReviveAsync(player, exitHub);
     GameState::StatMultiplier = 1.0f;
@@ -388,12 +390,14 @@ task::Task<void> FieldOutcomeController::ReviveAsync(engine::Ref<PlayerControlle
                 flash->Begin(anchor->Target);
         }
     }
-    co_await task::WaitUntil([player] {
+    auto partnerBack = [player] {
         if (!player) return true;
         if (StateOf(player->Partner) == IdleState && !player->ControlledCharacter) return true;
         if (StateOf(player->Partner) != ReturnState && player->ControlledCharacter) player->CancelSwitch();
         return false;
-    });
+    };
+    task::Task<void> waitPartner = task::WaitUntil(partnerBack);
+    co_await waitPartner;
     co_await task::DelaySeconds(ReviveWaitSeconds, task::DelayType::DeltaTime, task::PlayerLoopTiming::Update, {});
     if (!self || !player) co_return;
 
@@ -439,7 +443,9 @@ task::Task<void> FieldOutcomeController::OnSwitchStartedAsync() {
     const engine::Ref<CharacterBase> character = Driven(player);
     if (StateOf(character) != LyingState) co_return;
     character->ReceiveCommand(StandUpEvent);
-    co_await task::WaitUntil([character] { return !character || StateOf(character) == GetUpState; });
+    auto gettingUp = [character] { return !character || StateOf(character) == GetUpState; };
+    task::Task<void> waitGetUp = task::WaitUntil(gettingUp);
+    co_await waitGetUp;
     if (const engine::Ref<CharacterBase> now = Driven(player)) now->ReceiveCommand(GetUpEvent);
 }
 
@@ -473,12 +479,14 @@ task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
     if (registry->ActiveBodyComponent->StatusRecord) registry->ActiveBodyComponent->StatusRecord->SubParameter3 = 0.0f;
     if (const engine::Ref<CharacterBase> character = Driven(player)) character->ReceiveCommand(ReleaseBodyEvent);
     engine::Debug::Log(DepletedReleaseLog);
-    co_await task::WaitUntil([player] {
+    auto released = [player] {
         const engine::Ref<CharacterBase> character = Driven(player);
         if (!character || StateOf(character) == ReleasedBodyState) return true;
         character->ReceiveCommand(ReleaseBodyEvent);
         return false;
-    });
+    };
+    task::Task<void> waitReleased = task::WaitUntil(released);
+    co_await waitReleased;
     engine::Debug::Log(DepletedReleasedLog);
     if (sequencer) sequencer->PlayIntroAsync().Forget();
     if (AssetManager::HasInstance())
@@ -494,11 +502,13 @@ task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
     if (player) {
         player->ClearTargets();
         player->CancelSwitch();
-        co_await task::WaitUntil([player] {
+        auto bodyLeft = [player] {
             if (!player || !player->ControlledCharacter) return true;
             player->ClearTargets();
             return false;
-        });
+        };
+        task::Task<void> waitBodyLeft = task::WaitUntil(bodyLeft);
+        co_await waitBodyLeft;
     }
     if (sequencer && sequencer->DisplayObject) sequencer->DisplayObject->SetActive(true);
     if (const engine::Ref<HudRoot> now = GlobalGameState::Hud()) now->PlayerPanelShown = true;

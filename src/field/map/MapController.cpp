@@ -214,6 +214,15 @@ void MapController::Awake() {
     FinishSubscription.AddTo(this);
 }
 
+void MapController::ResetForTests() {
+    pendingArrival_.reset();
+    current_ = {};
+    ExitTaken.Clear();
+    SwitchAsked.Clear();
+    WalkEnded.Clear();
+    ChangeFinished.Clear();
+}
+
 void MapController::Start() {
     current_ = engine::Ref<MapController>(this);
     if (!pendingArrival_) return;

@@ -109,6 +109,8 @@ public:
     static inline engine::Event<const ArrivalWalk&> WalkEnded;
     // The new map's controller finished the change.
     static inline engine::Event<> ChangeFinished;
+    // No arrival waiting, no current controller and no hook handlers, as in a fresh process.
+    static void ResetForTests();
 
     rx::Disposable FinishSubscription;
     bool ExitRequested = false;

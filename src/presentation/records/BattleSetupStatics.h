@@ -19,6 +19,13 @@ public:
         PendingValue = 0;
         return phase;
     }
+
+    // As a fresh process has them.
+    static void ResetForTests() {
+        UseFirstPhase = false;
+        PhaseIndex = 0;
+        PendingValue = 0;
+    }
 };
 
 }  // namespace orvane

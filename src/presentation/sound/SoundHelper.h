@@ -44,6 +44,8 @@ public:
     static void StopAll(const engine::Ref<sound::SoundManager>& manager);
     static void StopAllImmediate(const engine::Ref<sound::SoundManager>& manager);
     static const std::string& CurrentMusicName() { return currentMusicName_; }
+    // No music playing, as in a fresh process.
+    static void ResetForTests() { currentMusicName_.clear(); }
 
     // A new coroutine (not started) that instantiates the audio root and ends once the kit's sound
     // manager and the asset manager exist (at once, with an error, when the root cannot be made).

@@ -29,7 +29,10 @@ engine::Coroutine QuitSequence::Routine() {
     SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot04());
     InputHub::AddLock(InputLock::Block);
     const task::Task<bool> commit = QuitSequenceLambdas::Commit()();
-    co_yield engine::WaitWhile([commit] { return !commit.IsCompleted(); });
+    // Named: g++ 12 destroys a capturing lambda temporary in a co_yield operand twice.
+    auto committing = [commit] { return !commit.IsCompleted(); };
+    auto waitCommit = engine::WaitWhile(committing);
+    co_yield std::move(waitCommit);
     // The game quits whatever became of the settings; a failed write is logged.
     try {
         if (!commit.GetResult()) engine::Debug::LogWarning("QuitSequence: the settings could not be saved");

@@ -112,6 +112,7 @@ inline std::string SceneWithRoot(const std::string& id, int enterFrames, int lea
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Journal().clear();  // the journal is the process's; an earlier test's lines stay in it
         root_ = std::filesystem::temp_directory_path() /
                 ("orvane-scenes-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());

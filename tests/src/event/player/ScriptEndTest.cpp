@@ -142,7 +142,7 @@ TEST_F(ScriptEndTest, DuringAQuestTheSaveTakesTheQuestsMap) {
     GameState::IsQuestActive = true;
     QuestProgress::Create()->Refresh();
     PlayOnce("QuestTalk");
-    EXPECT_EQ(SavedMap(), "9");
+    EXPECT_EQ(SavedMap(), "9") << player->LastSaveNote();
 }
 
 TEST_F(ScriptEndTest, InTheClearedModeTheEndSavesOutsideAnyMap) {

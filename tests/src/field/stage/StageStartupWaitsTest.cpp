@@ -33,7 +33,10 @@ struct StartupScene : orvane::testing::AudioContent {
 
 TEST(StageStartupWaits, TheAreaDefinitionWaitsForTheBoot) {
     StartupScene s;
-    SceneManager::SetActiveScene(SceneManager::CreateScene("Village_Day"));
+    // Scenes outlive a test: an earlier test in the process may have made this one.
+    Scene village = SceneManager::GetSceneByName("Village_Day");
+    if (!village.IsValid()) village = SceneManager::CreateScene("Village_Day");
+    SceneManager::SetActiveScene(village);
     BootComponent::SetBooted(false);
     auto load = s.builder->LoadAreaDefinitionAsync();
     Player::Step(5);

@@ -67,9 +67,7 @@ using Body = testsupport::RecordingCharacter;
 // Food 8 eats effect group 60: rows 61 (kind 1), 62 (kind 9, no handler in the tests), 63 (kind 1).
 class ItemGrantCommandsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
-        GlobalGameState::SetItems(std::make_shared<ItemService>());
+    void SetUp() override {
         const auto dir = mdtest::DataFolder();
         host_ = mdtest::Host(mdtest::Set({mdtest::Catalog(
             "tables", {t8::Table<ItemEffectData>(dir, {Effect(10, 10, Kind::Money, 50), Effect(20, 20, Kind::Recovery, 5),
@@ -79,10 +77,11 @@ protected:
                                                        Effect(70, 70, Kind::Recovery, 9), Effect(63, 60, Kind::Recovery, 7)}),
                        t8::Table<ItemData>(dir, {Item(1, 10), Item(2, 20), Item(3, 30), Item(4, 99), Item(5, 50)}),
                        t8::Table<FoodData>(dir, {Food(8, 60)})})}));
+        Restart();
     }
-    static void TearDownTestSuite() { host_ = {}; }
-
-    void SetUp() override {
+    // A fresh wallet, inventory and record of what was published (a case table starts each case so).
+    void Restart() {
+        subscription_.Dispose();  // a handler left subscribed would write into a finished test's list
         items_ = std::make_shared<ItemService>();
         GlobalGameState::SetItems(items_);
         GameState::PlayRecords.Reset();
@@ -109,7 +108,7 @@ protected:
         return player;
     }
 
-    static inline engine::Ref<MasterDataHost> host_;
+    engine::Ref<MasterDataHost> host_;
     std::shared_ptr<ItemService> items_;
     std::vector<std::pair<int32_t, engine::Vector3>> published_;
     rx::Disposable subscription_;
@@ -143,7 +142,7 @@ TEST_F(ItemGrantCommandsTest, GiveAndTakeFollowTheItemsEffectKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        Restart();
         items_->Wallet().Add(c.startBalance);
         for (int32_t i = 0; i < c.startHeld; ++i) items_->Inventory().Items().Add(2);
         c.give ? commands_.Give(c.id, c.count) : commands_.Take(c.id, c.count);

@@ -41,13 +41,13 @@ public:
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
 };
 
+// Loaded once per process; every caller gets the bundled content as its data folder and catalog,
+// since what it loads next comes from there too.
 inline Ref<RuntimeAnimatorController> KindDController() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        Application::SetDataPath(ORVANE_TEST_CONTENT);
-        addressables::Addressables::InitializeAsync().WaitForCompletion();
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindD")
-            .WaitForCompletion();
-    }();
+    Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
+    static Ref<RuntimeAnimatorController> controller =
+        addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindD").WaitForCompletion();
     return controller;
 }
 

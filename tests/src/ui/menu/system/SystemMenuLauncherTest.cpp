@@ -17,6 +17,7 @@
 #include "src/ui/menu/OptionsFixture.h"
 
 #include "addressables/Addressables.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "inputsys/Keyboard.h"
@@ -144,6 +145,10 @@ TEST_F(SystemMenuLauncherTest, RefusedOpensLeaveEverythingAsItWas) {
              if (on) director->LoadAdditive("LakeDay", nullptr);
              else {
                  ASSERT_TRUE(Player::RunUntil([&] { return !director->IsBusy(); }, 600));
+                 // Scenes outlive a test: the next director would count this one as loaded.
+                 director->UnloadAdditive("LakeDay");
+                 ASSERT_TRUE(Player::RunUntil([&] { return !director->IsBusy(); }, 600));
+                 ASSERT_FALSE(engine::SceneManager::GetSceneByName("LakeDay").IsValid());
              }
          }},
         {"event", [](bool on) { orvane::EventScriptPlayer::Instance()->SetPlaying(on); }},
