@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/hud/battle/TargetLockMarker.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
@@ -9,7 +11,6 @@
 namespace orvane {
 
 class CharacterBase;
-class TargetLockMarker;
 
 // Watches the game state's target and keeps one lock marker over it: made for the first target,
 // moved to each next one, destroyed when the target is cleared.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/hud/battle/UnitGauge.h"
+#include "ui/hud/battle/UnitNameFollower.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
@@ -8,8 +11,6 @@
 
 namespace orvane {
 
-class UnitGauge;
-class UnitNameFollower;
 class UnitWindowHandle;
 
 // A unit window: on start it takes the window loader's current handle and binds its name follower

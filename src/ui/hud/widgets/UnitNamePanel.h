@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/hud/battle/UnitGauge.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -14,7 +16,6 @@
 namespace orvane {
 
 class CharacterBase;
-class UnitGauge;
 
 // The on-screen name panel of one battle unit: joins the HUD's unit panels when it wakes, follows
 // the unit's overhead anchor, and leaves the panels once its unit's value is below 1.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/hud/battle/CutInSide.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
@@ -11,7 +13,6 @@
 namespace orvane {
 
 class BattleCameraDirector;
-class CutInSide;
 
 // The battle's cut-in: on the side the flow picked, three parts slide in and five graphics fade in,
 // among them the second unit's portrait and name image. Registers in the window loader's slot from
