@@ -127,6 +127,8 @@ task::Task<void> BattleCutInPanel::LoadSideBAsync(BattleCameraDirector& /*owner*
 task::Task<engine::Ref<CutInSide>> BattleCutInPanel::FillSideAsync(engine::Ref<CutInSide> side, std::string suffix) {
     const engine::Ref<CharacterBase> unit = SecondUnit();
     const StatusSetup& profile = ProfileOf(unit);
+    // Copied: the unit may go while the portrait loads.
+    const std::string nameKey = profile.Calculator->Name();
     const std::string portraitAddress = AssetAddress::CutInImage(profile.Calculator->HudImageName()) + suffix;
     const engine::Ref<localization::StringTable> table = nameTable;
     engine::Ref<engine::Sprite> portrait;
@@ -134,7 +136,7 @@ task::Task<engine::Ref<CutInSide>> BattleCutInPanel::FillSideAsync(engine::Ref<C
     bool failed = false;
     try {
         portrait = co_await LoadSpriteAsync(portraitAddress);
-        name = LoadSpriteNow(EntryText(table, profile.Calculator->Name()));
+        name = LoadSpriteNow(EntryText(table, nameKey));
     } catch (const std::exception&) {
         failed = true;
     }
@@ -176,11 +178,15 @@ task::Task<void> BattleCutInPanel::PlayAsync(BattleCameraDirector& owner, float 
                                             side.graphicC, engine::Ref<ui::Graphic>(side.nameImage.get())})
         ClearAlpha(g);
 
-    ui::RectMask2D* mask = &side.revealMask.Checked();
-    const tween::TweenPtr maskTween =
-        tween::DOTween::To([mask] { return mask->padding(); }, [mask](engine::Vector4 p) { mask->set_padding(p); },
-                           engine::Vector4(0.0f, 90.0f, 0.0f, 0.0f), MaskSeconds);
-    maskTween->SetTarget(mask);
+    const engine::Ref<ui::RectMask2D> mask = side.revealMask;
+    const engine::Vector4 maskFrom = mask.Checked().padding();
+    const tween::TweenPtr maskTween = tween::DOTween::To(
+        [mask, maskFrom] { return mask ? mask->padding() : maskFrom; },
+        [mask](engine::Vector4 p) {
+            if (mask) mask->set_padding(p);
+        },
+        engine::Vector4(0.0f, 90.0f, 0.0f, 0.0f), MaskSeconds);
+    maskTween->SetTarget(mask.get());
 
     PlaySounds(SecondUnit());
 
