@@ -121,7 +121,9 @@ TEST(TargetLockMarkerFrames, FollowsClampsAndTurnsThePlayerPerCase) {
         EXPECT_NEAR(s.hero->transform()->eulerAngles().y, c.expectedYaw, 1e-3f) << c.what;
         EXPECT_NEAR(s.heroModel->eulerAngles().y, c.expectedYaw, 1e-3f) << c.what;
         EXPECT_EQ(s.hero->IsTurnLocked(), c.moving) << c.what;
-        if (c.targetFrom == c.targetTo) EXPECT_EQ(after.y, before.y) << "a target that keeps its canvas y keeps the marker's";
+        if (c.targetFrom == c.targetTo) {
+            EXPECT_EQ(after.y, before.y) << "a target that keeps its canvas y keeps the marker's";
+        }
     }
 }
 
