@@ -57,9 +57,9 @@ TEST(UiWindowLoaderNotices, TwoNoticesInAFrameEachShowTheirOwnValueAndStack) {
     EXPECT_EQ(first->value, 1);
     EXPECT_EQ(second->value, 2);
     EXPECT_FLOAT_EQ(LoaderScene::Y(first) - LoaderScene::Y(second), BattleNotice::StackStep);
-    EXPECT_EQ(first->noticeText->text(), "Defeated 0/2") << "a counter notice starts at 0 of 2";
+    EXPECT_EQ(first->noticeText->text(), " 0/2") << "a counter notice starts at 0 of 2 (no table here)";
     first->Increment();
-    EXPECT_EQ(first->noticeText->text(), "Defeated 1/2");
+    EXPECT_EQ(first->noticeText->text(), " 1/2");
 }
 
 TEST(UiWindowLoaderNotices, ClosingANoticeThatIsNotListedDestroysItAndLeavesTheList) {

@@ -17,6 +17,7 @@
 #include "support/CharacterStubs.h"
 
 #include "addressables/Addressables.h"
+#include "localization/LocalizationSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/rendering/Sprite.h"
@@ -39,6 +40,7 @@ struct CutInScene : orvane::testing::HudScene {
 
     explicit CutInScene(const char* name = "Wanderer", const char* image = "wanderer") {
         addressables::Addressables::InitializeAsync().WaitForCompletion();
+        localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         auto object = GameObject::Create("Loader");
         loader = object->AddComponent<UiWindowLoader>();
         loader->canvas = object->AddComponent<ui::Canvas>();

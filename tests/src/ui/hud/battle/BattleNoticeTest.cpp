@@ -14,6 +14,7 @@
 #include "support/CharacterStubs.h"
 
 #include "addressables/Addressables.h"
+#include "localization/LocalizationSettings.h"
 #include "ui/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ struct NoticeScene : orvane::testing::HudScene {
 
     NoticeScene() {
         addressables::Addressables::InitializeAsync().WaitForCompletion();
+        localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         auto object = GameObject::Create("Loader");
         loader = object->AddComponent<UiWindowLoader>();
         loader->canvas = object->AddComponent<ui::Canvas>();
