@@ -38,8 +38,9 @@ bool UnitWidgetPlacement::Place(engine::GameObject& object, const ui::Canvas& ca
     const auto* area = dynamic_cast<const ui::RectTransform*>(canvas.transformPtr());
     if (!hud || !hud->uiCamera || !area) return false;
     engine::Vector2 local;
-    ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, engine::Vector2(screen.x, screen.y), hud->uiCamera,
-                                                                 local);
+    if (!ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, engine::Vector2(screen.x, screen.y),
+                                                                      hud->uiCamera, local))
+        return false;
     object.transform()->set_localPosition(engine::Vector3(local.x, local.y, 0.0f));
     return true;
 }

@@ -39,6 +39,7 @@ struct IconScene {
     Ref<MasterDataHost> host;
     Ref<TimedEffectIcon> icon;
     std::shared_ptr<WorldPauseController> pause = std::make_shared<WorldPauseController>();
+    std::shared_ptr<RuntimeAnimatorController> controller = orvane::testing::OneShotController(1.0f);
 
     IconScene() {
         t10::Native<ItemEffectData> item;
@@ -56,7 +57,7 @@ struct IconScene {
         icon = object->AddComponent<TimedEffectIcon>();
         icon->iconImage = object->AddComponent<ui::Image>();
         icon->iconOverlay = GameObject::Create("Overlay")->AddComponent<ui::Image>();
-        icon->animator = orvane::testing::AddAnimator(object.get(), orvane::testing::OneShotController(1.0f));
+        icon->animator = orvane::testing::AddAnimator(object.get(), controller);
         object->SetActive(true);
         Player::Step();
     }

@@ -31,6 +31,7 @@ struct LockScene : orvane::testing::HudScene {
 
     LockScene() {
         hud->uiCamera = GameObject::Create("UiCamera")->AddComponent<Camera>();
+        hud->uiCamera->transform()->set_position(Vector3(0, 0, -10));
         hud->manager = canvas->AddComponent<HudPopupSequencer>();
         battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
         battle->Busy.SetValue(true);
@@ -45,7 +46,6 @@ struct LockScene : orvane::testing::HudScene {
 
         auto prefab = GameObject::Create("MarkerPrefab");
         ui::EnsureRectTransform(prefab.get());
-        prefab->SetActive(false);
         spawner = AddSpawner<TargetLockMarkerSpawner>("Spawner");
         spawner->markerPrefab = prefab->AddComponent<TargetLockMarker>();
         spawner->canvasRect = area;
@@ -164,7 +164,9 @@ TEST(TargetLockMarkerFrames, TheMarkerGoesWithTheTargetRetargetsAtState72AndLeav
 TEST(TargetLockMarkerFrames, WithoutAHudCameraTheCanvasPointIsZeroAndWarned) {
     LockScene s;
     const Ref<chartest::TestCharacter> target = s.Target(Vector3(1, 0, 0));
+    Player::Step();
     GameState::TargetHolder.SetValue(target);
+    ASSERT_TRUE(s.Marker());
     s.hud->uiCamera = {};
     Debug::ClearCaptured();
     EXPECT_EQ(s.Marker()->WorldToCanvas(Vector3(1, 0, 0)), Vector2(0, 0));

@@ -62,6 +62,7 @@ struct WidgetScene : orvane::testing::HudScene {
     WidgetScene() {
         addressables::Addressables::InitializeAsync().WaitForCompletion();
         hud->uiCamera = GameObject::Create("UiCamera")->AddComponent<Camera>();
+        hud->uiCamera->transform()->set_position(Vector3(0, 0, -10));
         auto object = GameObject::Create("Loader");
         loader = object->AddComponent<UiWindowLoader>();
         loader->canvas = object->AddComponent<ui::Canvas>();
