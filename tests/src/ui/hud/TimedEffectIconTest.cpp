@@ -12,6 +12,7 @@
 #include "src/presentation/EventUiFixture.h"
 
 #include "addressables/Addressables.h"
+#include "engine/audio/MediaAssets.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Sprite.h"
 
@@ -49,6 +50,7 @@ struct IconScene {
         const auto dir = mdtest::DataFolder();
         host = t10::Host({t10::Table<ItemEffectData>(dir, {item}), t10::Table<BuffSkillEffect>(dir, {buff})});
         Application::SetDataPath(ORVANE_TEST_CONTENT);
+        engine::MediaAssets::RegisterKinds();
         addressables::Addressables::InitializeAsync().WaitForCompletion();
         GlobalGameState::SetWorldPause(pause);
 

@@ -17,6 +17,7 @@
 #include "support/CharacterStubs.h"
 
 #include "addressables/Addressables.h"
+#include "engine/audio/MediaAssets.h"
 #include "localization/LocalizationSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -39,6 +40,7 @@ struct CutInScene : orvane::testing::HudScene {
     BattleCameraDirector director;
 
     explicit CutInScene(const char* name = "Wanderer", const char* image = "wanderer") {
+        engine::MediaAssets::RegisterKinds();
         addressables::Addressables::InitializeAsync().WaitForCompletion();
         localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         auto object = GameObject::Create("Loader");
