@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view TutorialImagePrefix = "UI/Tutorial/";
     static constexpr std::string_view UiPrefabPrefix = "UI/Prefab/";
     static constexpr std::string_view BodyImagePrefix = "UI/Body/";
+    static constexpr std::string_view CutInImagePrefix = "UI/CutIn/";
     // Between the name and the suffix of LocalizedImage, and between the parts of AreaDefinitionVariant.
     static constexpr std::string_view Separator = "_";
     // NumberedVariant with a number of 1 or more: {0} the name, {1} the number.
@@ -76,6 +77,7 @@ public:
     static std::string TutorialImage(std::string_view name) { return Join(TutorialImagePrefix, name); }
     static std::string UiPrefab(std::string_view name) { return Join(UiPrefabPrefix, name); }
     static std::string BodyImage(std::string_view name) { return Join(BodyImagePrefix, name); }
+    static std::string CutInImage(std::string_view name) { return Join(CutInImagePrefix, name); }
     // A sound-group key: both parts lower-cased and joined by AssetKeys::Join (empty when the first
     // part is blank or the no-key text). Lower-cased, the key is also the group's label in the catalog.
     static std::string Combine(std::string_view first, std::string_view second);

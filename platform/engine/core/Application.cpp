@@ -101,6 +101,7 @@ void Application::Quit(int exitCode) {
 }
 
 void Application::ResetForTests() {
+  playing_ = true;
   quitRequested_ = false;
   exitCode_ = 0;
   platform_ = RuntimePlatform::LinuxPlayer;

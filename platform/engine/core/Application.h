@@ -60,7 +60,9 @@ class Application {
 
   static int targetFrameRate() { return targetFrameRate_; }
   static void set_targetFrameRate(int v) { targetFrameRate_ = v; }
-  static bool isPlaying() { return true; }
+  // True in the player; a test may play the editor's stopped state.
+  static bool isPlaying() { return playing_; }
+  static void SetPlaying(bool playing) { playing_ = playing; }
   static bool isEditor() { return false; }
   static bool isFocused() { return true; }
   static bool runInBackground() { return runInBackground_; }
@@ -87,7 +89,7 @@ class Application {
   static void Quit(int exitCode = 0);
   static bool isQuitting() { return quitRequested_; }
   static int exitCode() { return exitCode_; }
-  // As a fresh process starts: no quit asked, no quit handlers or listeners, no pages opened, the
+  // As a fresh process starts: playing, no quit asked, no quit handlers or listeners, no pages opened, the
   // Linux player; the paths stay (tests set their own).
   static void ResetForTests();
 
@@ -97,6 +99,7 @@ class Application {
   static inline bool runInBackground_ = true;
   static inline ThreadPriority backgroundLoadingPriority_ = ThreadPriority::BelowNormal;
   static inline bool mobilePlatform_ = false;
+  static inline bool playing_ = true;
   static inline bool quitRequested_ = false;
   static inline int exitCode_ = 0;
 };

@@ -223,7 +223,7 @@ public:
         UiWindowLoader* loader = Loader();
         // Without a banner there is nothing to wait for.
         if (loader && loader->cutInPanel) {
-            if (!loader->cutInPanel->IsFinished) return;
+            if (!loader->cutInPanel->isFinished) return;
             loader->cutInPanel->Close();
         }
         Machine().SendEvent(Event::ZoomOut);

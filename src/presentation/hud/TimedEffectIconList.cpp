@@ -28,18 +28,18 @@ void TimedEffectIconList::OnCharacterChanged(const engine::Ref<CharacterComponen
     if (!extended || !extended->TimedEffects) return;
     TimedEffectRegistry& registry = *extended->TimedEffects;
     extendableSubscription_ = registry.ExtendableAdded().Subscribe(
-        [this](const std::shared_ptr<ExtendableEffectEntry>& entry) { AddIcon(entry, &EffectIconView::ExtendableEntry); });
+        [this](const std::shared_ptr<ExtendableEffectEntry>& entry) { AddIcon(entry, &TimedEffectIcon::effectSlotA); });
     extendableSubscription_->AddTo(this);
     singleSubscription_ = registry.SingleAdded().Subscribe(
-        [this](const std::shared_ptr<SingleEffectEntry>& entry) { AddIcon(entry, &EffectIconView::SingleEntry); });
+        [this](const std::shared_ptr<SingleEffectEntry>& entry) { AddIcon(entry, &TimedEffectIcon::effectSlotB); });
     singleSubscription_->AddTo(this);
 }
 
 template <class Entry>
-void TimedEffectIconList::AddIcon(const Entry& entry, rx::ReactiveProperty<Entry> EffectIconView::*property) {
+void TimedEffectIconList::AddIcon(const Entry& entry, rx::ReactiveProperty<Entry> TimedEffectIcon::*property) {
     if (static_cast<int32_t>(icons_.size()) >= MaxIcons) return;
     if (!IconPrefab) return;
-    const engine::Ref<EffectIconView> icon = engine::Object::Instantiate(IconPrefab, transformPtr());
+    const engine::Ref<TimedEffectIcon> icon = engine::Object::Instantiate(IconPrefab, transformPtr());
     icon->transform()->SetParent(transformPtr(), false);
     ((*icon).*property).SetValue(entry);
     icons_.push_back(icon->gameObject());

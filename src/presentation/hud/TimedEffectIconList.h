@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/gauges/EffectIconView.h"
+#include "ui/hud/gauges/TimedEffectIcon.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -19,7 +19,7 @@ class CharacterComponent;
 // start and all go when the active body changes.
 class TimedEffectIconList : public engine::MonoBehaviour {
 public:
-    engine::Ref<EffectIconView> IconPrefab;
+    engine::Ref<TimedEffectIcon> IconPrefab;
     int32_t MaxIcons = 20;
 
     const std::vector<engine::Ref<engine::GameObject>>& Icons() const { return icons_; }
@@ -34,7 +34,7 @@ protected:
 
 private:
     template <class Entry>
-    void AddIcon(const Entry& entry, rx::ReactiveProperty<Entry> EffectIconView::*property);
+    void AddIcon(const Entry& entry, rx::ReactiveProperty<Entry> TimedEffectIcon::*property);
 
     std::vector<engine::Ref<engine::GameObject>> icons_;
     std::optional<rx::Disposable> extendableSubscription_;

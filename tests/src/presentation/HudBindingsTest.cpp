@@ -7,7 +7,7 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "ui/hud/gauges/EffectIconView.h"
+#include "ui/hud/gauges/TimedEffectIcon.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/parts/HudTargetPart.h"
 #include "ui/hud/popups/QuestTrackerView.h"
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(HudBindingsTest, TheIconRowShowsAtMostTwentyIconsAndStartsAgainForANewBody) {
     auto prefabObject = GameObject::Create("IconPrefab");
-    auto prefab = prefabObject->AddComponent<EffectIconView>();
+    auto prefab = prefabObject->AddComponent<TimedEffectIcon>();
     auto list = scene.AddSpawner<TimedEffectIconList>("Icons");
     list->IconPrefab = prefab;
     Body first("First");
@@ -66,10 +66,10 @@ TEST_F(HudBindingsTest, TheIconRowShowsAtMostTwentyIconsAndStartsAgainForANewBod
 
     first.AddEffects(21);
     ASSERT_EQ(list->Icons().size(), 20u) << "the twenty-first effect is ignored";
-    const auto firstIcon = list->Icons().front()->GetComponent<EffectIconView>();
-    EXPECT_EQ(firstIcon->ExtendableEntry.Value(), first.effects->ExtendableEffects.at(1).at(0));
-    const auto secondIcon = list->Icons()[1]->GetComponent<EffectIconView>();
-    EXPECT_EQ(secondIcon->SingleEntry.Value(), first.effects->SingleEffects.at(2).at(1));
+    const auto firstIcon = list->Icons().front()->GetComponent<TimedEffectIcon>();
+    EXPECT_EQ(firstIcon->effectSlotA.Value(), first.effects->ExtendableEffects.at(1).at(0));
+    const auto secondIcon = list->Icons()[1]->GetComponent<TimedEffectIcon>();
+    EXPECT_EQ(secondIcon->effectSlotB.Value(), first.effects->SingleEffects.at(2).at(1));
     EXPECT_EQ(firstIcon->transform()->parent(), list->transform());
 
     std::vector<Ref<GameObject>> oldIcons = list->Icons();

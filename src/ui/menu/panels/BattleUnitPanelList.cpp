@@ -3,13 +3,15 @@
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleUnitKinds.h"
+#include "flow/battle/BattleUnits.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "masterdata/tables/TagNameMatcher.h"
 #include "presentation/hud/QuestTrackerHud.h"
+#include "ui/hud/battle/CaptionPanel.h"
+#include "ui/hud/battle/UnitGauge.h"
 #include "ui/hud/widgets/UnitNamePanel.h"
 #include "ui/hud/windows/UiWindowLoader.h"
-#include "ui/info/tutorial/TextHolder.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "localization/StringTable.h"
@@ -84,9 +86,8 @@ void BattleUnitPanelList::CreateHeaderPanels() {
         const engine::Ref<engine::GameObject> header = engine::Object::Instantiate(HeaderPrefab, Parent());
         if (!header) continue;
         HeaderUnit = unit;
-        const auto holder = header->GetComponent<TextHolder>();
-        Header = holder ? engine::Ref<engine::MonoBehaviour>(holder.get()) : engine::Ref<engine::MonoBehaviour>();
-        if (holder) holder->SetText(UnitNamePanel::LocalizedName(unit));
+        if (!Header) Header = header->GetComponent<CaptionPanel>();
+        if (Header) Header->SetText(UnitNamePanel::LocalizedName(unit));
     }
 }
 
@@ -103,7 +104,10 @@ void BattleUnitPanelList::AddUnitPanel(const engine::Ref<CharacterBase>& unit) {
     if (!instance) return;
     if (const auto panel = instance->GetComponent<UnitNamePanel>()) {
         AddPanel(panel);
+        panel->unit = unit;
+        if (panel->gaugeSlot && BattleUnits::Status(unit)) panel->gaugeSlot->Bind(unit);
         panel->Bind(unit);
+        panel->SetName(unit);
     }
     if (const auto label = instance->GetComponentInChildren<UnitNameLabel>(true)) label->Bind(unit);
 }

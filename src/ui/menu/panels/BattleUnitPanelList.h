@@ -15,6 +15,7 @@ class StringTableEntry;
 namespace orvane {
 
 class BattleContext;
+class CaptionPanel;
 class CharacterBase;
 
 // The HUD's on-screen unit panels of a battle: a name panel per ordinary unit, a header naming the
@@ -32,8 +33,9 @@ public:
     std::vector<engine::Ref<CharacterBase>> OtherGroup;
     // The name panels alive; each adds itself when it starts.
     std::vector<engine::Ref<engine::MonoBehaviour>> Panels;
-    // The text holder that names the accepted-kind unit, or none; HeaderUnit is its unit.
-    engine::Ref<engine::MonoBehaviour> Header;
+    // The caption that names the accepted-kind unit, or none; HeaderUnit is its unit. The caption
+    // takes the slot itself when it wakes.
+    engine::Ref<CaptionPanel> Header;
     engine::Ref<CharacterBase> HeaderUnit;
     engine::Ref<engine::GameObject> MarkerInstance;
     // The units a name panel was made for, in order.
@@ -54,6 +56,7 @@ public:
     void AddUnitPanel(const engine::Ref<CharacterBase>& unit);
     void DestroyAllPanels();
     void DestroyHeader();
+    void SetCaptionPanel(engine::Ref<CaptionPanel> caption) { Header = std::move(caption); }
     // The objective text of the battle's quest tracker; the marker made on first use.
     void ShowMessageText(const localization::StringTableEntry& entry);
     // Clears the panel list and destroys this object.

@@ -71,3 +71,15 @@ TEST(ApplicationPlatform, LinuxUnlessSetOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ApplicationPlaying, PlayingUntilStoppedAndAgainAfterAReset) {
+  EXPECT_TRUE(engine::Application::isPlaying());
+  engine::Application::SetPlaying(false);
+  EXPECT_FALSE(engine::Application::isPlaying());
+  engine::Application::ResetForTests();
+  EXPECT_TRUE(engine::Application::isPlaying());
+}
+
+}  // namespace

@@ -164,7 +164,8 @@ TEST_F(BattleCameraDirectorTest, WithOnePhaseTheIntroRunsWithoutTheWalkAndGivesI
 
     const int frames = RunUntilStopped(director, 600);
     ASSERT_TRUE(director.IsStopped());
-    EXPECT_LT(frames, 200) << "clip, banner and zoom-out";
+    // The cut-in alone plays 0.5 s, a 1.8 s sequence and a 3 s hold.
+    EXPECT_LT(frames, 450) << "clip, banner and zoom-out";
     EXPECT_FLOAT_EQ(boss->Position().x, 5.0f) << "one phase: no placement, no walk";
     EXPECT_TRUE(InputOn());
     EXPECT_FLOAT_EQ(Saturation(), 0.0f);

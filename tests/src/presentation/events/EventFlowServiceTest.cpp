@@ -10,6 +10,7 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
 #include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/battle/CaptionPanel.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/panels/BattleUnitPanelList.h"
@@ -137,7 +138,7 @@ TEST_F(EventFlowServiceTest, FlagsAndHudStepsWorkWithAndWithoutTheirObjects) {
     ASSERT_EQ(GlobalGameState::UnitPanels(), panels);
     auto panel = engine::GameObject::Create("Panel")->AddComponent<HudChartHolder>();
     panels->AddPanel(panel);
-    panels->Header = engine::GameObject::Create("Header")->AddComponent<HudChartHolder>();
+    panels->Header = engine::GameObject::Create("Header")->AddComponent<CaptionPanel>();
     battle->Busy.SetValue(false);
     service_.RestoreCheckpoint();
     engine::Player::Step();

@@ -14,6 +14,7 @@
 #include "src/presentation/HudFixture.h"
 
 #include "addressables/Addressables.h"
+#include "localization/LocalizationSettings.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "ui/UIBehaviour.h"
@@ -34,6 +35,7 @@ struct LoaderScene : orvane::testing::HudScene {
 
     LoaderScene() {
         addressables::Addressables::InitializeAsync().WaitForCompletion();
+        localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
         auto object = GameObject::Create("Loader");
         object->AddComponent<ui::Canvas>();
         object->SetActive(false);
@@ -57,9 +59,9 @@ TEST(UiWindowLoaderNotices, TwoNoticesInAFrameEachShowTheirOwnValueAndStack) {
     EXPECT_EQ(first->value, 1);
     EXPECT_EQ(second->value, 2);
     EXPECT_FLOAT_EQ(LoaderScene::Y(first) - LoaderScene::Y(second), BattleNotice::StackStep);
-    EXPECT_EQ(first->noticeText->text(), " 0/2") << "a counter notice starts at 0 of 2 (no table here)";
+    EXPECT_EQ(first->noticeText->text(), "Defeated 0/2") << "a counter notice starts at 0 of 2";
     first->Increment();
-    EXPECT_EQ(first->noticeText->text(), " 1/2");
+    EXPECT_EQ(first->noticeText->text(), "Defeated 1/2");
 }
 
 TEST(UiWindowLoaderNotices, ClosingANoticeThatIsNotListedDestroysItAndLeavesTheList) {

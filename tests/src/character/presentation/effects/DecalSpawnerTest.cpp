@@ -85,6 +85,16 @@ TEST_F(DecalSpawnerTest, ASpawnerDestroyedBeforeTheProjectionStartsNoFade) {
     EXPECT_FLOAT_EQ(material->GetFloat(fade), DecalSpawner::FadeStart);
 }
 
+TEST_F(DecalSpawnerTest, StoppingPlayBeforeTheProjectionStartsNoFade) {
+    const auto projector = spawner->Spawn(Vector3(0, 0, 0), false);
+    const auto material = projector->decalMaterial;
+    Application::SetPlaying(false);
+    Player::Step(240);
+    Application::SetPlaying(true);
+    EXPECT_TRUE(projector->isCompleted());
+    EXPECT_FLOAT_EQ(material->GetFloat(fade), DecalSpawner::FadeStart);
+}
+
 TEST_F(DecalSpawnerTest, NothingIsMadeWithEffectsOffOrWithoutAMaterial) {
     SystemSettingsModel::Instance()->EffectsEnabled->SetValue(false);
     const size_t before = Projectors();
