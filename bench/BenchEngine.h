@@ -24,4 +24,24 @@ double FrameSeconds(Scene& scene, int frames) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Wall seconds of a bare loop and of a scene over a benchmark's iterations, a round of frames each
+// in turn, so that a change in the machine's load falls on both sides of their ratio; only the
+// scene's rounds count in the benchmark's own time.
+struct TurnSeconds {
+  double bare = 0;
+  double scene = 0;
+};
+
+template <class BenchmarkState, class Bare, class Scene>
+TurnSeconds TakeTurns(BenchmarkState& state, Bare& bare, Scene& scene, int frames) {
+  TurnSeconds seconds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    seconds.bare += FrameSeconds(bare, frames);
+    state.ResumeTiming();
+    seconds.scene += FrameSeconds(scene, frames);
+  }
+  return seconds;
+}
+
 }  // namespace orvane_bench

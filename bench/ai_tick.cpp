@@ -6,6 +6,7 @@
 // Two more trees split the cost: the cone alone and the approach alone, each beside empty tasks.
 #include <benchmark/benchmark.h>
 
+#include "BenchAssets.h"
 #include "BenchEngine.h"
 #include "BenchGoals.h"
 
@@ -45,14 +46,6 @@ struct EmptyRunning : bt::Action {
 
 const bool registered = (bt::TaskRegistry::Register<EmptySuccess>("BenchEmptySuccess"),
                          bt::TaskRegistry::Register<EmptyRunning>("BenchEmptyRunning"), true);
-
-constexpr const char* kGameTree = R"({
-  "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"},
-                {"name": "Target", "type": "GameObject"}],
-  "root": {"type": "Sequence", "children": [
-    {"type": "SeesPlayerTask", "fields": {"radius": 100.0, "halfAngle": 90.0}},
-    {"type": "NotInState77Task"},
-    {"type": "ApproachSharedTargetTask", "fields": {"target": {"variable": "Target"}, "speed": 1.0}}]}})";
 
 constexpr const char* kEmptyTree = R"({
   "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"},
@@ -156,7 +149,7 @@ void Run(benchmark::State& state, const char* json) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCharacters);
 }
 
-void BM_AiTreeTick(benchmark::State& state) { Run(state, kGameTree); }
+void BM_AiTreeTick(benchmark::State& state) { Run(state, orvane_bench::kFieldTree); }
 void BM_EmptyTreeTick(benchmark::State& state) { Run(state, kEmptyTree); }
 
 void BM_Cone(benchmark::State& state) { Run(state, kConeOnly); }

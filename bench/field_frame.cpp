@@ -8,6 +8,7 @@
 // per character: linear growth). The `share_60hz` counter is the frame's share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchAssets.h"
 #include "BenchEngine.h"
 #include "BenchGoals.h"
 
@@ -64,14 +65,6 @@ using namespace orvane;
 constexpr int kRoundFrames = 120;
 constexpr double k60HzFrame = 1.0 / 60.0;
 
-constexpr const char* kTree = R"({
-  "variables": [{"name": "SelfCharacter", "type": "Character"}, {"name": "TargetCharacter", "type": "Character"},
-                {"name": "Target", "type": "GameObject"}],
-  "root": {"type": "Sequence", "children": [
-    {"type": "SeesPlayerTask", "fields": {"radius": 100.0, "halfAngle": 90.0}},
-    {"type": "NotInState77Task"},
-    {"type": "ApproachSharedTargetTask", "fields": {"target": {"variable": "Target"}, "speed": 1.0}}]}})";
-
 // A character whose moves (from its tree, through its command forwarder) drive its motor.
 class FieldCharacter : public testsupport::RecordingCharacter {
 public:
@@ -81,19 +74,10 @@ public:
     }
 };
 
-Ref<RuntimeAnimatorController> Controller() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        orvane_bench::StartEngineOnce();
-        addressables::Addressables::InitializeAsync().WaitForCompletion();
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindB").WaitForCompletion();
-    }();
-    return controller;
-}
-
 Ref<bt::ExternalBehaviorTree> Tree() {
     static Ref<bt::ExternalBehaviorTree> tree = [] {
         std::string error;
-        auto asset = bt::ExternalBehaviorTree::FromJson(Json::parse(kTree), "field", error);
+        auto asset = bt::ExternalBehaviorTree::FromJson(Json::parse(orvane_bench::kFieldTree), "field", error);
         if (!asset) return Ref<bt::ExternalBehaviorTree>();
         Object::Keep(asset);
         return Ref<bt::ExternalBehaviorTree>(asset.get());
@@ -113,7 +97,7 @@ struct Body {
 class Scene {
 public:
     explicit Scene(int count) {
-        Controller();
+        orvane_bench::KindBController();
         Debug::SetConsoleLevel("error");  // each motor warns of the frictionless material it is given
         Player::SetFrameRate(60);
         Time::set_fixedDeltaTime(0.02f);
@@ -253,7 +237,7 @@ private:
         auto model = GameObject::Create(name + "Model");
         model->transform()->SetParent(body.root->transform().get(), false);
         body.animator = model->AddComponent<Animator>();
-        body.animator->set_runtimeAnimatorController(Controller());
+        body.animator->set_runtimeAnimatorController(orvane_bench::KindBController());
         auto unit = body.root->AddComponent<StatusSetup>();
         unit->Owner = body.character;
         unit->Calculator->SetCharacterId(90000 + static_cast<int>(bodies_.size()));

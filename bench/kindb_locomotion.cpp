@@ -4,6 +4,7 @@
 // the motor. Goal: ratio (machine / bare loop, per character per frame) of at most 3.
 #include <benchmark/benchmark.h>
 
+#include "BenchAssets.h"
 #include "BenchEngine.h"
 #include "BenchGoals.h"
 
@@ -60,15 +61,6 @@ public:
     void RefreshStatus() override {}
 };
 
-Ref<RuntimeAnimatorController> Controller() {
-    static Ref<RuntimeAnimatorController> controller = [] {
-        orvane_bench::StartEngineOnce();
-        addressables::Addressables::InitializeAsync().WaitForCompletion();
-        return addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>("Animators/KindB").WaitForCompletion();
-    }();
-    return controller;
-}
-
 // One kind-B character with the parts its set-up and its locomotion states reach, facing +x.
 struct Character {
     Ref<GameObject> root;
@@ -91,7 +83,7 @@ struct Character {
         auto model = GameObject::Create("KindBModel");
         model->transform()->SetParent(root->transform().get(), false);
         auto animator = model->AddComponent<Animator>();
-        animator->set_runtimeAnimatorController(Controller());
+        animator->set_runtimeAnimatorController(orvane_bench::KindBController());
         auto status = root->AddComponent<StatusSetup>();
         status->Owner = kind;
         status->Calculator->SetCharacterId(90000 + index);

@@ -81,14 +81,7 @@ struct BareLoop {
 void BM_KindCLocomotion(benchmark::State& state) {
     Crowd crowd;
     BareLoop loop{crowd};
-    double bareTime = 0;
-    double machineTime = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bareTime += orvane_bench::FrameSeconds(loop, kRoundFrames);
-        state.ResumeTiming();
-        machineTime += orvane_bench::FrameSeconds(crowd, kRoundFrames);
-    }
+    const auto [bareTime, machineTime] = orvane_bench::TakeTurns(state, loop, crowd, kRoundFrames);
     benchmark::DoNotOptimize(sink);
     state.counters["ratio"] = machineTime / bareTime;
     state.counters["goal"] = 3;

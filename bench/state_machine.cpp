@@ -199,14 +199,7 @@ BENCHMARK(BM_BareLoop);
 void BM_StateMachineFrame(benchmark::State& state) {
     Character character;
     BareLoop loop(*character.kind->Parameters().Animation);
-    double bareTime = 0;
-    double machineTime = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bareTime += orvane_bench::FrameSeconds(loop, kRoundFrames);
-        state.ResumeTiming();
-        machineTime += orvane_bench::FrameSeconds(character, kRoundFrames);
-    }
+    const auto [bareTime, machineTime] = orvane_bench::TakeTurns(state, loop, character, kRoundFrames);
     benchmark::DoNotOptimize(sink);
     const double frames = static_cast<double>(state.iterations()) * kRoundFrames;
     state.SetItemsProcessed(static_cast<int64_t>(frames));
