@@ -10,6 +10,14 @@ std::string AddressableLoader::GetPrimaryKey(const std::string& key) {
     return primaryKey;
 }
 
+bool AddressableLoader::HasLocation(const std::string& key) {
+    auto locations = addressables::Addressables::LoadResourceLocationsAsync(key);
+    locations.WaitForCompletion();
+    const bool found = locations.Status() == addressables::AsyncOperationStatus::Succeeded && !locations.Result().empty();
+    if (locations.IsValid()) addressables::Addressables::Release(locations);
+    return found;
+}
+
 std::string AddressableLoader::FailureText(const addressables::detail::HandleBase& handle, const std::string& key) {
     if (std::exception_ptr e = handle.OperationException()) {
         try {

@@ -21,6 +21,8 @@ class AddressableLoader {
 public:
     // The primary key of the key's first location; empty when it has none.
     static std::string GetPrimaryKey(const std::string& key);
+    // Whether the key has a location, waited for; the lookup's handle is released.
+    static bool HasLocation(const std::string& key);
 
     template <class T>
     static addressables::AsyncOperationHandle<T> LoadComponentAsync(const std::string& key) {

@@ -15,18 +15,8 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::ChartCommands, ChartCommands)
 
 namespace orvane {
 
-namespace {
-
-std::shared_ptr<ChartModel> HolderModel() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->manager || !hud->manager->chartHolder) return nullptr;
-    return hud->manager->chartHolder->Model();
-}
-
-}  // namespace
-
 bool ChartCommands::TakeModel() {
-    model = HolderModel();
+    model = HudChartHolder::HudModel();
     if (!model) {
         engine::Debug::LogWarning(NoModelLog);
         return false;
@@ -53,7 +43,7 @@ void ChartCommands::ShowAndFocus() {
 }
 
 void ChartCommands::RefreshModel() {
-    const std::shared_ptr<ChartModel> hudModel = HolderModel();
+    const std::shared_ptr<ChartModel> hudModel = HudChartHolder::HudModel();
     if (!hudModel) {
         engine::Debug::LogWarning(NoModelLog);
         return;

@@ -14,6 +14,12 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::HudChartHolder, HudChartHolder)
 
 namespace orvane {
 
+std::shared_ptr<ChartModel> HudChartHolder::HudModel() {
+    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    if (!hud || !hud->manager || !hud->manager->chartHolder) return nullptr;
+    return hud->manager->chartHolder->Model();
+}
+
 void HudChartHolder::Start() { StartAsync().Forget(); }
 
 task::Task<void> HudChartHolder::StartAsync() {

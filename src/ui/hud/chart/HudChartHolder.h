@@ -30,6 +30,8 @@ public:
 
     // The model, made at start (none before).
     const std::shared_ptr<ChartModel>& Model() const { return model_; }
+    // The model of the running HUD's chart holder; none without a HUD, its manager or the holder.
+    static std::shared_ptr<ChartModel> HudModel();
 
     // Recomputes the chart.
     task::Task<void> UpdateChartAsync();

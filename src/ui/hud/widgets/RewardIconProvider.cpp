@@ -1,5 +1,6 @@
 #include "ui/hud/widgets/RewardIconProvider.h"
 
+#include "foundation/character/AddressableLoader.h"
 #include "boot/AssetAddress.h"
 #include "presentation/localization/StringTableCache.h"
 
@@ -32,14 +33,6 @@ namespace {
 
 using SpriteHandle = addressables::AsyncOperationHandle<engine::Sprite>;
 
-// Whether the address has a location, waited for; the lookup's handle is released.
-bool HasLocation(const std::string& address) {
-    auto locations = addressables::Addressables::LoadResourceLocationsAsync(address);
-    locations.WaitForCompletion();
-    const bool found = locations.Status() == addressables::AsyncOperationStatus::Succeeded && !locations.Result().empty();
-    if (locations.IsValid()) addressables::Addressables::Release(locations);
-    return found;
-}
 
 // The sprite of a finished load, or none.
 engine::Ref<engine::Sprite> Loaded(const SpriteHandle& handle) {
@@ -55,7 +48,7 @@ SpriteHandle RewardIconProvider::LoadIcon(std::string_view key, const engine::Re
     if (key.empty()) return {};
     try {
         const std::string address = IconAddress(key);
-        if (!HasLocation(address)) return {};
+        if (!AddressableLoader::HasLocation(address)) return {};
         SpriteHandle handle = addressables::Addressables::LoadAssetAsync<engine::Sprite>(address);
         icons_.push_back(handle);
         if (const auto sprite = Loaded(handle); sprite && image) image->set_sprite(sprite);
@@ -76,7 +69,7 @@ void RewardIconProvider::LoadIconFitted(std::string_view key, const engine::Ref<
     }
     if (key.empty()) return;
     const std::string address = FittedIconAddress(key);
-    if (!HasLocation(address)) return;
+    if (!AddressableLoader::HasLocation(address)) return;
     fitted_ = addressables::Addressables::LoadAssetAsync<engine::Sprite>(address);
     const engine::Ref<engine::Sprite> sprite = Loaded(fitted_);
     if (!sprite || !image) return;

@@ -1,5 +1,6 @@
 #include "ui/info/chart/ChartEntryButton.h"
 
+#include "foundation/character/AddressableLoader.h"
 #include "boot/AssetAddress.h"
 
 #include "addressables/Addressables.h"
@@ -12,18 +13,6 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::ChartEntryButton, ChartEntryButton)
 
 namespace orvane {
-
-namespace {
-
-bool HasLocation(const std::string& address) {
-    auto locations = addressables::Addressables::LoadResourceLocationsAsync(address);
-    locations.WaitForCompletion();
-    const bool found = locations.Status() == addressables::AsyncOperationStatus::Succeeded && !locations.Result().empty();
-    if (locations.IsValid()) addressables::Addressables::Release(locations);
-    return found;
-}
-
-}  // namespace
 
 void ChartEntryButton::DoStateTransition(SelectionState state, bool instant) {
     ui::Button::DoStateTransition(state, instant);
@@ -42,7 +31,7 @@ void ChartEntryButton::LoadPicture(const std::string& key) {
     Picture = {};
     const std::string address = AssetAddress::ChartImage(key);
     try {
-        if (key.empty() || !HasLocation(address)) {
+        if (key.empty() || !AddressableLoader::HasLocation(address)) {
             engine::Debug::LogWarningFormat(NoPictureLog, address);
             return;
         }

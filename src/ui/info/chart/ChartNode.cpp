@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "boot/AssetAddress.h"
+#include "foundation/character/AddressableLoader.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
@@ -40,20 +41,6 @@ void ShowSprite(const engine::Ref<ui::Image>& icon, const engine::Ref<engine::Sp
 
 bool Glows(ChartUnitState state) {
     return state == ChartUnitState::GlowPrimary || state == ChartUnitState::GlowSecondary;
-}
-
-std::shared_ptr<ChartModel> HudChartModel() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->manager || !hud->manager->chartHolder) return nullptr;
-    return hud->manager->chartHolder->Model();
-}
-
-bool HasLocation(const std::string& address) {
-    auto locations = addressables::Addressables::LoadResourceLocationsAsync(address);
-    locations.WaitForCompletion();
-    const bool found = locations.Status() == addressables::AsyncOperationStatus::Succeeded && !locations.Result().empty();
-    if (locations.IsValid()) addressables::Addressables::Release(locations);
-    return found;
 }
 
 }  // namespace
@@ -198,7 +185,7 @@ void ChartNode::SetIconOpen(bool open) { ShowSprite(Icon, open ? OpenSprite : Lo
 
 void ChartNode::RaiseVisuals(const engine::Ref<ui::Image>& line, const engine::Ref<ui::Image>& icon, bool raised) {
     if (raised) {
-        if (const std::shared_ptr<ChartModel> model = HudChartModel()) {
+        if (const std::shared_ptr<ChartModel> model = HudChartHolder::HudModel()) {
             if (line) model->RegisterRaisedLine(line, LinkLayer);
             if (icon) model->RegisterRaisedIcon(icon, IconLayer);
         } else {
@@ -215,7 +202,7 @@ void ChartNode::LoadPicture() {
     if (Picture || PictureHandle.IsValid() || PictureKey.empty()) return;
     const std::string address = AssetAddress::ChartImage(PictureKey);
     try {
-        if (!HasLocation(address)) {
+        if (!AddressableLoader::HasLocation(address)) {
             engine::Debug::LogWarningFormat(PictureMissingLog, address);
             return;
         }

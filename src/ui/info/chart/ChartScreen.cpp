@@ -18,16 +18,6 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::ChartScreen, ChartScreen)
 
 namespace orvane {
 
-namespace {
-
-std::shared_ptr<ChartModel> HolderModel() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->manager || !hud->manager->chartHolder) return nullptr;
-    return hud->manager->chartHolder->Model();
-}
-
-}  // namespace
-
 void ChartScreen::Start() {
     started_ = true;
     Initialize();
@@ -39,14 +29,14 @@ void ChartScreen::OnEnable() {
 }
 
 void ChartScreen::Initialize() {
-    Model = HolderModel();
+    Model = HudChartHolder::HudModel();
     if (View) View->LoadNodeData();
 }
 
 task::Task<void> ChartScreen::StartAsync() {
     const engine::Ref<ChartScreen> self(this);
     const std::int32_t generation = ++generation_;
-    Model = HolderModel();
+    Model = HudChartHolder::HudModel();
     const std::shared_ptr<ChartModel> model = Model;
     if (!model) {
         engine::Debug::LogWarning(NoModelLog);
