@@ -33,7 +33,6 @@ namespace {
 
 using SpriteHandle = addressables::AsyncOperationHandle<engine::Sprite>;
 
-
 // The sprite of a finished load, or none.
 engine::Ref<engine::Sprite> Loaded(const SpriteHandle& handle) {
     handle.WaitForCompletion();
