@@ -40,12 +40,12 @@
 
 namespace kindatest {
 
-// A stand-in state of the id: the idle (0), move (1), rest idle (9), hit reactions (42, 43), the
-// timed sequence (46), an attack (17).
+// A stand-in state of the id: move (1), rest idle (9), hit reactions (42, 43), the timed sequence
+// (46), an attack (17).
 template <int32_t Id>
 class Standin : public KindAStateOf<Id> {};
-// The idle passes every command on as the event of that number.
-class DefenceIdle : public KindAStateOf<0> {
+// The idle, of the game's idle's id (9), passes every command on as the event of that number.
+class DefenceIdle : public KindAStateOf<9> {
 protected:
     void HandleCommand(int32_t command) override { Machine().SendEvent(ToEvent(command)); }
 };

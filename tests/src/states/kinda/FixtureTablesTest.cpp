@@ -1,8 +1,11 @@
 // The hit-chain and defence rigs run their states on machines of their own, with stand-ins for the
 // neighbours. Every row those machines take from the game's table must lead where the game's row
-// leads, or the tests on them would check the rig's rows instead of the game's.
+// leads (a stand-in to a state of the same id), or the tests on them would check the rig's rows
+// instead of the game's.
 #include "DefenceFixture.h"
 #include "HitFixture.h"
+
+#include "states/kinda/KindAVariantCharacter.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -36,12 +39,15 @@ const MachineState* Find(const KindACharacter::Machine& machine, const MachineSt
 }
 
 // Each row of the rig's machine from a state of the game that differs from the game's table of the
-// same kind and variant: "From --event--> rig target (game: its target)".
-std::vector<std::string> Mismatches(const KindACharacter::Machine& rig, const KindACharacter::Machine& game) {
+// same kind and variant (or, for a state only the variant character has, the variant's table):
+// "From --event--> rig target (game: its target)".
+std::vector<std::string> Mismatches(const KindACharacter::Machine& rig, const KindACharacter::Machine& game,
+                                    const KindACharacter::Machine& variant) {
     std::vector<std::string> wrong;
     for (const auto& from : rig.States()) {
         if (RigOwn(*from)) continue;  // the rig's own doors into the states under test
         const MachineState* gameFrom = Find(game, *from);
+        if (!gameFrom) gameFrom = Find(variant, *from);
         for (const auto& [event, to] : from->Transitions()) {
             const std::string row =
                 from->Name() + " --" + std::to_string(static_cast<int32_t>(event)) + "--> " + to->Name();
@@ -64,37 +70,14 @@ std::vector<std::string> Mismatches(const KindACharacter::Machine& rig, const Ki
     return wrong;
 }
 
-// The rigs' rows that do not follow the game's table of their kind and variant, as they stand: their
-// stand-ins end the chains in the rig's idle where the game goes on, and some states the game's
-// kind 1 does not have. Any other difference, or a change of the game's rows here, fails.
+// The rigs' rows from states no table of the game holds (built, but wired by no character): their
+// targets are the rig's own. Any other difference, or a change of the game's rows here, fails.
 const std::vector<std::string> kHitRigDepartures = {
-    "KindAHitReactionFrontState --9--> HitStandin<9> (game: ActionState10_01)",
-    "KindAHitReactionFrontState --0--> HitIdle (game: KindAIdleState)",
-    "KindAHitReactionBackState --9--> HitStandin<9> (game: ActionState10_01)",
-    "KindAHitReactionBackState --0--> HitIdle (game: KindAIdleState)",
-    "KindAKnockbackFrontState --69--> HitStandin<69> (game: KindARecoveryLandState)",
-    "KindAKnockbackFrontState --0--> HitIdle (game: ActionState54_02)",
-    "KindAKnockbackBackState --69--> HitStandin<69> (game: KindARecoveryLandState)",
-    "KindAKnockbackBackState --0--> HitIdle (game: ActionState54_01)",
-    "KindALaunchFrontState --69--> HitStandin<69> (game: KindARecoveryLandState)",
-    "KindALaunchFrontState --0--> HitIdle (game: ActionState54_02)",
-    "KindALaunchBackState --69--> HitStandin<69> (game: KindARecoveryLandState)",
-    "KindALaunchBackState --0--> HitIdle (game: ActionState54_01)",
-    "KindAReviveFrontState --0--> HitIdle (game: KindAIdleState)",
-    "KindAGetUpFrontState --9--> HitStandin<9> (game: ActionState11_01)",
-    "KindAGetUpBackState --9--> HitStandin<9> (game: ActionState11_01)",
-    "KindATimedLoopStartState --71--> HitStandin<71> (game: KindADefaultState)",
-    "KindATimedLoopEndAltState --0--> HitIdle (game: no such state)",
     "KindAPoseIntroAState --57--> KindAPoseHoldAState (game: no such state)",
     "KindAPoseHoldAState --0--> HitIdle (game: no such state)",
     "KindAPoseHoldCState --0--> HitIdle (game: no such state)",
 };
 const std::vector<std::string> kDefenceRigDepartures = {
-    "KindAGuardCounterState --0--> DefenceIdle (game: KindAIdleState)",
-    "KindAGuardState --0--> DefenceIdle (game: KindAIdleState)",
-    "KindAGuardHitState --0--> DefenceIdle (game: KindAIdleState)",
-    "KindAStaggerState --0--> DefenceIdle (game: KindAIdleState)",
-    "KindAFinishingBlowState --0--> DefenceIdle (game: KindAIdleState)",
     "KindAParryState --64--> KindAParryState (game: no such state)",
     "KindAParryState --0--> DefenceIdle (game: no such state)",
     "KindABackRollAltState --0--> DefenceIdle (game: no such state)",
@@ -104,7 +87,6 @@ const std::vector<std::string> kDefenceRigDepartures = {
     "KindADodgeRouterState --9--> Standin<9> (game: no such state)",
     "KindAGuardRecordState --64--> KindAGuardState (game: no such state)",
     "KindAGuardRecordState --0--> DefenceIdle (game: no such state)",
-    "KindADodgeEndState --0--> DefenceIdle (game: KindAIdleState)",
 };
 
 std::vector<std::string> Sorted(std::vector<std::string> rows) {
@@ -116,16 +98,20 @@ TEST(KindARigTables, TheHitChainRigsRowsFromGameStatesAreTheGamesRowsSaveTheKnow
     HitScene scene;
     HitRig rig;
     KindARig game(rig.character->KindCode, rig.character->ConfigNumber());
-    EXPECT_EQ(Sorted(Mismatches(rig.Machine(), game.Machine())), Sorted(kHitRigDepartures));
+    KindARigOf<KindAVariantCharacter> variant(rig.character->KindCode, rig.character->ConfigNumber());
+    EXPECT_EQ(Sorted(Mismatches(rig.Machine(), game.Machine(), variant.Machine())), Sorted(kHitRigDepartures));
     Object::DestroyImmediate(game.root.get());
+    Object::DestroyImmediate(variant.root.get());
 }
 
 TEST(KindARigTables, TheDefenceRigsRowsFromGameStatesAreTheGamesRowsSaveTheKnownDepartures) {
     DefenceScene scene;
     DefenceRig rig;
     KindARig game(rig.character->KindCode, rig.character->ConfigNumber());
-    EXPECT_EQ(Sorted(Mismatches(rig.Machine(), game.Machine())), Sorted(kDefenceRigDepartures));
+    KindARigOf<KindAVariantCharacter> variant(rig.character->KindCode, rig.character->ConfigNumber());
+    EXPECT_EQ(Sorted(Mismatches(rig.Machine(), game.Machine(), variant.Machine())), Sorted(kDefenceRigDepartures));
     Object::DestroyImmediate(game.root.get());
+    Object::DestroyImmediate(variant.root.get());
 }
 
 }  // namespace fixture_tables_test

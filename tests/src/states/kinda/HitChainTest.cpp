@@ -87,7 +87,7 @@ TEST_F(HitChain, RecoveryIsAllowedWithinTheRecoverHeightAndNeverWithTheGateBlock
         Take(victim, 47);
         victim.Command(13);
         victim.Machine().Update();
-        EXPECT_EQ(victim.In<HitStandin<69>>(), c.recovers) << victim.Current();
+        EXPECT_EQ(victim.In<HitStandin<16>>(), c.recovers) << victim.Current();
         if (floor) Object::DestroyImmediate(floor.get());
     }
 }
@@ -111,7 +111,7 @@ TEST_F(HitChain, AnEarlyRecoveryIsNotRememberedAndTheLandingStepPlaysOnce) {
     victim.Ground(true);
     ASSERT_TRUE(Player::RunUntil([&] { return thrown.LandingPlayed(); }, 30)) << "once 85 shows on the ground";
     ASSERT_TRUE(Player::RunUntil([&] { return !victim.In<KindAKnockbackBackState>(); }, 120));
-    EXPECT_TRUE(victim.In<HitIdle>()) << "ended by its finished animation on the ground";
+    EXPECT_TRUE(victim.In<HitStandin<54>>()) << "ended by its finished animation on the ground, lying";
     Object::DestroyImmediate(floor.get());
 }
 
@@ -294,7 +294,7 @@ TEST_F(HitChain, TheStartLoopsOnlyAllowedNonPlayerCharacters) {
         ASSERT_TRUE(victim.In<KindATimedLoopStartState>());
         ASSERT_TRUE(Player::RunUntil([&] { return !victim.In<KindATimedLoopStartState>(); }, 120));
         EXPECT_EQ(victim.In<KindATimedLoopState>(), c.loops) << victim.Current();
-        EXPECT_EQ(victim.In<HitStandin<71>>(), !c.loops) << victim.Current();
+        EXPECT_EQ(victim.In<HitStandin<0>>(), !c.loops) << victim.Current();
     }
 }
 
@@ -358,7 +358,7 @@ TEST_F(HitChain, TheGetUpEndsByTheStanceModeAlsoUnderTheInteractionLock) {
         ASSERT_TRUE(victim.Enter(GetUpBackEvent));
         EXPECT_TRUE(victim.Playing(92) || victim.Shown() == 92);
         ASSERT_TRUE(Player::RunUntil([&] { return !victim.In<KindAGetUpBackState>(); }, 120));
-        EXPECT_EQ(victim.In<HitStandin<9>>(), stance) << victim.Current();
+        EXPECT_EQ(victim.In<HitStandin<11>>(), stance) << victim.Current();
     }
 }
 

@@ -47,11 +47,13 @@
 
 namespace kindatest {
 
-// A stand-in state of the id.
+// A stand-in for the game's state of the id: the default state (0), the stances after a reaction
+// (10) and after a get-up (11), the landing recovery (16), the lying states after a throw (54), and
+// the states the rig's chains lead out to (5, 17, 52, 53, 60, 64, 78).
 template <int32_t Id>
 class HitStandin : public KindAStateOf<Id> {};
-// The idle passes every command on as the event of that number.
-class HitIdle : public KindAStateOf<0> {
+// The idle, of the game's idle's id (9), passes every command on as the event of that number.
+class HitIdle : public KindAStateOf<9> {
 protected:
     void HandleCommand(int32_t command) override { Machine().SendEvent(ToEvent(command)); }
 };
@@ -93,22 +95,23 @@ protected:
         m.AddTransition<HitIdle, KindATimedLoopState>(ToEvent(LoopEvent));
         m.AddTransition<HitIdle, KindATimedLoopEndState>(ToEvent(LoopEndEvent));
         m.AddTransition<KindATimedLoopStartState, KindATimedLoopState>(ToEvent(0));
-        m.AddTransition<KindATimedLoopStartState, HitStandin<71>>(ToEvent(71));
+        m.AddTransition<KindATimedLoopStartState, HitStandin<0>>(ToEvent(71));
         m.AddTransition<KindATimedLoopStartState, HitStandin<60>>(ToEvent(60));
         m.AddTransition<KindATimedLoopState, KindATimedLoopEndState>(ToEvent(0));
         m.AddTransition<KindATimedLoopState, KindATimedLoopState>(ToEvent(71));
         m.AddTransition<KindATimedLoopState, KindATimedLoopStartState>(ToEvent(51));
         m.AddTransition<KindATimedLoopState, HitStandin<60>>(ToEvent(60));
-        m.AddTransition<KindATimedLoopEndState, HitIdle>(ToEvent(0));
+        m.AddTransition<KindATimedLoopEndState, HitStandin<0>>(ToEvent(0));
         m.AddTransition<HitIdle, KindATimedLoopEndAltState>(ToEvent(LoopEndAltEvent));
-        m.AddTransition<KindATimedLoopEndAltState, HitIdle>(ToEvent(0));
+        m.AddTransition<KindATimedLoopEndAltState, HitStandin<0>>(ToEvent(0));
         m.AddTransition<HitIdle, KindAPoseIntroAState>(ToEvent(PoseIntroAEvent));
         m.AddTransition<KindAPoseIntroAState, KindAPoseHoldAState>(ToEvent(57));
         m.AddTransition<KindAPoseHoldAState, HitIdle>(ToEvent(0));
         m.AddTransition<HitIdle, KindAPoseHoldCState>(ToEvent(PoseHoldCEvent));
         m.AddTransition<KindAPoseHoldCState, HitIdle>(ToEvent(0));
-        m.AddTransition<HitStandin<71>, HitIdle>(ToEvent(0));
-        m.AddTransition<HitStandin<9>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<0>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<10>, HitIdle>(ToEvent(0));
+        m.AddTransition<HitStandin<11>, HitIdle>(ToEvent(0));
         m.AddTransition<HitStandin<64>, HitIdle>(ToEvent(0));
         m.AddTransition<HitStandin<17>, HitIdle>(ToEvent(0));
         m.AddAnyTransition<KindAHitReactionFrontState>(ToEvent(42));
@@ -129,15 +132,15 @@ private:
     template <class Reaction, int32_t Sequence>
     static void AddReaction(Machine& m) {
         m.AddTransition<Reaction, HitIdle>(ToEvent(0));
-        m.AddTransition<Reaction, HitStandin<9>>(ToEvent(9));
+        m.AddTransition<Reaction, HitStandin<10>>(ToEvent(9));
         m.AddTransition<Reaction, HitStandin<17>>(ToEvent(17));
         m.AddTransition<Reaction, HitStandin<64>>(ToEvent(64));
         m.AddTransition<Reaction, HitStandin<Sequence>>(ToEvent(51));
     }
     template <class Throw, class AirCollapse>
     static void Thrown(Machine& m) {
-        m.AddTransition<Throw, HitIdle>(ToEvent(0));
-        m.AddTransition<Throw, HitStandin<69>>(ToEvent(69));
+        m.AddTransition<Throw, HitStandin<54>>(ToEvent(0));
+        m.AddTransition<Throw, HitStandin<16>>(ToEvent(69));
         m.AddTransition<Throw, AirCollapse>(ToEvent(73));
         m.AddTransition<Throw, AirCollapse>(ToEvent(75));
     }
@@ -150,8 +153,8 @@ private:
     }
     template <class GetUp>
     static void AddGetUp(Machine& m) {
-        m.AddTransition<GetUp, HitIdle>(ToEvent(0));
-        m.AddTransition<GetUp, HitStandin<9>>(ToEvent(9));
+        m.AddTransition<GetUp, HitStandin<0>>(ToEvent(0));
+        m.AddTransition<GetUp, HitStandin<11>>(ToEvent(9));
     }
 };
 

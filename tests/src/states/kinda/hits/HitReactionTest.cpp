@@ -72,7 +72,7 @@ TEST_F(HitReaction, ABufferedCommandIsReplayedOnlyInStanceModeAndTheLastOneWins)
         if (stance)
             EXPECT_TRUE(victim.In<HitStandin<17>>()) << victim.Current();
         else
-            EXPECT_TRUE(victim.In<HitStandin<9>>()) << victim.Current();
+            EXPECT_TRUE(victim.In<HitStandin<10>>()) << victim.Current();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(HitReaction, ReEntryIgnoresThePreviousFinishedAnimation) {
     ASSERT_TRUE(victim.Enter(43));
     EXPECT_TRUE(victim.In<KindAHitReactionBackState>()) << "the finished 79 does not end it: " << victim.Current();
     ASSERT_TRUE(Player::RunUntil([&] { return !victim.In<KindAHitReactionBackState>(); }, 120));
-    EXPECT_TRUE(victim.In<HitStandin<9>>()) << "its own play ends it";
+    EXPECT_TRUE(victim.In<HitStandin<10>>()) << "its own play ends it";
 }
 
 TEST_F(HitReaction, TheVictimFacesTheAttackerAndKeepsItsFacingWhenTheAttackerIsGone) {
