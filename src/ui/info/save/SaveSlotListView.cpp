@@ -41,6 +41,8 @@ const char switchLoadingKey = 0;
 }  // namespace
 
 void SaveSlotListView::Build(const Summaries& summaries, std::function<void(int32_t)> chosen, bool standAlone) {
+    // No slot cache (the save manager not started): nothing to list.
+    if (summaries.empty()) return;
     standAlone_ = standAlone;
     chosen_ = std::move(chosen);
     engine::Ref<SaveSlotListView> self(this);

@@ -287,7 +287,7 @@ TEST_F(SaveLoadScreensTest, SaveMenuWaitsForTheBootAndSavesTheRunningGameIntoARo
     auto directory = GameObject::Create("Directory")->AddComponent<orvane::SceneObjectDirectory>();
     auto player = GameObject::Create("Player")->AddComponent<orvane::PlayerController>();
     player->transform()->set_position({4.0f, 0.0f, -2.0f});
-    directory->Registry->RegisterObject(player->gameObject(), orvane::PlayerController::ObjectName);
+    directory->Registry->RegisterObject(player, orvane::PlayerController::ObjectName);
 
     orvane::BootComponent::SetBooted(false);
     auto object = GameObject::Create("SaveMenu");
@@ -349,7 +349,7 @@ struct SmallField {
         player = GameObject::Create("Player")->AddComponent<orvane::PlayerController>();
         playerNavigation = player->gameObject()->AddComponent<orvane::AiNavigationController>();
         playerNavigation->ControlLocked = true;
-        directory->Registry->RegisterObject(player->gameObject(), orvane::PlayerController::ObjectName);
+        directory->Registry->RegisterObject(player, orvane::PlayerController::ObjectName);
         villager = GameObject::Create("Villager")->AddComponent<testsupport::RecordingCharacter>();
         villagerNavigation = villager->gameObject()->AddComponent<orvane::AiNavigationController>();
         villagerNavigation->ControlLocked = true;
