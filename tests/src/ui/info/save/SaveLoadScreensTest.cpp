@@ -330,6 +330,7 @@ TEST_F(SaveLoadScreensTest, AFailedWriteLeavesTheRowAsTheCacheHoldsIt) {
     menu->ListView = MakeView<orvane::SaveSlotListView>();
     Player::Step();
     ASSERT_EQ(menu->ListView->Rows.size(), 8u);
+    for (const auto& call : sound::SoundManager::Recorded()) EXPECT_NE(call.operation, "StopEverything");  // in game
     // The slot's file cannot be written: a folder stands where it goes.
     std::filesystem::create_directories(std::filesystem::path(orvane::SaveFileStorage::Directory()) /
                                         orvane::SaveFileStorage::GetSlotFileName(2));
