@@ -15,6 +15,7 @@
 #include "field/area/AreaTrigger.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "presentation/assets/AssetManager.h"
@@ -22,7 +23,9 @@
 #include "presentation/time/WorldPauseController.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
+#include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/cursors/ScrollListCursor.h"
 #include "ui/menu/save/SaveSlotButton.h"
 
@@ -398,6 +401,43 @@ TEST_F(SaveLoadScreensTest, AnInGameLoadTearsTheFieldDownThenLoadsAfter300Millis
     ASSERT_TRUE(support::StepUntilDone([&] { return !switches.empty(); }, "the load"));
     EXPECT_TRUE(orvane::PersistentEventCharacterRegistry::Entries.empty());
     EXPECT_EQ(switches.back().rfind("Forest", 0), 0u) << switches.back();
+}
+
+// An in-game load from a field with a battle, busy or not, a map-select popup and unit windows;
+// whether the popup and the windows were closed with the field.
+bool LoadClosesBattleWindows(bool busy) {
+    SmallField field;
+    auto battle = GameObject::Create("Battle")->AddComponent<orvane::BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    battle->Busy.SetValue(busy);
+    field.hud->manager = field.hud->gameObject()->AddComponent<orvane::HudPopupSequencer>();
+    field.hud->windowLoader = field.hud->gameObject()->AddComponent<orvane::UiWindowLoader>();
+    const Ref<GameObject> popup = GameObject::Create("MapSelect");
+    const Ref<GameObject> unitWindows = GameObject::Create("UnitWindows");
+    field.hud->manager->mapSelectObject = popup;
+    field.hud->windowLoader->unitWindowContainer = unitWindows;
+    Player::Step();
+
+    orvane::SaveSlotLoader loader(false);
+    loader.LoadSlot(2);
+    Player::Step();
+    EXPECT_TRUE(field.TornDown()) << busy;
+    EXPECT_EQ(!popup, !unitWindows) << busy;
+    return !popup;
+}
+
+TEST_F(SaveLoadScreensTest, AnInGameLoadClosesTheBattleWindowsOnlyInABusyBattle) {
+    SaveInto(2, 3);
+    Player::Step();
+    EXPECT_TRUE(LoadClosesBattleWindows(true));
+    ASSERT_TRUE(support::StepUntilDone([&] { return !switches.empty(); }, "the load"));
+}
+
+TEST_F(SaveLoadScreensTest, AnInGameLoadLeavesTheBattleWindowsOfAnIdleBattle) {
+    SaveInto(2, 3);
+    Player::Step();
+    EXPECT_FALSE(LoadClosesBattleWindows(false));
+    ASSERT_TRUE(support::StepUntilDone([&] { return !switches.empty(); }, "the load"));
 }
 
 TEST_F(SaveLoadScreensTest, ChoicesThatCannotLoadChangeNothing) {
