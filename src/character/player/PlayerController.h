@@ -70,6 +70,8 @@ public:
     float SearchRange = 5.0f;
     // A collider of the controller's own, off during battles, scene switches and event scripts.
     engine::Ref<engine::Collider> OwnCollider;
+    // Cleared when an in-game load tears the field down; true from construction.
+    bool Active = true;
     // Non-zero: destroying the controller stores the controlled body's stat ratio.
     int32_t KeepStatMultiplier = 1;
     // The source of the partner's trigger contacts (event-script holders near the partner).

@@ -30,33 +30,13 @@
 #include "save/AchievementService.h"
 #include "save/RollbackDataExtensions.h"
 #include "save/SaveManager.h"
+#include "foundation/state/SaveTimeText.h"
 
 namespace orvane {
 
 namespace {
 
 using engine::Debug;
-
-// Ticks (100 ns) from 0001-01-01 to 1970-01-01, both UTC.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
-constexpr std::int64_t kTicksPerSecond = 10000000;
-
-std::int64_t UtcNowTicks() {
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-  return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count() +
-         kUnixEpochTicks;
-}
-
-std::string FormatUtcTicks(std::int64_t ticks) {
-  using namespace std::chrono;
-  const sys_seconds time{seconds{ticks / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond}};
-  const auto day = floor<days>(time);
-  const year_month_day date{day};
-  const hh_mm_ss clock{time - day};
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
-                     clock.minutes().count(), clock.seconds().count());
-}
 
 template <class T>
 std::vector<T>& Emptied(std::optional<std::vector<T>>& list) {
@@ -301,7 +281,7 @@ void GameState::FillNewGameDefaults(GameSaveData& save) {
 void GameState::ApplySave(const std::shared_ptr<GameSaveData>& save) {
   if (!save) throw engine::NullReferenceException();
   CurrentSave = save;
-  Debug::LogFormat("GameState: save time {} UTC", FormatUtcTicks(save->SaveTimeTicks));
+  Debug::LogFormat("GameState: save time {} UTC", SaveTimeText::FormatUtc(save->SaveTimeTicks));
   Debug::Log("GameState: applying the save");
   ImportValues(save);
   Debug::Log("GameState: loading text table A");
@@ -476,7 +456,7 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   // The field scene's counter source holds the learned mask; outside a field scene the store's own.
   const auto counter = GlobalGameState::Counter();
   save.CounterValue = counter ? counter->LearnedSkillMask() : SoulSkillMask;
-  save.SaveTimeTicks = UtcNowTicks();
+  save.SaveTimeTicks = SaveTimeText::UtcNowTicks();
   auto lastMap = std::make_shared<LastMapInfoT>();
   lastMap->MapIdText = std::to_string(mapNumber);
   lastMap->PositionX = position.x;
