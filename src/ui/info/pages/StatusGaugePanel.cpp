@@ -10,6 +10,7 @@
 #include "ui/info/pages/PageLookup.h"
 
 #include "addressables/Addressables.h"
+#include "engine/serialization/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Sprite.h"
@@ -45,6 +46,15 @@ const IIntRange* SharedGauge() {
 }
 
 }  // namespace
+
+void StatusGaugePanel::DescribeFields(engine::Fields<StatusGaugePanel>& f) {
+    f("IntGaugeText", &StatusGaugePanel::IntGaugeText)("RealGaugeText", &StatusGaugePanel::RealGaugeText)(
+        "SharedGaugeText", &StatusGaugePanel::SharedGaugeText)("IntGaugeSlider", &StatusGaugePanel::IntGaugeSlider)(
+        "RealGaugeSlider", &StatusGaugePanel::RealGaugeSlider)("SharedGaugeSlider",
+                                                               &StatusGaugePanel::SharedGaugeSlider)(
+        "IconContainer", &StatusGaugePanel::IconContainer)("IconTemplate", &StatusGaugePanel::IconTemplate)(
+        "Extras", &StatusGaugePanel::Extras);
+}
 
 void StatusGaugePanel::Refresh(const CharacterComponent* status, const BuffEntries& buffEntries,
                                const ItemEffectEntries& itemEffectEntries) {

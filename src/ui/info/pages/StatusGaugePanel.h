@@ -7,14 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/serialization/Fields.h"
+#include "engine/rendering/Sprite.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-class Sprite;
+template <class T>
+class Fields;
 }
 namespace ui {
 class Image;
@@ -61,14 +62,7 @@ public:
     // The icon loads of the current strip (released at the next rebuild and on destroy).
     size_t HeldIconCount() const { return iconHandles_.size(); }
 
-    static void DescribeFields(engine::Fields<StatusGaugePanel>& f) {
-        f("IntGaugeText", &StatusGaugePanel::IntGaugeText)("RealGaugeText", &StatusGaugePanel::RealGaugeText)(
-            "SharedGaugeText", &StatusGaugePanel::SharedGaugeText)("IntGaugeSlider", &StatusGaugePanel::IntGaugeSlider)(
-            "RealGaugeSlider", &StatusGaugePanel::RealGaugeSlider)("SharedGaugeSlider",
-                                                                   &StatusGaugePanel::SharedGaugeSlider)(
-            "IconContainer", &StatusGaugePanel::IconContainer)("IconTemplate", &StatusGaugePanel::IconTemplate)(
-            "Extras", &StatusGaugePanel::Extras);
-    }
+    static void DescribeFields(engine::Fields<StatusGaugePanel>& f);
 
 protected:
     void OnDestroy() override { ReleaseIcons(); }
