@@ -1,7 +1,7 @@
 #include "ui/info/pages/EquipmentPage.h"
 
 #include "foundation/character/CharacterComponent.h"
-#include "ui/info/ModelPreviewSpawner.h"
+#include "ui/info/pages/ModelPreviewSpawner.h"
 #include "ui/info/pages/SkillPages.h"
 #include "ui/info/text/CharacterTextKeys.h"
 

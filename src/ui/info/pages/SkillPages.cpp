@@ -2,7 +2,7 @@
 
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/state/GameState.h"
-#include "ui/info/ModelPreviewSpawner.h"
+#include "ui/info/pages/ModelPreviewSpawner.h"
 #include "ui/info/text/CharacterTextKeys.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "character/status/StatusSetup2.h"
 #include "gameplay/CharacterStats.h"
-#include "ui/info/ModelPreviewSpawner.h"
+#include "ui/info/pages/ModelPreviewSpawner.h"
 
 #include "engine/core/TypeRegistry.h"
 
