@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/rendering/Sprite.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -16,6 +17,10 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::SkillRow, SkillRow)
 
 namespace orvane {
+
+void SkillRow::DescribeFields(engine::Fields<SkillRow>& f) {
+    f("RowRect", &SkillRow::RowRect)("HeaderRect", &SkillRow::HeaderRect)("OptionalObject", &SkillRow::OptionalObject)("NameText", &SkillRow::NameText)("ValueText", &SkillRow::ValueText)("DescriptionText", &SkillRow::DescriptionText)("GroupArea", &SkillRow::GroupArea)("GlyphParent", &SkillRow::GlyphParent)("GlyphPrefab", &SkillRow::GlyphPrefab)("GroupIconParent", &SkillRow::GroupIconParent)("GroupIconPrefab", &SkillRow::GroupIconPrefab)("GroupSprites", &SkillRow::GroupSprites);
+}
 
 namespace {
 

@@ -21,6 +21,11 @@ class RectTransform;
 class TMP_Text;
 }  // namespace ui
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace orvane {
 
 // A row of the skill lists: name, value, the button glyphs, the group icons and a description that
@@ -61,6 +66,8 @@ protected:
     // The sprite of the group id, or none outside 1..sprite count.
     engine::Ref<engine::Sprite> GroupSprite(int32_t groupId) const;
     static void FitIcon(ui::Image& icon, const engine::Ref<engine::Sprite>& sprite);
+
+    static void DescribeFields(engine::Fields<SkillRow>& f);
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/rendering/Sprite.h"
 #include "ui/Image.h"
 #include "ui/tmp/TMP_Text.h"
@@ -13,6 +14,10 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::SpecialSkillRow, SpecialSkillRow)
 
 namespace orvane {
+
+void SpecialSkillRow::DescribeFields(engine::Fields<SpecialSkillRow>& f) {
+    f("RowRect", &SpecialSkillRow::RowRect)("HeaderRect", &SpecialSkillRow::HeaderRect)("OptionalObject", &SpecialSkillRow::OptionalObject)("NameText", &SpecialSkillRow::NameText)("ValueText", &SpecialSkillRow::ValueText)("DescriptionText", &SpecialSkillRow::DescriptionText)("GroupArea", &SpecialSkillRow::GroupArea)("GroupIconParent", &SpecialSkillRow::GroupIconParent)("GroupIconPrefab", &SpecialSkillRow::GroupIconPrefab)("GroupSprites", &SpecialSkillRow::GroupSprites)("IconPool", &SpecialSkillRow::IconPool);
+}
 
 void SpecialSkillRow::Setup(std::string_view nameKey, std::string_view valueText, const std::vector<int32_t>& groupIds,
                             const std::optional<std::string>& descriptionKey) {

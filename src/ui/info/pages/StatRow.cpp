@@ -6,6 +6,7 @@
 #include "ui/info/pages/PageLookup.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 #include "ui/tmp/TMP_FontAsset.h"
 #include "ui/tmp/TMP_Text.h"
@@ -13,6 +14,10 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::StatRow, StatRow)
 
 namespace orvane {
+
+void StatRow::DescribeFields(engine::Fields<StatRow>& f) {
+    f("KeyText", &StatRow::KeyText)("ValueText", &StatRow::ValueText)("ValueArea", &StatRow::ValueArea)("ValueFontSize", &StatRow::ValueFontSize)("HeaderFontSize", &StatRow::HeaderFontSize)("BonusText", &StatRow::BonusText)("BonusShiftA", &StatRow::BonusShiftA)("BonusGroup", &StatRow::BonusGroup)("BonusShiftB", &StatRow::BonusShiftB)("BaseValueGroup", &StatRow::BaseValueGroup)("BaseValueText", &StatRow::BaseValueText);
+}
 
 namespace {
 

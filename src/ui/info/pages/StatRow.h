@@ -13,6 +13,11 @@ class TMP_FontAsset;
 class TMP_Text;
 }  // namespace ui
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 namespace orvane {
 
 // A key and value line of the stat lists; a header line has no value; a bonus line adds the item
@@ -41,6 +46,8 @@ public:
 
     // The sum of the bonuses of the item service's two timed-effect lists; 0 without a service.
     static float TimedBonus();
+
+    static void DescribeFields(engine::Fields<StatRow>& f);
 };
 
 }  // namespace orvane
