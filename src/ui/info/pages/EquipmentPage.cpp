@@ -6,6 +6,7 @@
 #include "ui/info/text/CharacterTextKeys.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/tmp/TMP_Text.h"
@@ -16,9 +17,23 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::TwoButtonEntry, TwoButtonEntry)
 
 namespace orvane {
 
+void EquipmentView::DescribeFields(engine::Fields<EquipmentView>& f) {
+    f("GaugePanel", &EquipmentView::GaugePanel)("ListPanel", &EquipmentView::ListPanel)(
+        "ValueTexts", &EquipmentView::ValueTexts)("QuestHidden", &EquipmentView::QuestHidden);
+}
+
+void EquipmentPage::DescribeFields(engine::Fields<EquipmentPage>& f) {
+    f("View", &EquipmentPage::View)("Screen", &EquipmentPage::Screen);
+}
+
+void TwoButtonEntry::DescribeFields(engine::Fields<TwoButtonEntry>& f) {
+    f("Icon", &TwoButtonEntry::Icon)("YesButton", &TwoButtonEntry::YesButton)("NoButton", &TwoButtonEntry::NoButton)(
+        "Text", &TwoButtonEntry::Text)("Title", &TwoButtonEntry::Title);
+}
+
 void EquipmentView::SetTexts(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
     const std::array<std::string_view, 4> values = {a, b, c, d};
-    for (size_t i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < values.size() && i < ValueTexts.size(); ++i)
         if (ValueTexts[i]) ValueTexts[i]->set_text(std::string(values[i]));
 }
 

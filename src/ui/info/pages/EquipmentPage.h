@@ -8,7 +8,6 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,15 +30,18 @@ class EquipmentView : public engine::MonoBehaviour {
 public:
     engine::Ref<StatusGaugePanel> GaugePanel;
     engine::Ref<SkillListPanel> ListPanel;
-    std::array<engine::Ref<ui::TMP_Text>, 4> ValueTexts;
-    // Hidden while a quest is active.
-    std::array<engine::Ref<engine::GameObject>, 2> QuestHidden;
+    // The four value texts, in SetTexts' order.
+    std::vector<engine::Ref<ui::TMP_Text>> ValueTexts;
+    // The two objects hidden while a quest is active.
+    std::vector<engine::Ref<engine::GameObject>> QuestHidden;
 
     void SetTexts(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
     // Nothing without a status. The body's description, then its lines (never a bonus line).
     void Show(const CharacterComponent* status, const StatusGaugePanel::BuffEntries& buffs,
               const StatusGaugePanel::ItemEffectEntries& items,
               const std::vector<std::pair<std::string, std::string>>& lines);
+
+    static void DescribeFields(engine::Fields<EquipmentView>& f);
 };
 
 class EquipmentPage : public engine::MonoBehaviour {
@@ -49,6 +51,8 @@ public:
     engine::Ref<ModelPreviewSpawner> Screen;
 
     void Refresh();
+
+    static void DescribeFields(engine::Fields<EquipmentPage>& f);
 };
 
 // A titled entry with a yes and a no button.
@@ -65,6 +69,8 @@ public:
     // The buttons' listeners are replaced: yes calls back true, no false.
     void Setup(std::string_view title, std::string_view text, const engine::Ref<engine::Sprite>& icon,
                std::function<void(bool)> callback);
+
+    static void DescribeFields(engine::Fields<TwoButtonEntry>& f);
 };
 
 }  // namespace orvane

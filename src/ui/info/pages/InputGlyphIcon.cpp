@@ -1,6 +1,7 @@
 #include "ui/info/pages/InputGlyphIcon.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "inputsys/Gamepad.h"
 #include "inputsys/Keyboard.h"
 #include "inputsys/Mouse.h"
@@ -8,6 +9,10 @@
 ENGINE_REGISTER_TYPE_NAMED(orvane::InputGlyphIcon, InputGlyphIcon)
 
 namespace orvane {
+
+void InputGlyphIcon::DescribeFields(engine::Fields<InputGlyphIcon>& f) {
+    f.Base<GlyphImage>()("Button", &InputGlyphIcon::Button);
+}
 
 void InputGlyphIcon::Show(ComboButton button, inputsys::InputDevice* device) {
     Button = button;

@@ -20,6 +20,8 @@ public:
     void HandleDevice(inputsys::InputDevice* device) override { ShowFor(ControlFor(Button, device)); }
     // The keyboard and mouse control of the button.
     const inputsys::InputControl* GetKey() override;
+
+    static void DescribeFields(engine::Fields<InputGlyphIcon>& f);
 };
 
 }  // namespace orvane

@@ -9,12 +9,22 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/ScrollRect.h"
 #include "ui/tmp/TMP_Text.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::SkillListPanel, SkillListPanel)
 
 namespace orvane {
+
+void SkillListPanel::DescribeFields(engine::Fields<SkillListPanel>& f) {
+    using P = SkillListPanel;
+    f("ListArea", &P::ListArea)("DetailArea", &P::DetailArea)("StatRowPrefab", &P::StatRowPrefab)(
+        "NormalRowPrefab", &P::NormalRowPrefab)("PassiveRowPrefab", &P::PassiveRowPrefab)("TitleText", &P::TitleText)(
+        "LevelText", &P::LevelText)("CostText", &P::CostText)("ListContainer", &P::ListContainer)(
+        "DetailText", &P::DetailText)("GrowthGroup", &P::GrowthGroup)("StatRows", &P::StatRows)(
+        "SkillRows", &P::SkillRows)("BodyMarker", &P::BodyMarker);
+}
 
 std::string SkillListPanel::LabelOrEmpty(std::string_view key) {
     return MenuTextKeys::FindEntry(CharacterTextKeys::UiLabelTable, key).value_or(std::string());

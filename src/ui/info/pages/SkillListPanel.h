@@ -64,6 +64,8 @@ public:
     static bool IsNumericValue(std::string_view value);
     // The label table's entry, or empty when it is missing (no fallback).
     static std::string LabelOrEmpty(std::string_view key);
+
+    static void DescribeFields(engine::Fields<SkillListPanel>& f);
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include "ui/info/text/CharacterTextKeys.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::NormalSkillView, NormalSkillView)
 ENGINE_REGISTER_TYPE_NAMED(orvane::NormalSkillPage, NormalSkillPage)
@@ -28,7 +29,25 @@ const StatusGaugePanel::ItemEffectEntries& ItemsOf(const ModelPreviewSpawner* sc
 
 }  // namespace
 
-void ShowOutsideQuest(const std::array<engine::Ref<engine::GameObject>, 2>& objects) {
+void NormalSkillView::DescribeFields(engine::Fields<NormalSkillView>& f) {
+    f("GaugePanel", &NormalSkillView::GaugePanel)("ListPanel", &NormalSkillView::ListPanel)(
+        "QuestHidden", &NormalSkillView::QuestHidden);
+}
+
+void NormalSkillPage::DescribeFields(engine::Fields<NormalSkillPage>& f) {
+    f("View", &NormalSkillPage::View)("Screen", &NormalSkillPage::Screen);
+}
+
+void SpecialSkillView::DescribeFields(engine::Fields<SpecialSkillView>& f) {
+    f("GaugePanel", &SpecialSkillView::GaugePanel)("ListPanel", &SpecialSkillView::ListPanel)(
+        "QuestHidden", &SpecialSkillView::QuestHidden);
+}
+
+void SpecialSkillPage::DescribeFields(engine::Fields<SpecialSkillPage>& f) {
+    f("View", &SpecialSkillPage::View)("Screen", &SpecialSkillPage::Screen);
+}
+
+void ShowOutsideQuest(const std::vector<engine::Ref<engine::GameObject>>& objects) {
     for (const auto& object : objects)
         if (object) object->SetActive(!GameState::IsQuestActive);
 }

@@ -10,7 +10,6 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -20,18 +19,20 @@ class CharacterComponent;
 class ModelPreviewSpawner;
 
 // Shows the objects exactly while no quest is active.
-void ShowOutsideQuest(const std::array<engine::Ref<engine::GameObject>, 2>& objects);
+void ShowOutsideQuest(const std::vector<engine::Ref<engine::GameObject>>& objects);
 
 class NormalSkillView : public engine::MonoBehaviour {
 public:
     engine::Ref<StatusGaugePanel> GaugePanel;
     engine::Ref<SkillListPanel> ListPanel;
-    // Hidden while a quest is active.
-    std::array<engine::Ref<engine::GameObject>, 2> QuestHidden;
+    // The two objects hidden while a quest is active.
+    std::vector<engine::Ref<engine::GameObject>> QuestHidden;
 
     // Nothing without a status.
     void Show(const CharacterComponent* status, const StatusGaugePanel::BuffEntries& buffs,
               const StatusGaugePanel::ItemEffectEntries& items, const std::vector<SkillEntry>& entries);
+
+    static void DescribeFields(engine::Fields<NormalSkillView>& f);
 };
 
 class NormalSkillPage : public engine::MonoBehaviour {
@@ -41,16 +42,20 @@ public:
     engine::Ref<ModelPreviewSpawner> Screen;
 
     void Refresh();
+
+    static void DescribeFields(engine::Fields<NormalSkillPage>& f);
 };
 
 class SpecialSkillView : public engine::MonoBehaviour {
 public:
     engine::Ref<StatusGaugePanel> GaugePanel;
     engine::Ref<SpecialSkillListPanel> ListPanel;
-    std::array<engine::Ref<engine::GameObject>, 2> QuestHidden;
+    std::vector<engine::Ref<engine::GameObject>> QuestHidden;
 
     void Show(const CharacterComponent* status, const StatusGaugePanel::BuffEntries& buffs,
               const StatusGaugePanel::ItemEffectEntries& items, const std::vector<SkillEntry>& entries);
+
+    static void DescribeFields(engine::Fields<SpecialSkillView>& f);
 };
 
 class SpecialSkillPage : public engine::MonoBehaviour {
@@ -60,6 +65,8 @@ public:
     engine::Ref<ModelPreviewSpawner> Screen;
 
     void Refresh();
+
+    static void DescribeFields(engine::Fields<SpecialSkillPage>& f);
 };
 
 }  // namespace orvane

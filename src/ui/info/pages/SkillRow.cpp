@@ -19,7 +19,12 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::SkillRow, SkillRow)
 namespace orvane {
 
 void SkillRow::DescribeFields(engine::Fields<SkillRow>& f) {
-    f("RowRect", &SkillRow::RowRect)("HeaderRect", &SkillRow::HeaderRect)("OptionalObject", &SkillRow::OptionalObject)("NameText", &SkillRow::NameText)("ValueText", &SkillRow::ValueText)("DescriptionText", &SkillRow::DescriptionText)("GroupArea", &SkillRow::GroupArea)("GlyphParent", &SkillRow::GlyphParent)("GlyphPrefab", &SkillRow::GlyphPrefab)("GroupIconParent", &SkillRow::GroupIconParent)("GroupIconPrefab", &SkillRow::GroupIconPrefab)("GroupSprites", &SkillRow::GroupSprites);
+    using R = SkillRow;
+    f("RowRect", &R::RowRect)("HeaderRect", &R::HeaderRect)("OptionalObject", &R::OptionalObject)(
+        "NameText", &R::NameText)("ValueText", &R::ValueText)("DescriptionText", &R::DescriptionText)(
+        "GroupArea", &R::GroupArea)("GlyphParent", &R::GlyphParent)("GlyphPrefab", &R::GlyphPrefab)(
+        "GroupIconParent", &R::GroupIconParent)("GroupIconPrefab", &R::GroupIconPrefab)("GroupSprites",
+                                                                                        &R::GroupSprites);
 }
 
 namespace {

@@ -62,12 +62,12 @@ public:
     void Relayout();
     void FitHeight(bool excludeGroupArea);
 
+    static void DescribeFields(engine::Fields<SkillRow>& f);
+
 protected:
     // The sprite of the group id, or none outside 1..sprite count.
     engine::Ref<engine::Sprite> GroupSprite(int32_t groupId) const;
     static void FitIcon(ui::Image& icon, const engine::Ref<engine::Sprite>& sprite);
-
-    static void DescribeFields(engine::Fields<SkillRow>& f);
 };
 
 }  // namespace orvane

@@ -4,12 +4,20 @@
 #include "ui/info/pages/SkillListPanel.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 #include <string>
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::SpecialSkillListPanel, SpecialSkillListPanel)
 
 namespace orvane {
+
+void SpecialSkillListPanel::DescribeFields(engine::Fields<SpecialSkillListPanel>& f) {
+    using P = SpecialSkillListPanel;
+    f("ListArea", &P::ListArea)("DetailArea", &P::DetailArea)("RowPrefab", &P::RowPrefab)("TitleText", &P::TitleText)(
+        "LevelText", &P::LevelText)("CostText", &P::CostText)("ListContainer", &P::ListContainer)(
+        "DetailText", &P::DetailText)("GrowthGroup", &P::GrowthGroup)("RowPool", &P::RowPool);
+}
 
 void SpecialSkillListPanel::ShowTitle(std::string_view text) {
     listparts::SetText(TitleText, text);

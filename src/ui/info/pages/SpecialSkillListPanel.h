@@ -38,6 +38,8 @@ public:
     void ShowGrowth(int32_t level, int32_t cost);
     void ShowEntries(const std::vector<SkillEntry>& entries);
     void Clear();
+
+    static void DescribeFields(engine::Fields<SpecialSkillListPanel>& f);
 };
 
 }  // namespace orvane

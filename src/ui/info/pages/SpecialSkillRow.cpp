@@ -16,7 +16,11 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::SpecialSkillRow, SpecialSkillRow)
 namespace orvane {
 
 void SpecialSkillRow::DescribeFields(engine::Fields<SpecialSkillRow>& f) {
-    f("RowRect", &SpecialSkillRow::RowRect)("HeaderRect", &SpecialSkillRow::HeaderRect)("OptionalObject", &SpecialSkillRow::OptionalObject)("NameText", &SpecialSkillRow::NameText)("ValueText", &SpecialSkillRow::ValueText)("DescriptionText", &SpecialSkillRow::DescriptionText)("GroupArea", &SpecialSkillRow::GroupArea)("GroupIconParent", &SpecialSkillRow::GroupIconParent)("GroupIconPrefab", &SpecialSkillRow::GroupIconPrefab)("GroupSprites", &SpecialSkillRow::GroupSprites)("IconPool", &SpecialSkillRow::IconPool);
+    using R = SpecialSkillRow;
+    f("RowRect", &R::RowRect)("HeaderRect", &R::HeaderRect)("OptionalObject", &R::OptionalObject)(
+        "NameText", &R::NameText)("ValueText", &R::ValueText)("DescriptionText", &R::DescriptionText)(
+        "GroupArea", &R::GroupArea)("GroupIconParent", &R::GroupIconParent)("GroupIconPrefab", &R::GroupIconPrefab)(
+        "GroupSprites", &R::GroupSprites)("IconPool", &R::IconPool);
 }
 
 void SpecialSkillRow::Setup(std::string_view nameKey, std::string_view valueText, const std::vector<int32_t>& groupIds,

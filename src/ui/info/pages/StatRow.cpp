@@ -16,7 +16,11 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::StatRow, StatRow)
 namespace orvane {
 
 void StatRow::DescribeFields(engine::Fields<StatRow>& f) {
-    f("KeyText", &StatRow::KeyText)("ValueText", &StatRow::ValueText)("ValueArea", &StatRow::ValueArea)("ValueFontSize", &StatRow::ValueFontSize)("HeaderFontSize", &StatRow::HeaderFontSize)("BonusText", &StatRow::BonusText)("BonusShiftA", &StatRow::BonusShiftA)("BonusGroup", &StatRow::BonusGroup)("BonusShiftB", &StatRow::BonusShiftB)("BaseValueGroup", &StatRow::BaseValueGroup)("BaseValueText", &StatRow::BaseValueText);
+    using R = StatRow;
+    f("KeyText", &R::KeyText)("ValueText", &R::ValueText)("ValueArea", &R::ValueArea)(
+        "ValueFontSize", &R::ValueFontSize)("HeaderFontSize", &R::HeaderFontSize)("BonusText", &R::BonusText)(
+        "BonusShiftA", &R::BonusShiftA)("BonusGroup", &R::BonusGroup)("BonusShiftB", &R::BonusShiftB)(
+        "BaseValueGroup", &R::BaseValueGroup)("BaseValueText", &R::BaseValueText);
 }
 
 namespace {

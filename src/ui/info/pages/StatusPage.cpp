@@ -5,10 +5,15 @@
 #include "ui/info/pages/ModelPreviewSpawner.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::StatusPage, StatusPage)
 
 namespace orvane {
+
+void StatusPage::DescribeFields(engine::Fields<StatusPage>& f) {
+    f("Panels", &StatusPage::Panels)("Screen", &StatusPage::Screen);
+}
 
 void StatusPage::Refresh() {
     if (!Model) Model = std::make_unique<SoulStatusModel>();

@@ -22,6 +22,8 @@ public:
     // A controlled body shows the screen's status with its effects; else the player's own values.
     // Without the player's status nothing changes.
     void Refresh();
+
+    static void DescribeFields(engine::Fields<StatusPage>& f);
 };
 
 }  // namespace orvane

@@ -6,10 +6,16 @@
 #include "presentation/time/WorldPauseController.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::StatusPanelSet, StatusPanelSet)
 
 namespace orvane {
+
+void StatusPanelSet::DescribeFields(engine::Fields<StatusPanelSet>& f) {
+    f("GaugePanel", &StatusPanelSet::GaugePanel)("ListPanel", &StatusPanelSet::ListPanel)(
+        "PauseFollower", &StatusPanelSet::PauseFollower)("SkillRows", &StatusPanelSet::SkillRows);
+}
 
 namespace {
 

@@ -34,6 +34,8 @@ public:
                   const Pairs& pairs);
     void SyncWithWorldPause();
 
+    static void DescribeFields(engine::Fields<StatusPanelSet>& f);
+
 protected:
     void OnEnable() override { SyncWithWorldPause(); }
 };

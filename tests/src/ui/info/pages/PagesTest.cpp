@@ -313,6 +313,50 @@ TEST_F(PagesTest, TheEquipmentPageShowsTheDescriptionAndPlainLines) {
     EXPECT_EQ(page->View->ListPanel->StatRows.size(), page->Model->Lines.size());
 }
 
+TEST_F(PagesTest, AClonedPageKeepsItsOwnViewPanelsAndQuestObjects) {
+    PlayerRig rig(1);
+    GiveStats(*rig.status);
+    rig.SetWeapon(30, 1, 2);
+    auto screen = GameObject::Create("Screen")->AddComponent<ModelPreviewSpawner>();
+    screen->CurrentStatus = rig.status;
+    auto root = GameObject::Create("Pages");
+    auto under = [&root](const Ref<GameObject>& child) {
+        child->transform()->SetParent(root->transformPtr(), false);
+        return child;
+    };
+    auto equipment = root->AddComponent<EquipmentPage>();
+    equipment->Screen = screen;
+    equipment->View = under(GameObject::Create("EquipmentView"))->AddComponent<EquipmentView>();
+    equipment->View->ListPanel = List();
+    under(equipment->View->ListPanel->gameObject());
+    equipment->View->ValueTexts = {under(testsupport::UiObject("A"))->AddComponent<ui::TextMeshProUGUI>()};
+    equipment->View->QuestHidden = {under(GameObject::Create("QuestA")), under(GameObject::Create("QuestB"))};
+    auto normal = root->AddComponent<NormalSkillPage>();
+    normal->Screen = screen;
+    normal->View = under(GameObject::Create("NormalView"))->AddComponent<NormalSkillView>();
+    normal->View->QuestHidden = {under(GameObject::Create("QuestC"))};
+
+    const Ref<GameObject> clone = Object::Instantiate(root);
+    const Ref<EquipmentPage> copy = clone->GetComponent<EquipmentPage>();
+    ASSERT_TRUE(copy->View);
+    EXPECT_NE(copy->View, equipment->View);
+    EXPECT_EQ(copy->View->transform()->parent().get(), clone->transformPtr());
+    EXPECT_EQ(copy->Screen, screen) << "an outside reference stays";
+    ASSERT_EQ(copy->View->QuestHidden.size(), 2u);
+    EXPECT_EQ(copy->View->QuestHidden[1]->transform()->parent().get(), clone->transformPtr());
+    const Ref<NormalSkillPage> normalCopy = clone->GetComponent<NormalSkillPage>();
+    ASSERT_TRUE(normalCopy->View);
+    EXPECT_EQ(normalCopy->View->transform()->parent().get(), clone->transformPtr());
+
+    GameState::IsQuestActive = true;
+    copy->Refresh();
+    EXPECT_EQ(copy->View->ValueTexts[0]->text(), "300");
+    EXPECT_EQ(copy->View->ListPanel->StatRows.size(), copy->Model->Lines.size());
+    EXPECT_FALSE(copy->View->QuestHidden[0]->activeSelf());
+    EXPECT_TRUE(equipment->View->QuestHidden[0]->activeSelf()) << "the original is left alone";
+    EXPECT_TRUE(equipment->View->ListPanel->StatRows.empty());
+}
+
 TEST_F(PagesTest, TheTwoButtonEntryAnswersThroughItsButtons) {
     auto entry = testsupport::UiObject("Entry")->AddComponent<TwoButtonEntry>();
     entry->Title = testsupport::UiObject("Title")->AddComponent<ui::TextMeshProUGUI>();
