@@ -1,6 +1,7 @@
 #include "ui/menu/shop/ShopController.h"
 
 #include "boot/AssetAddress.h"
+#include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/records/Wallet.h"
 #include "ui/hud/HudRoot.h"

@@ -7,6 +7,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/utilities/CharacterUtil.h"
 #include "field/objects/SceneNamedObjectRegistry.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
@@ -51,12 +52,12 @@ std::vector<ItemEffectData> ShopGroupRows(std::string_view groupText) {
 }
 
 // Stock rows in goods-id order and, in the same order, their goods rows.
-template <class Stock, class Goods, class GoodsId>
-void LoadShopRows(std::vector<Stock>& stock, std::vector<Goods>& goods, int32_t shopId, GoodsId goodsId) {
+template <class StockRow, class Goods, class GoodsId>
+void LoadShopRows(std::vector<StockRow>& stock, std::vector<Goods>& goods, int32_t shopId, GoodsId goodsId) {
     MasterDataHost* host = ShopHost();
     if (!host) return;
-    stock = Stock::Stock(*host, shopId);
-    for (const Stock& row : stock) goods.push_back(host->Get<Goods>(goodsId(row)));
+    stock = StockRow::Stock(*host, shopId);
+    for (const StockRow& row : stock) goods.push_back(host->Get<Goods>(goodsId(row)));
 }
 
 template <class Row>

@@ -103,7 +103,7 @@ protected:
         StringTableCache::ReleaseAll();
 
         tables = GameObject::Create("Tables")->AddComponent<BattleTableLookup>();
-        tables->EffectTables = Ref<IEffectTableLookup>(tables->gameObject()->AddComponent<ItemEffectTableCache>().get());
+        tables->EffectTables = tables->gameObject()->AddComponent<ItemEffectTableCache>();
         GlobalGameState::SetBattleTables(tables);
         hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
         GlobalGameState::SetHud(hud);
