@@ -173,7 +173,8 @@ void ShopModel::Purchase(int32_t index) {
 bool ShopModel::PlayConsumeAnimation(const std::string& clipName) {
     StatusSetup* unit = AiTaskUtil::UnitOf(Character.get());
     CharacterAnimation* animation = unit ? unit->Animation.get() : nullptr;
-    if (!animation) return false;
+    // The override clip needs the animator and its override controller.
+    if (!animation || !animation->TargetAnimator || !animation->OverrideController()) return false;
     engine::Ref<engine::AnimationClip> clip;
     try {
         clip = addressables::Addressables::LoadAssetAsync<engine::AnimationClip>(
@@ -218,7 +219,7 @@ void ShopModel::WaitConsumeAnimation() {
     StatusSetup* unit = AiTaskUtil::UnitOf(Character.get());
     const CharacterAnimation* animation = unit ? unit->Animation.get() : nullptr;
     // The character or its animator is gone: no consume state can end any more.
-    if (!animation) return FinishConsume(false);
+    if (!animation || !animation->TargetAnimator) return FinishConsume(false);
     const engine::AnimatorStateInfo info = animation->GetCurrentStateInfo();
     const auto& names = CharacterAnimation::StateNames();
     if (info.normalizedTime() < 1.0f) return;
