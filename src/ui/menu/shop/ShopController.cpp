@@ -17,6 +17,17 @@
 
 namespace orvane {
 
+namespace {
+
+// A runner whose machine has not entered its first state yet (the frame of the opening) or has
+// ended takes no event.
+template <class Runner>
+void SendToRunner(const std::unique_ptr<Runner>& runner, RunnerEvent event) {
+    if (runner && runner->GetMachine() && runner->GetMachine()->IsRunning()) runner->GetMachine()->SendEvent(event);
+}
+
+}  // namespace
+
 ShopController::~ShopController() {
     DisposeSubscriptions();
     if (ItemRunner) ItemRunner->Dispose();
@@ -70,8 +81,7 @@ void ShopController::OnBuyRequested() {
     const int32_t price = Model->PriceAt(index);
     if (price < 0) return;
     View->SetConfirmMode(Model->Balance() >= price);
-    if (kind_ == ShopKind::Food && FoodRunner && FoodRunner->GetMachine())
-        FoodRunner->GetMachine()->SendEvent(RunnerEvent::BuyRequested);
+    if (kind_ == ShopKind::Food) SendToRunner(FoodRunner, RunnerEvent::BuyRequested);
 }
 
 void ShopController::OnSelectionChanged(int32_t index) {
@@ -102,10 +112,8 @@ void ShopController::OnSelectionChanged(int32_t index) {
 
 void ShopController::OnPurchaseConfirmed() {
     if (!View || !Model) return;
-    if (kind_ == ShopKind::Item && ItemRunner && ItemRunner->GetMachine())
-        ItemRunner->GetMachine()->SendEvent(RunnerEvent::Confirmed);
-    if (kind_ == ShopKind::Food && FoodRunner && FoodRunner->GetMachine())
-        FoodRunner->GetMachine()->SendEvent(RunnerEvent::Confirmed);
+    SendToRunner(ItemRunner, RunnerEvent::Confirmed);
+    SendToRunner(FoodRunner, RunnerEvent::Confirmed);
     const std::shared_ptr<ShopModel> model = Model;
     model->Purchase(View->SelectedIndex.Value());
     if (!View) return;
