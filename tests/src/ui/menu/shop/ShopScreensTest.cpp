@@ -7,6 +7,7 @@
 
 #include "src/character/ai/AiFixture.h"
 #include "src/masterdata/tables10/Fixture.h"
+#include "src/presentation/AudioFixture.h"
 
 #include "character/animation/CharacterAnimation.h"
 #include "foundation/state/GameState.h"
@@ -26,6 +27,7 @@
 #include "save/PlayRecords.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/info/shop/ShopItemList.h"
+#include "ui/menu/cursors/ScrollListCursor.h"
 #include "ui/menu/shop/ShopController.h"
 #include "ui/menu/shop/ShopModel.h"
 
@@ -36,6 +38,8 @@
 #include "localization/LocalizationSettings.h"
 #include "sound/SoundEvent.h"
 #include "sound/SoundManager.h"
+#include "support/UiObjects.h"
+#include "ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +341,39 @@ TEST_F(ShopScreensTest, AnEatingSoundWithoutAReferenceLogsTheCategory) {
     EXPECT_TRUE(Debug::Contains(LogType::Error, "ShopModel: no eating sound"));
 }
 
+TEST_F(ShopScreensTest, TheEatingSoundComesFromTheSlotOfTheCategoryAfterTheDelay) {
+    orvane::testing::AudioContent content;
+    const auto catalog = orvane::testing::AudioContent::CopyOfBundledCatalog();
+    orvane::testing::AudioContent::MakeReadyManager(catalog);
+    const auto slotSound = [&catalog](int32_t slot) {
+        return dynamic_cast<sound::SoundEvent*>(catalog->Slot(slot).Asset().get());
+    };
+    auto model = std::make_shared<ShopModel>();
+    const int32_t slots[] = {13, 14, 17, 16, 13, 15, 13};
+    for (int32_t category = 0; category <= 6; ++category) {
+        SCOPED_TRACE(category);
+        model->PlayEatingSound(static_cast<masterdata::FoodKind>(category));
+        ASSERT_TRUE(slotSound(slots[category]));
+        EXPECT_EQ(model->EatingSound().get(), slotSound(slots[category]));
+    }
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
+
+    // Food 21 is grilled (slot 14): its sound starts 0.8 s and a frame after the purchase.
+    Open(ShopKind::Food, 3, 500);
+    sound::SoundManager::ClearRecorded();
+    Buy(0);
+    const std::string eating = slotSound(14)->GetName();
+    const auto played = [&eating] {
+        return std::any_of(sound::SoundManager::Recorded().begin(), sound::SoundManager::Recorded().end(),
+                           [&eating](const sound::SoundCall& call) { return call.eventName == eating; });
+    };
+    Player::Step(45);
+    EXPECT_FALSE(played());
+    Player::Step(10);
+    EXPECT_TRUE(played());
+    EXPECT_EQ(shop->Model->EatingSound().get(), slotSound(14));
+}
+
 TEST_F(ShopScreensTest, ACloseAfterPurchaseVisitIgnoresCloseUntilItsPurchaseThenClosesOnce) {
     Open(ShopKind::Item, 7, 500, true, 32);
     EXPECT_TRUE(view.list->IsForcedPurchase());
@@ -376,6 +413,63 @@ TEST_F(ShopScreensTest, AVisitThatCannotOpenEndsAtOnce) {
     EXPECT_FALSE(screen->IsOpen());
     EXPECT_FALSE(screen->Controller);
     addressables::Addressables::SetFailingKey(ShopScreen::PrefabAddress, false);
+}
+
+TEST_F(ShopScreensTest, TheBundledWindowListsTheShopSellsThroughItsDialogAndClosesOnce) {
+    auto screen = GameObject::Create("Shop")->AddComponent<ShopScreen>();
+    screen->canvas = testsupport::UiObject("Canvas")->AddComponent<ui::Canvas>();
+    GlobalGameState::Items()->Wallet().Clear();
+    GlobalGameState::Items()->Wallet().Add(60);
+    int ended = 0;
+    screen->Open(1, 7, buyer->character, BuyerBody, false, 0, [&ended] { ++ended; });
+    ASSERT_TRUE(screen->IsOpen());
+    ASSERT_TRUE(screen->Controller);
+    const Ref<ShopItemList> list = screen->Controller->View;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->transform()->parent().get(), screen->canvas->transformPtr());
+    EXPECT_EQ(screen->canvas->sortingOrder(), ShopScreen::OpenSortingOrder);
+    ASSERT_EQ(list->entries.size(), 3u);
+    EXPECT_EQ(list->entries[0]->PriceText->text(), "50") << "goods 31 first";
+    EXPECT_EQ(list->entries[1]->PriceText->text(), "100");
+    EXPECT_EQ(list->entries[2]->PriceText->text(), "20");
+    EXPECT_EQ(list->entries[1]->PriceText->color(), ShopEntryRow::Crimson) << "above the balance";
+    ASSERT_TRUE(list->detailPanel);
+    EXPECT_TRUE(list->detailPanel->gameObject()->activeSelf()) << "the first row shown";
+    EXPECT_EQ(list->detailPanel->PriceText->text(), "50");
+
+    // The cursor moves to the dear row: its detail, and a click refused for the balance.
+    Player::Step();
+    list->listCursor->Select(list->entries[1]->gameObject());
+    Player::Step();
+    EXPECT_EQ(list->SelectedIndex.Value(), 1);
+    EXPECT_EQ(list->detailPanel->PriceText->text(), "100");
+    list->entries[1]->Button->onClick().Invoke();
+    EXPECT_TRUE(list->messagePanel->activeSelf());
+    EXPECT_FALSE(list->confirmDialog->activeSelf());
+    list->messagePanel->SetActive(false);
+    list->SetEntriesEnabled(true);
+
+    // The cheap row bought through the dialog's yes.
+    list->listCursor->Select(list->entries[2]->gameObject());
+    Player::Step();
+    list->entries[2]->Button->onClick().Invoke();
+    ASSERT_TRUE(list->confirmDialog->activeSelf());
+    list->confirmYesButton->Button->onClick().Invoke();
+    EXPECT_EQ(Balance(), 40);
+    Player::Step(2);
+    ASSERT_TRUE(screen->Controller->Model);
+    EXPECT_FALSE(screen->Controller->Model->IsConsuming()) << "item 33 has no playable animation";
+
+    list->CloseRequested.SetValue(true);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(screen->IsOpen());
+    screen->DisposeController();
+    Player::Step();
+    EXPECT_FALSE(list) << "the window is gone";
+    EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(ShopScreen::PrefabAddress), 0) << "the prefab released";
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
+    EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
 }
 
 }  // namespace shop_screens_test
