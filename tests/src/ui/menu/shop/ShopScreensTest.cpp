@@ -6,6 +6,7 @@
 #include "ui/menu/shop/ShopScreen.h"
 
 #include "src/character/ai/AiFixture.h"
+#include "src/masterdata/Catalogs.h"
 #include "src/masterdata/tables10/Fixture.h"
 #include "src/presentation/AudioFixture.h"
 
@@ -468,6 +469,48 @@ TEST_F(ShopScreensTest, TheBundledWindowListsTheShopSellsThroughItsDialogAndClos
     EXPECT_FALSE(list) << "the window is gone";
     EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(ShopScreen::PrefabAddress), 0) << "the prefab released";
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
+    EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
+}
+
+// The bundled shops over the bundled master data and texts: every row shows its name and picture,
+// and both visits close on request, all without an error.
+TEST(ShopBundledContent, BothShopsShowEachRowsNameAndPictureAndCloseQuietly) {
+    const auto host = mdtest::BundledHost();
+    ASSERT_TRUE(host);
+    localization::LocalizationSettings::SetContentFolder(std::string(ORVANE_TEST_CONTENT) + "/localization");
+    localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
+    StringTableCache::ReleaseAll();
+    Debug::ClearCaptured();
+    auto screen = GameObject::Create("Shop")->AddComponent<ShopScreen>();
+    screen->canvas = testsupport::UiObject("Canvas")->AddComponent<ui::Canvas>();
+    struct Case {
+        int32_t kind;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {{1, {"Coin Pouch", "Coin Pouch", "Lantern Charm"}}, {2, {"Grilled Fish", "Farm Bread"}}};
+    int ended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        screen->Open(c.kind, 1, {}, 0, false, 0, [&ended] { ++ended; });
+        ASSERT_TRUE(screen->Controller);
+        const Ref<ShopItemList> list = screen->Controller->View;
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->entries.size(), c.names.size());
+        Player::Step();
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            list->listCursor->Select(list->entries[i]->gameObject());
+            Player::Step();
+            EXPECT_EQ(list->entries[i]->NameText->text(), c.names[i]);
+            EXPECT_EQ(list->detailPanel->NameText->text(), c.names[i]);
+            EXPECT_TRUE(list->detailPanel->IconImage->sprite()) << i;
+        }
+        list->CloseRequested.SetValue(true);
+        screen->DisposeController();
+        Player::Step();
+        EXPECT_FALSE(list);
+    }
+    EXPECT_EQ(ended, 2);
     EXPECT_EQ(Debug::CountOf(LogType::Error), 0u);
     EXPECT_EQ(Debug::CountOf(LogType::Exception), 0u);
 }
