@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 
 #include <algorithm>
@@ -152,6 +153,10 @@ void ScrollListCursor::HideChildrenShowCursor() {
     engine::Transform* self = transformPtr();
     for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
     SetCursorVisible(true);
+}
+
+void ScrollListCursor::DescribeFields(engine::Fields<ScrollListCursor>& f) {
+    f.Base<MenuCursorBase>()("ScrollView", &ScrollListCursor::ScrollView)("Layout", &ScrollListCursor::Layout);
 }
 
 }  // namespace orvane

@@ -57,6 +57,8 @@ public:
     // Opening only binds the input; it does not reset the selection.
     void OnEnable() override { BindInput(); }
 
+    static void DescribeFields(engine::Fields<ScrollListCursor>& f);
+
 private:
     void RebuildItems();
     void MeasureItemHeight();
