@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -195,35 +194,6 @@ class Observable {
           }});
       return Disposable::Create([st, up]() mutable {
         st->disposed = true;
-        up.Dispose();
-      });
-    });
-  }
-
-  // Each value (and the completion) delivered frameCount frames later, at the timing; errors pass at
-  // once. Values keep their order; ending the subscription drops what is still waiting.
-  Observable DelayFrame(int frameCount, task::PlayerLoopTiming timing = task::PlayerLoopTiming::Update) const {
-    if (frameCount < 0) throw std::out_of_range("frameCount");
-    return Observable([src = *this, frameCount, timing](Observer<T> o) {
-      auto disposed = std::make_shared<bool>(false);
-      auto later = [disposed, frameCount, timing](std::function<void()> deliver) {
-        if (frameCount == 0) {
-          deliver();
-          return;
-        }
-        const int64_t due = engine::Time::state().frameCount + frameCount;
-        task::PlayerLoopHelper::AddAction(timing, [disposed, due, deliver = std::move(deliver)] {
-          if (*disposed) return false;
-          if (engine::Time::state().frameCount < due) return true;
-          deliver();
-          return false;
-        });
-      };
-      auto up = src.Subscribe(Observer<T>{[o, later](const T& v) { later([o, v] { o.OnNext(v); }); },
-                                          [o](std::exception_ptr e) { o.OnError(e); },
-                                          [o, later] { later([o] { o.OnCompleted(); }); }});
-      return Disposable::Create([disposed, up]() mutable {
-        *disposed = true;
         up.Dispose();
       });
     });

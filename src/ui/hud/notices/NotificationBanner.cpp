@@ -18,7 +18,7 @@
 #include "inputsys/Keyboard.h"
 #include "inputsys/Mouse.h"
 #include "localization/StringTable.h"
-#include "rx/Observable.h"
+#include "rx/DelayFrame.h"
 #include "task/OperationCanceledException.h"
 #include "task/Waits.h"
 #include "task/WhenAll.h"
@@ -44,8 +44,7 @@ void NotificationBanner::Start() {
     });
     state = Hidden;
     if (fader) fader->HideImmediate();
-    GameState::ObjectiveText.AsObservable()
-        .DelayFrame(1)
+    rx::DelayFrame(GameState::ObjectiveText.AsObservable(), 1)
         .Subscribe([self](const std::string& text) {
             if (self) self->OnNotice(text);
         })
