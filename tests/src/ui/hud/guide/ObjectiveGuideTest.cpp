@@ -17,6 +17,7 @@
 #include "foundation/state/GameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
+#include "ui/hud/windows/UiWindowFactory.h"
 #include "ui/hud/windows/UiWindowPool.h"
 
 #include "src/presentation/HudFixture.h"
@@ -337,7 +338,9 @@ TEST(DirectionArrowView, NegativeGoesLeftAndTurnedEverythingElseRight) {
 TEST(ObjectiveGuide, StartRegistersMakesTheModelsAndTheTeardownEndsThem) {
     GuideScene s;
     s.hud->objectiveGuideSlot = {};
-    s.hud->windowPool = GameObject::Create("Pool")->AddComponent<UiWindowPool>();
+    auto poolObject = GameObject::Create("Pool");
+    s.hud->windowPool = poolObject->AddComponent<UiWindowPool>();
+    s.hud->windowPool->factory = poolObject->AddComponent<UiWindowFactory>();
     auto guide = GameObject::Create("StartedGuide")->AddComponent<ObjectiveGuide>();
     ASSERT_TRUE(Player::RunUntil([&] { return guide->ArrowModel != nullptr; }, 30));
     EXPECT_EQ(s.hud->objectiveGuideSlot, guide);

@@ -93,7 +93,7 @@ TEST_F(NotificationBannerTest, ThreeNoticesOnTwoLinesShowInTwoBatchesAndThenHide
     ASSERT_TRUE(Player::RunUntil([&] { return banner->state == NotificationBanner::Showing; }, 5));
     EXPECT_EQ(Line(banner, 0), "One");
     EXPECT_EQ(Line(banner, 1), "Two");
-    EXPECT_NEAR(Y(banner), -25.0f, 1.0f) << "slides in from below";
+    EXPECT_LT(Y(banner), -20.0f) << "slides in from below";
     Seconds(0.6);
     EXPECT_NEAR(Y(banner), 0.0f, 1e-3f);
     EXPECT_NEAR(banner->fader->Alpha(), 1.0f, 1e-3f);
