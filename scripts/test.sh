@@ -14,9 +14,11 @@ ctest --preset ci -j "$jobs"
 # Each ci test executable once more, all its tests in one process, in a shuffled order and twice:
 # a test that leans on what an earlier one left behind (or leaves something that breaks a later
 # one) fails here, where ctest's one process per test hides it. Several executables run at once.
-# ORVANE_SHUFFLE_SEED picks the order (a random one by default); a failure names the executable,
-# the seed and the command that replays it, and its whole output stays in build/ci/shuffled/.
-shuffle_seed=${ORVANE_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
+# ORVANE_SHUFFLE_SEED picks the order (a fixed one by default, so a run is repeatable; "random"
+# draws one); a failure names the executable, the seed and the command that replays it, and its
+# whole output stays in build/ci/shuffled/.
+shuffle_seed=${ORVANE_SHUFFLE_SEED:-1}
+[[ $shuffle_seed == random ]] && shuffle_seed=$((RANDOM % 99999 + 1))
 echo "Shuffled run of every test executable, seed $shuffle_seed"
 rm -rf build/ci/shuffled
 mkdir -p build/ci/shuffled

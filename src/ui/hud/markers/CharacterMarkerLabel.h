@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/serialization/Fields.h"
+#include "presentation/hud/TargetNameLabel.h"
 #include "ui/tmp/TMP_Text.h"
 
 namespace orvane {
@@ -14,8 +15,8 @@ class CharacterMarkerHost;
 // The name on a character marker's window, in the special style for featured bodies.
 class CharacterMarkerLabel : public engine::MonoBehaviour {
 public:
-    // The string table of the names.
-    static constexpr const char* NameTable = "CharacterNames";
+    // The string table of the names (the one the name labels read).
+    static constexpr const char* NameTable = TargetNameLabel::kNameTable;
     static constexpr engine::Color SpecialColour{252.0f / 255.0f, 220.0f / 255.0f, 254.0f / 255.0f, 1.0f};
 
     engine::Ref<ui::TMP_Text> nameText;
