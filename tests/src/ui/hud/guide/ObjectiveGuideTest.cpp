@@ -294,6 +294,8 @@ TEST(DirectionArrowModel, TheGoalSidePicksTheDirectionAndAShownMarkerHidesTheArr
     DirectionArrowModel model;
     auto exit = GameObject::Create("Exit");
     RouteExitModel::CurrentGraph()->GuideTarget.SetValue(exit);
+    s.guide->SetObjectiveWindowShown(false);
+    s.guide->SetExitWindowShown(false);
 
     struct Case {
         float goalX;

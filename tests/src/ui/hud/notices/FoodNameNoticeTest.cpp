@@ -129,6 +129,7 @@ TEST(FoodNameNotice, TheLabelFollowsThePlayerButKeepsItsPlaceDuringAnEvent) {
     Player::Step();
     EXPECT_NEAR(w.label->transform()->localPosition().y, w.ExpectedY(50.0f), 1e-3f);
 
+    Player::Step(15);  // past the fade-in, whose rise moves the label on its own
     EventScriptPlayer::Instance()->SetPlaying(true);
     const Vector3 kept = w.label->transform()->localPosition();
     w.player->ControlledCharacter->transform()->set_position(Vector3(1, 1, 0));

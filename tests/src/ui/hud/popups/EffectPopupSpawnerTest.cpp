@@ -69,10 +69,13 @@ struct PopupWorld : orvane::testing::HudScene {
     }
     ~PopupWorld() { GlobalGameState::SetFoodEffects({}); }
 
-    // An inactive popup hierarchy: the count and keyed groups off, the texts' material the prefab's.
+    // A popup hierarchy kept under an inactive holder, so that, like an asset, it does not run while
+    // its clones wake: the count and keyed groups off, the texts' material the prefab's.
     Ref<EffectPopup> Prefab() {
+        auto holder = GameObject::Create("PopupPrefabs");
+        holder->SetActive(false);
         auto root = GameObject::Create("PopupPrefab");
-        root->SetActive(false);
+        root->transform()->SetParent(holder->transformPtr(), false);
         ui::EnsureRectTransform(root.get());
         auto popup = root->AddComponent<EffectPopup>();
         auto child = [&](const std::string& name) {
