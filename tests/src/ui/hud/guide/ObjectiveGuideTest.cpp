@@ -10,6 +10,7 @@
 #include "ui/hud/parts/ObjectiveGuide.h"
 
 #include "boot/scenes/MapGraphHost.h"
+#include "boot/scenes/SceneDirector.h"
 #include "character/CharacterComponentBundle.h"
 #include "event/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
@@ -162,6 +163,26 @@ TEST(ObjectiveTargetModel, AClosedGateClearsTheGoalAndHidesTheWindowEveryFrame) 
     s.guide->SetObjectiveWindowShown(true);
     Player::Step();
     EXPECT_FALSE(s.guide->IsObjectiveWindowShown());
+}
+
+TEST(ObjectiveTargetModel, WhileTheSceneDirectorSwitchesTheModelFreezes) {
+    Application::SetDataPath(ORVANE_TEST_CONTENT);
+    GuideScene s;
+    const auto goal = s.Character(32, Vector3(0, 1, 0));
+    GameState::ObjectiveTargetName.SetValue("Talk");
+    const auto model = s.TargetModel();
+    model->Tick();
+    ASSERT_TRUE(s.guide->IsObjectiveWindowShown());
+
+    const auto director = SceneDirector::Instance();
+    ASSERT_TRUE(director);
+    director->SwitchScene(SwitchRequest{"NoSuchScene", nullptr, "", "", ""});
+    ASSERT_TRUE(director->IsBusy());
+    goal->transform()->set_position(Vector3(100, 1, 0));
+    s.guide->CanShow = false;
+    model->Tick();
+    EXPECT_TRUE(s.guide->IsObjectiveWindowShown()) << "no change while switching";
+    EXPECT_EQ(model->GoalCharacter.Value(), Ref<CharacterBase>(goal));
 }
 
 TEST(ObjectiveTargetModel, TheSpecialSceneShowsItsNamedObjectAndAMissingAreaChangesNothing) {

@@ -11,10 +11,12 @@
 #include "ui/hud/HudProjection.h"
 #include "ui/hud/popups/FloatingPopup.h"
 
+#include "src/presentation/AudioFixture.h"
 #include "src/presentation/HudFixture.h"
 #include "src/ui/menu/MenuContentFixture.h"
 
 #include "engine/Engine.h"
+#include "sound/SoundManager.h"
 #include "ui/Image.h"
 #include "ui/tmp/TMP_Text.h"
 
@@ -29,13 +31,17 @@ using namespace engine;
 using namespace orvane;
 
 struct NoticeWorld : orvane::testing::HudScene {
+    orvane::testing::AudioContent audio;
     menu_content_fixture::MenuContent content;
+    Ref<AssetManager> sounds;
     Ref<HudPopupSequencer> manager;
     Ref<FoodNameLabel> label;
     Ref<FoodNameNotifier> notifier;
     Ref<PlayerController> player;
 
     NoticeWorld() {
+        GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
+        sounds = orvane::testing::AudioContent::MakeReadyManager(orvane::testing::AudioContent::BundledCatalog());
         content.Table("MealName", {{"3", "Sweet Stew"}, {"4", "Fish Pie"}});
         masterdata::CombinationT stew, pie;
         stew.Id = 3, stew.FoodA = 1, stew.FoodB = 2;
@@ -70,6 +76,13 @@ struct NoticeWorld : orvane::testing::HudScene {
     }
     static Combination Dish(int32_t id) { return MasterDataHost::Instance()->Get<Combination>(id); }
     bool Showing() const { return label->showObject->activeSelf(); }
+    // How often the notice's sound (slot 18) has played.
+    size_t CueCount() const {
+        size_t count = 0;
+        for (const auto& call : sound::SoundManager::Recorded())
+            if (call.eventName == sounds->GetAssetSlot18()->GetName()) ++count;
+        return count;
+    }
     float ExpectedY(float offset) const {
         return HudProjection::ToLocalPoint(player->ControlledCharacter->transform()->position(), manager->CanvasRect(),
                                            offset)
@@ -86,10 +99,12 @@ TEST(FoodNameNotice, TheNoticeWaitsForThePopupsThenShowsTheMealNameAndHidesAfter
     GameState::CombinationEvents.OnNext(NoticeWorld::Dish(3));
     Player::Step(30);
     EXPECT_FALSE(w.Showing()) << "a popup is on screen";
+    EXPECT_EQ(w.CueCount(), 0u);
 
     w.manager->activePopups.clear();
     Player::Step();
     ASSERT_TRUE(w.Showing());
+    EXPECT_EQ(w.CueCount(), 1u);
     EXPECT_EQ(w.label->nameText->text(), "Sweet Stew");
     EXPECT_TRUE(w.label->captionText->gameObject()->activeSelf());
     NoticeWorld::Seconds(1.4);
@@ -119,6 +134,7 @@ TEST(FoodNameNotice, TwoDishesInOneFrameBothStartOnTheSameUpdateAndAnEmptyRowIsI
     w.manager->activePopups.clear();
     Player::Step();
     EXPECT_TRUE(first.IsDisposed() && w.notifier->waitSubscription.IsDisposed()) << "both fired";
+    EXPECT_EQ(w.CueCount(), 2u);
     EXPECT_EQ(w.label->nameText->text(), "Fish Pie") << "the second ran after the first on the same update";
 }
 

@@ -7,12 +7,14 @@
 #include "foundation/state/QuestProgress.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
 
+#include "src/presentation/AudioFixture.h"
 #include "src/presentation/EventUiFixture.h"
 #include "src/ui/menu/MenuContentFixture.h"
 #include "support/Expectations.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"
+#include "sound/SoundManager.h"
 #include "ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +32,22 @@ constexpr const char* FiveImage = "UI/CutIn/Quest/five";
 constexpr const char* DefaultImage = "UI/CutIn/Quest/default";
 
 struct CutInWorld {
+    orvane::testing::AudioContent audio;
     menu_content_fixture::MenuContent content;
+    Ref<AssetManager> sounds;
     std::shared_ptr<RuntimeAnimatorController> controller = orvane::testing::OneShotController(1.0f);
     std::shared_ptr<QuestProgress> quest;
     Ref<QuestCutInImage> cutIn;
     Ref<ui::Image> container;
 
     explicit CutInWorld(int32_t questId) {
+        if (AssetManager::HasInstance()) {  // a world made before this one in the same test
+            sounds = AssetManager::Instance();
+        } else {
+            GameObject::Create("Audio Root")->AddComponent<sound::SoundManager>();
+            sounds = orvane::testing::AudioContent::MakeReadyManager(orvane::testing::AudioContent::BundledCatalog());
+        }
+        sound::SoundManager::ClearRecorded();
         content.Sprite(FiveImage);
         content.Sprite(DefaultImage);
         content.Table(QuestCutInImage::TableName,
@@ -66,6 +77,13 @@ struct CutInWorld {
     }
     ~CutInWorld() { GlobalGameState::SetCurrentQuest({}); }
 
+    // How often the cut-in's sound (slot 65) has played.
+    size_t CueCount() const {
+        size_t count = 0;
+        for (const auto& call : sound::SoundManager::Recorded())
+            if (call.eventName == sounds->GetAssetSlot65()->GetName()) ++count;
+        return count;
+    }
     std::string Shown(size_t i) const {
         const Ref<ui::Image>& image = cutIn->images[i];
         return image->enabled() && image->sprite() ? image->sprite()->name() : "(none)";
@@ -82,6 +100,7 @@ TEST(QuestCutInImage, TheQuestsPictureFillsEveryImageAndTheCutInHidesAtTheAnimat
     EXPECT_EQ(w.Shown(0), FiveImage);
     EXPECT_EQ(w.Shown(1), FiveImage);
     EXPECT_TRUE(w.container->enabled());
+    EXPECT_EQ(w.CueCount(), 1u);
 
     CutInWorld::Seconds(0.8);
     EXPECT_TRUE(w.cutIn->gameObject()->activeSelf());
@@ -117,6 +136,7 @@ TEST(QuestCutInImage, AnEmptyAddressOrAFailedLoadLeavesTheImagesOffAndItStillHid
         EXPECT_EQ(w.Shown(0), "(none)") << quest;
         EXPECT_FALSE(w.container->enabled()) << quest;
         EXPECT_EQ(support::Errors(QuestCutInImage::LoadFailedLog), quest == 8 ? 1u : 0u) << quest;
+        EXPECT_EQ(w.CueCount(), 1u) << "the sound plays after the load step, " << quest;
         ASSERT_TRUE(Player::RunUntil([&] { return !w.cutIn->gameObject()->activeSelf(); }, 70)) << quest;
         GameState::Collection.RemoveActive(quest);
         engine::Debug::ClearCaptured();
