@@ -35,6 +35,8 @@ public:
     bool MarkerLowered = false;
     // Which talk prompt the HUD offers for the character: 1 and 3 select one each, others none.
     std::int32_t InteractionKind = 0;
+    // The character's size for markers over it (not saved): 1 is a large character.
+    std::int32_t SizeClass = 0;
 
     CharacterStatus() = default;
     CharacterStatus(std::int64_t charaId, std::int32_t iv1, std::int32_t iv2, std::int32_t iv3, std::int32_t iv4,

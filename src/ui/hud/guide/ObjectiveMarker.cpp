@@ -3,9 +3,11 @@
 #include "character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/CharacterStatus.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/prompts/HudPartLookup.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "rx/ObservableTriggers.h"
@@ -23,7 +25,10 @@ const ui::RectTransform* HudCanvasRect() {
 
 }  // namespace
 
-std::int32_t ObjectiveMarker::SizeClassOf(const CharacterBase&) { return 0; }
+std::int32_t ObjectiveMarker::SizeClassOf(const CharacterBase& character) {
+    const std::shared_ptr<CharacterStatus> status = HudPartLookup::RegistryStatusOf(&character);
+    return status ? status->SizeClass : 0;
+}
 
 void ObjectiveMarker::SetCharacterTarget(const engine::Ref<CharacterBase>& target) {
     if (!target) return;

@@ -32,7 +32,7 @@ public:
 
     // Canvas units above the anchor for a character of the size class.
     static float LiftFor(std::int32_t sizeClass) { return sizeClass == LargeSizeClass ? LargeCharacterLift : CharacterLift; }
-    // The character's size class; characters carry none yet, so 0.
+    // The size class of the character's status record; 0 without one.
     static std::int32_t SizeClassOf(const CharacterBase& character);
 
 protected:

@@ -15,7 +15,10 @@
 #include "event/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/map/MapRouteGraph.h"
+#include "foundation/character/CharacterComponent.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/CharacterStatus.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
 #include "ui/hud/windows/UiWindowFactory.h"
@@ -251,6 +254,18 @@ TEST(ObjectiveMarker, CharactersAndObjectsSitTheirLiftAboveTheAnchor) {
 
     for (const auto& [size, lift] : {std::pair{1, 400.0f}, {0, 300.0f}, {2, 300.0f}, {-1, 300.0f}})
         EXPECT_EQ(ObjectiveMarker::LiftFor(size), lift) << size;
+
+    // A large character by its status record: 400 above the anchor.
+    auto component = goal->gameObject()->AddComponent<CharacterComponent>();
+    component->Owner = goal;
+    component->Calculator->SetCharacterId(32);
+    goal->Components->Component = component;
+    auto status = std::make_shared<CharacterStatus>();
+    status->CharaId = 32;
+    status->SizeClass = 1;
+    CharacterStatusRegistry::Instance()->RegisterStatus(32, status);
+    marker->SetCharacterTarget(goal);
+    EXPECT_NEAR(marker->transform()->localPosition().y, point.y + 400.0f, 1e-3f);
 }
 
 TEST(RouteExitModel, TheExitWindowShowsWhileTheExitIsOnScreenAndTheExitIsKept) {

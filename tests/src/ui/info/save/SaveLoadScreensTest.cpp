@@ -17,6 +17,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "presentation/scene/GameResumeRoutes.h"
 #include "foundation/state/GameState.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/scene/NamedObjectRegistry.h"
@@ -471,8 +472,10 @@ TEST_F(SaveLoadScreensTest, AStandAloneLoadTouchesNoFieldAndTheSpecialModeNeedsN
     EXPECT_TRUE(field.player->Active);
     EXPECT_TRUE(GlobalGameState::Hud());
     EXPECT_FALSE(Locked());
-    ASSERT_TRUE(support::StepUntilDone([&] { return orvane::PersistentEventCharacterRegistry::Entries.empty(); },
-                                       "the load"));
+    // The special mode's resume, once the file work is done, sets the special route's map: the test
+    // ends only then, not while the load still reads the slot.
+    ASSERT_TRUE(support::StepUntilDone(
+        [&] { return GlobalGameState::CurrentMapId() == orvane::GameResumeRoutes::SpecialRouteMapId; }, "the load"));
     EXPECT_EQ(GameState::SpecialModeId, orvane::SaveSlotSummary::SpecialMode);
     EXPECT_TRUE(std::find(switches.begin(), switches.end(), "Title") == switches.end());
 }
