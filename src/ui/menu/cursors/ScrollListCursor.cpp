@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 
 #include <algorithm>
@@ -152,6 +153,11 @@ void ScrollListCursor::HideChildrenShowCursor() {
     engine::Transform* self = transformPtr();
     for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(false);
     SetCursorVisible(true);
+}
+
+void ScrollListCursor::DescribeFields(engine::Fields<ScrollListCursor>& f) {
+    using C = ScrollListCursor;
+    f.Base<MenuCursorBase>()("ScrollView", &C::ScrollView)("Layout", &C::Layout)("ParentListener", &C::ParentListener);
 }
 
 }  // namespace orvane
