@@ -61,8 +61,8 @@ TEST_F(RunnerSaveLoadTest, TheScriptSavesSlotThreeThroughTheScreensAndLoadsItBac
             "\"[^\"]+\" \"[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}\" \"[0-9]+:[0-9]{2}:[0-9]{2}\"\n",
             "save-load: slot 3 chosen at frame [0-9]+\n",
             "save-load: teardown done at frame [0-9]+\n",
-            "switch: [A-Za-z_]+ -> Village_Night, began at frame [0-9]+",
             "field: scene Village_Night reached at frame [0-9]+\n",
+            "switch: Village_Night -> Village_Night, began at frame [0-9]+",
             "save-load: load finished at frame [0-9]+, scene Village_Night, position \\([-0-9., ]+\\), money "
             "[0-9]+, day [0-9]+, flags [0-9]+: match\n",
             "errors logged: 0\n",

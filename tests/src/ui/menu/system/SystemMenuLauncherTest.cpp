@@ -197,7 +197,9 @@ TEST_F(SystemMenuLauncherTest, TheFirstPressMakesTheMenuAndLaterOnesReuseIt) {
     ASSERT_TRUE(Opened()) << "the first open instantiates the menu";
     const auto made = launcher->MenuInstance;
     EXPECT_EQ(MenusMade(), 1);
+    // Closed as its close listener closes it: inactive, lock 4 gone.
     made->SetActive(false);
+    InputHub::RemoveLock(InputLock::Ui);
     Tap(pad->startButton());
     EXPECT_TRUE(Opened());
     EXPECT_EQ(launcher->MenuInstance, made);
