@@ -4,7 +4,7 @@
 // load screen, the running field torn down and the load finished on the saved map with a new HUD
 // (the scene, the position, and money, day and flag count against the values saved). A step not
 // finished when the frames run out, a row whose choice the screen refused, or a load that does not
-// bring the saved values back is a failure naming the step.
+// bring the saved values back is a failure naming the step. Built in RoadReport.cpp, beside the road.
 #include <cstdint>
 #include <memory>
 #include <optional>
