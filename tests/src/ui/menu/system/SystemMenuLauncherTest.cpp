@@ -18,6 +18,7 @@
 #include "src/ui/menu/OptionsFixture.h"
 
 #include "addressables/Addressables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +195,18 @@ TEST_F(SystemMenuLauncherTest, RefusedOpensLeaveEverythingAsItWas) {
 
 TEST_F(SystemMenuLauncherTest, TheFirstPressMakesTheMenuAndLaterOnesReuseIt) {
     ASSERT_FALSE(launcher->MenuInstance);
+    // A menu that cannot be made is logged and opens nothing; the next press tries again.
+    const std::string address = orvane::AssetAddress::UiPrefab(SystemMenuLauncher::MenuPrefabName);
+    addressables::Addressables::SetFailingKey(address);
+    Tap(pad->startButton());
+    addressables::Addressables::SetFailingKey(address, false);
+    EXPECT_FALSE(launcher->MenuInstance);
+    const auto log = engine::Debug::Captured();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
+        return entry.type == engine::LogType::Error && entry.message.starts_with("SystemMenuLauncher: ");
+    }));
+    EXPECT_FALSE(InputHub::HasLock(InputLock::Ui));
+
     Tap(pad->startButton());
     ASSERT_TRUE(Opened()) << "the first open instantiates the menu";
     const auto made = launcher->MenuInstance;
