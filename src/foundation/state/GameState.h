@@ -92,6 +92,10 @@ public:
   // Parsed values of the cycle, phase, event, marker-4 and marker-5 keys, in this order.
   static inline std::array<std::int32_t, 5> MarkerValues{};
   static inline bool IsQuestActive = false;
+  // While set the HUD's objective marker stays hidden.
+  static inline bool GuideSuppressed = false;
+  // The stage value; 17 on map 15 points the objective guide at the special scene's goal.
+  static inline std::int32_t StageValue = 0;
   // The HUD mode event scripts choose; 0 is the normal HUD.
   static inline std::int32_t AlternateHudMode = 0;
   static inline std::int32_t SoulLevel = 1;

@@ -25,6 +25,8 @@ void GameStateReset::ResetForTests() {
   G::PhaseCount = 0;
   G::MarkerValues = {};
   G::IsQuestActive = false;
+  G::GuideSuppressed = false;
+  G::StageValue = 0;
   G::AlternateHudMode = 0;
   G::SoulLevel = 1;
   G::TargetHolder.SetValue({});

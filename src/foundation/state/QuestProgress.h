@@ -12,6 +12,7 @@ namespace orvane {
 
 class CharacterBase;
 class QuestNoticeClose;
+class QuestCutInImage;
 
 // The residual-thoughts quest followed in the current field scene, with its signal flags.
 class QuestProgress {
@@ -22,6 +23,10 @@ public:
   bool ResumeActive = false;
   // The HUD's quest notice, set by the HUD; none until then.
   engine::Ref<QuestNoticeClose> NoticeView;
+  // The HUD's quest cut-in, set by the cut-in when it shows; none until then.
+  engine::Ref<QuestCutInImage> CutInView;
+  // Set by the quest flow while the cut-in shows; the cut-in clears it when it hides.
+  bool CutInShowing = false;
 
   // The last quest row, in table order, that is active in the quest records; unchanged when none is.
   void Refresh();

@@ -70,6 +70,10 @@ public:
     static constexpr std::string_view LoopEndKeyB = "rest";
     static constexpr std::string_view GetUpKeyA = Category1;
     static constexpr std::string_view GetUpKeyB = "retreat";
+    // The shop's voice lines of a body (after its voice name and the voice category): on a
+    // purchase, and when the bought goods are consumed.
+    static constexpr std::string_view ShopPurchaseVoiceKey = "shop_buy";
+    static constexpr std::string_view ShopConsumedVoiceKey = "shop_consumed";
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "rx/DelayFrame.h"
 #include "rx/RxKit.h"
 
 using engine::Player;
@@ -112,3 +113,39 @@ TEST(FrameStreams, ObserveEveryValueChangedEmitsChangesAndEndsWithItsTarget) {
 }
 
 }  // namespace
+
+namespace delay_frame_test {
+
+TEST(FrameStreams, DelayFrameDeliversEachValueAndTheEndFramesLaterInOrder) {
+  rx::Subject<int> subject;
+  std::vector<std::pair<int, int>> seen;  // value (-1 for the end), frame
+  auto sub = rx::DelayFrame(subject.AsObservable(), 2).Subscribe(
+      [&](const int& v) { seen.emplace_back(v, engine::Time::frameCount()); },
+      [&] { seen.emplace_back(-1, engine::Time::frameCount()); });
+  const int start = engine::Time::frameCount();
+  subject.OnNext(1);
+  subject.OnNext(2);
+  Player::Step();
+  subject.OnNext(3);
+  EXPECT_TRUE(seen.empty());
+  Player::Step(3);
+  subject.OnCompleted();
+  Player::Step(2);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, start + 2}, {2, start + 2}, {3, start + 3}, {-1, start + 6}}));
+  sub.Dispose();
+
+  // Ending the subscription drops what waits; zero frames pass values on at once.
+  seen.clear();
+  rx::Subject<int> other;
+  auto dropped = rx::DelayFrame(other.AsObservable(), 1).Subscribe([&](const int& v) { seen.emplace_back(v, 0); });
+  other.OnNext(7);
+  dropped.Dispose();
+  Player::Step(2);
+  auto direct = rx::DelayFrame(other.AsObservable(), 0).Subscribe([&](const int& v) { seen.emplace_back(v, 1); });
+  other.OnNext(8);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{8, 1}}));
+  direct.Dispose();
+  EXPECT_THROW(rx::DelayFrame(other.AsObservable(), -1), std::out_of_range);
+}
+
+}  // namespace delay_frame_test

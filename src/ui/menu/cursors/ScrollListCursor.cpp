@@ -156,8 +156,7 @@ void ScrollListCursor::HideChildrenShowCursor() {
 }
 
 void ScrollListCursor::DescribeFields(engine::Fields<ScrollListCursor>& f) {
-    using C = ScrollListCursor;
-    f.Base<MenuCursorBase>()("ScrollView", &C::ScrollView)("Layout", &C::Layout)("ParentListener", &C::ParentListener);
+    f.Base<MenuCursorBase>()("ScrollView", &ScrollListCursor::ScrollView)("Layout", &ScrollListCursor::Layout);
 }
 
 }  // namespace orvane

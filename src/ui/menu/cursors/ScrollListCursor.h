@@ -54,10 +54,10 @@ public:
     void ParkCursor();
     void HideChildrenShowCursor();
 
-    static void DescribeFields(engine::Fields<ScrollListCursor>& f);
-
     // Opening only binds the input; it does not reset the selection.
     void OnEnable() override { BindInput(); }
+
+    static void DescribeFields(engine::Fields<ScrollListCursor>& f);
 
 private:
     void RebuildItems();

@@ -2,6 +2,8 @@
 
 #include "ui/menu/shop/ShopController.h"
 
+#include "addressables/AsyncOperationHandle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Camera.h"
@@ -16,11 +18,15 @@ namespace orvane {
 
 class CharacterBase;
 
-// The scene's shop: it runs one visit at a time, each with its own controller, and tells the
-// opener when the visit has ended. The goods lists and the purchase flow join with the shop views.
+// The scene's shop: it runs one visit at a time, each with its own controller and window, and
+// tells the opener when the visit has ended. A visit that cannot open ends at once.
 class ShopScreen : public engine::MonoBehaviour {
 public:
     static constexpr std::int32_t OpenSortingOrder = 4;
+    // The shop window prefab: a ShopItemList on its root.
+    static constexpr const char* PrefabAddress = "UI/Prefab/ShopWindow";
+    static constexpr const char* UnknownKindLog = "ShopScreen: no shop of kind {}";
+    static constexpr const char* NoWindowLog = "ShopScreen: the shop window {} did not load";
 
     engine::Ref<ui::Canvas> canvas;
     engine::Ref<engine::Camera> camera;
@@ -41,7 +47,13 @@ public:
         f("canvas", &ShopScreen::canvas)("camera", &ShopScreen::camera);
     }
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void ReleaseWindow();
+
+    addressables::AsyncOperationHandle<engine::GameObject> window_;
     bool open_ = false;
     bool closeAfterPurchase_ = false;
 };
