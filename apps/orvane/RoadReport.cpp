@@ -1,7 +1,11 @@
 #include "RoadReport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+
+#include "FieldReport.h"
+#include "SaveLoadReport.h"
 
 #include "addressables/AsyncOperationHandle.h"
 #include "boot/AssetAddress.h"
@@ -12,11 +16,17 @@
 #include "engine/video/VideoPlayer.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
+#include "field/stage/FieldSceneRoot.h"
 #include "foundation/state/GameState.h"
 #include "save/GameSaveData.h"
 #include "save/SaveManager.h"
 #include "ui/Button.h"
 #include "ui/Selectable.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/info/save/LoadSlotListView.h"
+#include "ui/info/save/SaveGameMenu.h"
+#include "ui/info/save/SaveSlotListView.h"
+#include "ui/menu/save/SaveSlotButton.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 #include "ui/tmp/TMP_Text.h"
 
@@ -176,6 +186,191 @@ std::string RoadReport::GameLine() const {
     case Outcome::None: break;
   }
   return "none";
+}
+
+}  // namespace runner
+
+// The save-load steps (SaveLoadReport.h).
+namespace runner {
+
+namespace {
+
+std::string Text(const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); }
+
+// The map id a save holds, -1 without one.
+int MapIdOf(const orvane::GameSaveData& save) {
+  if (!save.LastMap || !save.LastMap->MapIdText) return -1;
+  const std::string& text = *save.LastMap->MapIdText;
+  int id = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return error == std::errc() && end == text.data() + text.size() ? id : -1;
+}
+
+std::string Position(const engine::Vector3& p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+// The enabled save or load screen's rows.
+template <class View>
+std::vector<engine::Ref<orvane::SaveSlotButton>> RowsOf() {
+  const auto view = engine::Object::FindObjectOfType<View>();
+  return view && view->isActiveAndEnabled() ? view->Rows : std::vector<engine::Ref<orvane::SaveSlotButton>>();
+}
+
+std::shared_ptr<const orvane::GameSaveData> CachedSlot(size_t slot) {
+  const auto slots = orvane::SaveManager::Slots();
+  return slots && slot < slots->size() ? (*slots)[slot] : nullptr;
+}
+
+}  // namespace
+
+SaveLoadReport::SaveLoadReport() = default;
+
+std::string SaveLoadReport::StepName(Step step) {
+  switch (step) {
+    case Step::Open: return "screen opened";
+    case Step::Save: return "slot saved";
+    case Step::Choose: return "slot chosen";
+    case Step::TearDown: return "teardown done";
+    case Step::Load: return "load finished";
+    case Step::Done: break;
+  }
+  return "done";
+}
+
+std::optional<std::string> SaveLoadReport::Unfinished() const {
+  if (Finished()) return std::nullopt;
+  return "the save-load step '" + StepName(step_) + "' had not finished when the frames ran out";
+}
+
+void SaveLoadReport::AfterFrame(const FieldReport& field) {
+  if (failure_ || Finished()) return;
+  CheckSubmitted();
+  WatchRows();
+  switch (step_) {
+    case Step::Open: WatchOpen(); break;
+    case Step::Save: WatchSave(); break;
+    case Step::Choose: WatchChoice(); break;
+    case Step::TearDown: WatchTearDown(); break;
+    case Step::Load: WatchLoad(field); break;
+    case Step::Done: break;
+  }
+}
+
+// Each row of the screens is watched for its submission: a row the screen takes opens the question.
+void SaveLoadReport::WatchRows() {
+  std::erase_if(watchedRows_, [](const engine::Ref<ui::Button>& b) { return !b; });
+  const auto watch = [this](const std::vector<engine::Ref<orvane::SaveSlotButton>>& rows, bool load) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto button = rows[i] ? rows[i]->Button : engine::Ref<ui::Button>();
+      if (!button || std::find(watchedRows_.begin(), watchedRows_.end(), button) != watchedRows_.end()) continue;
+      watchedRows_.push_back(button);
+      const int slot = static_cast<int>(i);
+      button->onClick().AddListener([this, slot, load] {
+        submitted_ = Submitted{slot, load, engine::Time::frameCount()};
+        asked_ = false;
+        // What a load tears down: the HUD and the field root standing when the row was taken.
+        if (load) {
+          hudAtChoice_ = engine::Object::FindObjectOfType<orvane::HudRoot>();
+          rootAtChoice_ = engine::Object::FindObjectOfType<orvane::FieldSceneRoot>();
+        }
+      });
+    }
+  };
+  watch(RowsOf<orvane::SaveSlotListView>(), false);
+  watch(RowsOf<orvane::LoadSlotListView>(), true);
+}
+
+void SaveLoadReport::CheckSubmitted() {
+  if (!submitted_) return;
+  if (orvane::ModalMessageDialog::IsOpen()) {
+    asked_ = true;
+    return;
+  }
+  // Asked (and perhaps answered): the steps tell what came of it.
+  if (asked_) return;
+  // The frame after a submission shows its question; a row that asks none was refused.
+  if (engine::Time::frameCount() > submitted_->frame) {
+    failure_ = "the save-load step '" + StepName(step_) + "' failed: the " + (submitted_->load ? "load" : "save") +
+               " screen refused slot " + std::to_string(submitted_->slot);
+    submitted_.reset();
+  }
+}
+
+void SaveLoadReport::WatchOpen() {
+  const auto menu = engine::Object::FindObjectOfType<orvane::SaveGameMenu>();
+  if (!menu || !menu->isActiveAndEnabled()) return;
+  slotsAtOpen_.clear();
+  for (size_t i = 0; i < orvane::SaveManager::SlotCount; ++i) slotsAtOpen_.push_back(CachedSlot(i));
+  std::printf("save-load: screen opened at frame %d\n", engine::Time::frameCount());
+  step_ = Step::Save;
+}
+
+// Saved once a slot's cached save changed and its row shows it.
+void SaveLoadReport::WatchSave() {
+  const auto rows = RowsOf<orvane::SaveSlotListView>();
+  for (size_t i = 0; i < slotsAtOpen_.size() && i < rows.size(); ++i) {
+    const auto save = CachedSlot(i);
+    if (!save || save == slotsAtOpen_[i] || !rows[i] || !rows[i]->IsFilled()) continue;
+    const auto& row = rows[i];
+    if (Text(row->LabelText).empty()) continue;
+    savedSlot_ = static_cast<int>(i);
+    savedData_ = save;
+    saved_ = {orvane::GameState::Money, orvane::GameState::DayNumber, orvane::GameState::Flags.Counters.size()};
+    const engine::Vector3 at = save->LastMap ? engine::Vector3(save->LastMap->PositionX, save->LastMap->PositionY,
+                                                               save->LastMap->PositionZ)
+                                             : engine::Vector3();
+    std::printf("save-load: slot %d saved at frame %d, map %d, position %s, row \"%s\" \"%s\" \"%s\"\n", savedSlot_,
+                engine::Time::frameCount(), MapIdOf(*save), Position(at).c_str(), Text(row->LabelText).c_str(),
+                Text(row->DateText).c_str(), Text(row->PlayTimeText).c_str());
+    step_ = Step::Choose;
+    return;
+  }
+}
+
+// Chosen once the load screen's question was answered yes: the menu closes and the loader starts.
+void SaveLoadReport::WatchChoice() {
+  if (!submitted_ || !submitted_->load || !asked_ || orvane::ModalMessageDialog::IsOpen()) return;
+  // Yes closes the system menu with the screen; no leaves it open.
+  const auto view = engine::Object::FindObjectOfType<orvane::LoadSlotListView>();
+  if (view && view->isActiveAndEnabled()) return;
+  chosenSlot_ = submitted_->slot;
+  std::printf("save-load: slot %d chosen at frame %d\n", chosenSlot_, engine::Time::frameCount());
+  if (chosenSlot_ != savedSlot_)
+    failure_ = "the save-load step 'slot chosen' failed: slot " + std::to_string(chosenSlot_) +
+               " was chosen, the save went to slot " + std::to_string(savedSlot_);
+  step_ = Step::TearDown;
+}
+
+void SaveLoadReport::WatchTearDown() {
+  if (hudAtChoice_) return;
+  std::printf("save-load: teardown done at frame %d\n", engine::Time::frameCount());
+  step_ = Step::Load;
+}
+
+// Finished once a new field root has started on the saved map and a new HUD stands.
+void SaveLoadReport::WatchLoad(const FieldReport& field) {
+  const auto root = engine::Object::FindObjectOfType<orvane::FieldSceneRoot>();
+  const auto hud = engine::Object::FindObjectOfType<orvane::HudRoot>();
+  const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
+  if (!root || root == rootAtChoice_ || !hud || !field.Done() || (director && director->IsBusy())) return;
+  const engine::Vector3 at = FieldReport::ControlledPosition().value_or(engine::Vector3());
+  std::vector<std::string> differ;
+  if (orvane::GameState::Money != saved_.money) differ.push_back("money");
+  if (orvane::GameState::DayNumber != saved_.day) differ.push_back("day");
+  if (orvane::GameState::Flags.Counters.size() != saved_.flags) differ.push_back("flags");
+  std::string verdict;
+  for (const std::string& name : differ) verdict += (verdict.empty() ? "" : ", ") + name;
+  std::printf("save-load: load finished at frame %d, scene %s, position %s, money %d, day %d, flags %zu: %s\n",
+              engine::Time::frameCount(), engine::SceneManager::GetActiveScene().name().c_str(), Position(at).c_str(),
+              orvane::GameState::Money, orvane::GameState::DayNumber, orvane::GameState::Flags.Counters.size(),
+              verdict.empty() ? "match" : (verdict + " differ").c_str());
+  if (!differ.empty())
+    failure_ = "the save-load step 'load finished' failed: " + verdict + " differ from the values saved to slot " +
+               std::to_string(savedSlot_);
+  step_ = Step::Done;
 }
 
 }  // namespace runner

@@ -2,7 +2,8 @@
 // input script (the bundled new-game script unless told otherwise) plays the intro, the title and
 // its menus as a player would. The runner prints the road as it goes (intro entries, scene
 // switches, the title, buttons pressed, the outcome) and, when a game runs at the end, saves it and
-// loads it back. The summary ends with the state checksum (docs/replays.md).
+// loads it back; the save-load script does that through the system menu's save and load screens,
+// and the runner prints its steps instead. The summary ends with the state checksum (docs/replays.md).
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "FieldReport.h"
 #include "MapReport.h"
 #include "RoadReport.h"
+#include "SaveLoadReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
@@ -293,6 +295,10 @@ int Run(int argc, char** argv) {
     return Fail(e.what());
   }
   if (inputScript) inputScript->Start();
+  // The save-load script's steps are watched from the boot on.
+  std::unique_ptr<runner::SaveLoadReport> saveLoad;
+  if (inputScript && fs::path(opt.input).filename() == runner::SaveLoadReport::ScriptName)
+    saveLoad = std::make_unique<runner::SaveLoadReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
   // are logged and counted).
@@ -367,14 +373,16 @@ int Run(int argc, char** argv) {
     road->AfterFrame();
     events.AfterFrame();
     field.AfterFrame();
+    if (saveLoad) saveLoad->AfterFrame(field);
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
+    if (const auto failure = saveLoad ? saveLoad->Failure() : std::nullopt) return Fail(*failure);
     // After a new game the run goes on until the opening's chain has ended, the field it leads to
     // has started and handed input back, and the input script has played its last press.
     const bool inputPlayed = !inputScript || inputScript->applied() >= inputScript->script().presses().size();
     if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
-        (!field.Entered() || field.Done()) && !maps.Running() && inputPlayed) {
+        (!field.Entered() || field.Done()) && !maps.Running() && inputPlayed && (!saveLoad || saveLoad->Finished())) {
       ++played;
       break;
     }
@@ -399,15 +407,17 @@ int Run(int argc, char** argv) {
   if (const auto unfinished = field.Unfinished()) return Fail(*unfinished);
   if (const auto unfinished = maps.Unfinished()) return Fail(*unfinished);
   if (const auto running = events.StillRunning()) return Fail(*running);
+  if (const auto unfinished = saveLoad ? saveLoad->Unfinished() : std::nullopt) return Fail(*unfinished);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
   const double playedTime = engine::Time::timeAsDouble();
   const bool gameQuit = engine::Application::isQuitting();
   if (gameQuit) std::printf("quit: the game quit at frame %d\n", engine::Time::frameCount());
 
-  // A game that runs is saved to its slot and loaded back into the store (nothing is saved at quit).
-  int savedSlot = -1;
-  if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit) {
+  // A game that runs is saved to its slot and loaded back into the store (nothing is saved at quit);
+  // the save-load script has done that through the screens.
+  int savedSlot = saveLoad ? saveLoad->SavedSlot() : -1;
+  if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit && !saveLoad) {
     savedSlot = orvane::GameState::CurrentSave->Slot();
     // Where the player's character stands, the origin outside a field.
     const engine::Vector3 savedPosition = runner::FieldReport::ControlledPosition().value_or(engine::Vector3());
@@ -443,7 +453,8 @@ int Run(int argc, char** argv) {
   std::printf("input: %s, device %s\n", orvane::ToString(orvane::InputHub::Mode()).c_str(),
               device ? device->name().c_str() : "none");
   std::printf("game: %s\n", road->GameLine().c_str());
-  if (savedSlot >= 0) std::printf("saved and loaded: slot %d\n", savedSlot);
+  if (savedSlot >= 0)
+    std::printf("saved and loaded: slot %d%s\n", savedSlot, saveLoad ? " through the save and load screens" : "");
   std::printf("money: %d\n", orvane::GameState::Money);
   std::printf("soul level: %d\n", orvane::GameState::SoulLevel);
   std::printf("day: %d\n", orvane::GameState::DayNumber);

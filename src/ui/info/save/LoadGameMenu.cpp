@@ -16,6 +16,8 @@ void LoadGameMenu::DescribeFields(engine::Fields<LoadGameMenu>& f) {
                                                                                       &LoadGameMenu::StandAlone);
 }
 
+void LoadGameMenu::RegisterMessages(engine::MessageTable<LoadGameMenu>& m) { m.Add("Open", &LoadGameMenu::Open); }
+
 void LoadGameMenu::Open() {
     if (!ListView) return;
     if (loader_) {

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace orvane {
 
 class LoadSlotListView;
@@ -33,6 +38,8 @@ public:
     const std::shared_ptr<SaveSlotLoader>& Loader() const { return loader_; }
 
     static void DescribeFields(engine::Fields<LoadGameMenu>& f);
+    // "Open", for the hosting menu's tab.
+    static void RegisterMessages(engine::MessageTable<LoadGameMenu>& m);
 
 private:
     std::shared_ptr<SaveSlotLoader> loader_;

@@ -8,6 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
+#include <algorithm>
+
 ENGINE_REGISTER_TYPE_NAMED(orvane::TabbedPanelCursor, TabbedPanelCursor)
 
 namespace orvane {
@@ -69,6 +71,16 @@ void TabbedPanelCursor::LeavePanel() {
     if (TabLevelObject) TabLevelObject->SetActive(true);
     if (SelectableNavigation::HasInstance()) SelectableNavigation::Instance()->SelectGameObject(Current());
     SetLocked(false);
+}
+
+void TabbedPanelCursor::EnterSelectedTab() {
+    const engine::Ref<engine::GameObject> selected = EventSystemSelection();
+    const bool isTab = selected && std::find(TabButtons.begin(), TabButtons.end(), selected) != TabButtons.end();
+    EnterPanel(isTab ? selected : Current());
+}
+
+void TabbedPanelCursor::RegisterMessages(engine::MessageTable<TabbedPanelCursor>& m) {
+    m.Add("EnterSelectedTab", &TabbedPanelCursor::EnterSelectedTab);
 }
 
 void TabbedPanelCursor::DescribeFields(engine::Fields<TabbedPanelCursor>& f) {

@@ -11,6 +11,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -44,8 +46,12 @@ public:
     void EnterPanel(const engine::Ref<engine::GameObject>& item);
     // The panel's cursor off, the close flag set, the tabs shown and the current tab selected.
     void LeavePanel();
+    // A tab button's click: enters the panel of the tab the event system has selected (the one
+    // clicked or submitted), or of the current tab when the selection is no tab.
+    void EnterSelectedTab();
 
     static void DescribeFields(engine::Fields<TabbedPanelCursor>& f);
+    static void RegisterMessages(engine::MessageTable<TabbedPanelCursor>& m);
 };
 
 }  // namespace orvane

@@ -17,6 +17,7 @@
 #include "ui/menu/system/AnimatedTogglePanel.h"
 
 #include "addressables/Addressables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
@@ -161,17 +162,29 @@ bool SystemMenuLauncher::TryOpen(bool normalStart) {
     return true;
 }
 
-void SystemMenuLauncher::OnOpen() { TryOpen(true); }
+bool SystemMenuLauncher::OpenOnUse(bool normalStart) {
+    if (!MenuInstance) {
+        try {
+            CreateMenu();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("SystemMenuLauncher: ") + e.what(), this);
+            return false;
+        }
+    }
+    return TryOpen(normalStart);
+}
+
+void SystemMenuLauncher::OnOpen() { OpenOnUse(true); }
 
 void SystemMenuLauncher::OnSecondaryOpen() {
     if (ShiftHeldOnKeyboard()) return;
-    TryOpen(false);
+    OpenOnUse(false);
 }
 
-void SystemMenuLauncher::OnDeviceLost(inputsys::InputDevice*) { TryOpen(true); }
+void SystemMenuLauncher::OnDeviceLost(inputsys::InputDevice*) { OpenOnUse(true); }
 
 void SystemMenuLauncher::OnOverlayChanged(bool shown) {
-    if (shown) TryOpen(true);
+    if (shown) OpenOnUse(true);
 }
 
 bool SystemMenuLauncher::ShiftHeldOnKeyboard() {

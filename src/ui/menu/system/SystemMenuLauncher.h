@@ -53,6 +53,9 @@ public:
     task::Task<void> LoadAsync();
     // True when the menu was opened; normalStart false opens its panels in direct mode.
     bool TryOpen(bool normalStart);
+    // The inputs' open: the menu is instantiated on first use (a failure is logged and opens
+    // nothing), then TryOpen.
+    bool OpenOnUse(bool normalStart);
 
     void OnOpen();
     void OnSecondaryOpen();

@@ -13,10 +13,12 @@
 #include "presentation/time/WorldPauseController.h"
 #include "ui/hud/HudCanvasPanel.h"
 #include "ui/menu/system/AnimatedTogglePanel.h"
+#include "ui/menu/system/MenuCloseListener.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 
 #include "addressables/Addressables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,9 +85,22 @@ protected:
     }
     static int MenusMade() {
         int count = 0;
-        for (const auto& panel : engine::Object::FindObjectsOfType<AnimatedTogglePanel>(true))
-            count += panel->gameObject()->name().find(SystemMenuLauncher::MenuPrefabName) == 0;
+        for (const auto& listener : engine::Object::FindObjectsOfType<orvane::MenuCloseListener>(true))
+            count += listener->gameObject()->name().find(SystemMenuLauncher::MenuPrefabName) == 0;
         return count;
+    }
+    // The bundled menu hosts its screens without paged panels: the menu made here gets a panel of its
+    // own at the root, found as the launcher's creation finds it, and two child panels.
+    void CreateMenuWithPanels() {
+        launcher->CreateMenu();
+        const auto root = launcher->MenuInstance;
+        root->AddComponent<AnimatedTogglePanel>();
+        for (const char* name : {"PageA", "PageB"}) {
+            auto child = GameObject::Create(name);
+            child->transform()->SetParent(root->transform().get());
+            child->AddComponent<AnimatedTogglePanel>();
+        }
+        launcher->MenuPanel = root->GetComponent<AnimatedTogglePanel>();
     }
 
     inputsys::Keyboard* keys = nullptr;
@@ -107,7 +123,7 @@ TEST_F(SystemMenuLauncherTest, OverlappingLoadsMakeOneMenuUnderTheCanvas) {
     EXPECT_EQ(launcher->MenuInstance->transform()->parent().get(), canvas->transform().get());
     EXPECT_EQ(canvas->sortingOrder(), SystemMenuLauncher::CanvasSortingOrder);
     EXPECT_EQ(canvas->worldCamera(), launcher->Camera);
-    EXPECT_TRUE(launcher->MenuPanel);
+    EXPECT_EQ(launcher->MenuPanel, launcher->MenuInstance->GetComponent<AnimatedTogglePanel>());
 
     // A synchronous creation while a load runs: the load lets its instance go.
     launcher->ReleaseMenu();
@@ -177,8 +193,35 @@ TEST_F(SystemMenuLauncherTest, RefusedOpensLeaveEverythingAsItWas) {
     EXPECT_EQ(OpenSounds(), 1);
 }
 
+TEST_F(SystemMenuLauncherTest, TheFirstPressMakesTheMenuAndLaterOnesReuseIt) {
+    ASSERT_FALSE(launcher->MenuInstance);
+    // A menu that cannot be made is logged and opens nothing; the next press tries again.
+    const std::string address = orvane::AssetAddress::UiPrefab(SystemMenuLauncher::MenuPrefabName);
+    addressables::Addressables::SetFailingKey(address);
+    Tap(pad->startButton());
+    addressables::Addressables::SetFailingKey(address, false);
+    EXPECT_FALSE(launcher->MenuInstance);
+    const auto log = engine::Debug::Captured();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
+        return entry.type == engine::LogType::Error && entry.message.starts_with("SystemMenuLauncher: ");
+    }));
+    EXPECT_FALSE(InputHub::HasLock(InputLock::Ui));
+
+    Tap(pad->startButton());
+    ASSERT_TRUE(Opened()) << "the first open instantiates the menu";
+    const auto made = launcher->MenuInstance;
+    EXPECT_EQ(MenusMade(), 1);
+    // Closed as its close listener closes it: inactive, lock 4 gone.
+    made->SetActive(false);
+    InputHub::RemoveLock(InputLock::Ui);
+    Tap(pad->startButton());
+    EXPECT_TRUE(Opened());
+    EXPECT_EQ(launcher->MenuInstance, made);
+    EXPECT_EQ(MenusMade(), 1);
+}
+
 TEST_F(SystemMenuLauncherTest, TheMenuButtonOpensItPausedUnderLockFour) {
-    launcher->CreateMenu();
+    CreateMenuWithPanels();
     Tap(pad->startButton());
     ASSERT_TRUE(Opened());
     EXPECT_EQ(launcher->MenuPanel->Index(), AnimatedTogglePanel::NormalStartIndex);
@@ -197,7 +240,7 @@ TEST_F(SystemMenuLauncherTest, TheMenuButtonOpensItPausedUnderLockFour) {
 }
 
 TEST_F(SystemMenuLauncherTest, TheSecondaryButtonOpensInDirectModeUnlessShiftIsHeldOnTheKeyboard) {
-    launcher->CreateMenu();
+    CreateMenuWithPanels();
     InputHub::SetCurrentDevice(keys);
     (*keys)[inputsys::Key::LeftShift].Press();
     Player::Step();
@@ -216,7 +259,7 @@ TEST_F(SystemMenuLauncherTest, TheSecondaryButtonOpensInDirectModeUnlessShiftIsH
 }
 
 TEST_F(SystemMenuLauncherTest, ALostGamepadOpensTheMenuExceptDuringAnEvent) {
-    launcher->CreateMenu();
+    CreateMenuWithPanels();
     orvane::EventScriptPlayer::Instance()->SetPlaying(true);
     InputHub::DeviceLost().Invoke(pad);
     EXPECT_FALSE(Opened());
