@@ -82,7 +82,10 @@ private:
                 }
                 return addressables::ResourceManager::CreateCompletedOperation<T>(component, "");
             };
-        return addressables::ResourceManager::CreateChainOperation<T, engine::GameObject>(objectHandle, take);
+        auto chained = addressables::ResourceManager::CreateChainOperation<T, engine::GameObject>(objectHandle, take);
+        // The chain holds the object handle from here on, and releasing the chain releases it.
+        addressables::Addressables::Release(objectHandle);
+        return chained;
     }
 };
 

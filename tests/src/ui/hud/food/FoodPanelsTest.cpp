@@ -12,6 +12,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/FoodData.h"
@@ -69,16 +70,16 @@ protected:
         registry = CharacterStatusRegistry::Instance();
         auto body = GameObject::Create("Body");
         auto status = body->AddComponent<CharacterComponent>();
-        status->Calculator->SetCharacterId(7);
-        SetWeapon(status, 30);
+        SetBody(status, 30);
         registry->ActiveBody = body;
         registry->ActiveBodyComponent = status;
     }
 
-    static void SetWeapon(const Ref<CharacterComponent>& status, int32_t id) {
-        masterdata::WeaponDataT weapon;
-        weapon.Id = id;
-        status->Calculator->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
+    // Character 7 holding the weapon.
+    static void SetBody(const Ref<CharacterComponent>& status, int32_t weaponId) {
+        masterdata::BodyDataT row;
+        row.Id = 7, row.WeaponId = weaponId;
+        status->Calculator->Setup(t10::Rows<BodyData>({row}).front(), 0);
     }
 
     template <class Panel>
@@ -178,7 +179,7 @@ TEST_F(FoodPanelsTest, TheBuffPanelHangsBelowTheFirstPanelOfTheMealsKind) {
 TEST_F(FoodPanelsTest, BuffTextsKeepWithoutABuffAndClearWithoutABody) {
     auto buff = Buff();
     buff->RefreshTexts();
-    SetWeapon(registry->ActiveBodyComponent, 31);
+    SetBody(registry->ActiveBodyComponent, 31);
     buff->RefreshTexts();
     EXPECT_EQ(buff->nameText->text(), "Buff: Blaze");
     registry->ActiveBodyComponent = {};

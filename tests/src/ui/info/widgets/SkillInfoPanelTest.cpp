@@ -8,6 +8,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/WeaponData.h"
@@ -62,10 +63,9 @@ protected:
         effects = body->AddComponent<TimedEffectRegistry>();
         auto setup = body->AddComponent<StatusSetup>();
         setup->TimedEffects = effects;
-        setup->Calculator->SetCharacterId(77);
-        masterdata::WeaponDataT weapon;
-        weapon.Id = 30;
-        setup->Calculator->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
+        masterdata::BodyDataT row;
+        row.Id = 77, row.WeaponId = 30;
+        setup->Calculator->Setup(t10::Rows<BodyData>({row}).front(), 0);
         registry->ActiveBody = body;
         registry->ActiveBodyComponent = setup;
     }
