@@ -219,6 +219,13 @@ TEST(AddressableLoader, AComponentInstanceReleasesWithItsHandle) {
     AddressableLoader::ReleaseComponent(none);
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 0);
+
+    // A loaded component's handle holds the prefab alone: releasing it unloads the prefab.
+    auto loaded = AddressableLoader::LoadComponentAsync<Transform>("Battle/PhaseMarker");
+    ASSERT_TRUE(loaded.WaitForCompletion());
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 1);
+    Addressables::Release(loaded);
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 0);
 }
 
 }  // namespace
