@@ -9,9 +9,9 @@
 
 namespace orvane {
 
-std::string AssetAddress::NumberedVariant(std::string_view name, int32_t number) {
-    if (number < 1) return Join(NumberedVariantPrefix, name);
-    return fmt::format(fmt::runtime(NumberedVariantFormat), name, number);
+std::string AssetAddress::BodyModel(std::string_view modelName, int32_t variant) {
+    if (variant < 1) return Join(BodyModelPrefix, modelName);
+    return fmt::format(fmt::runtime(BodyModelFormat), modelName, variant);
 }
 
 std::string AssetAddress::LocalizedImage(std::string_view name, int32_t variantId) {

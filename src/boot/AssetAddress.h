@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view AiBehaviourTreePrefix = "BehaviourTree/Ai/";
     static constexpr std::string_view ScreenSpritePrefix = "UI/Screen/";
     static constexpr std::string_view EffectIconPrefix = "UI/EffectIcon/";
-    static constexpr std::string_view NumberedVariantPrefix = "UI/Skill/";
+    static constexpr std::string_view BodyModelPrefix = "Body/Model/";
     static constexpr std::string_view PresentationPrefabPrefix = "Presentation/Prefab/";
     static constexpr std::string_view ScriptPrefabPrefix = "Event/Prefab/";
     static constexpr std::string_view ChartImagePrefix = "UI/Chart/";
@@ -39,8 +39,8 @@ public:
     static constexpr std::string_view CutInImagePrefix = "UI/CutIn/";
     // Between the name and the suffix of LocalizedImage, and between the parts of AreaDefinitionVariant.
     static constexpr std::string_view Separator = "_";
-    // NumberedVariant with a number of 1 or more: {0} the name, {1} the number.
-    static constexpr std::string_view NumberedVariantFormat = "UI/Skill/{0}_{1}";
+    // BodyModel with a variant of 1 or more: {0} the model name, {1} the variant.
+    static constexpr std::string_view BodyModelFormat = "Body/Model/{0}_{1}";
 
     static std::string Animation(std::string_view name) { return Join(AnimationPrefix, name); }
     // A sound event loaded by name (the name holds its kind's text, a separator and the sound name).
@@ -49,8 +49,8 @@ public:
     static std::string AiBehaviourTree(std::string_view name) { return Join(AiBehaviourTreePrefix, name); }
     static std::string ScreenSprite(std::string_view name) { return Join(ScreenSpritePrefix, name); }
     static std::string EffectIcon(std::string_view name) { return Join(EffectIconPrefix, name); }
-    // prefix + name for a number below 1, else the numbered format.
-    static std::string NumberedVariant(std::string_view name, int32_t number);
+    // A body's model prefab: prefix + model name for a variant below 1, else the variant format.
+    static std::string BodyModel(std::string_view modelName, int32_t variant);
     static std::string PresentationPrefab(std::string_view name) { return Join(PresentationPrefabPrefix, name); }
     static std::string ScriptPrefab(std::string_view name) { return Join(ScriptPrefabPrefix, name); }
     static std::string ChartImage(std::string_view name) { return Join(ChartImagePrefix, name); }

@@ -45,6 +45,23 @@ public:
             true);
     }
 
+    // Whether the object is a game object carrying a T.
+    template <class T>
+    static bool HasComponent(const engine::Object* object) {
+        const auto* go = dynamic_cast<const engine::GameObject*>(object);
+        return go && go->template GetComponent<T>();
+    }
+
+    // Releases the instance behind a component handle (when its component still exists), then the
+    // handle itself.
+    template <class T>
+    static void ReleaseComponent(const addressables::AsyncOperationHandle<T>& handle) {
+        if (!handle.IsValid()) return;
+        if (const engine::Ref<T>& component = handle.Result())
+            addressables::Addressables::ReleaseInstance(component->gameObject());
+        addressables::Addressables::Release(handle);
+    }
+
 private:
     static std::string FailureText(const addressables::detail::HandleBase& handle, const std::string& key);
 
@@ -67,7 +84,10 @@ private:
                 }
                 return addressables::ResourceManager::CreateCompletedOperation<T>(component, "");
             };
-        return addressables::ResourceManager::CreateChainOperation<T, engine::GameObject>(objectHandle, take);
+        auto chained = addressables::ResourceManager::CreateChainOperation<T, engine::GameObject>(objectHandle, take);
+        // The chain holds the object handle from here on, and releasing the chain releases it.
+        addressables::Addressables::Release(objectHandle);
+        return chained;
     }
 };
 

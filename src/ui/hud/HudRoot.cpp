@@ -1,6 +1,7 @@
 #include "ui/hud/HudRoot.h"
 
 #include "foundation/core/services/GlobalGameState.h"
+#include "ui/hud/food/FoodEffectHudGroup.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudPopupSequencer.h"
@@ -65,7 +66,8 @@ void HudRoot::DestroyHud() {
 
 void HudRoot::DescribeFields(engine::Fields<HudRoot>& f) {
     f("windowPool", &HudRoot::windowPool)("uiCamera", &HudRoot::uiCamera)("manager", &HudRoot::manager)(
-        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader);
+        "hudPanel", &HudRoot::hudPanel)("windowLoader", &HudRoot::windowLoader)(
+        "foodEffectGroup", &HudRoot::foodEffectGroup);
 }
 
 }  // namespace orvane

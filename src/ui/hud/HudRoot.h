@@ -17,6 +17,8 @@
 namespace orvane {
 
 class AutoHudPanel;
+class FoodEffectHudGroup;
+class HudPanelRegistrant;
 class HudPopupSequencer;
 class ObjectiveGuide;
 class UiWindowLoader;
@@ -41,6 +43,10 @@ public:
     engine::Ref<ObjectiveGuide> objectiveGuideSlot;
     // Read and written by the character information pages.
     engine::Ref<engine::Component> infoPageState;
+    // Filled by the panel registrant when it wakes; game-flow code shows and hides its panel.
+    engine::Ref<HudPanelRegistrant> panelRegistrantSlot;
+    // The food, combination and buff panels of the HUD.
+    engine::Ref<FoodEffectHudGroup> foodEffectGroup;
     // Whether the player panel is shown; cleared while a spent body is released in the field.
     bool PlayerPanelShown = true;
 

@@ -23,8 +23,8 @@ TEST(AssetAddress, EveryBuilderPutsItsPrefixBeforeTheName) {
         {A::AiBehaviourTree, A::AiBehaviourTreePrefix},
         {A::ScreenSprite, A::ScreenSpritePrefix},
         {A::EffectIcon, A::EffectIconPrefix},
-        {[](std::string_view n) { return A::NumberedVariant(n, 0); }, A::NumberedVariantPrefix},
-        {[](std::string_view n) { return A::NumberedVariant(n, -3); }, A::NumberedVariantPrefix},
+        {[](std::string_view n) { return A::BodyModel(n, 0); }, A::BodyModelPrefix},
+        {[](std::string_view n) { return A::BodyModel(n, -3); }, A::BodyModelPrefix},
         {A::PresentationPrefab, A::PresentationPrefabPrefix},
         {A::ScriptPrefab, A::ScriptPrefabPrefix},
         {A::ChartImage, A::ChartImagePrefix},
@@ -56,8 +56,8 @@ TEST(AssetAddress, EveryBuilderPutsItsPrefixBeforeTheName) {
     // One prefix per kind.
     EXPECT_EQ(prefixes.size(), 26u);
 
-    EXPECT_EQ(A::NumberedVariant("burst", 1), "UI/Skill/burst_1");
-    EXPECT_EQ(A::NumberedVariant("burst", 12), "UI/Skill/burst_12");
+    EXPECT_EQ(A::BodyModel("burst", 1), "Body/Model/burst_1");
+    EXPECT_EQ(A::BodyModel("burst", 12), "Body/Model/burst_12");
     EXPECT_EQ(A::LocalizedImage("title", 2), "UI/Localized/title_ja");
     EXPECT_EQ(A::AreaDefinitionVariant("Forest", 3, 0), "Area/Forest_3_Explore");
     EXPECT_EQ(A::AreaDefinitionVariant("Forest", -1, 3), "Area/Forest_-1_Cleared");

@@ -13,7 +13,8 @@
 namespace orvane {
 
 // Values are stored in the value array as they are, or, with a storage type derived from
-// SerializableDictionaryStorage<TValue>, each in a new storage record.
+// SerializableDictionaryStorage<TValue>, each in a new storage record. An index outside the value
+// array throws std::out_of_range.
 template <typename TKey, typename TValue, typename TValueStorage = TValue, typename THash = std::hash<TKey>,
           typename TKeyEqual = std::equal_to<TKey>>
     requires(std::same_as<TValueStorage, TValue> ||
@@ -27,19 +28,19 @@ public:
 protected:
     void SetValue(std::vector<TValueStorage>& array, size_t index, const TValue& value) override {
         if constexpr (std::same_as<TValueStorage, TValue>) {
-            array[index] = value;
+            array.at(index) = value;
         } else {
             TValueStorage storage{};
             storage.Data = value;
-            array[index] = std::move(storage);
+            array.at(index) = std::move(storage);
         }
     }
 
     TValue GetValue(const std::vector<TValueStorage>& array, size_t index) const override {
         if constexpr (std::same_as<TValueStorage, TValue>) {
-            return array[index];
+            return array.at(index);
         } else {
-            return array[index].Data;
+            return array.at(index).Data;
         }
     }
 };

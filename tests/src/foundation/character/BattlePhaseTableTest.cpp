@@ -188,4 +188,44 @@ TEST(AddressableLoader, AMissingComponentOrAddressFailsTheHandleClearly) {
     }
 }
 
+TEST(AddressableLoader, AComponentInstanceReleasesWithItsHandle) {
+    BattleScene scene(false);
+    auto placed = AddressableLoader::InstantiateComponentAsync<Transform>("Battle/PhaseMarker", nullptr, false);
+    ASSERT_TRUE(placed.WaitForCompletion());
+    const Ref<GameObject> instance = placed.Result()->gameObject();
+    EXPECT_TRUE(AddressableLoader::HasComponent<Transform>(instance.get()));
+    EXPECT_FALSE(AddressableLoader::HasComponent<Animator>(instance.get()));
+    // Only a game object answers: a component, an asset or nothing do not.
+    EXPECT_FALSE(AddressableLoader::HasComponent<Transform>(placed.Result().get()));
+    auto asset = Addressables::LoadAssetAsync<GameObject>("Battle/PhaseMarker");
+    ASSERT_TRUE(asset.WaitForCompletion());
+    EXPECT_TRUE(AddressableLoader::HasComponent<Transform>(asset.Result().get()));
+    const auto dataAsset = ScriptableObject::CreateInstance<BattlePhaseRowAsset>();
+    EXPECT_FALSE(AddressableLoader::HasComponent<Transform>(dataAsset.get()));
+    EXPECT_FALSE(AddressableLoader::HasComponent<Transform>(nullptr));
+    Addressables::Release(asset);
+
+    Debug::ClearCaptured();
+    AddressableLoader::ReleaseComponent(placed);
+    EXPECT_FALSE(placed.IsValid());
+    Player::Step();
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 0);
+    EXPECT_TRUE(Debug::Captured().empty());
+
+    // Without a component the handle alone is released.
+    auto none = AddressableLoader::InstantiateComponentAsync<Animator>("Battle/PhaseMarker", nullptr, false);
+    none.WaitForCompletion();
+    AddressableLoader::ReleaseComponent(none);
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 0);
+
+    // A loaded component's handle holds the prefab alone: releasing it unloads the prefab.
+    auto loaded = AddressableLoader::LoadComponentAsync<Transform>("Battle/PhaseMarker");
+    ASSERT_TRUE(loaded.WaitForCompletion());
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 1);
+    Addressables::Release(loaded);
+    EXPECT_EQ(Addressables::LoadedReferenceCount("Battle/PhaseMarker"), 0);
+}
+
 }  // namespace

@@ -78,6 +78,33 @@ TEST(SerializableDictionaryTest, StorageVariantGivesEachValueItsOwnRecord) {
     EXPECT_EQ(dict.at("sun").size(), 1u);
 }
 
+// Reaches the stored-value operations of a dictionary.
+template <class D>
+struct StoredValues : D {
+    using D::GetValue;
+    using D::SetValue;
+};
+
+TEST(SerializableDictionaryTest, StoredValuesAreFreshRecordsAndCheckTheirIndex) {
+    StoredValues<ColorArraySampleDictionary> holder;
+    using Records = std::vector<typename ColorArraySampleDictionary::StorageType>;
+    Records records(2);
+    holder.SetValue(records, 1, {engine::Color::blue()});
+    const auto before = records[1];
+    holder.SetValue(records, 1, {engine::Color::red()});
+    EXPECT_EQ(before.Data, std::vector<engine::Color>{engine::Color::blue()}) << "a record fetched before keeps its value";
+    EXPECT_EQ(holder.GetValue(records, 1), std::vector<engine::Color>{engine::Color::red()});
+    EXPECT_THROW(holder.SetValue(records, 2, {}), std::out_of_range);
+    EXPECT_THROW(holder.GetValue(records, 2), std::out_of_range);
+
+    StoredValues<TextToTextDictionary> direct;
+    std::vector<std::string> texts(1);
+    direct.SetValue(texts, 0, "one");
+    EXPECT_EQ(direct.GetValue(texts, 0), "one");
+    EXPECT_THROW(direct.SetValue(texts, 1, "two"), std::out_of_range);
+    EXPECT_THROW(direct.GetValue(texts, 5), std::out_of_range);
+}
+
 // Rotations key exactly: the approximate == of two rotations would break the hash map.
 TEST(SerializableDictionaryTest, RotationKeysCompareComponentByComponent) {
     RotationSampleDictionary dict;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "ui/Button.h"
+#include "ui/UnityEvent.h"
+#include "ui/tmp/TMP_Text.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// A button with a label and an on/off state text.
+class LabeledButton : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view StateTextOn = "ON";
+    static constexpr std::string_view StateTextOff = "OFF";
+
+    engine::Ref<ui::Button> button;
+    engine::Ref<ui::TMP_Text> label;
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<ui::TMP_Text> stateText;
+
+    // The texts, and the click calls the action. A later Setup replaces the action of an earlier one.
+    void Setup(const std::string& labelText, bool flag, std::function<void()> action);
+    void SetVisible(bool flag);
+    void Show();
+    void Hide();
+
+    static void DescribeFields(engine::Fields<LabeledButton>& f) {
+        f("button", &LabeledButton::button)("label", &LabeledButton::label)("root", &LabeledButton::root)(
+            "stateText", &LabeledButton::stateText);
+    }
+
+private:
+    ui::UnityEvent<>::ListenerId listener_{};
+    bool hasListener_ = false;
+};
+
+}  // namespace orvane
