@@ -64,19 +64,10 @@ void LoadSlotListView::OnSubmit(int32_t slotIndex) {
     // A row emptied since it was filled keeps its listener: an empty slot has nothing to load.
     const auto row = static_cast<size_t>(slotIndex);
     if (slotIndex < 0 || row >= Rows.size() || !Rows[row] || !Rows[row]->IsFilled()) return;
-    slot_list::SetCursorEnabled(Cursor, false);
-    slot_list::SetDialogActionsEnabled(false);
-    engine::Ref<LoadSlotListView> self(this);
-    ModalMessageDialog::OpenLocalized(
-        std::string(QuestionKey), std::string(TextTable), std::string(YesKey), std::string(TextTable),
-        [self, slotIndex] {
-            if (self) self->Select(true, slotIndex);
-        },
-        std::string(NoKey), std::string(TextTable),
-        [self, slotIndex] {
-            if (self) self->Select(false, slotIndex);
-        });
-    SoundHelper::PlayInterfaceSound(slot_list::DecideSound());
+    const engine::Ref<LoadSlotListView> self(this);
+    slot_list::Ask(Cursor, TextTable, QuestionKey, YesKey, NoKey, [self, slotIndex](bool answer) {
+        if (self) self->Select(answer, slotIndex);
+    });
 }
 
 void LoadSlotListView::Select(bool answer, int32_t slotIndex) {

@@ -81,19 +81,10 @@ void SaveSlotListView::RefreshNavigation() { slot_list::LinkRows(Rows); }
 void SaveSlotListView::ResetCursor() { slot_list::ResetCursor(Rows, Cursor, CursorOffset); }
 
 void SaveSlotListView::OnSubmit(int32_t slotIndex) {
-    slot_list::SetCursorEnabled(Cursor, false);
-    slot_list::SetDialogActionsEnabled(false);
-    engine::Ref<SaveSlotListView> self(this);
-    ModalMessageDialog::OpenLocalized(
-        std::string(QuestionKey), std::string(TextTable), std::string(YesKey), std::string(TextTable),
-        [self, slotIndex] {
-            if (self) self->Select(true, slotIndex);
-        },
-        std::string(NoKey), std::string(TextTable),
-        [self, slotIndex] {
-            if (self) self->Select(false, slotIndex);
-        });
-    SoundHelper::PlayInterfaceSound(slot_list::DecideSound());
+    const engine::Ref<SaveSlotListView> self(this);
+    slot_list::Ask(Cursor, TextTable, QuestionKey, YesKey, NoKey, [self, slotIndex](bool answer) {
+        if (self) self->Select(answer, slotIndex);
+    });
 }
 
 void SaveSlotListView::Select(bool answer, int32_t slotIndex) {

@@ -5,6 +5,10 @@
 #include "presentation/sound/SoundHelper.h"
 #include "ui/menu/cursors/ScrollListCursor.h"
 #include "ui/menu/save/SaveSlotButton.h"
+#include "ui/menu/system/ModalMessageDialog.h"
+
+#include <string>
+#include <utility>
 
 namespace orvane::slot_list {
 
@@ -45,6 +49,16 @@ void ResetCursor(const std::vector<engine::Ref<SaveSlotButton>>& rows, const eng
     cursor->ScrollToRow(0);
     if (rows[0]) cursor->SetDefaultItem(rows[0]->gameObject());
     cursor->SetCursorOffset(offset);
+}
+
+void Ask(const engine::Ref<ScrollListCursor>& cursor, std::string_view table, std::string_view questionKey,
+         std::string_view yesKey, std::string_view noKey, std::function<void(bool)> answered) {
+    SetCursorEnabled(cursor, false);
+    SetDialogActionsEnabled(false);
+    ModalMessageDialog::OpenLocalized(
+        std::string(questionKey), std::string(table), std::string(yesKey), std::string(table),
+        [answered] { answered(true); }, std::string(noKey), std::string(table), [answered] { answered(false); });
+    SoundHelper::PlayInterfaceSound(DecideSound());
 }
 
 engine::Ref<engine::GameObject> RowObject(const std::vector<engine::Ref<SaveSlotButton>>& rows, int32_t slotIndex) {

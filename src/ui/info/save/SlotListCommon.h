@@ -6,6 +6,8 @@
 #include "sound/SoundEvent.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -27,6 +29,10 @@ void LinkRows(const std::vector<engine::Ref<SaveSlotButton>>& rows);
 // Top of the list, row 0 the cursor's default, the cursor offset handed over; nothing without rows.
 void ResetCursor(const std::vector<engine::Ref<SaveSlotButton>>& rows, const engine::Ref<ScrollListCursor>& cursor,
                  const engine::Vector3& offset);
+// Asks the question of the table in the message dialog, the cursor and the dialog actions off
+// meanwhile, with the decide sound; the answer (true for the yes button) goes to answered.
+void Ask(const engine::Ref<ScrollListCursor>& cursor, std::string_view table, std::string_view questionKey,
+         std::string_view yesKey, std::string_view noKey, std::function<void(bool)> answered);
 // The row's object when it exists.
 engine::Ref<engine::GameObject> RowObject(const std::vector<engine::Ref<SaveSlotButton>>& rows, int32_t slotIndex);
 
