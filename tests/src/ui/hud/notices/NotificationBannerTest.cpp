@@ -4,6 +4,7 @@
 #include "ui/hud/notices/NotificationBanner.h"
 
 #include "event/player/EventScriptPlayer.h"
+#include "flow/minigame/LocalizedAssetCache.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -12,6 +13,7 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/chart/LocationWatcherHost.h"
+#include "ui/hud/parts/CharacterMarkerHost.h"
 #include "ui/hud/widgets/CanvasGroupFader.h"
 
 #include "src/presentation/AudioFixture.h"
@@ -50,8 +52,14 @@ protected:
         ASSERT_TRUE(made);
         hud = made->GetComponent<HudRoot>();
         manager = hud->manager;
+        // The HUD has started: its location watcher, and the marker styles' table its marker host
+        // preloads (a test ending before that would leave the preload waiting).
         ASSERT_TRUE(Player::RunUntil(
-            [&] { return manager->locationWatcherHost && manager->locationWatcherHost->Watcher(); }, 60));
+            [&] {
+                return manager->locationWatcherHost && manager->locationWatcherHost->Watcher() &&
+                       LocalizedAssetCache::Tables().contains(CharacterMarkerHost::StyleTable);
+            },
+            60));
         ASSERT_TRUE(NotificationBanner::IsHudFree());
     }
 
