@@ -170,8 +170,11 @@ void BodyCodexView::ShowDetail(const engine::Ref<engine::Sprite>& localizedImage
     ClearModels(model);
     if (!model || !ModelHolder) return;
     engine::Transform* t = model->transformPtr();
-    t->SetParent(ModelHolder.get(), false);
-    t->set_localScale(t->localScale() * (large ? LargeModelScale : NormalScale));
+    // The loader hands back the model it shows for the same address: it is scaled once.
+    if (t->parent().get() != ModelHolder.get()) {
+        t->SetParent(ModelHolder.get(), false);
+        t->set_localScale(t->localScale() * (large ? LargeModelScale : NormalScale));
+    }
     t->set_localPosition(ModelLocalPosition);
     t->set_localEulerAngles(ModelLocalRotation);
     model->SetActive(true);

@@ -306,6 +306,9 @@ TEST_F(BodyCodexTest, AModelIsPlacedUnderTheHolderAtItsKindsScale) {
         EXPECT_TRUE(model->activeSelf());
         EXPECT_FALSE(page.view->Description->enabled());
     }
+    const Ref<GameObject> shown = page.holder->transform()->GetChild(1)->gameObject();
+    page.view->ShowDetail(nullptr, shown, false, std::nullopt, std::nullopt, nullptr);
+    EXPECT_EQ(shown->transform()->localScale(), engine::Vector3(2.0f, 2.0f, 2.0f)) << "the model shown is scaled once";
     Player::Step();
     EXPECT_EQ(page.holder->transform()->childCount(), 1) << "the earlier model is destroyed";
     page.view->ShowEmptyDetail();
