@@ -271,5 +271,37 @@ TEST_F(GridSelectScreenTest, TheRefreshListsTheQuestsByOrderAndCountsTheCollecte
         << "no way into the hidden slot";
 }
 
+// The collection grid's refresh: equal orders keep the table order, nothing collected counts 0 of
+// all rows, and a second refresh reuses the cells with the collected state of the moment.
+TEST_F(GridSelectScreenTest, TheRefreshKeepsTableOrderForEqualOrdersAndRecountsOnTheReusedCells) {
+    t10::Host({t10::Table<ResidualThoughtsQuestData>(mdtest::DataFolder(),
+                                                    {Quest(41, 2), Quest(42, 1), Quest(43, 2), Quest(44, 1)})});
+    auto prefab = MakeCell("Slot");
+    prefab->gameObject()->SetActive(false);
+    screen->SlotPrefab = prefab->gameObject();
+    screen->SizeSource = UiObject("Source")->transform();
+
+    auto refreshed = screen->RefreshAsync();
+    Player::Step(2);
+    EXPECT_TRUE(refreshed.IsCompleted());
+    std::vector<int32_t> ids;
+    for (const auto& cell : screen->Cells) ids.push_back(cell->Id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{42, 44, 41, 43}));
+    EXPECT_EQ(screen->CounterText->text(), "0" + std::string(GridSelectScreen::CounterSeparator) + "4");
+    EXPECT_FALSE(screen->Cells[2]->KnownView->activeSelf());
+
+    GameState::Collection.Register(41, false);
+    GameState::Collection.MarkCleared(41, false);
+    const std::vector<Ref<CollectionEntryCell>> first = screen->Cells;
+    auto again = screen->RefreshAsync();
+    Player::Step(2);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_EQ(screen->Cells, first);
+    EXPECT_TRUE(screen->Cells[2]->KnownView->activeSelf()) << "the reused cell shows 41 collected";
+    EXPECT_FALSE(screen->Cells[2]->NotCollectedView->activeSelf());
+    EXPECT_EQ(screen->CounterText->text(), "1" + std::string(GridSelectScreen::CounterSeparator) + "4");
+}
+
 }  // namespace grid_select_screen_test
+
 }  // namespace orvane
