@@ -114,7 +114,12 @@ protected:
         Debug::ClearCaptured();
     }
 
-    void EnterScene(const std::string& name) { SceneManager::SetActiveScene(SceneManager::CreateScene(name)); }
+    // Scenes outlive a test: one made by an earlier test is entered again.
+    static void EnterScene(const std::string& name) {
+        Scene scene = SceneManager::GetSceneByName(name);
+        if (!scene.IsValid()) scene = SceneManager::CreateScene(name);
+        SceneManager::SetActiveScene(scene);
+    }
 
     // A panel whose view has the given number of rows, each with its two marks; enabled by Open.
     Ref<AreaProgressPanel> MakePanel(int rows) {
