@@ -1,6 +1,7 @@
 // The special skill page: the catalog by list order, locked and acquired views, pictures, values and
 // type icons, the second enable, and the value of a skill animation's event.
 #include "ui/info/status/AnimationEventRecord.h"
+#include "ui/info/status/FixedLabelSet.h"
 #include "ui/info/status/SpecialSkillList.h"
 #include "ui/info/status/SpecialSkillListItem.h"
 #include "ui/info/status/SpecialSkillListView.h"
@@ -317,6 +318,18 @@ TEST(AnimationEventRecordTest, ReadsItsValueFromAJsonObjectOnly) {
     EXPECT_FLOAT_EQ(AnimationEventRecord::FromJson("{}")->Value, 0.0f);
     for (const char* bad : {"", "[1]", "{\"Value\": \"1\"}", "{\"Value\": 1", "1e999"})
         EXPECT_FALSE(AnimationEventRecord::FromJson(bad)) << bad;
+}
+
+TEST(FixedLabelSetTest, WritesTextIIntoLabelIWhenItStarts) {
+    auto set = GameObject::Create("Labels")->AddComponent<FixedLabelSet>();
+    set->texts = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 4; ++i) set->labels.push_back(testsupport::UiObject("Label")->AddComponent<ui::TextMeshProUGUI>());
+    set->labels.insert(set->labels.begin() + 2, Ref<ui::TMP_Text>());
+    Player::Step();
+    EXPECT_EQ(set->labels[0]->text(), "a");
+    EXPECT_EQ(set->labels[1]->text(), "b");
+    EXPECT_EQ(set->labels[3]->text(), "d") << "a missing label is skipped";
+    EXPECT_EQ(set->labels[4]->text(), "e");
 }
 
 }  // namespace special_skill_list_test
