@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view UiPrefabPrefix = "UI/Prefab/";
     static constexpr std::string_view BodyImagePrefix = "UI/Body/";
     static constexpr std::string_view CutInImagePrefix = "UI/CutIn/";
+    static constexpr std::string_view SpecialSkillImagePrefix = "UI/SpecialSkill/";
     // Between the name and the suffix of LocalizedImage, and between the parts of AreaDefinitionVariant.
     static constexpr std::string_view Separator = "_";
     // BodyModel with a variant of 1 or more: {0} the model name, {1} the variant.
@@ -78,6 +79,7 @@ public:
     static std::string UiPrefab(std::string_view name) { return Join(UiPrefabPrefix, name); }
     static std::string BodyImage(std::string_view name) { return Join(BodyImagePrefix, name); }
     static std::string CutInImage(std::string_view name) { return Join(CutInImagePrefix, name); }
+    static std::string SpecialSkillImage(std::string_view name) { return Join(SpecialSkillImagePrefix, name); }
     // A sound-group key: both parts lower-cased and joined by AssetKeys::Join (empty when the first
     // part is blank or the no-key text). Lower-cased, the key is also the group's label in the catalog.
     static std::string Combine(std::string_view first, std::string_view second);

@@ -104,14 +104,26 @@ void SkillInfoPanel::RefreshBuff() {
         SetText(buffDetailLabel, std::string());
         return;
     }
+    std::string name;
+    std::string detail;
+    if (!ActiveBuffTexts(name, detail)) return;
+    SetText(buffNameLabel, name);
+    SetText(buffDetailLabel, detail);
+}
+
+bool SkillInfoPanel::ActiveBuffTexts(std::string& name, std::string& detail) {
+    const engine::Ref<CharacterComponent> active = CharacterStatusRegistry::HasInstance()
+                                                       ? CharacterStatusRegistry::Instance()->ActiveBodyComponent
+                                                       : engine::Ref<CharacterComponent>();
     MasterDataHost* host = PageLookup::Host();
-    if (!host || !active->Calculator) return;
+    if (!active || !host || !active->Calculator) return false;
     const int32_t weaponId = active->Calculator->WeaponId();
     const BuffSkill buff = host->Find<BuffSkill>([weaponId](const BuffSkill& r) { return r->WeaponId() == weaponId; });
-    if (!buff) return;
+    if (!buff) return false;
     const std::string_view key = BuffSkill::Text(buff->TextKey());
-    SetText(buffNameLabel, EntryText(MenuTextKeys::MealNameTable, key));
-    SetText(buffDetailLabel, EntryText(CharacterTextKeys::SkillDetailTable, key));
+    name = EntryText(MenuTextKeys::MealNameTable, key);
+    detail = EntryText(CharacterTextKeys::SkillDetailTable, key);
+    return true;
 }
 
 }  // namespace orvane

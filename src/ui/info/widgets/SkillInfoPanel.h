@@ -41,6 +41,8 @@ public:
     void Refresh();
     // The active body's character component when it is a StatusSetup; else false with null.
     static bool TryGetActiveExtendedCharacter(engine::Ref<StatusSetup>& character);
+    // The name and detail of the active body's buff skill (its weapon's); false without one.
+    static bool ActiveBuffTexts(std::string& name, std::string& detail);
 
     static void DescribeFields(engine::Fields<SkillInfoPanel>& f);
 
