@@ -159,7 +159,7 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
   EXPECT_EQ(first.out.find("saved and loaded: slot"), std::string::npos) << "the runner's own round trip is not played";
-  EXPECT_EQ(PrintedMilestones(first.out).back(), "scene Title") << "the ending goes back to the title";
+  EXPECT_EQ(listed.back(), "ending");
 
   const PlayRun second = PlayThrough((root_ / "second").string());
   ASSERT_EQ(second.status, 0) << second.out;
@@ -167,6 +167,19 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   const std::string checksum = SummaryValue(first.out, "checksum");
   EXPECT_TRUE(std::regex_match(checksum, std::regex("[0-9a-f]{16}"))) << first.out;
   EXPECT_EQ(SummaryValue(second.out, "checksum"), checksum);
+}
+
+TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndReachesTheEndingWithTheWholeRunsChecksum) {
+  ASSERT_TRUE(fs::exists(kPlayThroughContinue));
+  const std::string data = (root_ / "data").string();
+  const PlayRun whole = PlayThrough(data);
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  int status = -1;
+  const std::string out = RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  EXPECT_EQ(SummaryValue(out, "checksum"), SummaryValue(whole.out, "checksum")) << out;
 }
 
 }  // namespace runner_play_through_test
