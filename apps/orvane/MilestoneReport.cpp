@@ -285,13 +285,21 @@ void MilestoneReport::WatchSave() {
   saveScreen_ = up || orvane::SaveManager::IsBusy();
 }
 
-// The ending: the ending scene's sequence shows.
+// The ending: once the ending scene's sequence has shown (or its object stands shown: a fade
+// without renderers ends within the frame it began), the event scripts that end the play have
+// finished and nothing is queued, which is what the ending handler waits for.
 void MilestoneReport::WatchEnding() {
   if (endingReached_) return;
-  const auto sequence = engine::Object::FindObjectOfType<orvane::EndingSequence>();
-  if (!sequence || !sequence->IsShowing()) return;
+  if (endingShownFrame_ < 0) {
+    const auto sequence = engine::Object::FindObjectOfType<orvane::EndingSequence>();
+    if (!sequence || !(sequence->IsShowing() || (sequence->ShownObject && sequence->ShownObject->activeInHierarchy())))
+      return;
+    endingShownFrame_ = engine::Time::frameCount();
+    endingScene_ = engine::SceneManager::GetActiveScene().name();
+  }
+  if (orvane::EventScriptPlayer::IsPlaying() || !orvane::EventScriptPlayer::Instance()->PlayQueue().empty()) return;
   endingReached_ = true;
-  Reach("ending", "the ending sequence shows in scene " + engine::SceneManager::GetActiveScene().name());
+  Reach("ending", "the ending sequence shown in scene " + endingScene_ + " at frame " + std::to_string(endingShownFrame_));
 }
 
 bool MilestoneReport::ExpectedReached() const { return !expected_ || matched_ >= expected_->size(); }

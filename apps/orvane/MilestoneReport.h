@@ -94,6 +94,9 @@ class MilestoneReport {
   bool saveScreen_ = false;
   std::vector<std::shared_ptr<const orvane::GameSaveData>> slotsAtOpen_;
   std::vector<int> savedSlots_;
+  // The frame the ending's sequence was seen shown, and its scene.
+  int endingShownFrame_ = -1;
+  std::string endingScene_;
   bool endingReached_ = false;
 };
 
