@@ -4,11 +4,13 @@
 // continue script loads the save made at the save point and reaches the ending with that checksum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RunnerProcess.h"
@@ -150,16 +152,41 @@ PlayRun PlayThrough(const std::string& data) {
   return run;
 }
 
+// The play's state at the end of the play-through: the elder's coin pouch (50) less the grilled fish
+// (20), the fish eaten, one read of each event, the money the pouch brought in the play records.
+const std::vector<std::pair<std::string, std::string>>& FinalState() {
+  static const std::vector<std::pair<std::string, std::string>> state{
+      {"wallet", "30"},
+      {"money", "30"},
+      {"items", "none"},
+      {"eaten foods", "1"},
+      {"flag counters", "Opening=1, VillageElder=1, ForestShrine=1, Ending=1"},
+      {"play records", "defeats 0, money earned 50, foods none, items none"},
+  };
+  return state;
+}
+
+// The save point's slot read back from its file: the forest's map, the state before the shrine.
+constexpr const char* kSavedSlot =
+    "slot 1 read back: map 3, money 30, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, play records "
+    "foods none";
+
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
   ASSERT_TRUE(fs::exists(kPlayThrough));
   const std::vector<std::string> listed = ListedMilestones("content/input/play-through.milestones");
   ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.back(), "ending");
   const PlayRun first = PlayThrough((root_ / "first").string());
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
+  EXPECT_TRUE(support::Has(first.out, "milestones: " + std::to_string(PrintedMilestones(first.out).size()) +
+                                          " reached, " + std::to_string(listed.size()) + " of " +
+                                          std::to_string(listed.size()) + " listed reached in order"))
+      << first.out;
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
+  for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
+  EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;
   EXPECT_EQ(first.out.find("saved and loaded: slot"), std::string::npos) << "the runner's own round trip is not played";
-  EXPECT_EQ(listed.back(), "ending");
 
   const PlayRun second = PlayThrough((root_ / "second").string());
   ASSERT_EQ(second.status, 0) << second.out;
@@ -169,17 +196,30 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   EXPECT_EQ(SummaryValue(second.out, "checksum"), checksum);
 }
 
-TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndReachesTheEndingWithTheWholeRunsChecksum) {
+TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnToTheSameEnding) {
   ASSERT_TRUE(fs::exists(kPlayThroughContinue));
-  const std::string data = (root_ / "data").string();
-  const PlayRun whole = PlayThrough(data);
+  const PlayRun whole = PlayThrough((root_ / "data").string());
   ASSERT_EQ(whole.status, 0) << whole.out;
+  // Two continues from the same save play alike.
+  fs::copy(root_ / "data", root_ / "again", fs::copy_options::recursive);
   int status = -1;
   const std::string out = RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
+  EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Night at frame [0-9]+\n")))
+      << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
-  EXPECT_EQ(SummaryValue(out, "checksum"), SummaryValue(whole.out, "checksum")) << out;
+  // The play after the save point is the whole run's: its milestones and the state at the ending.
+  const std::vector<std::string> wholeMilestones = PrintedMilestones(whole.out);
+  const auto fromSave = std::find(wholeMilestones.begin(), wholeMilestones.end(), "save slot 1");
+  ASSERT_NE(fromSave, wholeMilestones.end()) << whole.out;
+  const std::vector<std::string> after(fromSave + 1, wholeMilestones.end());
+  EXPECT_TRUE(ReachedInOrder(out, after));
+  for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(out, name), value) << name;
+  const std::string again =
+      RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data("again"), status);
+  ASSERT_EQ(status, 0) << again;
+  EXPECT_EQ(SummaryValue(again, "checksum"), SummaryValue(out, "checksum"));
 }
 
 }  // namespace runner_play_through_test
