@@ -140,12 +140,26 @@ void MilestoneReport::OnEventStarted() {
   const auto& script = player->CurrentScript();
   playingScript_ = script ? script->Name() : std::string("?");
   Reach("event " + playingScript_ + " started");
-  // The judge's script starts once the roll has set the turn's outcome.
-  if (playingScript_ == orvane::DiceJudgeState::ScriptName)
-    if (const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>())
-      Reach(std::string("minigame dice ") + Verdict(game->IsWin()),
-            "dice " + std::to_string(game->Die1) + " and " + std::to_string(game->Die2) + ", bet " +
-                std::to_string(game->Bet) + ", outcome " + std::to_string(game->Outcome));
+  // Each judgement plays the judge's script once: one not seen in a frame's end is reported now.
+  if (playingScript_ == orvane::DiceJudgeState::ScriptName && ++judgeScripts_ > judgements_)
+    if (const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>()) ReachDiceResult(*game);
+}
+
+void MilestoneReport::ReachDiceResult(const orvane::DiceGambleGame& game) {
+  judgements_ = std::max(judgements_ + 1, judgeScripts_);
+  Reach(std::string("minigame dice ") + Verdict(game.IsWin()),
+        "dice " + std::to_string(game.Die1) + " and " + std::to_string(game.Die2) + ", bet " + std::to_string(game.Bet) +
+            ", outcome " + std::to_string(game.Outcome));
+}
+
+// A dice result: the game has entered its judge state (its turn's outcome is set by then).
+void MilestoneReport::WatchDice() {
+  const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>();
+  const bool judging = game && game->Machine &&
+                       game->Machine->CurrentStateName() ==
+                           orvane::StateMachineMessages::ClassName(typeid(orvane::DiceJudgeState));
+  if (judging && !diceJudging_) ReachDiceResult(*game);
+  diceJudging_ = judging;
 }
 
 void MilestoneReport::OnEventFinished() {
@@ -159,6 +173,7 @@ void MilestoneReport::AfterFrame() {
   WatchShop();
   WatchEaten();
   WatchReel();
+  WatchDice();
   WatchSave();
   WatchEnding();
 }

@@ -16,6 +16,7 @@
 
 namespace orvane {
 class BattleContext;
+class DiceGambleGame;
 class GameSaveData;
 class ReelGameController;
 class SceneDirector;
@@ -68,6 +69,8 @@ class MilestoneReport {
   void WatchShop();
   void WatchEaten();
   void WatchReel();
+  void WatchDice();
+  void ReachDiceResult(const orvane::DiceGambleGame& game);
   void WatchSave();
   void WatchEnding();
 
@@ -90,6 +93,11 @@ class MilestoneReport {
   // The reel game seen and its result count after the last frame.
   engine::Ref<orvane::ReelGameController> reel_;
   int32_t reelResults_ = 0;
+  // Whether the dice game stood in its judge state after the last frame; the judgements reported
+  // and the judge's scripts started.
+  bool diceJudging_ = false;
+  int judgements_ = 0;
+  int judgeScripts_ = 0;
   // While the save screen is up (and its write finishes): the cached saves when it opened.
   bool saveScreen_ = false;
   std::vector<std::shared_ptr<const orvane::GameSaveData>> slotsAtOpen_;
