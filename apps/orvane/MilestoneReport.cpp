@@ -251,9 +251,11 @@ void MilestoneReport::WatchEaten() {
       if (std::find(eatenIds_.begin(), eatenIds_.end(), id) == eatenIds_.end() &&
           std::find(ids.begin(), ids.end(), id) == ids.end())
         ids.push_back(id);
-    for (const int32_t id : ids)
-      Reach("eaten " + std::to_string(id), "eaten " + std::to_string(counts.contains(id) ? counts[id] : 0) +
-                                               " times in the play record");
+    for (const int32_t id : ids) {
+      const int32_t count = counts.contains(id) ? counts[id] : 0;
+      Reach("eaten " + std::to_string(id),
+            count > 0 ? "eaten " + std::to_string(count) + " times in the play record" : "in the eaten-food record");
+    }
   }
   recordsOf_ = of;
   foodCounts_ = std::move(counts);

@@ -153,14 +153,16 @@ PlayRun PlayThrough(const std::string& data) {
 }
 
 // The play's state at the end of the play-through: the elder's coin pouch (50) less the grilled fish
-// (20), the fish eaten, one read of each event, the money the pouch brought in the play records.
+// (20), the fish eaten, one read of each event (the dice game's among them), the money the pouch
+// brought in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
       {"wallet", "30"},
       {"money", "30"},
       {"items", "none"},
       {"eaten foods", "1"},
-      {"flag counters", "Opening=1, VillageElder=1, ForestShrine=1, Ending=1"},
+      {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
+                        "ForestShrine=1, Ending=1"},
       {"play records", "defeats 0, money earned 50, foods none, items none"},
   };
   return state;
@@ -168,8 +170,8 @@ const std::vector<std::pair<std::string, std::string>>& FinalState() {
 
 // The save point's slot read back from its file: the forest's map, the state before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 30, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, play records "
-    "foods none";
+    "slot 1 read back: map 3, money 30, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
+    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods none";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
   ASSERT_TRUE(fs::exists(kPlayThrough));
