@@ -274,7 +274,7 @@ void MilestoneReport::WatchReel() {
   if (reel_->RollCount > reelResults_)
     Reach(std::string("minigame reel ") + Verdict(reel_->IsWin()),
           "kind " + std::to_string(reel_->ChosenKind()) + ", bet " + std::to_string(reel_->Bet) + ", payout " +
-              std::to_string(reel_->PayoutAmount()));
+              std::to_string(reel_->PayoutAmount()) + ", balance " + std::to_string(orvane::ReelGameController::Balance()));
   reelResults_ = reel_->RollCount;
 }
 

@@ -152,25 +152,25 @@ PlayRun PlayThrough(const std::string& data) {
   return run;
 }
 
-// The play's state at the end of the play-through: the elder's coin pouch (50) less the grilled fish
-// (20), the fish eaten, one read of each event (the dice game's among them), the money the pouch
-// brought in the play records.
+// The play's state at the end of the play-through: the wallet after the elder's coin pouch, the
+// grilled fish and the reels' win, the fish eaten, one read of each event (the dice game's among
+// them), the money the pouch and the reels brought in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
-      {"wallet", "30"},
-      {"money", "30"},
+      {"wallet", "230"},
+      {"money", "230"},
       {"items", "none"},
       {"eaten foods", "1"},
       {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
                         "ForestShrine=1, Ending=1"},
-      {"play records", "defeats 0, money earned 50, foods none, items none"},
+      {"play records", "defeats 0, money earned 250, foods none, items none"},
   };
   return state;
 }
 
 // The save point's slot read back from its file: the forest's map, the state before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 30, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
+    "slot 1 read back: map 3, money 230, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
     "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods none";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
