@@ -110,6 +110,21 @@ TEST_F(RunnerPlayThroughTest, TheMilestonesListedBesideAScriptAreReachedInOrder)
   EXPECT_TRUE(support::Has(plain, "milestones: 6 reached")) << plain;
 }
 
+TEST_F(RunnerPlayThroughTest, AScriptThatGoesOnPastTheDefaultFramesIsPlayedToItsLastPress) {
+  // The new-game road with one more press at frame 3000: the run waits for it.
+  const fs::path script = ScriptWithList("long", kRoadList);
+  std::ofstream(script, std::ios::app) << "3000   <Keyboard>/f   1\n3001   <Keyboard>/f   0\n";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --input " + script.string() + Data(), status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_GE(std::stoi(SummaryValue(out, "frames")), 3001) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("\ninput presses applied: ([0-9]+) of \\1\n"))) << out;
+  // --frames still cuts it short: the last press is not played.
+  const std::string cut = RunRunner("--log-level off --frames 2900 --input " + script.string() + Data("cut"), status);
+  EXPECT_EQ(status, 0) << cut;
+  EXPECT_EQ(SummaryValue(cut, "frames"), "2900") << cut;
+}
+
 TEST_F(RunnerPlayThroughTest, AListedMilestoneNotReachedInOrderEndsTheRunNonZeroNamingIt) {
   struct Case {
     const char* name;
