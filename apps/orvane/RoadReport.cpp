@@ -1,10 +1,10 @@
 #include "RoadReport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include "FieldReport.h"
+#include "MilestoneReport.h"
 #include "SaveLoadReport.h"
 
 #include "addressables/AsyncOperationHandle.h"
@@ -197,15 +197,6 @@ namespace {
 
 std::string Text(const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); }
 
-// The map id a save holds, -1 without one.
-int MapIdOf(const orvane::GameSaveData& save) {
-  if (!save.LastMap || !save.LastMap->MapIdText) return -1;
-  const std::string& text = *save.LastMap->MapIdText;
-  int id = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  return error == std::errc() && end == text.data() + text.size() ? id : -1;
-}
-
 std::string Position(const engine::Vector3& p) {
   char text[96];
   std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
@@ -323,7 +314,7 @@ void SaveLoadReport::WatchSave() {
                                                                save->LastMap->PositionZ)
                                              : engine::Vector3();
     std::printf("save-load: slot %d saved at frame %d, map %d, position %s, row \"%s\" \"%s\" \"%s\"\n", savedSlot_,
-                engine::Time::frameCount(), MapIdOf(*save), Position(at).c_str(), Text(row->LabelText).c_str(),
+                engine::Time::frameCount(), SavedMapId(*save), Position(at).c_str(), Text(row->LabelText).c_str(),
                 Text(row->DateText).c_str(), Text(row->PlayTimeText).c_str());
     step_ = Step::Choose;
     return;

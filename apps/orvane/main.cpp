@@ -3,7 +3,10 @@
 // its menus as a player would. The runner prints the road as it goes (intro entries, scene
 // switches, the title, buttons pressed, the outcome) and, when a game runs at the end, saves it and
 // loads it back; the save-load script does that through the system menu's save and load screens,
-// and the runner prints its steps instead. The summary ends with the state checksum (docs/replays.md).
+// and the runner prints its steps instead. Every milestone of the play is named as it is reached;
+// a script with a sibling .milestones list must reach those in order (docs/play-through.md). The
+// summary ends with the state checksum (docs/replays.md).
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -15,12 +18,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "EventReport.h"
 #include "FieldReport.h"
 #include "MapReport.h"
+#include "MilestoneReport.h"
 #include "RoadReport.h"
 #include "SaveLoadReport.h"
 #include "addressables/Addressables.h"
@@ -34,6 +39,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
+#include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/StateChecksum.h"
@@ -70,6 +76,8 @@ constexpr const char* kDefaultInput = "input/new-game.txt";
 constexpr const char* kNoInput = "none";
 // How long a save or load may take (its file work runs on a worker) before the runner gives up.
 constexpr std::chrono::seconds kTaskTimeLimit{30};
+// Without --frames the run lasts at least this long after the input script's last press.
+constexpr int kFramesAfterLastPress = 600;
 
 int Fail(const std::string& message) {
   std::cerr << "orvane: " << message << "\n";
@@ -289,10 +297,21 @@ int Run(int argc, char** argv) {
   const bool noInput = opt.input == kNoInput;
   if (opt.input.empty()) opt.input = (fs::path(opt.content) / kDefaultInput).string();
   std::unique_ptr<inputsys::InputScriptPlayer> inputScript;
+  // The milestones listed beside the script, to be reached in order.
+  std::optional<std::vector<std::string>> expected;
   try {
-    if (!noInput) inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
+    if (!noInput) {
+      inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
+      expected = runner::MilestoneReport::LoadExpected(opt.input);
+    }
   } catch (const std::exception& e) {
     return Fail(e.what());
+  }
+  // A script that goes on past the default frames is played to its last press and a while after.
+  if (inputScript && !inputScript->script().presses().empty() && app.count("--frames") == 0) {
+    const int64_t last = inputScript->script().presses().back().frame;
+    if (last >= opt.frames)
+      opt.frames = static_cast<int>(std::min<int64_t>(last + kFramesAfterLastPress, std::numeric_limits<std::int32_t>::max()));
   }
   if (inputScript) inputScript->Start();
   // The save-load script's steps are watched from the boot on.
@@ -326,6 +345,7 @@ int Run(int argc, char** argv) {
   runner::EventReport events;
   runner::FieldReport field;
   runner::MapReport maps;
+  runner::MilestoneReport milestones(std::move(expected));
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -369,20 +389,32 @@ int Run(int argc, char** argv) {
       // Every scene switch and the road from here on are reported.
       switches = std::make_unique<SwitchReport>(orvane::SceneDirector::Instance());
       road = std::make_unique<runner::RoadReport>(orvane::SceneDirector::Instance());
+      milestones.Attach(orvane::SceneDirector::Instance());
     }
     road->AfterFrame();
     events.AfterFrame();
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
+    milestones.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
     if (const auto failure = saveLoad ? saveLoad->Failure() : std::nullopt) return Fail(*failure);
     // After a new game the run goes on until the opening's chain has ended, the field it leads to
     // has started and handed input back, and the input script has played its last press.
+    // With a milestone list, also until every listed milestone has been reached and the game is
+    // settled (no switch, event or map change running), whatever the road.
     const bool inputPlayed = !inputScript || inputScript->applied() >= inputScript->script().presses().size();
+    const bool settled = (!field.Entered() || field.Done()) && !maps.Running() && (!saveLoad || saveLoad->Finished());
     if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
-        (!field.Entered() || field.Done()) && !maps.Running() && inputPlayed && (!saveLoad || saveLoad->Finished())) {
+        settled && inputPlayed && milestones.ExpectedReached()) {
+      ++played;
+      break;
+    }
+    const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
+    if (milestones.HasExpected() && milestones.ExpectedReached() && opt.scene.empty() && settled && inputPlayed &&
+        director && !director->IsBusy() && !orvane::EventScriptPlayer::IsPlaying() &&
+        orvane::EventScriptPlayer::Instance()->PlayQueue().empty()) {
       ++played;
       break;
     }
@@ -392,7 +424,6 @@ int Run(int argc, char** argv) {
       std::printf("title: no input script, the run stops at the title\n");
       break;
     }
-    const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
     // The --scene switch waits for the opening's chain and the field start it leads to.
     if (!opt.scene.empty() && !sceneAsked && road->outcome() != runner::RoadReport::Outcome::None && director &&
         !director->IsBusy() && events.ChainsEnded() && (!field.Entered() || field.Done()))
@@ -404,10 +435,13 @@ int Run(int argc, char** argv) {
   }
   switches->PrintUnfinished();
   // A field start still running holds the script that changed the map: the start is named first.
-  if (const auto unfinished = field.Unfinished()) return Fail(*unfinished);
-  if (const auto unfinished = maps.Unfinished()) return Fail(*unfinished);
-  if (const auto running = events.StillRunning()) return Fail(*running);
-  if (const auto unfinished = saveLoad ? saveLoad->Unfinished() : std::nullopt) return Fail(*unfinished);
+  // A listed milestone not reached is named before them, with what still ran.
+  std::optional<std::string> unfinished = field.Unfinished();
+  if (!unfinished) unfinished = maps.Unfinished();
+  if (!unfinished) unfinished = events.StillRunning();
+  if (!unfinished && saveLoad) unfinished = saveLoad->Unfinished();
+  if (const auto missing = milestones.Missing()) return Fail(*missing + (unfinished ? "; " + *unfinished : ""));
+  if (unfinished) return Fail(*unfinished);
   road->PrintOutcome();
   if (!opt.scene.empty() && !sceneAsked) std::printf("scene: --scene %s not asked for: no game ran\n", opt.scene.c_str());
   const double playedTime = engine::Time::timeAsDouble();
@@ -415,9 +449,11 @@ int Run(int argc, char** argv) {
   if (gameQuit) std::printf("quit: the game quit at frame %d\n", engine::Time::frameCount());
 
   // A game that runs is saved to its slot and loaded back into the store (nothing is saved at quit);
-  // the save-load script has done that through the screens.
+  // the save-load script has done that through the screens, and a play that saved through the save
+  // screen or reached the ending keeps what it saved.
   int savedSlot = saveLoad ? saveLoad->SavedSlot() : -1;
-  if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit && !saveLoad) {
+  const bool playSaved = !milestones.SavedSlots().empty() || milestones.EndingReached();
+  if (road->outcome() != runner::RoadReport::Outcome::None && !gameQuit && !saveLoad && !playSaved) {
     savedSlot = orvane::GameState::CurrentSave->Slot();
     // Where the player's character stands, the origin outside a field.
     const engine::Vector3 savedPosition = runner::FieldReport::ControlledPosition().value_or(engine::Vector3());
@@ -443,6 +479,7 @@ int Run(int argc, char** argv) {
   events.PrintSummary();
   field.PrintSummary();
   maps.PrintSummary();
+  milestones.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("errors logged: %zu\n", errors);
   boot.Print();
@@ -455,6 +492,7 @@ int Run(int argc, char** argv) {
   std::printf("game: %s\n", road->GameLine().c_str());
   if (savedSlot >= 0)
     std::printf("saved and loaded: slot %d%s\n", savedSlot, saveLoad ? " through the save and load screens" : "");
+  runner::PrintPlayState(milestones.SavedSlots());
   std::printf("money: %d\n", orvane::GameState::Money);
   std::printf("soul level: %d\n", orvane::GameState::SoulLevel);
   std::printf("day: %d\n", orvane::GameState::DayNumber);

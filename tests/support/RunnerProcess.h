@@ -41,6 +41,24 @@ inline std::filesystem::path RunnerTempDir(const std::string& name) {
   return std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
 }
 
+// A runner test's own folder under the test temp folder, named after the prefix and the test, made
+// empty before the test (once the runner and its content are found built) and removed after it.
+class RunnerFolderTest : public ::testing::Test {
+ protected:
+  explicit RunnerFolderTest(const std::string& prefix)
+      : root_(RunnerTempDir(prefix + testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+  void SetUp() override {
+    ASSERT_TRUE(RunnerBuilt(true));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  // The option naming a data folder of that name in the test's folder.
+  std::string Data(const std::string& name = "data") const { return " --data-dir " + (root_ / name).string(); }
+
+  const std::filesystem::path root_;
+};
+
 // Whether the runner printed this whole line.
 inline bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 

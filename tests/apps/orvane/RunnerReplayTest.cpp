@@ -51,14 +51,9 @@ int FirstDifferingFrame(const Checksums& a, const Checksums& b) {
     return -1;
 }
 
-class RunnerReplayTest : public ::testing::Test {
+class RunnerReplayTest : public support::RunnerFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(support::RunnerBuilt(true));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    RunnerReplayTest() : RunnerFolderTest("orvane-runner-replay-") {}
 
     // One run in a data folder of its own, the checksum every frame.
     Checksums Play(const std::string& args, const std::string& folder) {
@@ -83,9 +78,6 @@ protected:
         std::ofstream(script) << text;
         return script.string();
     }
-
-    const fs::path root_ = support::RunnerTempDir(
-        "orvane-runner-replay-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(RunnerReplayTest, OneSeedAndOneScriptReplayFrameForFrameAndAnotherSeedDiffersFromTheFirstFrame) {

@@ -37,17 +37,9 @@ int FrameOf(const std::string& out, const std::string& step) {
   return std::stoi(m[1]);
 }
 
-class RunnerSaveLoadTest : public ::testing::Test {
+class RunnerSaveLoadTest : public support::RunnerFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(support::RunnerBuilt(true));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  std::string Data(const std::string& name = "data") const { return " --data-dir " + (root_ / name).string(); }
-  const fs::path root_ = support::RunnerTempDir(
-      "orvane-runner-save-load-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  RunnerSaveLoadTest() : RunnerFolderTest("orvane-runner-save-load-") {}
 };
 
 TEST_F(RunnerSaveLoadTest, TheScriptSavesSlotThreeThroughTheScreensAndLoadsItBackIntoANewField) {

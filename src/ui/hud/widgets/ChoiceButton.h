@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "localization/LocalizeEvents.h"
 #include "localization/LocalizedString.h"
@@ -66,6 +67,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // "OnClick", for the button's click listener in a prefab.
+    static void RegisterMessages(engine::MessageTable<ChoiceButton>& m) { m.Add("OnClick", &ChoiceButton::OnClick); }
 
     static void DescribeFields(engine::Fields<ChoiceButton>& f) {
         f("selectable", &ChoiceButton::selectable)("animator", &ChoiceButton::animator)(

@@ -165,5 +165,16 @@ TEST(ChoiceButtonTest, TheSelectionPlaysTheKindsSelectedLookAndLeavingItTheNorma
     EXPECT_TRUE(button->animator->GetCurrentAnimatorStateInfo(0).IsName("Normal1")) << "kind 1's own look";
 }
 
+// A prefab's click listener reaches the button by its "OnClick" message: that button's choice is picked.
+TEST(ChoiceButtonTest, TheClickMessagePicksTheButtonsChoice) {
+    Panel p;
+    p.panel->AddChoice("first", 0, 1, 0);
+    p.panel->AddChoice("second", 0, 2, 0);
+    p.panel->ShowChoices();
+    p.Button(1)->gameObject()->SendMessage("OnClick");
+    ASSERT_TRUE(p.panel->HasChosen());
+    EXPECT_EQ(std::any_cast<int>(p.panel->GetChosenPrimary()), 2);
+}
+
 }  // namespace choice_panel_test
 }  // namespace orvane

@@ -1,0 +1,406 @@
+#include "MilestoneReport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+
+#include "boot/scenes/SceneDirector.h"
+#include "engine/Engine.h"
+#include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
+#include "field/area/FieldOutcomeController.h"
+#include "field/objects/DiceGambleGame.h"
+#include "field/objects/DiceGameStates.h"
+#include "flow/battle/BattleContext.h"
+#include "flow/minigame/ReelGameController.h"
+#include "foundation/character/BattlePhaseTable.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/EndingSequence.h"
+#include "gameplay/ItemService.h"
+#include "gameplay/presentation/EndingHandler.h"
+#include "save/GameSaveData.h"
+#include "save/SaveFileStorage.h"
+#include "save/SaveManager.h"
+#include "ui/info/save/SaveSlotListView.h"
+#include "ui/info/shop/ShopItemList.h"
+#include "ui/menu/shop/ShopScreen.h"
+
+namespace runner {
+
+namespace {
+
+// The forms of a milestone line; a name is one word without spaces.
+const std::regex& MilestoneForm() {
+  static const std::regex form(
+      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
+      "minigame (reel|dice) (win|lose)|save slot [0-9]+|ending");
+  return form;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return {};
+  const size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::string Quoted(const MilestoneReport::Reached& m) {
+  return "'" + m.text + "' at frame " + std::to_string(m.frame);
+}
+
+std::shared_ptr<const orvane::GameSaveData> CachedSlot(size_t slot) {
+  const auto slots = orvane::SaveManager::Slots();
+  return slots && slot < slots->size() ? (*slots)[slot] : nullptr;
+}
+
+bool SaveScreenUp() {
+  const auto view = engine::Object::FindObjectOfType<orvane::SaveSlotListView>();
+  return view && view->isActiveAndEnabled();
+}
+
+const char* Verdict(bool win) { return win ? "win" : "lose"; }
+
+}  // namespace
+
+int SavedMapId(const orvane::GameSaveData& save) {
+  if (!save.LastMap || !save.LastMap->MapIdText) return -1;
+  const std::string& text = *save.LastMap->MapIdText;
+  int id = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return error == std::errc() && end == text.data() + text.size() ? id : -1;
+}
+
+std::filesystem::path MilestoneReport::ExpectedPath(const std::filesystem::path& script) {
+  return std::filesystem::path(script).replace_extension(".milestones");
+}
+
+bool MilestoneReport::IsMilestone(const std::string& text) { return std::regex_match(text, MilestoneForm()); }
+
+std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std::filesystem::path& script) {
+  const std::filesystem::path path = ExpectedPath(script);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read the milestone list " + path.string());
+  std::vector<std::string> expected;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const std::string text = Trimmed(line.substr(0, line.find('#')));
+    if (text.empty()) continue;
+    if (!IsMilestone(text))
+      throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
+                               "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
+                               "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, ending)");
+    expected.push_back(text);
+  }
+  return expected;
+}
+
+MilestoneReport::MilestoneReport(std::optional<std::vector<std::string>> expected) : expected_(std::move(expected)) {
+  orvane::EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
+  orvane::EventScriptPlayer::EventFinished().Add([this] { OnEventFinished(); }, this);
+}
+
+MilestoneReport::~MilestoneReport() {
+  orvane::EventScriptPlayer::EventStarted().RemoveOwner(this);
+  orvane::EventScriptPlayer::EventFinished().RemoveOwner(this);
+  if (director_) {
+    director_->SwitchStarted.RemoveOwner(this);
+    director_->SwitchCompleted.RemoveOwner(this);
+  }
+}
+
+void MilestoneReport::Attach(engine::Ref<orvane::SceneDirector> director) {
+  director_ = std::move(director);
+  if (!director_) return;
+  director_->SwitchCompleted.Add([this](const std::string&, const std::string& to) { Reach("scene " + to); }, this);
+  // The ending handler's return to the title ends the play-through.
+  director_->SwitchStarted.Add([this](const std::string&, const std::string& to) {
+    if (!endingReached_ && to == orvane::EndingHandler::EndSceneName &&
+        engine::Object::FindObjectOfType<orvane::EndingHandler>()) {
+      endingReached_ = true;
+      Reach("ending", "the ending handler returns to the title");
+    }
+  }, this);
+}
+
+void MilestoneReport::Reach(const std::string& text, const std::string& detail) {
+  reached_.push_back({text, engine::Time::frameCount()});
+  if (expected_ && matched_ < expected_->size() && (*expected_)[matched_] == text) ++matched_;
+  std::printf("milestone: %s at frame %d%s\n", text.c_str(), engine::Time::frameCount(),
+              detail.empty() ? "" : (" (" + detail + ")").c_str());
+}
+
+void MilestoneReport::OnEventStarted() {
+  const auto player = orvane::EventScriptPlayer::Instance();
+  const auto& script = player->CurrentScript();
+  playingScript_ = script ? script->Name() : std::string("?");
+  Reach("event " + playingScript_ + " started");
+  // Each judgement plays the judge's script once: one not seen in a frame's end is reported now.
+  if (playingScript_ == orvane::DiceJudgeState::ScriptName && ++judgeScripts_ > judgements_)
+    if (const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>()) ReachDiceResult(*game);
+}
+
+void MilestoneReport::ReachDiceResult(const orvane::DiceGambleGame& game) {
+  judgements_ = std::max(judgements_ + 1, judgeScripts_);
+  Reach(std::string("minigame dice ") + Verdict(game.IsWin()),
+        "dice " + std::to_string(game.Die1) + " and " + std::to_string(game.Die2) + ", bet " + std::to_string(game.Bet) +
+            ", outcome " + std::to_string(game.Outcome));
+}
+
+// A dice result: the game has entered its judge state (its turn's outcome is set by then).
+void MilestoneReport::WatchDice() {
+  const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>();
+  const bool judging = game && game->Machine &&
+                       game->Machine->CurrentStateName() ==
+                           orvane::StateMachineMessages::ClassName(typeid(orvane::DiceJudgeState));
+  if (judging && !diceJudging_) ReachDiceResult(*game);
+  diceJudging_ = judging;
+}
+
+void MilestoneReport::OnEventFinished() {
+  const auto player = orvane::EventScriptPlayer::Instance();
+  const std::string name = player->CurrentScript() ? player->CurrentScript()->Name() : playingScript_;
+  Reach("event " + name + " finished", player->LastScriptAborted() ? "aborted" : "");
+}
+
+void MilestoneReport::AfterFrame() {
+  WatchBattle();
+  WatchShop();
+  WatchEaten();
+  WatchReel();
+  WatchDice();
+  WatchSave();
+  WatchEnding();
+}
+
+// A battle whose table has units: begun when the context turns busy, won when it is no longer
+// busy and the field's outcome did not handle a defeat of the player.
+void MilestoneReport::WatchBattle() {
+  const auto battle = orvane::GlobalGameState::Battle();
+  if (battle != battle_) {
+    battle_ = battle;
+    battleBusy_ = false;
+    battleReported_ = false;
+  }
+  if (!battle_) return;
+  const bool busy = battle_->Busy.Value();
+  if (busy && !battleBusy_) {
+    const auto& units = battle_->PhaseTable ? battle_->PhaseTable->PhaseValuesA() : std::vector<int32_t>();
+    battleReported_ = !units.empty() && units[0] > 0;
+    if (battleReported_)
+      Reach("battle begun", std::to_string(units.size()) + " entries, first with " + std::to_string(units[0]) +
+                                " units, " + std::to_string(battle_->PhaseTable->PhaseKeys().size()) + " waves");
+  } else if (!busy && battleBusy_ && battleReported_) {
+    const auto outcome = engine::Object::FindObjectOfType<orvane::FieldOutcomeController>();
+    const bool lost = outcome && outcome->PlayerDefeatHandled;
+    Reach(lost ? "battle lost" : "battle won",
+          "defeats recorded " + std::to_string(orvane::GameState::PlayRecords.Record()->DefeatCount));
+    battleReported_ = false;
+  }
+  battleBusy_ = busy;
+}
+
+// A purchase: the open visit's balance went down; the goods are those of the selected row.
+void MilestoneReport::WatchShop() {
+  std::shared_ptr<orvane::ShopModel> model;
+  engine::Ref<orvane::ShopItemList> view;
+  for (const auto& screen : engine::Object::FindObjectsOfType<orvane::ShopScreen>())
+    if (screen->Controller && screen->Controller->Model) {
+      model = screen->Controller->Model;
+      view = screen->Controller->View;
+      break;
+    }
+  const auto seen = shopModel_.lock();
+  if (!model || model != seen) {
+    shopModel_ = model;
+    shopBalance_ = model ? model->Balance() : 0;
+    return;
+  }
+  const int32_t balance = model->Balance();
+  if (balance < shopBalance_ && view) {
+    const int32_t index = view->SelectedIndex.Value();
+    const bool food = model->Kind == orvane::ShopKind::Food;
+    const auto foodRow = model->GetFoodShopRow(index);
+    const auto itemRow = model->GetItemShopRow(index);
+    const int32_t id = food ? (foodRow ? foodRow->FoodId() : -1) : (itemRow ? itemRow->ItemId() : -1);
+    Reach(std::string("purchase ") + (food ? "food " : "item ") + std::to_string(id),
+          "price " + std::to_string(shopBalance_ - balance) + ", balance " + std::to_string(balance));
+  }
+  shopBalance_ = balance;
+}
+
+// A food eaten: its play-record count went up, or it joined the eaten-food record. A load or a new
+// game brings other records: they are taken as they are.
+void MilestoneReport::WatchEaten() {
+  const auto& record = orvane::GameState::PlayRecords.Record();
+  const void* of = orvane::GameState::CurrentSave.get() ? static_cast<const void*>(record.get()) : nullptr;
+  std::map<int32_t, int32_t> counts;
+  if (record && record->FoodCounts)
+    for (const auto& pair : *record->FoodCounts) counts[pair.FoodId] = pair.Count;
+  const std::vector<int32_t>& eaten = orvane::GameState::PurchasedIds;
+  if (of == recordsOf_ && of) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, count] : counts)
+      if (count > (foodCounts_.contains(id) ? foodCounts_[id] : 0)) ids.push_back(id);
+    for (const int32_t id : eaten)
+      if (std::find(eatenIds_.begin(), eatenIds_.end(), id) == eatenIds_.end() &&
+          std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+    for (const int32_t id : ids) {
+      const int32_t count = counts.contains(id) ? counts[id] : 0;
+      Reach("eaten " + std::to_string(id),
+            count > 0 ? "eaten " + std::to_string(count) + " times in the play record" : "in the eaten-food record");
+    }
+  }
+  recordsOf_ = of;
+  foodCounts_ = std::move(counts);
+  eatenIds_ = eaten;
+}
+
+// A reel result: the game counts one more result (the count starts again at each bet).
+void MilestoneReport::WatchReel() {
+  const auto reel = orvane::GlobalGameState::ReelGame();
+  if (reel != reel_) {
+    reel_ = reel;
+    reelResults_ = reel_ ? reel_->RollCount : 0;
+    return;
+  }
+  if (!reel_) return;
+  if (reel_->RollCount > reelResults_)
+    Reach(std::string("minigame reel ") + Verdict(reel_->IsWin()),
+          "kind " + std::to_string(reel_->ChosenKind()) + ", bet " + std::to_string(reel_->Bet) + ", payout " +
+              std::to_string(reel_->PayoutAmount()) + ", balance " + std::to_string(orvane::ReelGameController::Balance()));
+  reelResults_ = reel_->RollCount;
+}
+
+// A save through the save screen: a slot's cached save changed while the screen was up, or while
+// the write it started was still running after it closed.
+void MilestoneReport::WatchSave() {
+  const bool up = SaveScreenUp();
+  if (up && !saveScreen_) {
+    slotsAtOpen_.clear();
+    for (size_t i = 0; i < orvane::SaveManager::SlotCount; ++i) slotsAtOpen_.push_back(CachedSlot(i));
+  }
+  if (!up && !saveScreen_) return;
+  for (size_t i = 0; i < slotsAtOpen_.size(); ++i) {
+    const auto save = CachedSlot(i);
+    if (!save || save == slotsAtOpen_[i]) continue;
+    slotsAtOpen_[i] = save;
+    const int slot = static_cast<int>(i);
+    savedSlots_.push_back(slot);
+    std::error_code ec;
+    const bool written = std::filesystem::is_regular_file(
+        std::filesystem::path(orvane::SaveFileStorage::Directory()) / orvane::SaveFileStorage::GetSlotFileName(slot), ec);
+    Reach("save slot " + std::to_string(slot),
+          "map " + std::to_string(SavedMapId(*save)) + ", " + (written ? "file written" : "no file"));
+  }
+  saveScreen_ = up || orvane::SaveManager::IsBusy();
+}
+
+// The ending: once the ending scene's sequence has shown (or its object stands shown: a fade
+// without renderers ends within the frame it began), the event scripts that end the play have
+// finished and nothing is queued, which is what the ending handler waits for.
+void MilestoneReport::WatchEnding() {
+  if (endingReached_) return;
+  if (endingShownFrame_ < 0) {
+    const auto sequence = engine::Object::FindObjectOfType<orvane::EndingSequence>();
+    if (!sequence || !(sequence->IsShowing() || (sequence->ShownObject && sequence->ShownObject->activeInHierarchy())))
+      return;
+    endingShownFrame_ = engine::Time::frameCount();
+    endingScene_ = engine::SceneManager::GetActiveScene().name();
+  }
+  if (orvane::EventScriptPlayer::IsPlaying() || !orvane::EventScriptPlayer::Instance()->PlayQueue().empty()) return;
+  endingReached_ = true;
+  Reach("ending", "the ending sequence shown in scene " + endingScene_ + " at frame " + std::to_string(endingShownFrame_));
+}
+
+bool MilestoneReport::ExpectedReached() const { return !expected_ || matched_ >= expected_->size(); }
+
+std::optional<std::string> MilestoneReport::Missing() const {
+  if (ExpectedReached()) return std::nullopt;
+  std::string text = "milestone " + std::to_string(matched_ + 1) + " of " + std::to_string(expected_->size()) +
+                     ", '" + (*expected_)[matched_] + "', was not reached by the last frame (" +
+                     std::to_string(engine::Time::frameCount()) + "); ";
+  if (matched_ == 0) {
+    text += "no listed milestone was reached";
+  } else {
+    // The last listed one reached: the matches were taken in order from the list.
+    size_t found = 0;
+    for (const Reached& m : reached_)
+      if (found < matched_ && m.text == (*expected_)[found] && ++found == matched_) {
+        text += "the last listed one reached was " + Quoted(m);
+        break;
+      }
+  }
+  if (!reached_.empty()) text += ", the last of all " + Quoted(reached_.back());
+  return text;
+}
+
+void MilestoneReport::PrintSummary() const {
+  if (expected_)
+    std::printf("milestones: %zu reached, %zu of %zu listed reached in order\n", reached_.size(), matched_,
+                expected_->size());
+  else
+    std::printf("milestones: %zu reached\n", reached_.size());
+}
+
+namespace {
+
+template <class Pairs, class Id>
+std::string CountsText(const Pairs& pairs, Id id) {
+  std::string text;
+  if (pairs)
+    for (const auto& pair : *pairs)
+      if (pair.Count > 0) text += (text.empty() ? "" : ", ") + std::to_string(pair.*id) + " x" + std::to_string(pair.Count);
+  return text.empty() ? "none" : text;
+}
+
+std::string IdsText(const std::vector<int32_t>& ids) {
+  std::string text;
+  for (const int32_t id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
+  return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+void PrintPlayState(const std::vector<int>& savedSlots) {
+  const auto items = orvane::GlobalGameState::Items();
+  std::printf("wallet: %s\n", items ? std::to_string(items->Wallet().Balance()).c_str() : "none");
+  std::printf("items: %s\n", IdsText(orvane::GameState::InventoryItemIds).c_str());
+  std::printf("eaten foods: %s\n", IdsText(orvane::GameState::PurchasedIds).c_str());
+  std::string flags;
+  for (const auto& [name, value] : orvane::GameState::Flags.Counters)
+    flags += (flags.empty() ? "" : ", ") + name + "=" + std::to_string(value);
+  std::printf("flag counters: %s\n", flags.empty() ? "none" : flags.c_str());
+  if (const auto& record = orvane::GameState::PlayRecords.Record())
+    std::printf("play records: defeats %d, money earned %d, foods %s, items %s\n", record->DefeatCount,
+                record->MoneyEarned, CountsText(record->FoodCounts, &orvane::FoodCountPairT::FoodId).c_str(),
+                CountsText(record->ItemCounts, &orvane::ItemCountPairT::ItemId).c_str());
+  // Read from the slot's file again, not from the cache.
+  std::vector<int> slots = savedSlots;
+  std::sort(slots.begin(), slots.end());
+  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  for (const int slot : slots) {
+    std::shared_ptr<orvane::GameSaveData> save;
+    if (!orvane::SaveManager::IsInitialized() || !orvane::SaveManager::Storage().TryLoad(slot, save) || !save) {
+      std::printf("slot %d read back: unreadable\n", slot);
+      continue;
+    }
+    std::string saved;
+    if (save->FlagCounters)
+      for (const auto& flag : *save->FlagCounters)
+        saved += (saved.empty() ? "" : ", ") + flag.Name.value_or("?") + "=" + std::to_string(flag.Value);
+    const auto& record = save->CurrentPlayRecord;
+    std::printf("slot %d read back: map %d, money %d, day %d, eaten foods %s, flag counters %s, play records foods %s\n",
+                slot, SavedMapId(*save), save->IntValue8, save->FullCycleCount,
+                IdsText(save->IntList47.value_or(std::vector<int32_t>())).c_str(), saved.empty() ? "none" : saved.c_str(),
+                record ? CountsText(record->FoodCounts, &orvane::FoodCountPairT::FoodId).c_str() : "none");
+  }
+}
+
+}  // namespace runner
