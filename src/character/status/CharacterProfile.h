@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
+
 #include <cstdint>
 
 namespace orvane {
@@ -17,6 +19,13 @@ struct CharacterProfile {
     int32_t HitRewardA = 0;
     int32_t HitRewardB = 0;
     int32_t HitReward = 0;
+
+    // A body's prefab gives its profile: a body whose switch value stays zero can never be taken.
+    static void DescribeFields(engine::Fields<CharacterProfile>& f) {
+        f("ImpactValue", &CharacterProfile::ImpactValue)("SwitchValue", &CharacterProfile::SwitchValue)(
+            "BackHitFactor", &CharacterProfile::BackHitFactor)("HitRewardA", &CharacterProfile::HitRewardA)(
+            "HitRewardB", &CharacterProfile::HitRewardB)("HitReward", &CharacterProfile::HitReward);
+    }
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "character/status/StatusSetup.h"
 
 #include "character/animation/CharacterAnimation.h"
+#include "character/animation/GroundSurfaceEffects.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/status/StatusSetup2.h"
 #include "character/ai/AiNavigationController.h"
@@ -38,6 +39,12 @@ std::optional<float> LifeRatio(const IIntRange& life) {
 }
 
 }  // namespace
+
+void StatusSetup::DescribeFields(engine::Fields<StatusSetup>& f) {
+    f("Profile", &StatusSetup::Profile)("RewardAmount", &StatusSetup::RewardAmount)(
+        "TimedEffects", &StatusSetup::TimedEffects)("EventRelay", &StatusSetup::EventRelay)(
+        "Animation", &StatusSetup::Animation)("Visuals", &StatusSetup::Visuals)("BoxCollider", &StatusSetup::BoxCollider);
+}
 
 bool StatusSetup::IsPlayerBody() const { return CompareTag(CharacterBase::kPlayerSideTag); }
 

@@ -36,6 +36,10 @@ class TrunkStat;
 // component (character id, weapon kind as the effect id, the weapon's special skill as field 34).
 class StatusSetup : public CharacterComponent {
 public:
+    // The prefab's values: the profile, what a defeat by this character earns it, and the parts on the
+    // body's own objects (timed effects, event relay, animation, visuals, box collider).
+    static void DescribeFields(engine::Fields<StatusSetup>& f);
+
     // The float resource the action states charge: the stamina.
     const std::shared_ptr<IFloatRange>& Resource() const { return Stamina; }
     // The passive-skill set the action states read; the set-up makes it the character's PassiveSet.

@@ -2,6 +2,10 @@
 
 #include "input/InputHub.h"
 
+#include "engine/serialization/PrefabFile.h"
+#include "engine/serialization/ReadContext.h"
+#include "engine/serialization/Serialization.h"
+
 namespace switchtest {
 namespace {
 
@@ -35,6 +39,40 @@ TEST_F(SwitchTest, CandidatesNeedTheirFlagsBodyIdAndSwitchValue) {
         spoil(candidate);
         EXPECT_EQ(player->FindSwitchTarget(), a->character);
     }
+}
+
+// A body's switch value comes from its prefab: loaded, kept by a live copy, and what makes the body
+// a candidate at all. The parts the prefab wires point at the copy's own.
+TEST_F(SwitchTest, ThePrefabsProfileDecidesWhetherABodyCanBeTaken) {
+    auto parsed = PrefabFile::Parse(R"({"root": {"id": 1, "name": "Body", "components": [
+        {"type": "StatusSetup", "fields": {"Profile": {"SwitchValue": 2.5, "ImpactValue": 4, "HitReward": 6},
+         "RewardAmount": 3, "Animation": {"ref": 3}, "TimedEffects": {"ref": 4}, "BoxCollider": {"ref": 6}}},
+        {"type": "CharacterAnimation", "id": 3}, {"type": "TimedEffectRegistry", "id": 4}],
+        "children": [{"id": 5, "name": "Box", "components": [{"type": "BoxCollider", "id": 6}]}]}})",
+                                    "body.prefab.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok()) << parsed.report.errors.front();
+    EXPECT_TRUE(parsed.report.warnings.empty()) << parsed.report.warnings.front();
+    const Ref<GameObject> body = Object::Instantiate(Ref<GameObject>(parsed.prefab.get()));
+    const Ref<StatusSetup> unit = body->GetComponent<StatusSetup>();
+    ASSERT_TRUE(unit);
+    EXPECT_FLOAT_EQ(unit->Profile.SwitchValue, 2.5f);
+    EXPECT_FLOAT_EQ(unit->Profile.ImpactValue, 4.0f);
+    EXPECT_EQ(unit->Profile.HitReward, 6);
+    EXPECT_FLOAT_EQ(unit->Profile.BackHitFactor, 1.0f) << "left out: its default";
+    EXPECT_EQ(unit->RewardAmount, 3);
+    EXPECT_EQ(unit->Animation, body->GetComponent<CharacterAnimation>());
+    EXPECT_EQ(unit->TimedEffects, body->GetComponent<TimedEffectRegistry>());
+    EXPECT_EQ(unit->BoxCollider, body->GetComponentInChildren<BoxCollider>());
+    Object::DestroyImmediate(body.get());
+
+    const auto read = [](StatusSetup& target, const char* fields) {
+        engine::ReadContext context("body.prefab.json");
+        engine::Serialization::ReadFields(target, engine::Json::parse(fields), context);
+    };
+    read(*a->unit, R"({"Profile": {"SwitchValue": 0}})");
+    EXPECT_EQ(player->FindSwitchTarget(), b->character);
+    read(*a->unit, R"({"Profile": {"SwitchValue": 1}})");
+    EXPECT_EQ(player->FindSwitchTarget(), a->character);
 }
 
 TEST_F(SwitchTest, EqualDistancesKeepTheFirstInRegistryOrder) {
