@@ -1,5 +1,8 @@
 #include "ui/info/status/AnimationEventRecord.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace orvane {
@@ -10,7 +13,10 @@ std::optional<AnimationEventRecord> AnimationEventRecord::FromJson(std::string_v
     AnimationEventRecord record;
     if (const auto value = doc.find("Value"); value != doc.end()) {
         if (!value->is_number()) return std::nullopt;
-        record.Value = value->get<float>();
+        // A number beyond float's range has no float value (converting it would be undefined).
+        const double number = value->get<double>();
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+        record.Value = static_cast<float>(number);
     }
     return record;
 }

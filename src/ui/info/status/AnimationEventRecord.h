@@ -9,7 +9,7 @@ namespace orvane {
 struct AnimationEventRecord {
     float Value = 0.0f;
 
-    // None for text that is no JSON object or whose Value is not a number.
+    // None for text that is no JSON object or whose Value is not a number a float can hold.
     static std::optional<AnimationEventRecord> FromJson(std::string_view text);
 };
 

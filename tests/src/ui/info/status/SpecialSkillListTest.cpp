@@ -316,7 +316,7 @@ TEST_F(SpecialSkillListTest, TheAnimationEventValueIsTheFirstMatchingRecordTimes
 TEST(AnimationEventRecordTest, ReadsItsValueFromAJsonObjectOnly) {
     EXPECT_FLOAT_EQ(AnimationEventRecord::FromJson(R"({"Value": 0.5, "Other": "x"})")->Value, 0.5f);
     EXPECT_FLOAT_EQ(AnimationEventRecord::FromJson("{}")->Value, 0.0f);
-    for (const char* bad : {"", "[1]", "{\"Value\": \"1\"}", "{\"Value\": 1", "1e999"})
+    for (const char* bad : {"", "[1]", "{\"Value\": \"1\"}", "{\"Value\": 1", "1e999", "{\"Value\": 1e300}", "{\"Value\": -1e39}"})
         EXPECT_FALSE(AnimationEventRecord::FromJson(bad)) << bad;
 }
 
