@@ -1,5 +1,6 @@
 // A kind-A body made from parts alone: its set-up fills the component bundle from its own components.
-// The content's kind-A body prefab, set up as the field sets it up, hits what stands in front of it.
+// The content's kind-A body prefab, set up as the field sets it up, is taken over from where it lies
+// and hits what stands in front of it.
 #include "KindAFixture.h"
 
 #include "character/GameLayers.h"
@@ -114,7 +115,13 @@ TEST(KindAPrefabBody, TheContentBodyAttacksWhatStandsInFrontOfIt) {
     ahead.log->AddListener(&recorder);
     behind.log->AddListener(&missed);
     Player::Step(3);
-    ASSERT_EQ(character->CurrentStateId(), 0);
+    ASSERT_EQ(character->CurrentStateId(), 77) << "it lies ready to be taken";
+    // The take-over as the soul drives it: 60, the switch-in's signal flags it, 0 gets it up.
+    character->ReceiveCommand(60);
+    ASSERT_TRUE(Player::RunUntil([&] { return character->Flag13(); }, 120)) << "the switch-in animation's signal";
+    EXPECT_EQ(character->CurrentStateId(), 60);
+    character->ReceiveCommand(0);
+    ASSERT_TRUE(Player::RunUntil([&] { return character->CurrentStateId() == 0; }, 240)) << "up and standing";
     const auto before = Player::exceptionsCaught();
     character->ReceiveCommand(17);
     Player::Step();
