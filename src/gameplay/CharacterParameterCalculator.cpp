@@ -26,6 +26,8 @@ void CharacterParameterCalculator::Setup(const BodyData& body, int32_t milestone
     texts_ = {Text(body->Text5()), Text(body->DescriptionKey()), Text(body->ModelName()), Text(body->PortraitName())};
     illustrationKey_ = Text(body->IllustrationKey());
     bodyNumber_ = body->BodyNumber();
+    // The game state's body lists hold body numbers.
+    bodyId_ = bodyNumber_;
     catalogueOrder_ = body->CatalogueOrder();
     modelVariant_ = body->ModelVariant();
     hudImageName_ = Text(body->HudImageName());

@@ -61,7 +61,8 @@ public:
     FsmCharacter() = default;
 
     // --- Set-up -----------------------------------------------------------------------------------
-    // Stores the kind and variant, creates the machine and lets the kind build it, takes the event
+    // Stores the kind and variant, creates the machine, fills the unset parts of the component bundle
+    // from the character's own components, lets the kind build the machine, takes the event
     // relay from the parameter component, registers the pause listener, mirrors the body collider of
     // a character not facing +x and starts the special-skill use count.
     void Setup(int32_t kind, int32_t variant, bool setupFlag, bool option) {
@@ -71,8 +72,7 @@ public:
         machine_ = std::make_unique<Machine>(&GetMachineOwner());
         const engine::Ref<StatusSetup> parameters = GetComponent<StatusSetup>();
         if (!parameters) throw engine::NullReferenceException("The character has no parameter component.");
-        if (!Components) Components = std::make_shared<CharacterComponentBundle>();
-        if (!Components->Component) Components->Component = parameters;
+        FsmCharacterRoutines::FillComponentBundle(*this, parameters);
         eventRelay_ = parameters->EventRelay;
         BuildStateMachine(*machine_, option);
         setupDone_ = setupFlag;

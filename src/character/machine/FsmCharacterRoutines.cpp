@@ -14,6 +14,9 @@
 #include "masterdata/tables/special_skill.h"
 #include "presentation/effects/EffectPool.h"
 #include "foundation/state/GameState.h"
+#include "gameplay/CharacterParams.h"
+
+#include "engine/animation/Animator.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -74,6 +77,17 @@ struct Frozen {
 };
 
 }  // namespace
+
+void FsmCharacterRoutines::FillComponentBundle(CharacterBase& character,
+                                               const engine::Ref<CharacterComponent>& component) {
+    if (!character.Components) character.Components = std::make_shared<CharacterComponentBundle>();
+    CharacterComponentBundle& bundle = *character.Components;
+    if (!bundle.Component) bundle.Component = component;
+    if (!bundle.Motor) bundle.Motor = character.GetComponent<MoverCore>();
+    if (!bundle.ModelAnimator) bundle.ModelAnimator = character.GetComponentInChildren<engine::Animator>(true);
+    if (!bundle.ReferenceTransform) bundle.ReferenceTransform = character.transform();
+    if (!bundle.Params) bundle.Params = character.GetComponent<CharacterParams>();
+}
 
 engine::Coroutine FsmCharacterRoutines::ModelShake(int32_t frames, engine::Ref<CharacterBase> first,
                                                    engine::Ref<CharacterBase> second, float amplitude,

@@ -56,6 +56,13 @@ public:
     // The freeze time of a hit stop in whole milliseconds (16 for one frame, 50 for three).
     static int32_t HitStopMilliseconds(int32_t frames);
 
+    // Fills the parts of the character's component bundle that are not set (a new bundle when it has
+    // none) from the character's own components: the parameter component given, the motor on its
+    // object, the model's animator in its children, its own transform as the reference transform and
+    // the parameter block on its object. Parts set beforehand are kept; the overhead anchor is left
+    // as it is (a character may have none).
+    static void FillComponentBundle(CharacterBase& character, const engine::Ref<CharacterComponent>& component);
+
     // The value with its magnitude limited to [minimum, maximum], keeping its sign; 0 gives -minimum.
     static float ClampMagnitude(float value, float minimum, float maximum);
     // The shake of two transforms: each step draws two points of the unit circle, scales them by the

@@ -538,7 +538,8 @@ void PlayerController::Interact() {
 }
 
 engine::Vector3 PlayerController::ReferencePoint() const {
-    if (!HasBody()) return transform()->position();
+    // Without a body the search starts where the partner is: the player object does not walk with it.
+    if (!HasBody()) return Partner ? Partner->transform()->position() : transform()->position();
     return ControlledBody->position() + ControlledBody->forward() * SearchRange;
 }
 

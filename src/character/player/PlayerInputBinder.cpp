@@ -75,6 +75,25 @@ void PlayerInputBinder::OnSwitchReleased() {
     Relay->EndSwitch(Commands);
 }
 
+void PlayerInputBinder::FollowControl() {
+    const engine::Ref<PlayerController> controller = Relay ? Relay->Controller : engine::Ref<PlayerController>();
+    if (!controller) return;
+    controller->ControlledChanged
+        .Subscribe([this](const CharacterData& data) {
+            if (data.Check) Bind(*data.Check);
+        })
+        .AddTo(this);
+    // A switch to another body publishes the left body first and the new one next, which takes the
+    // binding on at once.
+    controller->ReleasedCheck
+        .Subscribe([this, controller](const engine::Ref<ICharacterCheck>&) {
+            if (!controller->Partner) return;
+            if (const engine::Ref<ICharacterCheck> partner = controller->Partner->GetComponent<ICharacterCheck>())
+                Bind(*partner);
+        })
+        .AddTo(this);
+}
+
 void PlayerInputBinder::PollMove() {
     const GameplayActions a = Actions();
     if (!a.enabled()) return;

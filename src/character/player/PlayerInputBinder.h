@@ -46,6 +46,12 @@ public:
     // Whether the switch-release handler is attached (from an accepted press until the release).
     bool HoldsSwitchRelease() const { return switchRelease_.has_value(); }
 
+    // Follows the controller's take-overs: the body taken gets this source's commands and moves (its
+    // check is bound to it), and when the player leaves a body for the partner the partner's check
+    // gets them back. Without a relay or controller nothing is followed.
+    void FollowControl();
+
+    void Start() override { FollowControl(); }
     void OnEnable() override { Subscribe(); }
     void OnDisable() override { Unsubscribe(); }
     void Update() override { PollMove(); }

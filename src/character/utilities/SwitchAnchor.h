@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -10,6 +11,8 @@ namespace orvane {
 class SwitchAnchor : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> Point;
+
+    static void DescribeFields(engine::Fields<SwitchAnchor>& f) { f("Point", &SwitchAnchor::Point); }
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "character/animation/GroundSurfaceEffects.h"
 #include "character/player/PlayerController.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
+#include "character/machine/FsmCharacterRoutines.h"
 #include "character/status/StatusSetup.h"
 #include "character/utilities/CharacterUtil.h"
 #include "event/player/EventScriptPlayer.h"
@@ -31,6 +32,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "states/kinda/KindACharacter.h"
 #include "states/kindd/KindDCharacter.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
@@ -115,6 +117,24 @@ std::string KindName(const BodyData& row) { return MapEntityKindText(row->Kind()
 CharacterComponent& BodyComponentOf(const engine::Ref<engine::GameObject>& body) {
     const engine::Ref<CharacterComponent> component = body.Checked().GetComponentInChildren<CharacterComponent>(true);
     return component.Checked();
+}
+
+// A kind-A body made from its prefab builds its machine once its status is set up, with the kind and
+// variant its prefab gives. A body without a status set-up (a plain stand-in) or with a machine
+// already is left as it is.
+// Before its status set-up: the passive effects the set-up makes reach the status through the
+// character's component bundle, which a body made from a prefab has only once it is filled.
+void FillBodyBundle(const engine::Ref<engine::GameObject>& body) {
+    const engine::Ref<CharacterBase> character = body.Checked().GetComponentInChildren<CharacterBase>(true);
+    if (!character) return;
+    if (const engine::Ref<StatusSetup> status = character->GetComponent<StatusSetup>())
+        FsmCharacterRoutines::FillComponentBundle(*character, status);
+}
+
+void SetUpBodyMachine(const engine::Ref<engine::GameObject>& body) {
+    const engine::Ref<KindACharacter> character = body.Checked().GetComponentInChildren<KindACharacter>(true);
+    if (!character || character->GetMachine() || !character->GetComponent<StatusSetup>()) return;
+    character->Setup(character->KindCode, character->ConfigNumber(), false, false);
 }
 
 void AddModelKeys(tsl::ordered_set<std::string>& keys, int64_t characterId) {
@@ -380,7 +400,9 @@ void StageBuilder::SpawnActiveBody(int64_t id, const engine::Vector3& position) 
         KindName(row), CharacterUtil::GetBodyDisplayName(row), place, 90, *CharacterSpawner, IdText(id));
     body.Checked().set_tag(ActiveBodyTag);
     CharacterComponent& component = BodyComponentOf(body);
+    FillBodyBundle(body);
     component.SetUp(id, 0);
+    SetUpBodyMachine(body);
     Player().ReleaseTo(body);
     CharacterStatusRegistry::Instance()->AttachActiveBody(root);
     if (auto* setup = dynamic_cast<StatusSetup*>(&component))
@@ -539,7 +561,9 @@ void StageBuilder::PlaceAreaCharacters() {
             KindName(row), CharacterUtil::GetBodyDisplayName(row), position,
             static_cast<int32_t>(std::trunc(entry.Rotation.y)), *CharacterSpawner, IdText(id));
         CharacterComponent& component = BodyComponentOf(body);
+        FillBodyBundle(body);
         component.SetUp(id, entry.Flag ? 1 : 0);
+        SetUpBodyMachine(body);
 
         const MapData map = CurrentMapRow();
         if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");
@@ -615,7 +639,9 @@ void StageBuilder::PlacePersistentEventCharacters() {
         const engine::Ref<engine::GameObject> body = root.Checked().GetComponent<NamedSpawner>().Checked().Spawn(
             KindName(row), CharacterUtil::GetBodyDisplayName(row), place, entry.YawDegrees, *CharacterSpawner,
             IdText(id));
+        FillBodyBundle(body);
         BodyComponentOf(body).SetUp(id, 0);
+        SetUpBodyMachine(body);
     }
 }
 

@@ -95,6 +95,9 @@ void KindACharacter::BindMachineHooks(Machine& machine) { MakeSharedModules(mach
 
 void KindACharacter::BuildStateMachine(Machine& machine, bool option) {
     if (!Link) Link = GetComponent<KindACharacterLink>();
+    // A prefab cannot name the bundle: the link of a body made from one holds the character's own.
+    if (Link && !Link->MoverHolder) Link->MoverHolder = Components;
+    if (SelectableAtStart) SetSelectable(true);
     MakeSharedModules(machine);
     CommonTransitions(machine);
     BuildTransitions(machine);
@@ -103,7 +106,8 @@ void KindACharacter::BuildStateMachine(Machine& machine, bool option) {
 
 void KindACharacter::DescribeFields(engine::Fields<KindACharacter>& f) {
     f.Base<CharacterBase>()("Link", &KindACharacter::Link)("AllowDetach", &KindACharacter::AllowDetach)(
-        "FixedFacingPart", &KindACharacter::FixedFacingPart)("SoundRowId", &KindACharacter::SoundRowId);
+        "FixedFacingPart", &KindACharacter::FixedFacingPart)("SoundRowId", &KindACharacter::SoundRowId)(
+        "SelectableAtStart", &KindACharacter::SelectableAtStart);
 }
 
 }  // namespace orvane

@@ -47,6 +47,9 @@ public:
     engine::Ref<engine::GameObject> FixedFacingPart;
     // The body row whose sound set the character's own sounds come from.
     int64_t SoundRowId = 0;
+    // A body the player may take from the start (the character base's selectable flag, set by the
+    // set-up); otherwise only a body kept lying where it was downed is selectable.
+    bool SelectableAtStart = false;
     // Seconds spent down, kept across hits while lying; the downed states reset it when they end.
     float DownedTime = 0.0f;
 

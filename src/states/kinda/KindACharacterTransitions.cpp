@@ -633,7 +633,10 @@ void KindACharacter::FinishStateMachine(Machine& machine, bool restored) {
     const engine::Ref<CharacterStatusRegistry> registry = CharacterStatusRegistry::Instance();
     if (!registry) throw engine::NullReferenceException("There is no character status registry.");
     std::shared_ptr<CharacterStatus> status;
-    if (!registry->TryGetStatus(CharacterId(), status)) {
+    if (SelectableAtStart) {
+        // A body lying ready to be taken: the take-over (60) starts from the downed pose.
+        machine.SetStartState<KindADownedFrontState>();
+    } else if (!registry->TryGetStatus(CharacterId(), status)) {
         machine.SetStartState<KindADefaultState>();
     } else if (status->KeepsPosition) {
         // Kept lying where it was downed until the day changes.

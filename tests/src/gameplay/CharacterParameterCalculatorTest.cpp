@@ -123,6 +123,7 @@ TEST(CharacterParameterCalculatorFields, SetupHoldsEveryFieldAndTheFirstGroupRow
     EXPECT_EQ(c.WeaponId(), 14);
     EXPECT_EQ(c.IllustrationKey(), "t19");
     EXPECT_EQ(c.BodyNumber(), 15);
+    EXPECT_EQ(c.BodyId(), 15) << "the body id the game state's lists hold is the row's body number";
     EXPECT_EQ(c.CatalogueOrder(), 16);
     EXPECT_EQ(c.ParameterGroupKey(), 18);
     EXPECT_EQ(c.ModelVariant(), 23);

@@ -10,6 +10,8 @@
 
 #include "engine/serialization/Serialization.h"
 
+#include <functional>
+
 namespace cmdtest {
 namespace {
 
@@ -42,6 +44,52 @@ TEST_F(PlayerInputTest, TheLastCommandOfAFrameArrivesOneFrameLaterAndMovesArrive
         hero.Clear();
         Tap(c.button);
         EXPECT_EQ(hero.character->commands, (Commands{c.command}));
+    }
+}
+
+// The binder follows the controller: a body taken gets its commands and moves, a switch to another body
+// moves them on, and leaving a body for the partner gives them back to the partner.
+TEST_F(PlayerInputTest, TheInputFollowsTheBodyTakenAndReturnsToThePartnerOnRelease) {
+    Body other("Other", true);
+    partner.Drive(binder);
+    Frame();
+    partner.Clear();
+    hero.Clear();
+    const auto checkOf = [](const Body& body) { return body.object->GetComponent<ICharacterCheck>(); };
+    const auto attackAndMove = [this] {
+        Tap(pad->buttonWest());  // 17
+        pad->leftStick().QueueValue(Vector2(1.0f, 0.0f));
+        Frame();
+        pad->leftStick().QueueValue(Vector2(0.0f, 0.0f));
+        Frame();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> publish;
+        const Body* driven;
+    };
+    const Step steps[] = {
+        {"take-over",
+         [&] { controller->ControlledChanged.OnNext(CharacterData{hero.object->transform(), checkOf(hero)}); },
+         &hero},
+        {"switch to another body",
+         [&] {
+             controller->ReleasedCheck.OnNext(checkOf(hero));
+             controller->ControlledChanged.OnNext(CharacterData{other.object->transform(), checkOf(other)});
+         },
+         &other},
+        {"release", [&] { controller->ReleasedCheck.OnNext(checkOf(other)); }, &partner},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.publish();
+        for (const Body* body : {&partner, &hero, &other}) body->Clear();
+        attackAndMove();
+        for (const Body* body : {&partner, &hero, &other}) {
+            const bool driven = body == step.driven;
+            EXPECT_EQ(body->character->commands, driven ? Commands{17} : Commands{}) << body->object->name();
+            EXPECT_EQ(body->character->moves.empty(), !driven) << body->object->name();
+        }
     }
 }
 
