@@ -31,6 +31,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "states/kindc/KindCCharacter.h"
 #include "states/kindd/KindDCharacter.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
@@ -116,6 +117,7 @@ CharacterComponent& BodyComponentOf(const engine::Ref<engine::GameObject>& body)
     const engine::Ref<CharacterComponent> component = body.Checked().GetComponentInChildren<CharacterComponent>(true);
     return component.Checked();
 }
+
 
 void AddModelKeys(tsl::ordered_set<std::string>& keys, int64_t characterId) {
     const BodyData row = MasterDataHost::Instance()->Get<BodyData>(characterId);
@@ -348,6 +350,12 @@ void StageBuilder::SpawnPlayerObject() {
     group.Checked().AddMember(member.get(), 1.0f, 0.0f);
 }
 
+void StageBuilder::SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body) {
+    const engine::Ref<KindCCharacter> character = body.Checked().GetComponentInChildren<KindCCharacter>(true);
+    if (!character || character->GetMachine()) return;
+    character->Setup(character->KindCode, character->ConfigNumber(), false, true);
+}
+
 void StageBuilder::SetUpPartner(PlayerController& controller) {
     auto* soul = dynamic_cast<KindDCharacter*>(controller.Partner.get());
     if (!soul || soul->GetMachine()) return;
@@ -540,6 +548,7 @@ void StageBuilder::PlaceAreaCharacters() {
             static_cast<int32_t>(std::trunc(entry.Rotation.y)), *CharacterSpawner, IdText(id));
         CharacterComponent& component = BodyComponentOf(body);
         component.SetUp(id, entry.Flag ? 1 : 0);
+        SetUpPlacedMachine(body);
 
         const MapData map = CurrentMapRow();
         if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");

@@ -106,6 +106,10 @@ public:
     // Builds the machine of the controller's soul (its partner) when it has none yet, filling the
     // soul's status component from its own parts where they are unset; nothing without a soul.
     static void SetUpPartner(PlayerController& controller);
+    // Builds the machine of a placed kind-C character made from its prefab (it has none until
+    // then) once its status is set up: its own kind code and configuration, the main idle first.
+    // Nothing for a character of another kind or one that has its machine.
+    static void SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body);
     void SetUpBattleStage();
     void PlaceCharacters();
     void SpawnActiveBody(int64_t id, const engine::Vector3& position);
