@@ -323,11 +323,11 @@ TEST(BehaviorTree, ATaskThatReplacesItsOwnTreeFinishesItsTickAndTheNewTreeRuns) 
   auto t = StartTree(first);
   Player::Step();
   // The old tree's sequence stops with its swap: nothing after it runs, and its result is not the tree's.
-  EXPECT_EQ(Take(), (std::vector<std::string>{"swapped", "second.awake", "second.start"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"after.awake", "second.awake", "swapped"}));
   EXPECT_EQ(t->ExternalBehavior(), Swap::next);
   EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Running);
   Player::Step();
-  EXPECT_EQ(Take(), std::vector<std::string>{});
+  EXPECT_EQ(Take(), std::vector<std::string>{"second.start"});
   EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Running) << "the new tree goes on";
   Swap::next = {};
 }

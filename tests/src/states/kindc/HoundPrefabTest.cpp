@@ -100,7 +100,9 @@ TEST_F(HoundPrefabTest, HitsThroughItsLogLowerItsLifeAndEnoughOfThemDownIt) {
         log->Clear(claw);  // the next swing is a new hit
         Player::Step(DelayedHitFrames);
         EXPECT_EQ(Life(), std::max(0, start - hit * damage));
-        if (hit < needed) EXPECT_NE(character->CurrentStateId(), 77) << "still standing";
+        if (hit < needed) {
+            EXPECT_NE(character->CurrentStateId(), 77) << "still standing";
+        }
     }
     Player::Step(240);
     EXPECT_EQ(character->CurrentStateId(), 77) << character->CurrentStateName().value_or("");
