@@ -3,6 +3,7 @@
 #include "src/character/ai/AiFixture.h"
 #include "src/masterdata/Catalogs.h"
 
+#include "character/animation/GroundSurfaceEffects.h"
 #include "character/player/PlayerController.h"
 #include "field/stage/StageBuilder.h"
 #include "flow/battle/BattleFlowController.h"
@@ -24,6 +25,7 @@
 
 #include "addressables/Addressables.h"
 #include "bt/ExternalBehaviorTree.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/serialization/PrefabFile.h"
 
@@ -61,6 +63,11 @@ protected:
         Registry().RegisterObject(controller, PlayerController::ObjectName);
         controller->ControlledCharacter = body->character;
         controller->ControlledBody = body->object->transform();
+        // The ground the hound stands on (its body falls without one).
+        auto ground = GameObject::Create("Ground");
+        ground->set_tag(GroundSurfaceEffects::GroundTag);
+        ground->transform()->set_position(Vector3(0, -0.5f, 0));
+        ground->AddComponent<BoxCollider>()->set_size(Vector3(40, 1, 40));
         SpawnHound();
     }
     void TearDown() override {
