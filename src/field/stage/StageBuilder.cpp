@@ -1,5 +1,7 @@
 #include "field/stage/StageBuilder.h"
 
+#include "character/CharacterComponentBundle.h"
+
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
@@ -350,6 +352,14 @@ void StageBuilder::SpawnPlayerObject() {
     group.Checked().AddMember(member.get(), 1.0f, 0.0f);
 }
 
+void StageBuilder::BindStatusComponent(const engine::Ref<engine::GameObject>& body) {
+    const engine::Ref<CharacterBase> character = body.Checked().GetComponentInChildren<CharacterBase>(true);
+    const engine::Ref<CharacterComponent> component = body->GetComponentInChildren<CharacterComponent>(true);
+    if (!character || !component) return;
+    if (!character->Components) character->Components = std::make_shared<CharacterComponentBundle>();
+    if (!character->Components->Component) character->Components->Component = component;
+}
+
 void StageBuilder::SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body) {
     const engine::Ref<KindCCharacter> character = body.Checked().GetComponentInChildren<KindCCharacter>(true);
     if (!character || character->GetMachine()) return;
@@ -547,6 +557,7 @@ void StageBuilder::PlaceAreaCharacters() {
             KindName(row), CharacterUtil::GetBodyDisplayName(row), position,
             static_cast<int32_t>(std::trunc(entry.Rotation.y)), *CharacterSpawner, IdText(id));
         CharacterComponent& component = BodyComponentOf(body);
+        BindStatusComponent(body);
         component.SetUp(id, entry.Flag ? 1 : 0);
         SetUpPlacedMachine(body);
 

@@ -110,6 +110,10 @@ public:
     // then) once its status is set up: its own kind code and configuration, the main idle first.
     // Nothing for a character of another kind or one that has its machine.
     static void SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body);
+    // Names the body's character component in its character's bundle before the status set-up: the
+    // passive effects the set-up draws reach the status through it (a character made from a prefab
+    // has no bundle until its machine is built, and a stat passive then met a null status).
+    static void BindStatusComponent(const engine::Ref<engine::GameObject>& body);
     void SetUpBattleStage();
     void PlaceCharacters();
     void SpawnActiveBody(int64_t id, const engine::Vector3& position);

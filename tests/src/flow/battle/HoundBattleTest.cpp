@@ -88,6 +88,7 @@ protected:
         hound = Object::Instantiate(Ref<GameObject>(prefab.get()));
         hound->transform()->SetPositionAndRotation(Vector3(4, 0, 0), Quaternion::Euler(0, 270, 0));
         Physics::SyncTransforms();
+        StageBuilder::BindStatusComponent(hound);
         hound->GetComponent<StatusSetup>()->SetUp(HoundId, 0);
         StageBuilder::SetUpPlacedMachine(hound);
         character = hound->GetComponent<KindCCharacter>();

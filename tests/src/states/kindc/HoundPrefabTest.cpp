@@ -9,6 +9,7 @@
 #include "foundation/character/HitDefinition.h"
 #include "presentation/time/TimerManager.h"
 
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/serialization/PrefabFile.h"
 
@@ -50,6 +51,7 @@ protected:
         hound = Object::Instantiate(Ref<GameObject>(prefab.get()));
         hound->transform()->set_position(Vector3(4.0f, 0.0f, 0.0f));
         Physics::SyncTransforms();
+        StageBuilder::BindStatusComponent(hound);
         hound->GetComponent<StatusSetup>()->SetUp(HoundId, 0);
         StageBuilder::SetUpPlacedMachine(hound);
         Player::Step();
@@ -83,6 +85,22 @@ TEST_F(HoundPrefabTest, TheHoundStandsInTheMainIdleWithTheLifeOfItsRows) {
     const auto* machine = character->GetMachine();
     StageBuilder::SetUpPlacedMachine(hound);
     EXPECT_EQ(character->GetMachine(), machine);
+}
+
+TEST_F(HoundPrefabTest, EveryDrawOfItsPassiveSkillsSetsItUp) {
+    // The set-up draws the body's passive skills; a stat passive reaches the status through the
+    // character's bundle, which a prefab's character has only once the stage has bound it.
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::InitState(static_cast<int32_t>(seed));
+        CharacterStatusRegistry::Instance()->Clear();
+        const auto before = Player::exceptionsCaught();
+        EXPECT_NO_THROW(SpawnHound());
+        EXPECT_EQ(Player::exceptionsCaught(), before);
+        EXPECT_EQ(hound->GetComponent<KindCCharacter>()->CurrentStateId(), 9);
+        Object::DestroyImmediate(hound.get());
+        hound = {};
+    }
 }
 
 TEST_F(HoundPrefabTest, HitsThroughItsLogLowerItsLifeAndEnoughOfThemDownIt) {
