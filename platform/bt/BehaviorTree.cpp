@@ -41,6 +41,7 @@ bool BehaviorTree::Build() {
 
 void BehaviorTree::Drop() {
   if (root_) root_->Abort();
+  if (ticking_ && root_) retired_.push_back(std::move(root_));
   root_.reset();
   status_ = TaskStatus::Inactive;
   paused_ = false;
@@ -128,7 +129,20 @@ void BehaviorTree::OnDisable() { DisableBehavior(pauseWhenDisabled_); }
 
 void BehaviorTree::Update() {
   if (status_ != TaskStatus::Running || paused_ || !root_) return;
-  const TaskStatus s = root_->Run();
+  TaskStatus s = TaskStatus::Inactive;
+  {
+    struct Tick {
+      bool& flag;
+      ~Tick() { flag = false; }
+    } tick{ticking_};
+    ticking_ = true;
+    s = root_->Run();
+  }
+  if (!retired_.empty()) {
+    // The tree was replaced or dropped by one of its own tasks: what ran is gone now.
+    retired_.clear();
+    return;
+  }
   if (s == TaskStatus::Running) return;
   // A completed root starts again on the next tick when the tree restarts on completion.
   if (!restartWhenComplete_) status_ = s;

@@ -67,6 +67,10 @@ class BehaviorTree : public engine::MonoBehaviour {
   std::unique_ptr<Task> root_;
   TaskStatus status_ = TaskStatus::Inactive;
   bool paused_ = false;
+  // While a tick runs, a dropped tree is kept here until the tick has returned (a task may replace
+  // the tree it runs in); the tick's result then belongs to no tree.
+  bool ticking_ = false;
+  std::vector<std::unique_ptr<Task>> retired_;
 };
 
 // The kit's random draws, from the engine's one seeded source.

@@ -5,11 +5,13 @@ namespace bt {
 namespace {
 
 // Runs children in order from `index` until one returns `stop` (returned) or all return the other
-// result (`done`); the running child is remembered, so the next tick resumes it directly.
-[[gnu::always_inline]] inline TaskStatus RunInOrder(std::vector<std::unique_ptr<Task>>& children, size_t& index,
-                                                 Task*& running, TaskStatus stop, TaskStatus done) {
+// result (`done`); the running child is remembered, so the next tick resumes it directly. A child
+// that ended the composite (its tree was replaced or dropped) ends the run with its result.
+[[gnu::always_inline]] inline TaskStatus RunInOrder(const Task& self, std::vector<std::unique_ptr<Task>>& children,
+                                                 size_t& index, Task*& running, TaskStatus stop, TaskStatus done) {
   if (Task* child = running) {
     const TaskStatus s = child->Run();
+    if (self.Status() != TaskStatus::Running) return s;
     if (s == TaskStatus::Running) return s;
     running = nullptr;
     if (s == stop) return s;
@@ -18,6 +20,7 @@ namespace {
   for (; index < children.size(); ++index) {
     Task* child = children[index].get();
     const TaskStatus s = child->Run();
+    if (self.Status() != TaskStatus::Running) return s;
     if (s == TaskStatus::Running) {
       running = child;
       return s;
@@ -30,11 +33,11 @@ namespace {
 }  // namespace
 
 TaskStatus Sequence::Tick() {
-  return RunInOrder(children_, index_, running_, TaskStatus::Failure, TaskStatus::Success);
+  return RunInOrder(*this, children_, index_, running_, TaskStatus::Failure, TaskStatus::Success);
 }
 
 TaskStatus Selector::Tick() {
-  return RunInOrder(children_, index_, running_, TaskStatus::Success, TaskStatus::Failure);
+  return RunInOrder(*this, children_, index_, running_, TaskStatus::Success, TaskStatus::Failure);
 }
 
 void Parallel::OnStart() { results_.assign(children_.size(), TaskStatus::Inactive); }
@@ -44,6 +47,7 @@ TaskStatus Parallel::Tick() {
   for (size_t i = 0; i < children_.size(); ++i) {
     if (results_[i] == TaskStatus::Success) continue;
     results_[i] = children_[i]->Run();
+    if (Status() != TaskStatus::Running) return results_[i];
     if (results_[i] == TaskStatus::Failure) {
       for (auto& c : children_) c->Abort();
       return TaskStatus::Failure;

@@ -8,6 +8,8 @@ TaskStatus Task::Run() {
     OnStart();
   }
   const TaskStatus s = Tick();
+  // Aborted during its own tick (its tree was replaced or dropped): it has ended already.
+  if (status_ != TaskStatus::Running) return s;
   if (s != TaskStatus::Running) {
     status_ = s;
     OnEnd();

@@ -219,8 +219,11 @@ TaskStatus JoinBattleTask::OnUpdate() {
     if (!tagsMatch && !active) {
         if (!battle) return TaskStatus::Failure;
         battle->EncounterValue = battleParameter;
+        // The battle's set-up loads the unit's battle behaviour, which may replace this tree: what
+        // this task needs afterwards is held here first.
+        const engine::Ref<CharacterBase> self = character;
         battle->Begin(battleMode);
-        battle->RegisterSpawnedUnit(character);
+        battle->RegisterSpawnedUnit(self);
         return TaskStatus::Success;
     }
     if (!active) return TaskStatus::Failure;

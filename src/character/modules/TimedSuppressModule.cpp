@@ -22,7 +22,8 @@ void TimedSuppressModule::OnEnter() {
     const AttackSpec* attack = character_->LastAttack.get();
     if (!attack) return;
     const float rate = attack->Rate();
-    if (rate <= 0.0f) return;
+    // A hit whose attacker is gone (or that had none) has no side to push away from.
+    if (rate <= 0.0f || !attack->Attacker) return;
     mover_->SetUseRootMotion(false);
     suppressed_ = true;
     const float away = character_->transform()->position().x - attack->Attacker->transform()->position().x;

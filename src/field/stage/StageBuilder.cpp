@@ -1,5 +1,7 @@
 #include "field/stage/StageBuilder.h"
 
+#include "character/CharacterComponentBundle.h"
+
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
@@ -33,6 +35,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "states/kinda/KindACharacter.h"
+#include "states/kindc/KindCCharacter.h"
 #include "states/kindd/KindDCharacter.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
@@ -119,23 +122,6 @@ CharacterComponent& BodyComponentOf(const engine::Ref<engine::GameObject>& body)
     return component.Checked();
 }
 
-// A kind-A body made from its prefab builds its machine once its status is set up, with the kind and
-// variant its prefab gives. A body without a status set-up (a plain stand-in) or with a machine
-// already is left as it is.
-// Before its status set-up: the passive effects the set-up makes reach the status through the
-// character's component bundle, which a body made from a prefab has only once it is filled.
-void FillBodyBundle(const engine::Ref<engine::GameObject>& body) {
-    const engine::Ref<CharacterBase> character = body.Checked().GetComponentInChildren<CharacterBase>(true);
-    if (!character) return;
-    if (const engine::Ref<StatusSetup> status = character->GetComponent<StatusSetup>())
-        FsmCharacterRoutines::FillComponentBundle(*character, status);
-}
-
-void SetUpBodyMachine(const engine::Ref<engine::GameObject>& body) {
-    const engine::Ref<KindACharacter> character = body.Checked().GetComponentInChildren<KindACharacter>(true);
-    if (!character || character->GetMachine() || !character->GetComponent<StatusSetup>()) return;
-    character->Setup(character->KindCode, character->ConfigNumber(), false, false);
-}
 
 void AddModelKeys(tsl::ordered_set<std::string>& keys, int64_t characterId) {
     const BodyData row = MasterDataHost::Instance()->Get<BodyData>(characterId);
@@ -368,6 +354,24 @@ void StageBuilder::SpawnPlayerObject() {
     group.Checked().AddMember(member.get(), 1.0f, 0.0f);
 }
 
+void StageBuilder::BindStatusComponent(const engine::Ref<engine::GameObject>& body) {
+    const engine::Ref<CharacterBase> character = body.Checked().GetComponentInChildren<CharacterBase>(true);
+    const engine::Ref<CharacterComponent> component = body->GetComponentInChildren<CharacterComponent>(true);
+    if (!character || !component) return;
+    FsmCharacterRoutines::FillComponentBundle(*character, component);
+}
+
+void StageBuilder::SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body) {
+    if (const engine::Ref<KindACharacter> character = body.Checked().GetComponentInChildren<KindACharacter>(true)) {
+        if (!character->GetMachine() && character->GetComponent<StatusSetup>())
+            character->Setup(character->KindCode, character->ConfigNumber(), false, false);
+        return;
+    }
+    const engine::Ref<KindCCharacter> character = body->GetComponentInChildren<KindCCharacter>(true);
+    if (!character || character->GetMachine()) return;
+    character->Setup(character->KindCode, character->ConfigNumber(), false, true);
+}
+
 void StageBuilder::SetUpPartner(PlayerController& controller) {
     auto* soul = dynamic_cast<KindDCharacter*>(controller.Partner.get());
     if (!soul || soul->GetMachine()) return;
@@ -561,9 +565,9 @@ void StageBuilder::PlaceAreaCharacters() {
             KindName(row), CharacterUtil::GetBodyDisplayName(row), position,
             static_cast<int32_t>(std::trunc(entry.Rotation.y)), *CharacterSpawner, IdText(id));
         CharacterComponent& component = BodyComponentOf(body);
-        FillBodyBundle(body);
+        BindStatusComponent(body);
         component.SetUp(id, entry.Flag ? 1 : 0);
-        SetUpBodyMachine(body);
+        SetUpPlacedMachine(body);
 
         const MapData map = CurrentMapRow();
         if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");

@@ -106,6 +106,14 @@ public:
     // Builds the machine of the controller's soul (its partner) when it has none yet, filling the
     // soul's status component from its own parts where they are unset; nothing without a soul.
     static void SetUpPartner(PlayerController& controller);
+    // Builds the machine of a placed character made from its prefab (it has none until then) once
+    // its status is set up, with its own kind code and configuration: a kind-A body with a status
+    // set-up, a kind-C character in its main idle. Nothing for another kind or one that has its machine.
+    static void SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body);
+    // Fills the character's component bundle from its own parts before the status set-up: the
+    // passive effects the set-up draws reach the status through it (a character made from a prefab
+    // has no bundle until its machine is built, and a stat passive then met a null status).
+    static void BindStatusComponent(const engine::Ref<engine::GameObject>& body);
     void SetUpBattleStage();
     void PlaceCharacters();
     void SpawnActiveBody(int64_t id, const engine::Vector3& position);

@@ -47,9 +47,23 @@ struct Echo : bt::Action {
   static void DescribeFields(bt::TaskFields<Echo>& f) { f("in", &Echo::in)("out", &Echo::out); }
 };
 
+// Installs the next tree in its own tree component, then reads its own field and ends with it
+// (a task that begins a battle replaces the tree it runs in this way).
+struct Swap : bt::Action {
+  static inline Ref<bt::ExternalBehaviorTree> next;
+  int result = 1;
+  TaskStatus OnUpdate() override {
+    gameObject()->GetComponent<bt::BehaviorTree>()->SetExternalBehavior(next);
+    Journal().push_back("swapped");
+    return result ? TaskStatus::Success : TaskStatus::Failure;
+  }
+  static void DescribeFields(bt::TaskFields<Swap>& f) { f("result", &Swap::result); }
+};
+
 const bool registered = [] {
   bt::TaskRegistry::Register<Step>("Step");
   bt::TaskRegistry::Register<Echo>("Echo");
+  bt::TaskRegistry::Register<Swap>("Swap");
   return true;
 }();
 
@@ -301,6 +315,21 @@ TEST(BehaviorTree, AnExternalTreeSwappedAtRunTimeReplacesTheRunningOne) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"first.end", "second.awake", "second.start"}));
   EXPECT_EQ(t->ExternalBehavior(), second);
   EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Running);
+}
+
+TEST(BehaviorTree, ATaskThatReplacesItsOwnTreeFinishesItsTickAndTheNewTreeRuns) {
+  auto first = Tree(R"({"root": {"type": "Sequence", "children": [{"type": "Swap"}, {"type": "Step", "name": "after"}]}})");
+  Swap::next = Tree(R"({"root": {"type": "Step", "name": "second", "fields": {"frames": 100}}})");
+  auto t = StartTree(first);
+  Player::Step();
+  // The old tree's sequence stops with its swap: nothing after it runs, and its result is not the tree's.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"after.awake", "second.awake", "swapped"}));
+  EXPECT_EQ(t->ExternalBehavior(), Swap::next);
+  EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Running);
+  Player::Step();
+  EXPECT_EQ(Take(), std::vector<std::string>{"second.start"});
+  EXPECT_EQ(t->ExecutionStatus(), TaskStatus::Running) << "the new tree goes on";
+  Swap::next = {};
 }
 
 TEST(BehaviorTree, UnsoundAssetsAreRefusedWithWhereAndWhy) {

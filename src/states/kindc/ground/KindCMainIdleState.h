@@ -74,6 +74,9 @@ protected:
         Send(command);
     }
     void OnExit() override { idleChosen_ = false; }
+    // A character standing in its idle can be struck: the hit goes to the common resolution, as in
+    // the reaction states (without it a placed enemy took no hit until something else moved it).
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { Resolve(attack); }
 
 private:
     bool idleChosen_ = false;

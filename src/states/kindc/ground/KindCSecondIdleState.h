@@ -43,6 +43,9 @@ protected:
         if (attackOver && command == 17) return;
         Send(command);
     }
+    // A character standing in its idle can be struck: the hit goes to the common resolution, as in
+    // the reaction states (without it a placed enemy took no hit until something else moved it).
+    void OnHitReceived(const std::shared_ptr<AttackSpec>& attack) override { Resolve(attack); }
 };
 
 }  // namespace orvane
