@@ -404,9 +404,9 @@ void StageBuilder::SpawnActiveBody(int64_t id, const engine::Vector3& position) 
         KindName(row), CharacterUtil::GetBodyDisplayName(row), place, 90, *CharacterSpawner, IdText(id));
     body.Checked().set_tag(ActiveBodyTag);
     CharacterComponent& component = BodyComponentOf(body);
-    FillBodyBundle(body);
+    BindStatusComponent(body);
     component.SetUp(id, 0);
-    SetUpBodyMachine(body);
+    SetUpPlacedMachine(body);
     Player().ReleaseTo(body);
     CharacterStatusRegistry::Instance()->AttachActiveBody(root);
     if (auto* setup = dynamic_cast<StatusSetup*>(&component))
@@ -643,9 +643,9 @@ void StageBuilder::PlacePersistentEventCharacters() {
         const engine::Ref<engine::GameObject> body = root.Checked().GetComponent<NamedSpawner>().Checked().Spawn(
             KindName(row), CharacterUtil::GetBodyDisplayName(row), place, entry.YawDegrees, *CharacterSpawner,
             IdText(id));
-        FillBodyBundle(body);
+        BindStatusComponent(body);
         BodyComponentOf(body).SetUp(id, 0);
-        SetUpBodyMachine(body);
+        SetUpPlacedMachine(body);
     }
 }
 
