@@ -166,9 +166,10 @@ bool CharacterStateSupport::ApplyDamage(CharacterBase& owner, const AttackSpec& 
     }
     sendReaction(IsHitFromFront(owner, hit) ? 73 : 75);
     if (attacker) {
+        // A body without a reward range (one made from a prefab has none) earns nothing; the defeat
+        // itself stands.
         StatusSetup& attackerParameters = Parameters(*attacker);
-        if (!attackerParameters.RewardRange) throw engine::NullReferenceException("The attacker has no reward range.");
-        attackerParameters.RewardRange->Add(attackerParameters.RewardAmount);
+        if (attackerParameters.RewardRange) attackerParameters.RewardRange->Add(attackerParameters.RewardAmount);
     }
     return true;
 }

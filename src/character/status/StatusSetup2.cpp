@@ -80,6 +80,9 @@ void StatusSetup2::SetUp(int64_t level, int32_t variant) {
     CounterA = std::make_shared<SoulCounterAStat>(0, StatCeiling, GameState::SoulCounterA);
     TrunkLevel = std::make_shared<TrunkLevelStat>(0, StatCeiling, GameState::TrunkStep);
     CounterB = std::make_shared<SoulCounterBStat>(0, StatCeiling, GameState::SoulCounterB);
+    // The player's hits are graded by the soul's purification: the damage curve adds it, and it
+    // lowers the wear a defeat costs the body taken.
+    WearStat = Purification;
     const engine::Ref<CharacterBase> owner = Owner ? Owner : GetComponent<CharacterBase>();
     if (owner) owner->SetUpAppearance(0, 0, false, 0);
 }

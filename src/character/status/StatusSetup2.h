@@ -47,7 +47,8 @@ public:
     std::shared_ptr<SoulCounterBStat> CounterB;
     std::shared_ptr<StrengthLevelStat> StrengthLevel;
     std::shared_ptr<TrunkLevelStat> TrunkLevel;
-    // Filled with the soul's stats by their set-up.
+    // The stat a player's hit is graded by (the damage curve's base, the wear of a body): the soul's
+    // purification, set with the other stats.
     std::shared_ptr<ModifiedStat> WearStat;
 
 protected:

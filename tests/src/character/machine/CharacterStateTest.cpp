@@ -211,6 +211,11 @@ TEST_F(ApplyDamageTest, ADefeatCostsTheSwitchValueSendsTheBackReactionAndRewards
     attacker.parameters->Profile.SwitchValue = 30.0f;
     EXPECT_TRUE(Apply());
     EXPECT_FLOAT_EQ(attacker.parameters->Profile.SwitchValue, 0.0f) << "never below 0";
+
+    // An attacker without a reward range earns nothing, and the defeat still stands.
+    attacker.parameters->RewardRange.reset();
+    EXPECT_TRUE(Apply());
+    EXPECT_EQ(victim.Machine().LastEvent(), ToEvent(75));
 }
 
 TEST_F(ApplyDamageTest, BothListsOfOwnedEffectItemsLowerTheSwitchCost) {

@@ -321,6 +321,9 @@ TEST_F(StatusSetupTest, TheSoulIsBuiltFromTheGameStateAndWrittenBack) {
     EXPECT_EQ(soul->Strength->Value(), 7);
     EXPECT_EQ(soul->Trunk->Value(), 9);
     EXPECT_EQ(soul->Level->Maximum(), 4);
+    // A player's hit is graded by the soul's purification (without it every hit of the player threw).
+    ASSERT_TRUE(soul->WearStat);
+    EXPECT_EQ(soul->WearStat, soul->Purification);
     EXPECT_EQ(soul->GetGaugeStat()->Value(), 40);
     soul->Experience->SetValue(170);
     soul->Gauge->SetValue(55);
