@@ -5,7 +5,7 @@
 // loads it back; the save-load script does that through the system menu's save and load screens,
 // and the runner prints its steps instead. Every milestone of the play is named as it is reached;
 // a script with a sibling .milestones list must reach those in order (docs/play-through.md). The
-// summary ends with the state checksum (docs/replays.md).
+// summary ends with the play digest and the state checksum (docs/play-through.md, docs/replays.md).
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -26,6 +26,7 @@
 #include "FieldReport.h"
 #include "MapReport.h"
 #include "MilestoneReport.h"
+#include "PlayDigest.h"
 #include "RoadReport.h"
 #include "SaveLoadReport.h"
 #include "addressables/Addressables.h"
@@ -498,6 +499,9 @@ int Run(int argc, char** argv) {
   std::printf("day: %d\n", orvane::GameState::DayNumber);
   std::printf("flags: %zu\n", orvane::GameState::Flags.Counters.size());
   std::printf("bodies: %zu\n", orvane::GameState::BodyIdListA.size());
+  const auto playDigest = runner::PlayDigest(orvane::GlobalGameState::CurrentMapId(),
+                                            runner::FieldReport::ControlledPosition().value_or(engine::Vector3()));
+  std::printf("play digest: %s\n", playDigest ? orvane::StateChecksum::ToText(*playDigest).c_str() : "none");
   std::printf("checksum: %s\n", orvane::StateChecksum::ToText(orvane::StateChecksum::Take()).c_str());
   // Quit as the engine does: the quit handlers close the platform services, then every object goes
   // (the store connection shuts the client down).

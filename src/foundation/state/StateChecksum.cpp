@@ -209,6 +209,12 @@ std::uint64_t StateChecksum::Take() {
     return d.Finish();
 }
 
+std::uint64_t StateChecksum::OfBytes(std::span<const std::uint8_t> bytes) {
+    Digest d;
+    d.Bytes(bytes.data(), bytes.size());
+    return d.Finish();
+}
+
 std::string StateChecksum::ToText(std::uint64_t digest) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));

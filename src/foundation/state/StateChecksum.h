@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace orvane {
@@ -13,6 +14,8 @@ namespace orvane {
 class StateChecksum {
 public:
     static std::uint64_t Take();
+    // The same digest over bytes (a packed save, say).
+    static std::uint64_t OfBytes(std::span<const std::uint8_t> bytes);
     // Sixteen lower-case hex digits.
     static std::string ToText(std::uint64_t digest);
 };

@@ -1,7 +1,8 @@
 // The milestone timeline and the bundled play-through: a script's sibling .milestones list is checked
 // in order (a milestone not reached, one out of order or a line that is none ends the run non-zero
 // naming it); the play-through script plays from the boot to the ending twice with one checksum; the
-// continue script loads the save made at the save point and reaches the ending with that checksum.
+// continue script loads the save made at the save point and reaches the ending with the whole run's
+// play digest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +212,11 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   const std::string checksum = SummaryValue(first.out, "checksum");
   EXPECT_TRUE(std::regex_match(checksum, std::regex("[0-9a-f]{16}"))) << first.out;
   EXPECT_EQ(SummaryValue(second.out, "checksum"), checksum);
+  // The play digest comes just before the checksum, which ends the summary; the save time (the wall
+  // clock) is not in it.
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("\nplay digest: [0-9a-f]{16}\nchecksum: [0-9a-f]{16}\n$")))
+      << first.out;
+  EXPECT_EQ(SummaryValue(second.out, "play digest"), SummaryValue(first.out, "play digest"));
 }
 
 TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnToTheSameEnding) {
@@ -233,6 +239,11 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   const std::vector<std::string> after(fromSave + 1, wholeMilestones.end());
   EXPECT_TRUE(ReachedInOrder(out, after));
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(out, name), value) << name;
+  // So is what a save of it holds: the play digest is the whole run's, though the state checksum is
+  // not (the whole run holds what no save carries).
+  const std::string playDigest = SummaryValue(whole.out, "play digest");
+  EXPECT_TRUE(std::regex_match(playDigest, std::regex("[0-9a-f]{16}"))) << whole.out;
+  EXPECT_EQ(SummaryValue(out, "play digest"), playDigest);
   const std::string again =
       RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data("again"), status);
   ASSERT_EQ(status, 0) << again;

@@ -111,14 +111,15 @@ TEST_F(RunnerReplayTest, TheChecksumOptionTakesAWholeNumberFromOne) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
 
-    // Every 100th frame and the summary's last line; the summary's other lines stay.
+    // Every 100th frame and the summary's last line; the summary's other lines stay (no game runs at
+    // the title, so there is no saved play to digest).
     const std::string run =
         support::RunRunner("--log-level off --input none --checksum-every 100 --data-dir " + (root_ / "t").string(), status);
     EXPECT_EQ(status, 0) << run;
     const Checksums sums = ChecksumsOf(run);
     ASSERT_FALSE(sums.frames.empty()) << run;
     for (size_t i = 0; i < sums.frames.size(); ++i) EXPECT_EQ(sums.frames[i], 100 * static_cast<int>(i + 1));
-    EXPECT_TRUE(std::regex_search(run, std::regex("bodies: [0-9]+\nchecksum: [0-9a-f]{16}\n$"))) << run;
+    EXPECT_TRUE(std::regex_search(run, std::regex("bodies: [0-9]+\nplay digest: none\nchecksum: [0-9a-f]{16}\n$"))) << run;
 }
 
 }  // namespace runner_replay_test
