@@ -1,6 +1,8 @@
 // The character kinds as content makes them: a prefab names the kind by its type name.
 #include "KindDFixture.h"
 
+#include "character/status/StatusSetup2.h"
+
 #include "states/kinda/KindACharacter.h"
 #include "states/kinda/KindAVariantCharacter.h"
 #include "states/kindb/KindBCharacter.h"
@@ -148,6 +150,8 @@ TEST(KindPrefabTest, TheBundledPlayersSoulIsSetUpByTheStageAndMoves) {
     const Ref<KindDCharacter> soul = player->Partner.As<KindDCharacter>();
     ASSERT_TRUE(soul);
     EXPECT_EQ(soul->CurrentStateId(), -1) << "no machine before the stage sets it up";
+    // The soul's status sets itself up from master data, which this scene has none of.
+    if (const auto status = soul->GetComponent<StatusSetup2>()) status->set_enabled(false);
 
     StageBuilder::SetUpPartner(*player);
     const auto before = Player::exceptionsCaught();
