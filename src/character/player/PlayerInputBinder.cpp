@@ -92,6 +92,16 @@ void PlayerInputBinder::FollowControl() {
                 Bind(*partner);
         })
         .AddTo(this);
+    // A body taken before this start (the active body a loaded save spawns) is bound on the first
+    // update, once the starts of this frame (the partner's own binding among them) have run.
+    bindControlledPending_ = true;
+}
+
+void PlayerInputBinder::BindControlledOnce() {
+    if (!bindControlledPending_) return;
+    bindControlledPending_ = false;
+    const engine::Ref<PlayerController> controller = Relay ? Relay->Controller : engine::Ref<PlayerController>();
+    if (controller && controller->ControlledCheck) Bind(*controller->ControlledCheck);
 }
 
 void PlayerInputBinder::PollMove() {

@@ -54,7 +54,10 @@ public:
     void Start() override { FollowControl(); }
     void OnEnable() override { Subscribe(); }
     void OnDisable() override { Unsubscribe(); }
-    void Update() override { PollMove(); }
+    void Update() override {
+        BindControlledOnce();
+        PollMove();
+    }
 
     static void DescribeFields(engine::Fields<PlayerInputBinder>& f) { f("Relay", &PlayerInputBinder::Relay); }
 
@@ -67,6 +70,9 @@ private:
     };
 
     static GameplayActions Actions();
+    // Binds the body the controller drives when the follow began with one already taken.
+    void BindControlledOnce();
+    bool bindControlledPending_ = false;
     void Add(ActionEvent& event, std::function<void()> handler);
     // 63 instead of the attack while the modifier is held and the move vector is at rest.
     void PublishAttack(int32_t command);

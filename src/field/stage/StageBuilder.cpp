@@ -403,6 +403,10 @@ void StageBuilder::SpawnActiveBody(int64_t id, const engine::Vector3& position) 
     const engine::Ref<engine::GameObject> body = root.Checked().GetComponent<NamedSpawner>().Checked().Spawn(
         KindName(row), CharacterUtil::GetBodyDisplayName(row), place, 90, *CharacterSpawner, IdText(id));
     body.Checked().set_tag(ActiveBodyTag);
+    // The body the player drives stands: a body whose prefab lays it down ready to be taken does not
+    // start lying here.
+    if (const engine::Ref<KindACharacter> kindA = body->GetComponentInChildren<KindACharacter>(true))
+        kindA->SelectableAtStart = false;
     CharacterComponent& component = BodyComponentOf(body);
     BindStatusComponent(body);
     component.SetUp(id, 0);

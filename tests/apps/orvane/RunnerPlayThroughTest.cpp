@@ -229,13 +229,9 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   const std::string out = RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
-  // Continue takes the latest save (the whole run's own slot is written again after its battle); the
-  // load screen then loads the save point's slot 1.
-  EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot [0-9] into scene Forest_Night at frame [0-9]+\n")))
+  EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Night at frame [0-9]+\n")))
       << out;
-  // One error: the hound's defeat on this road draws a drop, and the field has no pickup prefabs to
-  // place it with (the whole run draws none).
-  EXPECT_TRUE(support::Has(out, "errors logged: 1")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   // The play after the save point is the whole run's: its milestones and the state at the ending.
   const std::vector<std::string> wholeMilestones = PrintedMilestones(whole.out);
   const auto fromSave = std::find(wholeMilestones.begin(), wholeMilestones.end(), "save slot 1");
@@ -243,14 +239,14 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   const std::vector<std::string> after(fromSave + 1, wholeMilestones.end());
   EXPECT_TRUE(ReachedInOrder(out, after));
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(out, name), value) << name;
-  // What a save of it holds is not the whole run's: the battle after the save point draws from the
-  // random source, which no save carries. Two continues from one save give one digest and checksum.
-  const std::string playDigest = SummaryValue(out, "play digest");
-  EXPECT_TRUE(std::regex_match(playDigest, std::regex("[0-9a-f]{16}"))) << out;
+  // So is what a save of it holds: the play digest is the whole run's, though the state checksum is
+  // not (the whole run holds what no save carries).
+  const std::string playDigest = SummaryValue(whole.out, "play digest");
+  EXPECT_TRUE(std::regex_match(playDigest, std::regex("[0-9a-f]{16}"))) << whole.out;
+  EXPECT_EQ(SummaryValue(out, "play digest"), playDigest);
   const std::string again =
       RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data("again"), status);
   ASSERT_EQ(status, 0) << again;
-  EXPECT_EQ(SummaryValue(again, "play digest"), playDigest);
   EXPECT_EQ(SummaryValue(again, "checksum"), SummaryValue(out, "checksum"));
 }
 

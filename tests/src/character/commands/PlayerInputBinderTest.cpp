@@ -93,6 +93,22 @@ TEST_F(PlayerInputTest, TheInputFollowsTheBodyTakenAndReturnsToThePartnerOnRelea
     }
 }
 
+// A body the controller already drives when the binder starts (the active body a loaded save spawns)
+// gets the input on the binder's first update, though the partner's own start bound it first.
+TEST_F(PlayerInputTest, ABodyTakenBeforeTheBinderStartsGetsTheInputOnItsFirstUpdate) {
+    Body other("Other", true);
+    controller->ControlledCheck = other.object->GetComponent<ICharacterCheck>();
+    const Ref<PlayerInputBinder> late = GameObject::Create("LateInput")->AddComponent<PlayerInputBinder>();
+    late->Relay = relay;
+    partner.Drive(late);
+    Frame();
+    partner.Clear();
+    other.Clear();
+    Tap(pad->buttonWest());  // 17
+    EXPECT_EQ(other.character->commands, Commands{17});
+    EXPECT_TRUE(partner.character->commands.empty());
+}
+
 TEST_F(PlayerInputTest, TheStickIsDeadZonedPerAxisAndAStickAtRestPublishesOnce) {
     const float m = inputsys::InputSystem::settings().defaultDeadzoneMin();
     pad->leftStick().QueueValue(Vector2(m * 0.5f, -m * 0.5f));
