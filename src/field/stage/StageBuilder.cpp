@@ -122,7 +122,6 @@ CharacterComponent& BodyComponentOf(const engine::Ref<engine::GameObject>& body)
     return component.Checked();
 }
 
-
 void AddModelKeys(tsl::ordered_set<std::string>& keys, int64_t characterId) {
     const BodyData row = MasterDataHost::Instance()->Get<BodyData>(characterId);
     if (!row) return;
