@@ -75,8 +75,12 @@ void PlayerInputBinder::OnSwitchReleased() {
     Relay->EndSwitch(Commands);
 }
 
+engine::Ref<PlayerController> PlayerInputBinder::Controller() const {
+    return Relay ? Relay->Controller : engine::Ref<PlayerController>();
+}
+
 void PlayerInputBinder::FollowControl() {
-    const engine::Ref<PlayerController> controller = Relay ? Relay->Controller : engine::Ref<PlayerController>();
+    const engine::Ref<PlayerController> controller = Controller();
     if (!controller) return;
     controller->ControlledChanged
         .Subscribe([this](const CharacterData& data) {
@@ -100,7 +104,7 @@ void PlayerInputBinder::FollowControl() {
 void PlayerInputBinder::BindControlledOnce() {
     if (!bindControlledPending_) return;
     bindControlledPending_ = false;
-    const engine::Ref<PlayerController> controller = Relay ? Relay->Controller : engine::Ref<PlayerController>();
+    const engine::Ref<PlayerController> controller = Controller();
     if (controller && controller->ControlledCheck) Bind(*controller->ControlledCheck);
 }
 

@@ -70,6 +70,8 @@ private:
     };
 
     static GameplayActions Actions();
+    // The relay's player controller; none without a relay.
+    engine::Ref<PlayerController> Controller() const;
     // Binds the body the controller drives when the follow began with one already taken.
     void BindControlledOnce();
     bool bindControlledPending_ = false;
