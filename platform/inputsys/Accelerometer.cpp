@@ -3,7 +3,7 @@
 namespace inputsys {
 
 namespace {
-Accelerometer*& Current() {
+Accelerometer*& CurrentAccelerometer() {
   static Accelerometer* a = nullptr;
   return a;
 }
@@ -26,10 +26,10 @@ Accelerometer::Accelerometer() : InputDevice({"Accelerometer", "Sensor"}) {
   acceleration_ = AddChild<Vector3Control>("acceleration");
 }
 Accelerometer::~Accelerometer() { OnRemoved(); }
-Accelerometer* Accelerometer::current() { return Current(); }
-void Accelerometer::MakeCurrent() { Current() = this; }
+Accelerometer* Accelerometer::current() { return CurrentAccelerometer(); }
+void Accelerometer::MakeCurrent() { CurrentAccelerometer() = this; }
 void Accelerometer::OnRemoved() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentAccelerometer() == this) CurrentAccelerometer() = nullptr;
 }
 
 }  // namespace inputsys

@@ -9,7 +9,7 @@
 namespace inputsys {
 
 namespace {
-Gamepad*& Current() {
+Gamepad*& CurrentGamepad() {
   static Gamepad* g = nullptr;
   return g;
 }
@@ -39,10 +39,10 @@ void Gamepad::Build() {
 
 Gamepad::~Gamepad() { OnRemoved(); }
 
-Gamepad* Gamepad::current() { return Current(); }
-void Gamepad::MakeCurrent() { Current() = this; }
+Gamepad* Gamepad::current() { return CurrentGamepad(); }
+void Gamepad::MakeCurrent() { CurrentGamepad() = this; }
 void Gamepad::OnRemoved() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentGamepad() == this) CurrentGamepad() = nullptr;
 }
 
 std::vector<Gamepad*> Gamepad::all() {

@@ -3,7 +3,7 @@
 namespace inputsys {
 
 namespace {
-Joystick*& Current() {
+Joystick*& CurrentJoystick() {
   static Joystick* j = nullptr;
   return j;
 }
@@ -17,10 +17,10 @@ Joystick::Joystick(const std::vector<std::string>& extraButtons) : InputDevice({
 }
 
 Joystick::~Joystick() { OnRemoved(); }
-Joystick* Joystick::current() { return Current(); }
-void Joystick::MakeCurrent() { Current() = this; }
+Joystick* Joystick::current() { return CurrentJoystick(); }
+void Joystick::MakeCurrent() { CurrentJoystick() = this; }
 void Joystick::OnRemoved() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentJoystick() == this) CurrentJoystick() = nullptr;
 }
 
 }  // namespace inputsys

@@ -9,7 +9,7 @@ namespace inputsys {
 
 namespace {
 
-Keyboard*& Current() {
+Keyboard*& CurrentKeyboard() {
   static Keyboard* k = nullptr;
   return k;
 }
@@ -68,13 +68,13 @@ Keyboard::Keyboard() : InputDevice({"Keyboard"}) {
 }
 
 Keyboard::~Keyboard() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentKeyboard() == this) CurrentKeyboard() = nullptr;
 }
 
-Keyboard* Keyboard::current() { return Current(); }
-void Keyboard::MakeCurrent() { Current() = this; }
+Keyboard* Keyboard::current() { return CurrentKeyboard(); }
+void Keyboard::MakeCurrent() { CurrentKeyboard() = this; }
 void Keyboard::OnRemoved() {
-  if (Current() == this) Current() = nullptr;
+  if (CurrentKeyboard() == this) CurrentKeyboard() = nullptr;
 }
 
 KeyControl& Keyboard::operator[](Key key) const {

@@ -15,7 +15,7 @@ namespace orvane {
 namespace {
 
 template <class T>
-bool Is(const inputsys::InputDevice* device) {
+bool IsDevice(const inputsys::InputDevice* device) {
     return dynamic_cast<const T*>(device) != nullptr;
 }
 
@@ -83,23 +83,23 @@ void GlyphDatabase::DescribeFields(engine::Fields<GlyphDatabase>& f) {
         "RightStick", &GlyphDatabase::rightStick_)("Entries", &GlyphDatabase::entries_);
 }
 
-bool GlyphTable::Supports(const inputsys::InputDevice* device) const { return Is<inputsys::DualShockGamepad>(device); }
+bool GlyphTable::Supports(const inputsys::InputDevice* device) const { return IsDevice<inputsys::DualShockGamepad>(device); }
 
 bool GlyphTable2::Supports(const inputsys::InputDevice* device) const {
-    return Is<inputsys::Gamepad>(device) && !Is<inputsys::DualShockGamepad>(device) &&
-           !Is<inputsys::SwitchProControllerHID>(device);
+    return IsDevice<inputsys::Gamepad>(device) && !IsDevice<inputsys::DualShockGamepad>(device) &&
+           !IsDevice<inputsys::SwitchProControllerHID>(device);
 }
 
 bool GlyphTable3::Supports(const inputsys::InputDevice* device) const {
-    return Is<inputsys::SwitchProControllerHID>(device);
+    return IsDevice<inputsys::SwitchProControllerHID>(device);
 }
 
 bool JoystickGlyphDatabase::Supports(const inputsys::InputDevice* device) const {
-    return Is<inputsys::Joystick>(device);
+    return IsDevice<inputsys::Joystick>(device);
 }
 
 bool KeyboardMouseGlyphDatabase::Supports(const inputsys::InputDevice* device) const {
-    return Is<inputsys::Keyboard>(device) || Is<inputsys::Mouse>(device);
+    return IsDevice<inputsys::Keyboard>(device) || IsDevice<inputsys::Mouse>(device);
 }
 
 }  // namespace orvane

@@ -29,7 +29,7 @@ std::string LookUpName(PlayRecordService::NameKind kind, const std::string& key)
 }
 
 template <class Row>
-std::shared_ptr<const std::vector<Row>> Rows() {
+std::shared_ptr<const std::vector<Row>> RecordRows() {
   if (!MasterDataHost::HasInstance()) return nullptr;
   return MasterDataHost::Instance()->GetAll<Row>();
 }
@@ -80,7 +80,7 @@ void IncrementPair(std::optional<std::vector<Pair>>& list, Id id, Id Pair::*idMe
 template <class Row, class Pair, class Id>
 void FillList(std::optional<std::vector<Pair>>& list, Id Pair::*idMember, PlayRecordService::RowFill fill) {
   if (!list) list.emplace();
-  auto rows = Rows<Row>();
+  auto rows = RecordRows<Row>();
   if (!rows) return;
   const bool everyRow = fill == PlayRecordService::RowFill::EveryRow;
   std::unordered_set<std::int64_t> present;

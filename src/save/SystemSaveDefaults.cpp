@@ -15,7 +15,7 @@ struct Queries {
   std::function<float()> brightness;
 };
 
-Queries& State() {
+Queries& PlatformQueries() {
   static auto* queries = new Queries();
   return *queries;
 }
@@ -28,41 +28,41 @@ R Ask(const std::function<R()>& query, R fallback) {
 }  // namespace
 
 void SystemSaveDefaults::SetHandheldQuery(std::function<bool()> query) {
-  std::lock_guard lock(State().mutex);
-  State().handheld = std::move(query);
+  std::lock_guard lock(PlatformQueries().mutex);
+  PlatformQueries().handheld = std::move(query);
 }
 bool SystemSaveDefaults::IsHandheld() {
   std::function<bool()> query;
   {
-    std::lock_guard lock(State().mutex);
-    query = State().handheld;
+    std::lock_guard lock(PlatformQueries().mutex);
+    query = PlatformQueries().handheld;
   }
   // The game asks the store client whether it runs on the handheld device.
   return query ? query() : steam::SteamAPI_ISteamUtils_IsSteamRunningOnSteamDeck(steam::SteamUtils());
 }
 
 void SystemSaveDefaults::SetLocaleQuery(std::function<std::string()> query) {
-  std::lock_guard lock(State().mutex);
-  State().locale = std::move(query);
+  std::lock_guard lock(PlatformQueries().mutex);
+  PlatformQueries().locale = std::move(query);
 }
 std::string SystemSaveDefaults::SelectedLocaleCode() {
   std::function<std::string()> query;
   {
-    std::lock_guard lock(State().mutex);
-    query = State().locale;
+    std::lock_guard lock(PlatformQueries().mutex);
+    query = PlatformQueries().locale;
   }
   return Ask(query, std::string("en"));
 }
 
 void SystemSaveDefaults::SetBrightnessQuery(std::function<float()> query) {
-  std::lock_guard lock(State().mutex);
-  State().brightness = std::move(query);
+  std::lock_guard lock(PlatformQueries().mutex);
+  PlatformQueries().brightness = std::move(query);
 }
 float SystemSaveDefaults::ScreenBrightness() {
   std::function<float()> query;
   {
-    std::lock_guard lock(State().mutex);
-    query = State().brightness;
+    std::lock_guard lock(PlatformQueries().mutex);
+    query = PlatformQueries().brightness;
   }
   return Ask(query, 1.0f);
 }

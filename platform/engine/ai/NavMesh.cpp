@@ -23,18 +23,18 @@ namespace {
 constexpr int kMaxPolys = 512;
 constexpr unsigned char kWalkable = RC_WALKABLE_AREA;
 
-struct Mesh {
+struct NavData {
   dtNavMesh* nav = nullptr;
   dtNavMeshQuery* query = nullptr;
   dtQueryFilter filter;
-  ~Mesh() {
+  ~NavData() {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(nav);
   }
 };
 
-struct State {
-  std::unique_ptr<Mesh> mesh;
+struct NavState {
+  std::unique_ptr<NavData> mesh;
   std::vector<NavMeshBuildSource> sources;
   NavMeshBuildSettings settings;
   std::function<std::vector<NavMeshBuildSource>()> collector;
@@ -42,8 +42,8 @@ struct State {
   int builds = 0;
 };
 
-State& state() {
-  static State* s = new State();
+NavState& navState() {
+  static NavState* s = new NavState();
   return *s;
 }
 
@@ -72,7 +72,7 @@ void AppendTriangles(const NavMeshBuildSource& s, std::vector<float>& verts, std
 }
 
 bool BuildNow() {
-  State& st = state();
+  NavState& st = navState();
   st.mesh.reset();
   st.dirty = false;
   ++st.builds;
@@ -173,7 +173,7 @@ bool BuildNow() {
   ok = dtCreateNavMeshData(&params, &data, &dataSize);
   cleanup();
   if (!ok) return false;
-  auto mesh = std::make_unique<Mesh>();
+  auto mesh = std::make_unique<NavData>();
   mesh->nav = dtAllocNavMesh();
   if (dtStatusFailed(mesh->nav->init(data, dataSize, DT_TILE_FREE_DATA))) {
     dtFree(data);
@@ -186,15 +186,15 @@ bool BuildNow() {
   return true;
 }
 
-Mesh* Ready() {
-  State& st = state();
+NavData* Ready() {
+  NavState& st = navState();
   if (st.dirty) BuildNow();
   return st.mesh.get();
 }
 
 const float* F(const Vector3& v) { return &v.x; }
 
-bool Nearest(Mesh* m, const Vector3& p, const Vector3& extents, dtPolyRef& ref, Vector3& out) {
+bool Nearest(NavData* m, const Vector3& p, const Vector3& extents, dtPolyRef& ref, Vector3& out) {
   ref = 0;
   float pt[3];
   if (dtStatusFailed(m->query->findNearestPoly(F(p), F(extents), &m->filter, &ref, pt)) || !ref) return false;
@@ -205,7 +205,7 @@ bool Nearest(Mesh* m, const Vector3& p, const Vector3& extents, dtPolyRef& ref, 
 }  // namespace
 
 const dtNavMesh* detail::BuiltNavMesh() {
-  Mesh* m = Ready();
+  NavData* m = Ready();
   return m ? m->nav : nullptr;
 }
 
@@ -218,7 +218,7 @@ NavMeshBuildSource NavMeshBuildSource::Box(const Vector3& center, const Vector3&
 }
 
 bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings) {
-  State& st = state();
+  NavState& st = navState();
   st.sources = sources;
   st.settings = settings;
   if (!BuildNow()) {
@@ -229,32 +229,32 @@ bool NavMesh::Build(const std::vector<NavMeshBuildSource>& sources, const NavMes
 }
 
 bool NavMesh::BuildFromScene(const NavMeshBuildSettings& settings) {
-  State& st = state();
+  NavState& st = navState();
   return Build(st.collector ? st.collector() : NavMeshSceneSources::Collect(), settings);
 }
 
 void NavMesh::SetSceneSourceCollector(std::function<std::vector<NavMeshBuildSource>()> collector) {
-  state().collector = std::move(collector);
+  navState().collector = std::move(collector);
 }
 
 void NavMesh::Clear() {
-  state().mesh.reset();
-  state().sources.clear();
-  state().dirty = false;
+  navState().mesh.reset();
+  navState().sources.clear();
+  navState().dirty = false;
 }
 
 bool NavMesh::HasMesh() { return Ready() != nullptr; }
 
 void NavMesh::MarkCarvingDirty() {
-  if (!state().sources.empty()) state().dirty = true;
+  if (!navState().sources.empty()) navState().dirty = true;
 }
 
-const NavMeshBuildSettings& NavMesh::settings() { return state().settings; }
-int NavMesh::buildCount() { return state().builds; }
+const NavMeshBuildSettings& NavMesh::settings() { return navState().settings; }
+int NavMesh::buildCount() { return navState().builds; }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int /*areaMask*/) {
   hit = NavMeshHit{};
-  Mesh* m = Ready();
+  NavData* m = Ready();
   if (!m || !(maxDistance > 0)) return false;
   dtPolyRef ref;
   Vector3 p;
@@ -271,7 +271,7 @@ bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDi
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*areaMask*/, NavMeshPath& path) {
   path.ClearCorners();
-  Mesh* m = Ready();
+  NavData* m = Ready();
   if (!m) return false;
   const Vector3 ext(2.0f, 4.0f, 2.0f);
   dtPolyRef startRef, endRef;
@@ -296,7 +296,7 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int /*
 
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit, int /*areaMask*/) {
   hit = NavMeshHit{};
-  Mesh* m = Ready();
+  NavData* m = Ready();
   if (!m) return false;
   dtPolyRef startRef;
   Vector3 start;
@@ -323,13 +323,13 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
 }
 
 bool NavMesh::NearestPoint(const Vector3& p, const Vector3& extents, Vector3& out) {
-  Mesh* m = Ready();
+  NavData* m = Ready();
   dtPolyRef ref;
   return m && Nearest(m, p, extents, ref, out);
 }
 
 Vector3 NavMesh::MoveAlongSurface(const Vector3& from, const Vector3& to) {
-  Mesh* m = Ready();
+  NavData* m = Ready();
   if (!m) return to;
   dtPolyRef startRef;
   Vector3 start;

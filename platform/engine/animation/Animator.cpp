@@ -25,20 +25,20 @@ namespace {
 // Passes of a looping clip one update looks at, at most (a huge time step fires each event this often).
 constexpr long long kMaxPasses = 16;
 
-std::vector<Animator*>& Active() {
+std::vector<Animator*>& ActiveAnimators() {
   // Never freed: components destroyed during static destruction at exit still find it.
   static auto* list = new std::vector<Animator*>();
   return *list;
 }
 
-void EnsureHook() {
+void EnsureAnimatorHook() {
   static bool added = false;
   if (added) return;
   added = true;
   Player::AddHook(Player::Phase::Animation, [] {
     std::vector<Ref<Animator>> snapshot;
-    snapshot.reserve(Active().size());
-    for (Animator* a : Active()) snapshot.emplace_back(a);
+    snapshot.reserve(ActiveAnimators().size());
+    for (Animator* a : ActiveAnimators()) snapshot.emplace_back(a);
     const float dt = Time::deltaTime();
     for (auto& a : snapshot)
       if (a && a->isActiveAndEnabled()) Player::Guard([&] { a->Update(dt); });
@@ -60,19 +60,19 @@ int Animator::StringToHash(std::string_view name) {
   return static_cast<int>(flatbuffers::HashFnv1a<uint32_t>(s.c_str()));
 }
 
-Animator::~Animator() { std::erase(Active(), this); }
+Animator::~Animator() { std::erase(ActiveAnimators(), this); }
 
 void Animator::OnEngineEnable() {
   if (!registered_) {
-    Active().push_back(this);
+    ActiveAnimators().push_back(this);
     registered_ = true;
   }
-  EnsureHook();
+  EnsureAnimatorHook();
   if (!initialized_ || !keepStateOnDisable_) ResetStates(true);
 }
 
 void Animator::OnEngineDisable() {
-  std::erase(Active(), this);
+  std::erase(ActiveAnimators(), this);
   registered_ = false;
 }
 

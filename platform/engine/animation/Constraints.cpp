@@ -13,19 +13,19 @@ namespace engine {
 
 namespace {
 
-std::vector<Constraint*>& Active() {
+std::vector<Constraint*>& ActiveConstraints() {
   // Never freed: components destroyed during static destruction at exit still find it.
   static auto* list = new std::vector<Constraint*>();
   return *list;
 }
 
-void EnsureHook() {
+void EnsureConstraintHook() {
   static bool added = false;
   if (added) return;
   added = true;
   Player::AddHook(Player::Phase::PreLateUpdate, [] {
     std::vector<Ref<Constraint>> snapshot;
-    for (Constraint* c : Active()) snapshot.emplace_back(c);
+    for (Constraint* c : ActiveConstraints()) snapshot.emplace_back(c);
     for (auto& c : snapshot)
       if (c && c->isActiveAndEnabled()) Player::Guard([&] { c->Evaluate(); });
   });
@@ -42,16 +42,16 @@ Vector3 PerAxis(const Vector3& current, const Vector3& target, Axis axes, float 
 
 // --- Constraint ------------------------------------------------------------------
 
-Constraint::~Constraint() { std::erase(Active(), this); }
+Constraint::~Constraint() { std::erase(ActiveConstraints(), this); }
 
 void Constraint::OnEngineEnable() {
-  if (!registered_) Active().push_back(this);
+  if (!registered_) ActiveConstraints().push_back(this);
   registered_ = true;
-  EnsureHook();
+  EnsureConstraintHook();
 }
 
 void Constraint::OnEngineDisable() {
-  std::erase(Active(), this);
+  std::erase(ActiveConstraints(), this);
   registered_ = false;
 }
 

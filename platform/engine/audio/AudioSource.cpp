@@ -31,7 +31,7 @@ SourceState& Sources() {
   return s;
 }
 
-void EnsureHook() {
+void EnsureAudioHook() {
   auto& s = Sources();
   if (s.hooked) return;
   s.hooked = true;
@@ -209,7 +209,7 @@ void AudioListener::DescribeFields(Fields<AudioListener>& f) {
 void AudioSource::OnEngineEnable() {
   auto& s = Sources();
   if (std::find(s.enabled.begin(), s.enabled.end(), this) == s.enabled.end()) s.enabled.push_back(this);
-  EnsureHook();
+  EnsureAudioHook();
   if (playOnAwake_ && clip_) Play();
 }
 

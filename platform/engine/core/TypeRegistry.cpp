@@ -9,18 +9,18 @@
 namespace engine {
 
 namespace {
-struct Registry {
+struct TypeTable {
   std::unordered_map<std::type_index, TypeInfo> byType;
   std::unordered_map<std::string, std::type_index> byName;
 };
-Registry& registry() {
-  static Registry* r = new Registry();
+TypeTable& typeTable() {
+  static TypeTable* r = new TypeTable();
   return *r;
 }
 }  // namespace
 
 TypeInfo& TypeRegistry::Register(std::type_index type, std::string name) {
-  auto& r = registry();
+  auto& r = typeTable();
   auto [it, inserted] = r.byType.try_emplace(type);
   TypeInfo& info = it->second;
   info.type = type;
@@ -30,13 +30,13 @@ TypeInfo& TypeRegistry::Register(std::type_index type, std::string name) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-  auto& r = registry();
+  auto& r = typeTable();
   auto it = r.byType.find(type);
   return it == r.byType.end() ? nullptr : &it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
-  auto& r = registry();
+  auto& r = typeTable();
   auto it = r.byName.find(std::string(name));
   return it == r.byName.end() ? nullptr : Find(it->second);
 }

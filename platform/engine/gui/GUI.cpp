@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-struct State {
+struct GuiState {
   GUISkin skin;
   Color color = Color::white();
   bool enabled = true;
@@ -20,29 +20,29 @@ struct State {
   bool hasHot = false;
   Rect hot;
 };
-State& state() {
-  static State s;
+GuiState& guiState() {
+  static GuiState s;
   return s;
 }
 void Record(const char* control, const Rect& r, const std::string& text, const GUIStyle& style) {
-  State& s = state();
+  GuiState& s = guiState();
   if (s.current && s.current->type == EventType::Repaint)
     s.drawn.push_back(GUI::Drawn{control, r, text, style.fontSize, s.color});
 }
 }  // namespace
 
-GUIEvent* GUIEvent::current() { return state().current; }
+GUIEvent* GUIEvent::current() { return guiState().current; }
 
-GUISkin& GUI::skin() { return state().skin; }
-Color GUI::color() { return state().color; }
-void GUI::set_color(Color c) { state().color = c; }
-bool GUI::enabled() { return state().enabled; }
-void GUI::set_enabled(bool v) { state().enabled = v; }
+GUISkin& GUI::skin() { return guiState().skin; }
+Color GUI::color() { return guiState().color; }
+void GUI::set_color(Color c) { guiState().color = c; }
+bool GUI::enabled() { return guiState().enabled; }
+void GUI::set_enabled(bool v) { guiState().enabled = v; }
 
 bool GUI::Button(const Rect& position, const std::string& text) { return Button(position, text, skin().button); }
 
 bool GUI::Button(const Rect& position, const std::string& text, const GUIStyle& style) {
-  State& s = state();
+  GuiState& s = guiState();
   Record("Button", position, text, style);
   GUIEvent* e = s.current;
   if (!e || !s.enabled) return false;
@@ -65,7 +65,7 @@ void GUI::Label(const Rect& position, const std::string& text, const GUIStyle& s
 void GUI::Box(const Rect& position, const std::string& text) { Record("Box", position, text, skin().box); }
 
 void GUI::InstallPass() {
-  State& s = state();
+  GuiState& s = guiState();
   if (s.installed) return;
   s.installed = true;
   Player::AddHook(Player::Phase::EndOfFrame, [] { RunPass(); });
@@ -77,7 +77,7 @@ void GUI::QueueMouseDown(Vector2 position, int button) {
   e.type = EventType::MouseDown;
   e.mousePosition = position;
   e.button = button;
-  state().queue.push_back(e);
+  guiState().queue.push_back(e);
 }
 
 void GUI::QueueMouseUp(Vector2 position, int button) {
@@ -86,7 +86,7 @@ void GUI::QueueMouseUp(Vector2 position, int button) {
   e.type = EventType::MouseUp;
   e.mousePosition = position;
   e.button = button;
-  state().queue.push_back(e);
+  guiState().queue.push_back(e);
 }
 
 void GUI::QueueClick(Vector2 position, int button) {
@@ -94,10 +94,10 @@ void GUI::QueueClick(Vector2 position, int button) {
   QueueMouseUp(position, button);
 }
 
-const std::vector<GUI::Drawn>& GUI::drawn() { return state().drawn; }
+const std::vector<GUI::Drawn>& GUI::drawn() { return guiState().drawn; }
 
 void GUI::RunPass() {
-  State& s = state();
+  GuiState& s = guiState();
   std::vector<GUIEvent> events;
   GUIEvent layout;
   layout.type = EventType::Layout;

@@ -38,7 +38,7 @@ struct Axis {
   float value = 0.0f;  // the eased key value
 };
 
-struct State {
+struct InputState {
   bool initialized = false;
   std::vector<Axis> axes;
 };
@@ -67,7 +67,7 @@ float AnalogValue(Analog an) {
 
 float Larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
-State& S();
+InputState& S();
 
 void Ease() {
   constexpr float kSensitivity = 3.0f, kGravity = 3.0f;
@@ -82,13 +82,13 @@ void Ease() {
   }
 }
 
-State& RawState() {
-  static State s;
+InputState& RawState() {
+  static InputState s;
   return s;
 }
 
-State& S() {
-  State& s = RawState();
+InputState& S() {
+  InputState& s = RawState();
   if (!s.initialized) {
     s.initialized = true;
     if (IInputSource* source = Source()) source->Attach();  // the devices latch before the axes ease

@@ -9,18 +9,18 @@
 namespace engine {
 namespace {
 
-constexpr float Vector2::* kComponents[] = {&Vector2::x, &Vector2::y};
+constexpr float Vector2::* kVector2Components[] = {&Vector2::x, &Vector2::y};
 
 }  // namespace
 
 float& Vector2::operator[](int index)
 {
-    return detail::Component(*this, index, kComponents, "Vector2");
+    return detail::Component(*this, index, kVector2Components, "Vector2");
 }
 
 float Vector2::operator[](int index) const
 {
-    return detail::Component(*this, index, kComponents, "Vector2");
+    return detail::Component(*this, index, kVector2Components, "Vector2");
 }
 
 Vector2 Vector2::normalized() const

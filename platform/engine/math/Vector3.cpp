@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float Vector3::* kComponents[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+constexpr float Vector3::* kVector3Components[] = {&Vector3::x, &Vector3::y, &Vector3::z};
 
 // Any unit vector perpendicular to n (n normalised).
 Vector3 OrthoNormal(Vector3 n)
@@ -36,12 +36,12 @@ int32_t FloatHash(float f)
 
 float& Vector3::operator[](int index)
 {
-    return detail::Component(*this, index, kComponents, "Vector3");
+    return detail::Component(*this, index, kVector3Components, "Vector3");
 }
 
 float Vector3::operator[](int index) const
 {
-    return detail::Component(*this, index, kComponents, "Vector3");
+    return detail::Component(*this, index, kVector3Components, "Vector3");
 }
 
 Vector3 Vector3::Normalize(Vector3 value)

@@ -8,18 +8,18 @@
 namespace engine {
 namespace {
 
-constexpr float Vector4::* kComponents[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+constexpr float Vector4::* kVector4Components[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
 
 }  // namespace
 
 float& Vector4::operator[](int index)
 {
-    return detail::Component(*this, index, kComponents, "Vector4");
+    return detail::Component(*this, index, kVector4Components, "Vector4");
 }
 
 float Vector4::operator[](int index) const
 {
-    return detail::Component(*this, index, kComponents, "Vector4");
+    return detail::Component(*this, index, kVector4Components, "Vector4");
 }
 
 Vector4 Vector4::Normalize(Vector4 value)

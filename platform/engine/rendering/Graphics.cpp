@@ -55,7 +55,7 @@ struct GraphicsState {
   int32_t framesRendered = 0;
   bool rendering = false;
 };
-GraphicsState& State() {
+GraphicsState& GraphicsRecord() {
   static GraphicsState s;
   return s;
 }
@@ -66,7 +66,7 @@ std::string CameraName() {
 }
 
 void Record(const std::string& buffer, const RenderCommand& command) {
-  auto& records = State().records;
+  auto& records = GraphicsRecord().records;
   if (records.size() >= kMaxRecords) records.erase(records.begin(), records.begin() + kMaxRecords / 2);
   records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command});
 }
@@ -74,7 +74,7 @@ void Record(const std::string& buffer, const RenderCommand& command) {
 void Apply(const RenderCommand& c) {
   using K = RenderCommand::Kind;
   PropertyBag& g = Shader::Globals();
-  GraphicsState& s = State();
+  GraphicsState& s = GraphicsRecord();
   switch (c.kind) {
     case K::SetGlobalFloat: g.SetFloat(c.nameID, c.value); break;
     case K::SetGlobalInt: g.SetInt(c.nameID, c.intValue); break;
@@ -143,7 +143,7 @@ void Graphics::DrawMesh(Mesh* mesh, const Matrix4x4& matrix, Material* material,
   QueuedDraw d{Ref<Mesh>(mesh), matrix, Ref<Material>(material), layer, Ref<Camera>(camera), submeshIndex, {},
                castShadows, receiveShadows, Ref<Transform>(probeAnchor), useLightProbes};
   if (properties) d.properties = *properties;
-  State().queued.push_back(std::move(d));
+  GraphicsRecord().queued.push_back(std::move(d));
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* dest, Material* material, int32_t pass) {
@@ -159,18 +159,18 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
   }
 }
 
-const std::vector<RenderRecord>& Graphics::records() { return State().records; }
-void Graphics::ClearRecords() { State().records.clear(); }
+const std::vector<RenderRecord>& Graphics::records() { return GraphicsRecord().records; }
+void Graphics::ClearRecords() { GraphicsRecord().records.clear(); }
 
 std::vector<RenderRecord> Graphics::RecordsOf(RenderCommand::Kind kind, const std::string& camera) {
   std::vector<RenderRecord> out;
-  for (const RenderRecord& r : State().records)
+  for (const RenderRecord& r : GraphicsRecord().records)
     if (r.command.kind == kind && (camera.empty() || r.camera == camera)) out.push_back(r);
   return out;
 }
 
 RenderTexture* Graphics::TemporaryTarget(int32_t nameID) {
-  auto& t = State().temporaries;
+  auto& t = GraphicsRecord().temporaries;
   auto it = t.find(nameID);
   return it == t.end() ? nullptr : it->second.get();
 }
@@ -188,7 +188,7 @@ void Graphics::BeginCamera(Camera* camera) {
 
 void Graphics::EndCamera(Camera* camera) {
   // The engine releases what a camera's command buffers left of their temporary targets.
-  GraphicsState& s = State();
+  GraphicsState& s = GraphicsRecord();
   for (auto& [id, rt] : s.temporaries) RenderTexture::ReleaseTemporary(rt);
   s.temporaries.clear();
   if (camera) camera->NoteRendered();
@@ -197,7 +197,7 @@ void Graphics::EndCamera(Camera* camera) {
 
 void Graphics::DrawQueuedMeshes(Camera* camera) {
   if (!camera) return;
-  for (const QueuedDraw& d : State().queued) {
+  for (const QueuedDraw& d : GraphicsRecord().queued) {
     if (d.camera.raw() && d.camera.get() != camera) continue;
     if (!LayerIn(camera->cullingMask(), d.layer)) continue;
     if (!d.mesh) continue;
@@ -231,11 +231,11 @@ void Graphics::RenderBuiltIn(Camera* camera) {
 }
 
 void Graphics::RenderCameras(const std::vector<Camera*>& cameras) {
-  GraphicsState& s = State();
+  GraphicsState& s = GraphicsRecord();
   if (s.rendering) throw std::logic_error("Recursive rendering is not supported");
   s.rendering = true;
   struct Reset {
-    ~Reset() { State().rendering = false; }
+    ~Reset() { GraphicsRecord().rendering = false; }
   } reset;
   if (Ref<RenderPipelineAsset> pipeline = GraphicsSettings::currentRenderPipeline()) {
     pipeline->RenderCameras(cameras);
@@ -262,17 +262,17 @@ void Graphics::RenderFrame() {
     if (r->isVisible() != was) changed.emplace_back(r);
   }
   for (const Ref<Renderer>& r : changed) SendVisibilityChange(r);
-  State().queued.clear();
-  ++State().framesRendered;
+  GraphicsRecord().queued.clear();
+  ++GraphicsRecord().framesRendered;
 }
 
 void Graphics::EnsureFrameHook() {
-  GraphicsState& s = State();
+  GraphicsState& s = GraphicsRecord();
   if (s.hook >= 0) return;
   s.hook = Player::AddHook(Player::Phase::Render, [] { RenderFrame(); });
 }
 
-int32_t Graphics::framesRendered() { return State().framesRendered; }
+int32_t Graphics::framesRendered() { return GraphicsRecord().framesRendered; }
 
 Matrix4x4 GL::GetGPUProjectionMatrix(const Matrix4x4& proj, bool renderIntoTexture) {
   Matrix4x4 m = proj;

@@ -20,12 +20,12 @@ struct ShaderState {
   std::optional<std::unordered_map<std::string, Ref<Shader>>> loaded;
 };
 constexpr int32_t kFirstId = 1024;
-ShaderState& State() {
+ShaderState& ShaderRecord() {
   static ShaderState s;
   return s;
 }
 void AddDefaults() {
-  ShaderState& s = State();
+  ShaderState& s = ShaderRecord();
   if (s.defaultsAdded) return;
   s.defaultsAdded = true;
   Shader::Register("Universal Render Pipeline/Lit", {"_BaseColor", "_BaseMap", "_Color", "_MainTex", "_Cutoff"});
@@ -49,7 +49,7 @@ bool Shader::HasDeclaredProperty(int32_t nameID) const {
 
 Shader* Shader::Find(std::string_view name) {
   AddDefaults();
-  auto& shaders = State().shaders;
+  auto& shaders = ShaderRecord().shaders;
   auto it = shaders.find(std::string(name));
   return it == shaders.end() ? nullptr : it->second.get();
 }
@@ -59,12 +59,12 @@ Shader* Shader::Register(std::string name, std::vector<std::string> properties, 
   AddDefaults();
   Ref<Shader> shader = Object::New<Shader>(name, std::move(properties), renderQueue, passCount);
   shader->set_hideFlags(HideFlags::DontUnloadUnusedAsset);
-  State().shaders[name] = shader;
+  ShaderRecord().shaders[name] = shader;
   return shader.get();
 }
 
 int32_t Shader::PropertyToID(std::string_view name) {
-  ShaderState& s = State();
+  ShaderState& s = ShaderRecord();
   auto [it, added] = s.ids.try_emplace(std::string(name), 0);
   if (added) {
     it->second = kFirstId + static_cast<int32_t>(s.names.size());
@@ -74,20 +74,20 @@ int32_t Shader::PropertyToID(std::string_view name) {
 }
 
 std::string Shader::IdToName(int32_t id) {
-  const ShaderState& s = State();
+  const ShaderState& s = ShaderRecord();
   const int64_t index = static_cast<int64_t>(id) - kFirstId;
   if (index < 0 || index >= static_cast<int64_t>(s.names.size())) return {};
   return s.names[static_cast<size_t>(index)];
 }
 
-void Shader::EnableKeyword(std::string_view keyword) { State().keywords.emplace(keyword); }
-void Shader::DisableKeyword(std::string_view keyword) { State().keywords.erase(std::string(keyword)); }
-bool Shader::IsKeywordEnabled(std::string_view keyword) { return State().keywords.count(std::string(keyword)) != 0; }
+void Shader::EnableKeyword(std::string_view keyword) { ShaderRecord().keywords.emplace(keyword); }
+void Shader::DisableKeyword(std::string_view keyword) { ShaderRecord().keywords.erase(std::string(keyword)); }
+bool Shader::IsKeywordEnabled(std::string_view keyword) { return ShaderRecord().keywords.count(std::string(keyword)) != 0; }
 
-PropertyBag& Shader::Globals() { return State().globals; }
+PropertyBag& Shader::Globals() { return ShaderRecord().globals; }
 
 void ShaderReset::ResetForTests() {
-  ShaderState& s = State();
+  ShaderState& s = ShaderRecord();
   AddDefaults();
   if (!s.loaded) s.loaded = s.shaders;
   s.shaders = *s.loaded;

@@ -30,7 +30,7 @@ PlayerState& Players() {
   return s;
 }
 
-void EnsureHook() {
+void EnsureVideoHook() {
   auto& s = Players();
   if (s.hooked) return;
   s.hooked = true;
@@ -180,7 +180,7 @@ void VideoClip::DescribeFields(Fields<VideoClip>& f) {
 void VideoPlayer::OnEngineEnable() {
   auto& s = Players();
   if (std::find(s.enabled.begin(), s.enabled.end(), this) == s.enabled.end()) s.enabled.push_back(this);
-  EnsureHook();
+  EnsureVideoHook();
   if (playOnAwake_ && clip_) Play();
 }
 

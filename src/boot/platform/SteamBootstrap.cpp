@@ -12,24 +12,24 @@ namespace orvane {
 
 namespace {
 
-struct Statics {
+struct BootstrapStatics {
   bool everInitialized = false;
   engine::Ref<SteamBootstrap> instance;
 };
 
 // Outlives static destruction: the engine destroys the component after the program's statics.
-Statics& S() {
-  static auto* statics = new Statics();
+BootstrapStatics& Bootstrap() {
+  static auto* statics = new BootstrapStatics();
   return *statics;
 }
 
 }  // namespace
 
 engine::Ref<SteamBootstrap> SteamBootstrap::Instance() {
-  if (S().instance) return S().instance;
+  if (Bootstrap().instance) return Bootstrap().instance;
   auto object = engine::GameObject::Create(ObjectName);
   object->AddComponent<SteamBootstrap>();  // its wake registers it
-  return S().instance;
+  return Bootstrap().instance;
 }
 
 bool SteamBootstrap::Initialized() {
@@ -38,38 +38,38 @@ bool SteamBootstrap::Initialized() {
 }
 
 void SteamBootstrap::ResetStatics() {
-  S().everInitialized = false;
-  S().instance.reset();
+  Bootstrap().everInitialized = false;
+  Bootstrap().instance.reset();
 }
 
-bool SteamBootstrap::EverInitialized() { return S().everInitialized; }
+bool SteamBootstrap::EverInitialized() { return Bootstrap().everInitialized; }
 
 void SteamBootstrap::OnSteamWarning(int /*severity*/, const char* message) {
   engine::Debug::LogWarning(message ? message : "");
 }
 
-bool SteamBootstrap::IsRegistered() const { return S().instance.liveness() == liveness(); }
+bool SteamBootstrap::IsRegistered() const { return Bootstrap().instance.liveness() == liveness(); }
 
 void SteamBootstrap::Awake() {
-  if (S().instance) {
+  if (Bootstrap().instance) {
     engine::Object::Destroy(gameObjectPtr());
     return;
   }
-  S().instance = engine::Ref<SteamBootstrap>(this);
-  if (S().everInitialized) throw std::logic_error(SecondStartText);
+  Bootstrap().instance = engine::Ref<SteamBootstrap>(this);
+  if (Bootstrap().everInitialized) throw std::logic_error(SecondStartText);
   engine::Object::DontDestroyOnLoad(gameObjectPtr());
   if (!steam::Packsize::Test()) engine::Debug::LogError(PackingErrorText, this);
   initialized_ = steam::SteamAPI_Init();
   if (initialized_) steam::SteamAPI_ManualDispatch_Init();
   if (initialized_) {
-    S().everInitialized = true;
+    Bootstrap().everInitialized = true;
   } else {
     engine::Debug::LogError(StartFailedText, this);
   }
 }
 
 void SteamBootstrap::OnEnable() {
-  if (!S().instance) S().instance = engine::Ref<SteamBootstrap>(this);
+  if (!Bootstrap().instance) Bootstrap().instance = engine::Ref<SteamBootstrap>(this);
   if (!initialized_) return;
   if (!warningHook_) {
     warningHook_ = &SteamBootstrap::OnSteamWarning;
@@ -95,7 +95,7 @@ void SteamBootstrap::Update() {
 
 void SteamBootstrap::OnDestroy() {
   if (!IsRegistered()) return;
-  S().instance.reset();
+  Bootstrap().instance.reset();
   if (initialized_) steam::SteamAPI_Shutdown();
 }
 

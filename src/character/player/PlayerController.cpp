@@ -40,7 +40,7 @@ StatusSetup& UnitOf(const CharacterBase& character) {
     return *unit;
 }
 
-int64_t CharacterIdOf(const CharacterBase& character) { return UnitOf(character).Calculator->CharacterId(); }
+int64_t ControlledCharacterId(const CharacterBase& character) { return UnitOf(character).Calculator->CharacterId(); }
 
 bool BattleRunning() {
     const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
@@ -213,7 +213,7 @@ void PlayerController::CompleteSwitch() {
 }
 
 void PlayerController::RecordTakeOver(const CharacterBase& body, bool quietBody, bool questGuard) {
-    const int64_t id = CharacterIdOf(body);
+    const int64_t id = ControlledCharacterId(body);
     auto registry = CharacterStatusRegistry::Instance();
     std::shared_ptr<CharacterStatus> status;
     const bool found = registry->TryGetStatus(id, status);
@@ -244,7 +244,7 @@ void PlayerController::TakeControl() {
 void PlayerController::AddPersistentEntry(const CharacterBase& body) const {
     PersistentEventCharacterT entry;
     entry.MapId = GlobalGameState::CurrentMapId();
-    entry.CharaId = CharacterIdOf(body);
+    entry.CharaId = ControlledCharacterId(body);
     const engine::Vector3 position = transform()->position();
     entry.PositionX = position.x;
     entry.PositionY = position.y;

@@ -27,7 +27,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int32_t StatCeiling = 999999;
 constexpr float ThirdFactor = 0.333f;
 
 int32_t Nearest(float x) { return engine::Mathf::RoundToInt(x); }

@@ -36,6 +36,9 @@ class TrunkStat;
 // component (character id, weapon kind as the effect id, the weapon's special skill as field 34).
 class StatusSetup : public CharacterComponent {
 public:
+    // The upper bound of every stat the set-ups make.
+    static constexpr int32_t StatCeiling = 999999;
+
     // The prefab's values: the profile, what a defeat by this character earns it, and the parts on the
     // body's own objects (timed effects, event relay, animation, visuals, box collider).
     static void DescribeFields(engine::Fields<StatusSetup>& f);

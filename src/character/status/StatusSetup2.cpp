@@ -26,8 +26,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int32_t StatCeiling = 999999;
-
 engine::Ref<MasterDataHost> HostOrNull() {
     return MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
 }
@@ -61,12 +59,12 @@ void StatusSetup2::Start() {
 void StatusSetup2::SetUp(int64_t level, int32_t variant) {
     (void)variant;
     const auto lv = static_cast<int32_t>(level);
-    Status = std::make_shared<LifeStat>(0, StatCeiling, RowAtLevel<SoulLifeGrowthData>(lv)->Value());
-    Stamina = std::make_shared<StaminaStat>(0.0f, static_cast<float>(StatCeiling),
+    Status = std::make_shared<LifeStat>(0, StatusSetup::StatCeiling, RowAtLevel<SoulLifeGrowthData>(lv)->Value());
+    Stamina = std::make_shared<StaminaStat>(0.0f, static_cast<float>(StatusSetup::StatCeiling),
                                             static_cast<float>(RowAtLevel<SoulStaminaGrowthData>(lv)->Value()));
-    Strength = std::make_shared<StrengthStat>(0, StatCeiling, RowAtLevel<SoulStrengthGrowthData>(GameState::StrengthStep)->Value());
-    Trunk = std::make_shared<TrunkStat>(0, StatCeiling, RowAtLevel<SoulTrunkGrowthData>(GameState::TrunkStep)->Value());
-    Purification = std::make_shared<PurificationStat>(0, StatCeiling, RowAtLevel<SoulPurifiGrowthData>(lv)->Value());
+    Strength = std::make_shared<StrengthStat>(0, StatusSetup::StatCeiling, RowAtLevel<SoulStrengthGrowthData>(GameState::StrengthStep)->Value());
+    Trunk = std::make_shared<TrunkStat>(0, StatusSetup::StatCeiling, RowAtLevel<SoulTrunkGrowthData>(GameState::TrunkStep)->Value());
+    Purification = std::make_shared<PurificationStat>(0, StatusSetup::StatCeiling, RowAtLevel<SoulPurifiGrowthData>(lv)->Value());
     Gauge = std::make_shared<SoulGaugeStat>(0, 100, GameState::SoulPercent);
 
     const auto host = HostOrNull();
@@ -74,12 +72,12 @@ void StatusSetup2::SetUp(int64_t level, int32_t variant) {
     if (!levels || levels->empty())
         throw std::logic_error("StatusSetup2: no soul level rows to set the soul up with");
     Level = std::make_shared<SoulLevelStat>(1, levels->back()->Level(), GameState::SoulLevel);
-    Experience = std::make_shared<SoulExperienceStat>(0, StatCeiling, GameState::SoulExperience);
-    Points = std::make_shared<SoulPointStat>(0, StatCeiling, GameState::GrowthPoints);
-    StrengthLevel = std::make_shared<StrengthLevelStat>(0, StatCeiling, GameState::StrengthStep);
-    CounterA = std::make_shared<SoulCounterAStat>(0, StatCeiling, GameState::SoulCounterA);
-    TrunkLevel = std::make_shared<TrunkLevelStat>(0, StatCeiling, GameState::TrunkStep);
-    CounterB = std::make_shared<SoulCounterBStat>(0, StatCeiling, GameState::SoulCounterB);
+    Experience = std::make_shared<SoulExperienceStat>(0, StatusSetup::StatCeiling, GameState::SoulExperience);
+    Points = std::make_shared<SoulPointStat>(0, StatusSetup::StatCeiling, GameState::GrowthPoints);
+    StrengthLevel = std::make_shared<StrengthLevelStat>(0, StatusSetup::StatCeiling, GameState::StrengthStep);
+    CounterA = std::make_shared<SoulCounterAStat>(0, StatusSetup::StatCeiling, GameState::SoulCounterA);
+    TrunkLevel = std::make_shared<TrunkLevelStat>(0, StatusSetup::StatCeiling, GameState::TrunkStep);
+    CounterB = std::make_shared<SoulCounterBStat>(0, StatusSetup::StatCeiling, GameState::SoulCounterB);
     // The player's hits are graded by the soul's purification: the damage curve adds it, and it
     // lowers the wear a defeat costs the body taken.
     WearStat = Purification;

@@ -26,13 +26,13 @@ namespace orvane {
 
 namespace {
 
-void WarnMissing(std::string_view what) { engine::Debug::LogWarningFormat(MinigameStepService::MissingLog, what); }
+void WarnMinigameMissing(std::string_view what) { engine::Debug::LogWarningFormat(MinigameStepService::MissingLog, what); }
 
 // The wallet's balance, or none with a warning.
 std::optional<std::int64_t> Balance() {
     const std::shared_ptr<ItemService> items = GlobalGameState::Items();
     if (!items) {
-        WarnMissing("item service");
+        WarnMinigameMissing("item service");
         return std::nullopt;
     }
     return items->Wallet().Balance();
@@ -42,7 +42,7 @@ std::optional<std::int64_t> Balance() {
 
 DiceGameControl* MinigameStepService::Dice() {
     if (diceGame_) return diceGame_.get();
-    WarnMissing("dice game");
+    WarnMinigameMissing("dice game");
     return nullptr;
 }
 
@@ -50,7 +50,7 @@ void MinigameStepService::SendReelEvent(ReelGamePhase event) {
     if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
         reel->SendEvent(event);
     else
-        WarnMissing("reel game");
+        WarnMinigameMissing("reel game");
 }
 
 bool MinigameStepService::HasMoney(std::int32_t amount) {
@@ -82,12 +82,12 @@ std::shared_ptr<IEventStep> MinigameStepService::StartReelGame(std::int32_t tabl
         if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
             reel->Begin(tableKey);
         else
-            WarnMissing("reel game");
+            WarnMinigameMissing("reel game");
     };
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
     const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
     if (!sequencer) {
-        WarnMissing("HUD sequence");
+        WarnMinigameMissing("HUD sequence");
         auto step = std::make_shared<StepHandle<>>();
         step->OnCleanup = begin;
         return step;

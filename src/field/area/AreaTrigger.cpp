@@ -36,7 +36,7 @@ bool BattleInProgress() {
     return battle && battle->Busy.Value();
 }
 
-bool Counted(const std::string& key) { return GameState::Flags.GetCount(key, false) > 0; }
+bool FlagCounted(const std::string& key) { return GameState::Flags.GetCount(key, false) > 0; }
 
 // The name the conditions test: the controlled body's object name, or the no-body name.
 std::string TestedName() {
@@ -93,8 +93,8 @@ bool AreaTrigger::CanBeEnabled() const {
     const auto& required = Entry->RequiredCounters;
     const auto& blocking = Entry->BlockingCounters;
     if (required.empty() && blocking.empty()) return true;
-    if (std::any_of(blocking.begin(), blocking.end(), Counted)) return false;
-    if (std::any_of(required.begin(), required.end(), Counted)) return true;
+    if (std::any_of(blocking.begin(), blocking.end(), FlagCounted)) return false;
+    if (std::any_of(required.begin(), required.end(), FlagCounted)) return true;
     return required.empty();
 }
 

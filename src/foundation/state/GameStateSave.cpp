@@ -50,7 +50,7 @@ std::vector<T> CopyOf(const std::optional<std::vector<T>>& list) {
   return list ? *list : std::vector<T>();
 }
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
+bool InList(const std::vector<std::int32_t>& list, std::int32_t id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
@@ -380,7 +380,7 @@ void GameState::MigrateOldSave(GameSaveData& save) {
   if (const auto* host = Host(); host && save.CharaStatuses) {
     for (const auto& status : *save.CharaStatuses) {
       const auto body = host->Get<BodyData>(status.CharaId);
-      if (!body.HasBuffer() || Contains(BodyIdListA, body->BodyNumber()) || !(status.FlagA || status.FlagB)) continue;
+      if (!body.HasBuffer() || InList(BodyIdListA, body->BodyNumber()) || !(status.FlagA || status.FlagB)) continue;
       BodyIdListA.push_back(body->BodyNumber());
       BodyIdListB.push_back(body->BodyNumber());
     }

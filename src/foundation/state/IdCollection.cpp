@@ -10,12 +10,12 @@ namespace orvane {
 
 namespace {
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t number) {
+bool HasNumber(const std::vector<std::int32_t>& list, std::int32_t number) {
   return std::find(list.begin(), list.end(), number) != list.end();
 }
 
 void AddOnce(std::vector<std::int32_t>& list, std::int32_t number) {
-  if (!Contains(list, number)) list.push_back(number);
+  if (!HasNumber(list, number)) list.push_back(number);
 }
 
 bool RemoveFirst(std::vector<std::int32_t>& list, std::int32_t number) {
@@ -51,10 +51,10 @@ void IdCollection::MarkCleared(std::int32_t number, bool notify) {
 
 void IdCollection::RemoveActive(std::int32_t number) { RemoveFirst(activeIds_, number); }
 void IdCollection::RemoveAccepted(std::int32_t number) { RemoveFirst(acceptedIds_, number); }
-bool IdCollection::IsActive(std::int32_t number) const { return Contains(activeIds_, number); }
-bool IdCollection::IsCleared(std::int32_t number) const { return Contains(clearedIds_, number); }
-bool IdCollection::IsArchived(std::int32_t number) const { return Contains(archivedIds_, number); }
-bool IdCollection::IsAccepted(std::int32_t number) const { return Contains(acceptedIds_, number); }
+bool IdCollection::IsActive(std::int32_t number) const { return HasNumber(activeIds_, number); }
+bool IdCollection::IsCleared(std::int32_t number) const { return HasNumber(clearedIds_, number); }
+bool IdCollection::IsArchived(std::int32_t number) const { return HasNumber(archivedIds_, number); }
+bool IdCollection::IsAccepted(std::int32_t number) const { return HasNumber(acceptedIds_, number); }
 
 void IdCollection::ClearActiveAndCleared() {
   activeIds_.clear();

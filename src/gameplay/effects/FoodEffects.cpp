@@ -20,7 +20,7 @@ void Notice(const ItemEffectData& row, int32_t amount, int32_t foodId) {
     GameState::ItemEffectEvents.OnNext({row.Kind(), amount, foodId});
 }
 
-bool IsFull(const IIntRange& value) {
+bool IsRangeFull(const IIntRange& value) {
     if (const auto* flags = dynamic_cast<const IRangeFlags*>(&value)) return flags->IsAtTop();
     return value.Value() >= value.Maximum();
 }
@@ -50,7 +50,7 @@ int32_t RatePercentOf(int32_t rate, int32_t maximum) {
 bool HealByRate(int32_t rate, int32_t& amount) {
     const IIntRange* life = PlayerLife();
     const CharacterComponent* active = ActiveBody();
-    if (!life || IsFull(*life) || !active || !active->Status) return false;
+    if (!life || IsRangeFull(*life) || !active || !active->Status) return false;
     amount = RatePercentOf(rate, active->Status->Maximum());
     ItemEffect::HealPlayer(amount);
     return true;
@@ -69,7 +69,7 @@ int32_t IndividualValue(const CharacterStatus& status, int32_t k) {
 
 void FoodRecoveryEffect::Apply(int32_t id, const ItemEffectData& row) {
     const IIntRange* life = PlayerLife();
-    if (!life || IsFull(*life)) return;
+    if (!life || IsRangeFull(*life)) return;
     HealPlayer(row->Amount());
     Notice(row, row->Amount(), id);
 }
@@ -82,7 +82,7 @@ void FoodRecoveryEffect::ApplyWithRate(int32_t id, const ItemEffectData& row, in
 void FoodPercentRecoveryEffect::Apply(int32_t id, const ItemEffectData& row) {
     const IIntRange* life = PlayerLife();
     const CharacterComponent* active = ActiveBody();
-    if (!life || IsFull(*life) || !active || !active->Status) return;
+    if (!life || IsRangeFull(*life) || !active || !active->Status) return;
     const int32_t amount = RatePercentOf(row->Amount(), active->Status->Maximum());
     HealPlayer(amount);
     Notice(row, amount, id);
@@ -95,7 +95,7 @@ void FoodPercentRecoveryEffect::ApplyWithRate(int32_t id, const ItemEffectData& 
 
 void FoodValue5Effect::Apply(int32_t id, const ItemEffectData& row) {
     IIntRange* value = PlayerValue5();
-    if (!value || IsFull(*value)) return;
+    if (!value || IsRangeFull(*value)) return;
     value->Add(row->Amount());
     Notice(row, row->Amount(), id);
 }
@@ -103,7 +103,7 @@ void FoodValue5Effect::Apply(int32_t id, const ItemEffectData& row) {
 void FoodValue5Effect::ApplyWithRate(int32_t id, const ItemEffectData& row, int32_t rate) {
     const IIntRange* value = PlayerValue5();
     CharacterComponent* active = ActiveBody();
-    if (!value || IsFull(*value) || !active || !active->BodyGauge) return;
+    if (!value || IsRangeFull(*value) || !active || !active->BodyGauge) return;
     const int32_t amount = RatePercentOf(rate, active->BodyGauge->Maximum());
     active->BodyGauge->Add(amount);
     Notice(row, amount, id);

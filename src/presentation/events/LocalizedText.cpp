@@ -10,13 +10,13 @@ namespace orvane {
 
 namespace {
 
-bool IsBlank(std::string_view key) { return TextUtil::IsNullOrWhiteSpace(key); }
+bool IsBlankKey(std::string_view key) { return TextUtil::IsNullOrWhiteSpace(key); }
 
 }  // namespace
 
 std::string LocalizedText::Get(std::string_view tableName, std::string_view key, const std::string& fallback,
                                bool quiet) {
-    if (IsBlank(key)) return fallback;
+    if (IsBlankKey(key)) return fallback;
     const auto table = StringTableCache::GetTable(std::string(tableName));
     if (!table) {
         engine::Debug::LogError(std::string(NoTableLog) + std::string(tableName));
@@ -34,7 +34,7 @@ std::string LocalizedText::Get(std::string_view tableName, std::string_view key,
 }
 
 std::string LocalizedText::Get(std::string_view key, const std::string& fallback) {
-    if (IsBlank(key)) return fallback;
+    if (IsBlankKey(key)) return fallback;
     if (table_) {
         if (const auto* entry = table_->GetEntry(std::string(key))) return entry->GetLocalizedString();
     }
@@ -42,7 +42,7 @@ std::string LocalizedText::Get(std::string_view key, const std::string& fallback
 }
 
 std::string LocalizedText::GetOrCommon(std::string_view key, std::string_view tableName, const std::string& fallback) {
-    if (IsBlank(key)) return fallback;
+    if (IsBlankKey(key)) return fallback;
     std::string found = Get(tableName, key, std::string(), false);
     if (found.empty()) return Get(CommonTable, key, fallback, false);
     return found;

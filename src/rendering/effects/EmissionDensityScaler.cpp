@@ -11,7 +11,7 @@ namespace orvane {
 
 namespace {
 // The pipeline's settings of the main camera, or null without either.
-render::UniversalAdditionalCameraData* MainCameraData() {
+render::UniversalAdditionalCameraData* MainCameraExtras() {
     engine::Camera* cam = engine::Camera::main();
     return cam ? cam->GetComponent<render::UniversalAdditionalCameraData>().get() : nullptr;
 }
@@ -30,14 +30,14 @@ void EmissionDensityScaler::ScaleEmission(float factor) {
 }
 
 void EmissionDensityScaler::RequestColorTexture() {
-    auto* data = MainCameraData();
+    auto* data = MainCameraExtras();
     if (!data) return;
     savedColorRequest = data->requiresColorTexture();
     data->set_requiresColorTexture(true);
 }
 
 void EmissionDensityScaler::RestoreColorTexture() {
-    if (auto* data = MainCameraData()) data->set_requiresColorTexture(savedColorRequest);
+    if (auto* data = MainCameraExtras()) data->set_requiresColorTexture(savedColorRequest);
 }
 
 }  // namespace orvane

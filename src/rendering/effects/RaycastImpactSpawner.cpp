@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 constexpr float kMinDelay = 0.001f;
 constexpr float kMinLifetime = 0.0001f;
-constexpr float kKeepHue = -0.9f;
+constexpr float kImpactKeepHue = -0.9f;
 }  // namespace
 
 void RaycastImpactSpawner::CollectBeamSystems() {
@@ -71,7 +71,7 @@ void RaycastImpactSpawner::CastAndPlace() {
                 auto instance = engine::Object::Instantiate(prefab, place, engine::Quaternion::identity());
                 if (!instance) continue;
                 spawned.push_back(instance);
-                if (hue > kKeepHue) ColorHelper::ChangeHue(instance.get(), hue);
+                if (hue > kImpactKeepHue) ColorHelper::ChangeHue(instance.get(), hue);
                 auto t = instance->transform();
                 if (!impactInWorld) t->SetParent(self.get(), true);
                 if (orientToNormal) t->LookAt(lookTarget);

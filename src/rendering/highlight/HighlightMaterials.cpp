@@ -46,7 +46,7 @@ SourceTexture ReadSourceTexture(const engine::Material& source) {
     return t;
 }
 
-engine::Material* At(const ModelMaterials::MaterialArray& arr, int32_t s) {
+engine::Material* MaterialAt(const ModelMaterials::MaterialArray& arr, int32_t s) {
     return static_cast<size_t>(s) < arr.size() ? arr[static_cast<size_t>(s)].get() : nullptr;
 }
 
@@ -277,12 +277,12 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
     const MaterialSteps steps{*this, source, clip};
     const float constantWidthValue = constantWidth ? 1.0f : 0.0f;
 
-    if (engine::Material* m = At(e.maskMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.maskMaterials, s)) {
         steps.Texture(*m);
         steps.Alpha(*m, clip);
         steps.Cull(*m);
     }
-    if (engine::Material* m = At(e.outlineMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.outlineMaterials, s)) {
         m->SetFloat(Ids::OutlineWidthId(), outlineShaderWidth);
         steps.Depth(*m, outlineVisibility, Ids::OutlineZTestId());
         m->SetFloat(Ids::ConstantWidthId(), constantWidthValue);
@@ -299,7 +299,7 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
             m->EnableKeyword(outlineGradientInLocalSpace ? Ids::GradientLocalKeyword : Ids::GradientWorldKeyword);
         }
     }
-    if (engine::Material* m = At(e.glowMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.glowMaterials, s)) {
         m->SetVector(Ids::GlowVectorId(), engine::Vector4(outline > 0.0f ? outlineWidth / 100.0f : 0.0f, glowVectorY,
                                                           glowVectorFlag ? 0.0f : 1.0f, 0.0f));
         steps.Depth(*m, glowVisibility, Ids::GlowZTestId());
@@ -314,7 +314,7 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
         }
     }
 
-    const bool border = At(e.seeThroughBorderMaterials, s) != nullptr && seeThroughBorder * seeThroughBorderWidth > 0.0f;
+    const bool border = MaterialAt(e.seeThroughBorderMaterials, s) != nullptr && seeThroughBorder * seeThroughBorderWidth > 0.0f;
     const bool maskStencil = seeThroughOccluderMaskDraw && seeThroughOccluderMask.value != -1;
     const int32_t stencilRef = maskStencil ? 1 : 2;
     const int32_t stencilComp = maskStencil ? 3 : 5;
@@ -324,7 +324,7 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
         m.SetInt(Ids::SeeThroughStencilCompId(), stencilComp);
         m.SetInt(Ids::SeeThroughStencilPassId(), stencilPass);
     };
-    if (engine::Material* m = At(e.seeThroughMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.seeThroughMaterials, s)) {
         m->SetFloat(Ids::SeeThroughIntensityId(), seeThroughIntensity);
         m->SetFloat(Ids::SeeThroughFactorId(), seeThroughFactor);
         m->SetColor(Ids::SeeThroughTintColorId(), engine::Color(seeThroughTintColor.r, seeThroughTintColor.g,
@@ -338,7 +338,7 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
         if (seeThroughTexture) m->SetFloat(Ids::SeeThroughTextureScaleId(), seeThroughTextureScale);
     }
     if (border) {
-        engine::Material& m = *At(e.seeThroughBorderMaterials, s);
+        engine::Material& m = *MaterialAt(e.seeThroughBorderMaterials, s);
         m.SetColor(Ids::SeeThroughBorderColorId(), engine::Color(seeThroughBorderColor.r, seeThroughBorderColor.g,
                                                                  seeThroughBorderColor.b, seeThroughBorder));
         m.SetFloat(Ids::SeeThroughBorderWidthId(), seeThroughBorderWidth * 0.01f);
@@ -347,7 +347,7 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
         steps.Texture(m);
         steps.DepthRangeAndAlpha(m);
     }
-    if (engine::Material* m = At(e.overlayMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.overlayMaterials, s)) {
         steps.Texture(*m);
         if (sourceMaterial.HasProperty(Ids::ColorPropertyId()))
             m->SetColor(Ids::OverlayBackColorId(), sourceMaterial.GetColor(Ids::ColorPropertyId()));
@@ -355,14 +355,14 @@ void HighlightEffect::UpdateSubMeshMaterials(ModelMaterials& e, int32_t s, engin
         MaterialSteps::TextureMode(*m, overlayTexture, overlayTextureUvSpace, Ids::OverlayTextureId());
         steps.Alpha(*m, clip);
     }
-    if (engine::Material* m = At(e.innerGlowMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.innerGlowMaterials, s)) {
         steps.Texture(*m);
         m->SetFloat(Ids::InnerGlowWidthId(), innerGlowWidth);
         steps.Depth(*m, innerGlowVisibility, Ids::InnerGlowZTestId());
         m->SetInt(Ids::InnerGlowBlendDstId(), innerGlowBlendMode != 0 ? 10 : 1);
         steps.Alpha(*m, clip);
     }
-    if (engine::Material* m = At(e.solidColorMaterials, s)) {
+    if (engine::Material* m = MaterialAt(e.solidColorMaterials, s)) {
         m->set_color(glowBlurredColor);
         steps.Cull(*m);
         m->SetFloat(Ids::EdgeThresholdId(), outlineEdgeThreshold);

@@ -17,7 +17,7 @@ namespace {
 
 using Ids = HighlightShaderIds;
 
-engine::Material* At(const ModelMaterials::MaterialArray& arr, int32_t s) {
+engine::Material* PassMaterialAt(const ModelMaterials::MaterialArray& arr, int32_t s) {
     return static_cast<size_t>(s) < arr.size() ? arr[static_cast<size_t>(s)].get() : nullptr;
 }
 
@@ -46,7 +46,7 @@ void HighlightEffect::DrawGlowPasses(const ModelMaterials& e, int32_t subMesh, f
                                      float glowAmount) {
     if (!(glow > 0.0f) || glowQuality == HighlightQuality::Blurred) return;
     const bool instanced = useInstancing && !e.isSkinned;
-    engine::Material* m = At(e.glowMaterials, subMesh);
+    engine::Material* m = PassMaterialAt(e.glowMaterials, subMesh);
     instancedGlowData.clear();
     instancedColors.clear();
     instancedOffsets.clear();
@@ -98,7 +98,7 @@ void HighlightEffect::DrawOutlinePasses(const ModelMaterials& e, int32_t subMesh
     }
     commandBuffer->SetGlobalColor(Ids::OutlineColorId(), engine::Color(outlineColor.r, outlineColor.g, outlineColor.b, alpha));
 
-    engine::Material* m = At(e.outlineMaterials, subMesh);
+    engine::Material* m = PassMaterialAt(e.outlineMaterials, subMesh);
     if (UsesOffsets(outlineQuality)) {
         const bool instanced = useInstancing && !e.isSkinned;
         instancedOffsets.clear();
@@ -141,7 +141,7 @@ void HighlightEffect::DrawDepthPrepass(const ModelMaterials& e, float aspect) {
     const int32_t subMeshes = e.mesh ? e.mesh->subMeshCount() : 0;
     for (int32_t s = 0; s < subMeshes; ++s) {
         if (!SubMeshSelected(s)) continue;
-        engine::Material* m = At(e.outlineMaterials, s);
+        engine::Material* m = PassMaterialAt(e.outlineMaterials, s);
         if (!offsets) {
             commandBuffer->SetGlobalVector(Ids::OutlineDirectionId(), engine::Vector4());
             DrawEntry(e, m, s, 1);

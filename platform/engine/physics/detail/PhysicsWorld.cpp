@@ -22,7 +22,7 @@ namespace engine::detail {
 namespace {
 
 // Contact points further apart than this do not count as touching.
-constexpr float kTouch = 1e-3f;
+constexpr float kContactTouch = 1e-3f;
 
 bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
@@ -634,7 +634,7 @@ void PhysicsWorld::CollectContacts(std::map<std::pair<uint64_t, uint64_t>, Conta
     const btCollisionObject* o1 = m->getBody1();
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
-      if (pt.getDistance() > kTouch) continue;
+      if (pt.getDistance() > kContactTouch) continue;
       Collider* c0 = Resolve(o0, pt.m_index0);
       Collider* c1 = Resolve(o1, pt.m_index1);
       if (!c0 || !c1 || c0 == c1 || !c0->slot_ || !c1->slot_) continue;

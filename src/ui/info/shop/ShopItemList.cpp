@@ -29,7 +29,7 @@ namespace orvane {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -129,9 +129,9 @@ void ShopItemList::Prepare(bool forced) {
     };
     if (confirmYesButton) confirmYesButton->Setup(ConfirmYesLabel, true, answer);
     if (confirmNoButton) confirmNoButton->Setup(ConfirmNoLabel, false, answer);
-    if (confirmNoButton) SetActive(confirmNoButton->gameObject(), !forced);
-    SetActive(forcedHideB, !forced);
-    SetActive(forcedHideA, !forced);
+    if (confirmNoButton) SetObjectActive(confirmNoButton->gameObject(), !forced);
+    SetObjectActive(forcedHideB, !forced);
+    SetObjectActive(forcedHideA, !forced);
 }
 
 void ShopItemList::BindHandlers() {
@@ -161,18 +161,18 @@ void ShopItemList::RequestDetail(int32_t /*index*/) { DetailRequested.SetValue(t
 
 void ShopItemList::SetConfirmMode(bool affordable) {
     if (!affordable) {
-        SetActive(messagePanel, true);
+        SetObjectActive(messagePanel, true);
         DetailRequested.SetValue(false);
         if (messageText) messageText->set_text(MenuTextKeys::GetNotEnoughMoneyText());
         return;
     }
-    SetActive(confirmDialog, true);
+    SetObjectActive(confirmDialog, true);
     if (listCursor) {
         listCursor->SetLocked(true);
         listCursor->SetCursorVisible(false);
         listCursor->SetReselect(false);
     }
-    SetActive(listHint, false);
+    SetObjectActive(listHint, false);
     if (listCursor) listCursor->set_enabled(false);
     if (confirmYesButton) SelectInNavigation(confirmYesButton->gameObject());
     SetEntriesEnabled(false);
@@ -180,8 +180,8 @@ void ShopItemList::SetConfirmMode(bool affordable) {
 
 void ShopItemList::OnConfirmAnswer(bool yes) {
     DetailRequested.SetValue(false);
-    if (detailPanel) SetActive(detailPanel->gameObject(), false);
-    SetActive(confirmDialog, false);
+    if (detailPanel) SetObjectActive(detailPanel->gameObject(), false);
+    SetObjectActive(confirmDialog, false);
     ConfirmResult.SetValue(yes);
     if (yes) {
         PlaySound(&AssetManager::GetAssetSlot11);
@@ -216,8 +216,8 @@ void ShopItemList::ReturnToList() {
         SelectInNavigation(row->gameObject());
         if (listCursor) listCursor->Select(row->gameObject());
     }
-    if (detailPanel) SetActive(detailPanel->gameObject(), true);
-    SetActive(listHint, true);
+    if (detailPanel) SetObjectActive(detailPanel->gameObject(), true);
+    SetObjectActive(listHint, true);
 }
 
 void ShopItemList::ShowDetail(const std::string& name, const std::string& effect, const std::string& description,
@@ -227,7 +227,7 @@ void ShopItemList::ShowDetail(const std::string& name, const std::string& effect
         if (detailPanel->EffectText) detailPanel->EffectText->set_text(effect);
         if (detailPanel->PriceText) detailPanel->PriceText->set_text(std::to_string(price));
         if (icon && detailPanel->IconImage) detailPanel->IconImage->set_sprite(icon);
-        SetActive(detailPanel->gameObject(), true);
+        SetObjectActive(detailPanel->gameObject(), true);
     }
     if (descriptionText) descriptionText->set_text(description);
     if (messageText) messageText->set_text(std::string());

@@ -23,7 +23,7 @@ namespace orvane {
 
 namespace {
 
-void SetEnabled(const engine::Ref<engine::Behaviour>& behaviour, bool enabled) {
+void SetBehaviourEnabled(const engine::Ref<engine::Behaviour>& behaviour, bool enabled) {
     if (behaviour) behaviour->set_enabled(enabled);
 }
 
@@ -147,8 +147,8 @@ void OptionRowResolution::ShowCurrent() {
 }
 
 void OptionRowResolution::SetHighlighted(bool active) {
-    SetEnabled(ActiveLook, active);
-    SetEnabled(InactiveLook, !active);
+    SetBehaviourEnabled(ActiveLook, active);
+    SetBehaviourEnabled(InactiveLook, !active);
 }
 
 void OptionRowResolution::DescribeFields(engine::Fields<OptionRowResolution>& f) {
