@@ -5,6 +5,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "field/objects/DiceBoard.h"
+#include "field/objects/DiceGambleGame.h"
 
 #include <cstdint>
 

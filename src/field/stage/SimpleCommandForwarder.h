@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
 #include "rx/Disposable.h"
+#include "foundation/character/CharacterBase.h"
 
 namespace orvane {
 

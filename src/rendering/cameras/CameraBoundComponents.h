@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 class Camera;

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
+#include "render/WorldSpaceMask.h"
+#include "ui/Text.h"
 
 namespace engine {
 class CharacterController;

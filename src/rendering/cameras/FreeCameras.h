@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 class Camera;

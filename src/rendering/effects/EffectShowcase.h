@@ -9,6 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/RenderTypes.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/ReflectionProbe.h"
 
 namespace engine {
 class Light;

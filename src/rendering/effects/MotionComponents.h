@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/particles/Particle.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Material.h"
 
 namespace engine {
 class Light;

@@ -16,6 +16,7 @@
 #include "engine/particles/Gradient.h"
 #include "engine/particles/Particle.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Material.h"
 
 namespace engine {
 class LineRenderer;

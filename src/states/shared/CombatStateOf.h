@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <cstdint>
 #include <memory>

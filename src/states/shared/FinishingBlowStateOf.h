@@ -8,6 +8,7 @@
 #include "states/shared/CombatStateOf.h"
 
 #include "engine/core/Exceptions.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <any>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "states/shared/CombatStateOf.h"
 
 #include "engine/core/Exceptions.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "states/shared/CombatStateOf.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <memory>
 

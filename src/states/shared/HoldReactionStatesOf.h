@@ -1,6 +1,7 @@
 #pragma once
 
 #include "states/shared/CombatStateOf.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <memory>
 

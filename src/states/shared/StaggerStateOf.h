@@ -6,6 +6,7 @@
 #include "states/shared/CombatStateOf.h"
 
 #include "engine/core/Exceptions.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "states/shared/SwitchTargetStates.h"
 
 #include "engine/core/Debug.h"
+#include "character/utilities/CharacterUtil.h"
 
 #include <fmt/format.h>
 

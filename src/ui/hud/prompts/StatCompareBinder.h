@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "ui/hud/prompts/BodyStatusPanel.h"
 
 #include <memory>
 

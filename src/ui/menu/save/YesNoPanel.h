@@ -5,6 +5,7 @@
 #include "engine/serialization/Fields.h"
 #include "inputsys/InputAction.h"
 #include "ui/Button.h"
+#include "ui/menu/system/MenuCloseListener.h"
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "ui/tmp/TMP_Text.h"
 
 #include <array>
 #include <string_view>

@@ -3,6 +3,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "engine/rendering/Sprite.h"
+#include "ui/Image.h"
 
 namespace engine {
 class Sprite;

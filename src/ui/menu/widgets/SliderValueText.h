@@ -3,6 +3,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "ui/Slider.h"
+#include "ui/tmp/TMP_Text.h"
 
 #include <string>
 #include <string_view>
