@@ -9,15 +9,27 @@ scripts/install-deps.sh
 jobs=$(nproc)
 build_jobs=$(scripts/build-jobs.sh)
 cmake --preset default
-cmake --build --preset default -j "$build_jobs"
-
-# The sanitizer build goes on in the background while the default build's tests run; its output is kept
-# in build/asan/build.log and shown when it fails.
 cmake --preset asan >/dev/null
-echo "Building the sanitizer build in build/asan in the background (output in build/asan/build.log)"
-setsid cmake --build --preset asan -j "$build_jobs" >build/asan/build.log 2>&1 &
-asan_build=$!
-trap 'kill -- "-$asan_build" 2>/dev/null || true' EXIT
+
+# The sanitizer build runs in the background, its output kept in build/asan/build.log and shown when it
+# fails. Once both builds have been built before, they run side by side, each with half the jobs (a change
+# rebuilds little); the first time, the sanitizer build starts when the default build is done, with all
+# of them, so that the two never run more compiles at once than memory holds.
+asan_build=
+start_asan_build() {
+  echo "Building the sanitizer build in build/asan in the background with $1 jobs (output in build/asan/build.log)"
+  setsid cmake --build --preset asan -j "$1" >build/asan/build.log 2>&1 &
+  asan_build=$!
+  trap 'kill -- "-$asan_build" 2>/dev/null || true' EXIT
+}
+if [[ -e build/default/src/libOrvane.so && -e build/asan/src/libOrvane.so ]]; then
+  asan_jobs=$(((build_jobs + 1) / 2))
+  start_asan_build "$asan_jobs"
+  cmake --build --preset default -j "$((build_jobs - asan_jobs > 0 ? build_jobs - asan_jobs : 1))"
+else
+  cmake --build --preset default -j "$build_jobs"
+  start_asan_build "$build_jobs"
+fi
 ctest --preset default -j "$jobs"
 
 # Prints "EXECUTABLE SHARDS" for every test executable of a build: as many shards as it takes to keep
@@ -38,14 +50,13 @@ plan_shards() {
 # Each default test executable once more, all its tests in one process, in a shuffled order and twice:
 # a test that leans on what an earlier one left behind (or leaves something that breaks a later one)
 # fails here, where one process per test hides it. A long executable is cut into shards (GoogleTest's
-# own), each shuffled and repeated; several run at once. ORVANE_SHUFFLE_SEED picks the order (a fixed
-# one by default, so a run is repeatable; "random" draws one); a failure names the executable, the
-# shard, the seed and the command that replays it, and its whole output stays in build/default/shuffled/.
+# own), each shuffled and repeated. ORVANE_SHUFFLE_SEED picks the order (a fixed one by default, so a run
+# is repeatable; "random" draws one); a failure names the executable, the shard, the seed and the command
+# that replays it, and its whole output stays in build/default/shuffled/.
 shuffle_seed=${ORVANE_SHUFFLE_SEED:-1}
 [[ $shuffle_seed == random ]] && shuffle_seed=$((RANDOM % 99999 + 1))
-echo "Shuffled run of every test executable, seed $shuffle_seed"
-rm -rf build/default/shuffled
-mkdir -p build/default/shuffled
+rm -rf build/default/shuffled build/asan/tests-each
+mkdir -p build/default/shuffled build/asan/tests-each
 run_shuffled() {
   local name=$1 shards=$2 shard=$3 log=shuffled/$1.$3.log status=0
   local args=(--gtest_shuffle --gtest_repeat=2 "--gtest_random_seed=$shuffle_seed" --gtest_brief=1)
@@ -61,30 +72,10 @@ run_shuffled() {
     "./tests/$name ${args[*]})"
   return 1
 }
-export -f run_shuffled
-export shuffle_seed
-if ! plan_shards build/default 10 2 0.01 | sort -k2,2nr |
-  awk '{ for (i = 0; i < $2; ++i) print $1, $2, i }' | xargs -P "$jobs" -L 1 bash -c 'run_shuffled "$@"' _; then
-  echo "Shuffled run failed (seed $shuffle_seed): see the executables named above" >&2
-  exit 1
-fi
-echo "Shuffled run passed (seed $shuffle_seed)"
-
-echo "Waiting for the sanitizer build"
-if ! wait "$asan_build"; then
-  grep -E -B2 -A12 'error:|FAILED:' build/asan/build.log | head -n 120 || tail -n 60 build/asan/build.log
-  echo "The sanitizer build failed: its whole output is in build/asan/build.log" >&2
-  exit 1
-fi
-trap - EXIT
-echo "Sanitizer build done"
 
 # Every sanitizer test in a process of its own, as ctest runs them, but forked from one started process
 # per shard (tests/support/TestMain.cpp): a new process of the sanitizer build takes most of a second to
 # start. A failed test's output stays in build/asan/tests-each/.
-echo "Sanitizer run of every test, each in its own process"
-rm -rf build/asan/tests-each
-mkdir -p build/asan/tests-each
 run_each() {
   local name=$1 shards=$2 shard=$3 log=tests-each/$1.$3.log status=0
   (cd build/asan && ORVANE_FORK_EACH=1 ORVANE_FORK_SHARDS=$shards ORVANE_FORK_SHARD=$shard "./tests/$name" \
@@ -98,10 +89,26 @@ run_each() {
     "replay one test: (cd build/asan && ./tests/$name --gtest_filter=NAME)"
   return 1
 }
-export -f run_each
-if ! plan_shards build/asan 8 6 0.4 | sort -k2,2nr |
-  awk '{ for (i = 0; i < $2; ++i) print $1, $2, i }' | xargs -P "$jobs" -L 1 bash -c 'run_each "$@"' _; then
-  echo "Sanitizer run failed: see the tests named above" >&2
+export -f run_shuffled run_each
+export shuffle_seed
+
+echo "Waiting for the sanitizer build"
+if ! wait "$asan_build"; then
+  grep -E -B2 -A12 'error:|FAILED:' build/asan/build.log | head -n 120 || tail -n 60 build/asan/build.log
+  echo "The sanitizer build failed: its whole output is in build/asan/build.log" >&2
   exit 1
 fi
+trap - EXIT
+echo "Sanitizer build done"
+
+# The shuffled and the sanitizer shards share one pool of processes, the executables with the most
+# shards first.
+echo "Shuffled run of every test executable (seed $shuffle_seed) and sanitizer run of every test, each in its own process"
+if ! { plan_shards build/asan 8 6 0.4 | awk '{ print "run_each", $0 }'
+       plan_shards build/default 10 2 0.01 | awk '{ print "run_shuffled", $0 }'; } | sort -k3,3nr |
+  awk '{ for (i = 0; i < $3; ++i) print $1, $2, $3, i }' | xargs -P "$jobs" -L 1 bash -c '"$@"' _; then
+  echo "Shuffled or sanitizer run failed (seed $shuffle_seed): see the tests named above" >&2
+  exit 1
+fi
+echo "Shuffled run passed (seed $shuffle_seed)"
 echo "Sanitizer run passed"
