@@ -57,16 +57,25 @@ shuffle_seed=${ORVANE_SHUFFLE_SEED:-1}
 [[ $shuffle_seed == random ]] && shuffle_seed=$((RANDOM % 99999 + 1))
 rm -rf build/default/shuffled build/asan/tests-each
 mkdir -p build/default/shuffled build/asan/tests-each
+# Runs a command in build folder DIR with its output in LOG (a path below DIR): the log is dropped when the
+# command passes, and kept, with the names of its failed tests printed, when it fails.
+run_logged() {
+  local dir=$1 log=$2 status=0
+  shift 2
+  (cd "$dir" && "$@" >"$log" 2>&1) || status=$?
+  if ((status == 0)); then
+    rm -f "$dir/$log"
+    return 0
+  fi
+  grep -E '^\[  FAILED  \] [^0-9]' "$dir/$log" | sort -u || true
+  return "$status"
+}
 run_shuffled() {
   local name=$1 shards=$2 shard=$3 log=shuffled/$1.$3.log status=0
   local args=(--gtest_shuffle --gtest_repeat=2 "--gtest_random_seed=$shuffle_seed" --gtest_brief=1)
-  (cd build/default && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard timeout 900 "./tests/$name" "${args[@]}" \
-    >"$log" 2>&1) || status=$?
-  if ((status == 0)); then
-    rm -f "build/default/$log"
-    return 0
-  fi
-  grep -E '^\[  FAILED  \] [^0-9]' "build/default/$log" | sort -u || true
+  run_logged build/default "$log" env GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX="$shard" \
+    timeout 900 "./tests/$name" "${args[@]}" || status=$?
+  ((status == 0)) && return 0
   echo "FAILED shuffled: $name shard $shard of $shards with seed $shuffle_seed (exit $status); output in" \
     "build/default/$log; replay: (cd build/default && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard" \
     "./tests/$name ${args[*]})"
@@ -78,18 +87,14 @@ run_shuffled() {
 # start. A failed test's output stays in build/asan/tests-each/.
 run_each() {
   local name=$1 shards=$2 shard=$3 log=tests-each/$1.$3.log status=0
-  (cd build/asan && ORVANE_FORK_EACH=1 ORVANE_FORK_SHARDS=$shards ORVANE_FORK_SHARD=$shard "./tests/$name" \
-    >"$log" 2>&1) || status=$?
-  if ((status == 0)); then
-    rm -f "build/asan/$log"
-    return 0
-  fi
-  grep -E '^\[  FAILED  \] [^0-9]' "build/asan/$log" | sort -u || true
+  run_logged build/asan "$log" env ORVANE_FORK_EACH=1 ORVANE_FORK_SHARDS="$shards" ORVANE_FORK_SHARD="$shard" \
+    "./tests/$name" || status=$?
+  ((status == 0)) && return 0
   echo "FAILED under the sanitizers: $name shard $shard of $shards (exit $status); output in build/asan/$log;" \
     "replay one test: (cd build/asan && ./tests/$name --gtest_filter=NAME)"
   return 1
 }
-export -f run_shuffled run_each
+export -f run_logged run_shuffled run_each
 export shuffle_seed
 
 echo "Waiting for the sanitizer build"
