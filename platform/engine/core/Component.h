@@ -10,6 +10,10 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// Where a component came from: added by code, or read from a scene or prefab file (a clone keeps its
+// original's origin).
+enum class ComponentOrigin : uint8_t { Code, Content };
+
 // Base of everything attached to a game object.
 class Component : public Object {
  public:
@@ -44,6 +48,7 @@ class Component : public Object {
   // Lifecycle state the engine keeps for every component.
   bool awake() const { return (life_ & kLifeAwake) != 0; }
   bool enabledCalled() const { return (life_ & kLifeEnabled) != 0; }
+  ComponentOrigin origin() const { return origin_; }
 
  protected:
   // The engine's calls: the first time the component's object is active (or the component is added
@@ -64,6 +69,7 @@ class Component : public Object {
   enum : uint8_t { kLifeAwake = 1, kLifeEnabled = 2 };
   GameObject* gameObject_ = nullptr;
   uint8_t life_ = 0;
+  ComponentOrigin origin_ = ComponentOrigin::Code;
 };
 
 }  // namespace engine

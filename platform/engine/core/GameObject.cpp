@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/ComponentCensus.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Player.h"
@@ -67,9 +68,12 @@ namespace {
 bool IsPlainTransform(const Transform& t) { return typeid(t) == typeid(Transform); }
 }  // namespace
 
-Component* GameObject::Attach(std::shared_ptr<Component> component) {
+Component* GameObject::Attach(std::shared_ptr<Component> component, ComponentOrigin origin) {
   if (!component) return nullptr;
   Component* c = component.get();
+  c->origin_ = origin;
+  // A prefab asset's components are templates: only the objects made from them are counted.
+  if (!isAsset_) ComponentCensus::Count(*c);
   if (auto* t = dynamic_cast<Transform*>(c); t && transform_ && IsPlainTransform(*transform_) && !IsPlainTransform(*t)) {
     // A specialised transform (the UI's RectTransform) takes the plain one's place.
     ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)));

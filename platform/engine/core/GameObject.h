@@ -59,8 +59,8 @@ class GameObject final : public Object {
     Attach(std::move(c));
     return Ref<T>(raw);
   }
-  // Adds an already constructed component (used by loaders and cloning).
-  Component* Attach(std::shared_ptr<Component> component);
+  // Adds an already constructed component (used by loaders and cloning), made by code or read from content.
+  Component* Attach(std::shared_ptr<Component> component, ComponentOrigin origin = ComponentOrigin::Code);
 
   template <class T>
   Ref<T> GetComponent() const {

@@ -121,7 +121,7 @@ GameObject* Object::CloneTree(GameObject* src, CloneMap& map, std::vector<std::p
     const TypeInfo* info = TypeRegistry::Find(typeid(stRef));
     if (auto made = info && info->create ? std::dynamic_pointer_cast<Transform>(info->create()) : nullptr) {
       comps.emplace_back(st, made.get());
-      go->Attach(std::move(made));
+      go->Attach(std::move(made), st->origin());
     }
   }
   Transform* dt = go->transformPtr();
@@ -143,7 +143,7 @@ GameObject* Object::CloneTree(GameObject* src, CloneMap& map, std::vector<std::p
     map[c.get()] = made.get();
     comps.emplace_back(c.get(), made.get());
     // Attached later, once every field is copied, so Awake sees the finished clone.
-    go->Attach(std::move(made));
+    go->Attach(std::move(made), c->origin());
   }
   for (Transform* child : st->children()) {
     GameObject* cc = CloneTree(child->gameObjectPtr(), map, comps, sceneHandle, false);

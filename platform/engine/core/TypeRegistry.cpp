@@ -41,6 +41,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
   return it == r.byName.end() ? nullptr : Find(it->second);
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() {
+  std::vector<const TypeInfo*> out;
+  for (const auto& [type, info] : typeTable().byType) out.push_back(&info);
+  return out;
+}
+
 std::string TypeRegistry::Demangle(const char* mangled) {
   int status = 0;
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

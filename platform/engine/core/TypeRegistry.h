@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 class Object;
+class Component;
 
 // Maps an object of the original hierarchy to its clone (returns the argument when it is outside).
 using CloneRemap = std::function<Object*(Object*)>;
@@ -23,6 +26,9 @@ struct TypeInfo {
   std::function<std::shared_ptr<Object>()> create;
   std::function<void(const Object& src, Object& dst, const CloneRemap& remap)> copyFields;
   std::unordered_map<std::string, std::function<void(Object&, const std::any&)>> messages;
+  // A component type (one a game object can carry), and whether it is abstract.
+  bool component = false;
+  bool abstract = false;
   // Extension slots of the serialized-field layer (loading from and dumping to content).
   std::any fields;
 };
@@ -35,6 +41,8 @@ class TypeRegistry {
   static const TypeInfo* Find(std::string_view name);
   // The registered name of an object's dynamic type, or its demangled C++ name.
   static std::string NameOf(const Object& obj);
+  // Every registered type, in no particular order.
+  static std::vector<const TypeInfo*> All();
   static std::string Demangle(const char* mangled);
 };
 
@@ -72,6 +80,8 @@ void RegisterSerializedFields(TypeInfo& info);
 template <class T>
 TypeInfo& RegisterType(std::string name) {
   TypeInfo& info = TypeRegistry::Register(typeid(T), std::move(name));
+  info.component = std::is_base_of_v<Component, T>;
+  info.abstract = std::is_abstract_v<T>;
   if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::make_shared<T>(); };
   if constexpr (requires(MessageTable<T>& m) { T::RegisterMessages(m); }) {
     MessageTable<T> table(info);

@@ -166,7 +166,7 @@ class TreeReader {
       const TypeInfo* info = TypeRegistry::Find(type);
       auto made = info && info->create ? std::dynamic_pointer_cast<engine::Transform>(info->create()) : nullptr;
       engine::Transform* raw = made.get();
-      if (!made || !t->gameObjectPtr() || t->gameObjectPtr()->Attach(std::move(made)) != raw)
+      if (!made || !t->gameObjectPtr() || t->gameObjectPtr()->Attach(std::move(made), ComponentOrigin::Content) != raw)
         return ctx_.Error("'" + type + "' is no transform type");
       t = raw;
       static const Json kNoFields = Json::object();
@@ -217,7 +217,7 @@ class TreeReader {
         ReadScope s(ctx_, k.key());
         ctx_.Warning("unknown member");
       }
-    go->Attach(std::move(comp));
+    go->Attach(std::move(comp), ComponentOrigin::Content);
   }
 
   ReadContext ctx_;

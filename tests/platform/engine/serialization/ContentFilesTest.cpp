@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Components.h"
+#include "engine/core/ComponentCensus.h"
 #include "engine/serialization/PrefabFile.h"
 #include "engine/serialization/SceneFile.h"
 #include "engine/serialization/Serialization.h"
@@ -184,4 +185,24 @@ TEST_F(ContentFiles, BadFilesAreReportedWithFileAndPositionAndNeverCrash) {
   Write("../outside.json", R"({"objects": [{"name": "Escaped"}]})");
   EXPECT_FALSE(SceneManager::HasScene("../../outside"));
   fs::remove(root_.parent_path() / "outside.json");
+}
+
+TEST_F(ContentFiles, TheCensusCountsMadeComponentsAndThoseFromContentButNoPrefabTemplate) {
+  const auto before = ComponentCensus::Of(typeid(Mover));
+  auto loaded = PrefabFile::Load(Write("prefabs/Enemy.json", kEnemy));
+  ASSERT_TRUE(loaded.prefab);
+  EXPECT_EQ(ComponentCensus::Of(typeid(Mover)).made, before.made);  // the asset's two are templates
+
+  auto clone = Object::Instantiate(Ref<GameObject>(loaded.prefab.get()));
+  auto added = clone->AddComponent<Mover>();
+  auto again = Object::Instantiate(clone);  // two from content and one from code once more
+  const auto after = ComponentCensus::Of(typeid(Mover));
+  EXPECT_EQ(after.made - before.made, 6);
+  EXPECT_EQ(after.fromContent - before.fromContent, 4);
+  EXPECT_EQ(again->GetComponents<Mover>().back()->origin(), ComponentOrigin::Code);
+
+  const TypeInfo* info = TypeRegistry::Find(typeid(Mover));
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->component);
+  EXPECT_FALSE(info->abstract);
 }
