@@ -29,6 +29,7 @@
 #include "PlayDigest.h"
 #include "RoadReport.h"
 #include "SaveLoadReport.h"
+#include "TypeReport.h"
 #include "addressables/Addressables.h"
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
@@ -68,6 +69,7 @@ struct Options {
   std::string logLevel = "warn";
   std::string scene;
   int checksumEvery = 0;
+  std::string reportTypes;
 };
 
 // The scene the engine opens first: content/scenes/Intro.json.
@@ -277,6 +279,9 @@ int Run(int argc, char** argv) {
                  "Print the state checksum at the end of every frame whose number is a multiple of N (the "
                  "summary's last line always holds the final one)")
       ->check(WholeNumber(1));
+  app.add_option("--report-types", opt.reportTypes,
+                 "Write to FILE every component type of the game, one a line, with how many the run made and "
+                 "whether any came from content (docs/runner.md)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -289,6 +294,7 @@ int Run(int argc, char** argv) {
   std::error_code ec;
   if (!fs::is_directory(opt.content, ec)) return Fail("content folder not found: " + opt.content);
   if (!engine::Debug::SetConsoleLevel(opt.logLevel)) return Fail("unknown log level: " + opt.logLevel);
+  if (const auto stale = runner::TypeReport::StaleListing()) return Fail(*stale);
 
   engine::Application::SetDataPath(fs::absolute(opt.content, ec));
   if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(fs::absolute(opt.dataDir, ec));
@@ -482,6 +488,10 @@ int Run(int argc, char** argv) {
   maps.PrintSummary();
   milestones.PrintSummary();
   std::printf("objects: %zu\n", objects);
+  const auto types = runner::TypeReport::Take();
+  std::printf("%s\n", runner::TypeReport::SummaryLine(types).c_str());
+  if (std::string error; !opt.reportTypes.empty() && !runner::TypeReport::Write(opt.reportTypes, types, error))
+    return Fail("cannot write the type report " + opt.reportTypes + ": " + error);
   std::printf("errors logged: %zu\n", errors);
   boot.Print();
   std::printf("sounds loaded: %d\n", LoadedCatalogSounds());
