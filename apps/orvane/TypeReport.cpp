@@ -1,7 +1,6 @@
 #include "TypeReport.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,8 +20,21 @@ constexpr std::string_view kUnused = "unused by the game";
 // The game's component types that no run should make, by registered name: bases that are not
 // abstract in the code (abstract ones are bases without a listing), and types nothing in the game
 // uses. Samples are not listed: they have a scene of their own.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 0> kNotToBeMade{{
-}};
+constexpr std::pair<std::string_view, std::string_view> kNotToBeMade[] = {
+    // The scene object that shows a character or an actor: its three links and the parameter holder.
+    {"ActorView", kBase},
+    // The command and move streams of one driver: player input, the AI switch, scripts, drivers.
+    {"CharacterCommandSource", kBase},
+    // Every keyboard and gamepad menu cursor derives from it.
+    {"MenuCursorBase", kBase},
+    // The motor step of the characters' drivers.
+    {"MoverCore", kBase},
+    // The characters' tuning parameters.
+    {"SmallTuningComponent", kBase},
+    // Two set-ups of the motor that no character of the game carries.
+    {"NavAgentDriver", kUnused},
+    {"ViewRelativeMover", kUnused},
+};
 
 // The game's own types live in its namespace; the engine's and the kits' do not.
 bool IsGameType(const engine::TypeInfo& info) {
