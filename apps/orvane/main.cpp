@@ -39,6 +39,8 @@
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
 #include "engine/Engine.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/RenderPipelineAsset.h"
 #include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
 #include "event/player/EventScriptPlayer.h"
@@ -138,6 +140,17 @@ int LoadedCatalogSounds() {
   for (int32_t i = 0; catalog && i < orvane::SoundCatalog::SlotCount; ++i)
     if (dynamic_cast<sound::SoundEvent*>(catalog->Slot(i).Asset().get())) ++loaded;
   return loaded;
+}
+
+// The draws of the last frame by renderer feature and pass (or command buffer), and of the whole run.
+std::string DrawsLine() {
+  const auto counts = [](const engine::DrawCounts& draws, const char* where) {
+    std::string text = std::to_string(draws.total()) + " in " + where, parts;
+    for (const auto& [scope, count] : draws.byScope) parts += (parts.empty() ? "" : ", ") + scope + " " + std::to_string(count);
+    return parts.empty() ? text : text + " (" + parts + ")";
+  };
+  return "draws: " + counts(engine::Graphics::drawsOfFrame(), "the last frame") + "; " +
+         counts(engine::Graphics::drawsInAll(), "the run");
 }
 
 // What the run tells of the boot: when it finished and what it found, or where it stopped.
@@ -331,6 +344,8 @@ int Run(int argc, char** argv) {
   engine::SceneFile::Install();
   engine::MediaAssets::RegisterKinds();
   addressables::Addressables::InitializeAsync().WaitForCompletion();
+  if (!engine::GraphicsSettings::LoadProjectSettings())
+    return Fail("the graphics settings in " + opt.content + " could not be read (the errors above name the problem)");
   if (!engine::SceneManager::HasScene(kStartScene))
     return Fail("start scene '" + std::string(kStartScene) + "' not found in " + opt.content);
 
@@ -488,6 +503,7 @@ int Run(int argc, char** argv) {
   maps.PrintSummary();
   milestones.PrintSummary();
   std::printf("objects: %zu\n", objects);
+  std::printf("%s\n", DrawsLine().c_str());
   const auto types = runner::TypeReport::Take();
   std::printf("%s\n", runner::TypeReport::SummaryLine(types).c_str());
   if (std::string error; !opt.reportTypes.empty() && !runner::TypeReport::Write(opt.reportTypes, types, error))

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 
@@ -43,7 +44,9 @@ std::vector<ScriptableRendererFeature*> ScriptableRenderer::rendererFeatures() {
 }
 
 void ScriptableRenderer::EnqueuePass(ScriptableRenderPass* pass) {
-  if (pass) active_.push_back(pass);
+  if (!pass) return;
+  active_.push_back(pass);
+  owners_.push_back(adding_);
 }
 
 std::shared_ptr<RTHandle> ScriptableRenderer::cameraColorTargetHandle() const {
@@ -78,6 +81,7 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
   engine::Camera* camera = renderingData.cameraData.camera;
   const std::string cameraName = camera ? camera->name() : std::string();
   active_.clear();
+  owners_.clear();
   std::vector<ScriptableRendererFeature*> features;
   if (data_)
     for (const auto& f : data_->rendererFeatures)
@@ -88,21 +92,37 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
     bool& flag;
     ~Done() { flag = false; }
   } done{executing_};
-  for (ScriptableRendererFeature* f : features) engine::Player::Guard([&] { f->AddRenderPasses(*this, renderingData); });
-  for (ScriptableRendererFeature* f : features) engine::Player::Guard([&] { f->SetupRenderPasses(*this, renderingData); });
-  std::stable_sort(active_.begin(), active_.end(), [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
-    return static_cast<int32_t>(a->renderPassEvent()) < static_cast<int32_t>(b->renderPassEvent());
+  for (ScriptableRendererFeature* f : features) {
+    adding_ = f;
+    engine::Player::Guard([&] { f->AddRenderPasses(*this, renderingData); });
+  }
+  for (ScriptableRendererFeature* f : features) {
+    adding_ = f;
+    engine::Player::Guard([&] { f->SetupRenderPasses(*this, renderingData); });
+  }
+  adding_ = nullptr;
+  // Passes in event order (stable), each with the feature that enqueued it.
+  std::vector<size_t> order(active_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return static_cast<int32_t>(active_[a]->renderPassEvent()) < static_cast<int32_t>(active_[b]->renderPassEvent());
   });
+  std::vector<std::pair<ScriptableRenderPass*, std::string>> passes;
+  for (size_t i : order)
+    passes.emplace_back(active_[i], owners_[i] ? engine::TypeRegistry::NameOf(*owners_[i]) : std::string());
 
   bool drewObjects = false;
   auto drawObjects = [&] {
     if (drewObjects) return;
     drewObjects = true;
+    engine::Graphics::PushDrawScope("objects");
     engine::Graphics::DrawQueuedMeshes(camera);
+    engine::Graphics::PopDrawScope();
   };
-  for (ScriptableRenderPass* pass : active_) {
+  for (const auto& [pass, feature] : passes) {
     if (static_cast<int32_t>(pass->renderPassEvent()) >= static_cast<int32_t>(RenderPassEvent::AfterRenderingOpaques))
       drawObjects();
+    engine::Graphics::PushDrawScope(feature.empty() ? pass->passName() : feature + "/" + pass->passName());
     engine::Player::Guard([&] {
       pass->ResetTarget();
       engine::CommandBuffer cmd(pass->passName());
@@ -110,13 +130,14 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
       pass->Configure(cmd, renderingData.cameraData.cameraTargetDescriptor);
       context.ExecuteCommandBuffer(cmd);
       if (records_.size() >= kMaxPassRecords) records_.erase(records_.begin(), records_.begin() + kMaxPassRecords / 2);
-      records_.push_back(
-          {engine::Time::frameCount(), cameraName, pass->passName(), static_cast<int32_t>(pass->renderPassEvent())});
+      records_.push_back({engine::Time::frameCount(), cameraName, pass->passName(),
+                          static_cast<int32_t>(pass->renderPassEvent()), feature});
       pass->Execute(context, renderingData);
     });
+    engine::Graphics::PopDrawScope();
   }
   drawObjects();
-  for (ScriptableRenderPass* pass : active_) {
+  for (const auto& [pass, feature] : passes) {
     engine::Player::Guard([&] {
       engine::CommandBuffer cmd(pass->passName());
       pass->OnCameraCleanup(cmd);
@@ -124,6 +145,7 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
     });
   }
   active_.clear();
+  owners_.clear();
 }
 
 }  // namespace render

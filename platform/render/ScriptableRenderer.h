@@ -23,12 +23,14 @@ class UniversalRendererData : public engine::ScriptableObject {
   }
 };
 
-// One executed pass, as the renderer records it.
+// One executed pass, as the renderer records it, with the type name of the feature that enqueued it
+// (empty for a pass enqueued outside a feature's calls).
 struct PassRecord {
   int32_t frame = 0;
   std::string camera;
   std::string pass;
   int32_t renderPassEvent = 0;
+  std::string feature;
 };
 
 // Renders a camera: collects the features' passes, orders them by event (stable), and runs each
@@ -59,6 +61,9 @@ class ScriptableRenderer {
   engine::Ref<UniversalRendererData> data_;
   std::vector<engine::Ref<ScriptableRendererFeature>> created_;
   std::vector<ScriptableRenderPass*> active_;
+  // The feature that enqueued each active pass (null for one enqueued outside a feature's calls).
+  std::vector<ScriptableRendererFeature*> owners_;
+  ScriptableRendererFeature* adding_ = nullptr;
   std::shared_ptr<RTHandle> color_, depth_;
   bool executing_ = false;
   std::vector<PassRecord> records_;

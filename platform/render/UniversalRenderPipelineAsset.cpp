@@ -56,7 +56,10 @@ int UniversalRenderPipelineAsset::AddRenderer(engine::Ref<UniversalRendererData>
 }
 
 ScriptableRenderer* UniversalRenderPipelineAsset::GetRenderer(int index) {
-  if (renderers_.empty()) AddRenderer({});
+  if (renderers_.empty()) {
+    for (const auto& data : rendererData_) AddRenderer(data);
+    if (renderers_.empty()) AddRenderer({});
+  }
   if (index < 0 || index >= static_cast<int>(renderers_.size())) index = defaultRenderer_;
   if (index < 0 || index >= static_cast<int>(renderers_.size())) index = 0;
   return renderers_[static_cast<size_t>(index)].get();

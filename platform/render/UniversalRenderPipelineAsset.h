@@ -27,7 +27,8 @@ class UniversalRenderPipelineAsset : public engine::RenderPipelineAsset {
   int AddRenderer(engine::Ref<UniversalRendererData> data);
   int defaultRendererIndex() const { return defaultRenderer_; }
   void set_defaultRendererIndex(int i) { defaultRenderer_ = i; }
-  // The renderer at index (out of range: the default); a default renderer without features is made when there is none.
+  // The renderer at index (out of range: the default). The listed renderers are built on first use; a
+  // renderer without features is made when the asset lists none.
   ScriptableRenderer* GetRenderer(int index);
   ScriptableRenderer* scriptableRenderer() { return GetRenderer(defaultRenderer_); }
 
@@ -37,7 +38,8 @@ class UniversalRenderPipelineAsset : public engine::RenderPipelineAsset {
   static void DescribeFields(engine::Fields<UniversalRenderPipelineAsset>& f) {
     using A = UniversalRenderPipelineAsset;
     f("renderScale", &A::renderScale_)("supportsCameraDepthTexture", &A::depthTexture_)(
-        "supportsCameraOpaqueTexture", &A::opaqueTexture_)("supportsHDR", &A::hdr_)("msaaSampleCount", &A::msaa_);
+        "supportsCameraOpaqueTexture", &A::opaqueTexture_)("supportsHDR", &A::hdr_)("msaaSampleCount", &A::msaa_)(
+        "rendererDataList", &A::rendererData_)("defaultRendererIndex", &A::defaultRenderer_);
   }
 
  private:
@@ -48,6 +50,8 @@ class UniversalRenderPipelineAsset : public engine::RenderPipelineAsset {
   bool opaqueTexture_ = false;
   bool hdr_ = true;
   int msaa_ = 1;
+  // The renderers the asset lists; each is built on first use.
+  std::vector<engine::Ref<UniversalRendererData>> rendererData_;
   std::vector<std::unique_ptr<ScriptableRenderer>> renderers_;
   int defaultRenderer_ = 0;
 };

@@ -54,6 +54,8 @@ struct GraphicsState {
   int hook = -1;
   int32_t framesRendered = 0;
   bool rendering = false;
+  DrawCounts frameDraws, allDraws;
+  std::vector<std::string> drawScopes;
 };
 GraphicsState& GraphicsRecord() {
   static GraphicsState s;
@@ -65,7 +67,27 @@ std::string CameraName() {
   return c ? c->name() : std::string();
 }
 
+bool IsDraw(RenderCommand::Kind kind) {
+  using K = RenderCommand::Kind;
+  return kind == K::DrawMesh || kind == K::DrawRenderer || kind == K::DrawMeshInstanced || kind == K::Blit;
+}
+
+// A new frame's counts start empty.
+DrawCounts& FrameDraws() {
+  DrawCounts& d = GraphicsRecord().frameDraws;
+  if (d.frame != Time::frameCount()) d = DrawCounts{Time::frameCount(), {}};
+  return d;
+}
+
+void CountDraw(const std::string& buffer) {
+  GraphicsState& s = GraphicsRecord();
+  const std::string& scope = s.drawScopes.empty() ? buffer : s.drawScopes.back();
+  ++FrameDraws().byScope[scope];
+  ++s.allDraws.byScope[scope];
+}
+
 void Record(const std::string& buffer, const RenderCommand& command) {
+  if (IsDraw(command.kind)) CountDraw(buffer);
   auto& records = GraphicsRecord().records;
   if (records.size() >= kMaxRecords) records.erase(records.begin(), records.begin() + kMaxRecords / 2);
   records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command});
@@ -159,6 +181,23 @@ void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
   }
 }
 
+int64_t DrawCounts::total() const {
+  int64_t n = 0;
+  for (const auto& [scope, count] : byScope) n += count;
+  return n;
+}
+
+const DrawCounts& Graphics::drawsOfFrame() { return FrameDraws(); }
+const DrawCounts& Graphics::drawsInAll() { return GraphicsRecord().allDraws; }
+void Graphics::ClearDrawCounts() {
+  GraphicsRecord().frameDraws = DrawCounts{};
+  GraphicsRecord().allDraws = DrawCounts{};
+}
+void Graphics::PushDrawScope(std::string scope) { GraphicsRecord().drawScopes.push_back(std::move(scope)); }
+void Graphics::PopDrawScope() {
+  if (!GraphicsRecord().drawScopes.empty()) GraphicsRecord().drawScopes.pop_back();
+}
+
 const std::vector<RenderRecord>& Graphics::records() { return GraphicsRecord().records; }
 void Graphics::ClearRecords() { GraphicsRecord().records.clear(); }
 
@@ -245,6 +284,7 @@ void Graphics::RenderCameras(const std::vector<Camera*>& cameras) {
 }
 
 void Graphics::RenderFrame() {
+  FrameDraws();
   for (Renderer* r : Renderer::All()) r->SetVisibleThisFrame(false);
   std::vector<Camera*> cameras;
   for (Camera* c : Camera::allCameras())

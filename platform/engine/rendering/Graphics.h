@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,14 @@ struct RenderRecord {
   RenderCommand command;
 };
 
+// Draw commands (meshes, renderers, instanced meshes, blits) counted by where they ran: the scope a
+// pipeline names for them (its renderer feature and pass), else the command buffer's name.
+struct DrawCounts {
+  int32_t frame = -1;  // of a frame's counts
+  std::map<std::string, int64_t> byScope;
+  int64_t total() const;
+};
+
 // Immediate drawing and the record of everything executed. The frame's rendering runs after late
 // update (Player phase LastPostLateUpdate): the active pipeline renders every enabled camera by
 // depth, or the built-in path does (onPreCull, attached command buffers in event order, the
@@ -48,6 +57,14 @@ class Graphics {
   // Runs a command buffer now (for the camera being rendered, if any): records its commands and
   // applies their effects (global shader values, temporary targets).
   static void ExecuteCommandBuffer(const CommandBuffer& buffer);
+
+  // The draws of the current frame (empty once a frame renders without drawing) and of the whole run.
+  static const DrawCounts& drawsOfFrame();
+  static const DrawCounts& drawsInAll();
+  static void ClearDrawCounts();
+  // The scope the draws executed from now on count under, until it is popped (the innermost one names them).
+  static void PushDrawScope(std::string scope);
+  static void PopDrawScope();
 
   // The record, oldest first. It keeps the newest 16384 commands.
   static const std::vector<RenderRecord>& records();

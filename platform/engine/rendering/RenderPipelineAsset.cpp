@@ -1,10 +1,16 @@
 #include "engine/rendering/RenderPipelineAsset.h"
 
+#include <filesystem>
 #include <unordered_map>
 
+#include "engine/content/JsonFile.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/rendering/PlayerSettings.h"
 #include "engine/rendering/RenderTypes.h"
+#include "engine/serialization/FieldValue.h"
+#include "engine/serialization/ReadContext.h"
 
 namespace engine {
 
@@ -25,6 +31,33 @@ void GraphicsSettings::set_defaultRenderPipeline(const Ref<RenderPipelineAsset>&
 Ref<RenderPipelineAsset> GraphicsSettings::currentRenderPipeline() {
   if (Ref<RenderPipelineAsset> q = QualitySettings::renderPipeline()) return q;
   return DefaultAsset();
+}
+
+bool GraphicsSettings::LoadProjectSettings() {
+  const std::filesystem::path file = std::filesystem::path(Application::dataPath()) / "settings" / "GraphicsSettings.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  JsonFile::Result json = JsonFile::Read(file);
+  if (!json) {
+    Debug::LogError(json.error);
+    return false;
+  }
+  ReadContext ctx(file.string());
+  if (!json.value->is_object()) ctx.Error("the graphics settings are an object");
+  Ref<RenderPipelineAsset> pipeline;
+  if (json.value->is_object())
+    for (auto it = json.value->begin(); it != json.value->end(); ++it) {
+      ReadScope scope(ctx, it.key());
+      if (it.key() == "defaultRenderPipeline") FieldValue<Ref<RenderPipelineAsset>>::Read(*it, pipeline, ctx);
+      else ctx.Warning("unknown member");
+    }
+  for (const std::string& w : ctx.warnings) Debug::LogWarning(w);
+  if (!ctx.errors.empty()) {
+    for (const std::string& e : ctx.errors) Debug::LogError(e);
+    return false;
+  }
+  DefaultAsset() = pipeline;
+  return true;
 }
 
 Ref<RenderPipelineAsset> QualitySettings::renderPipeline() {

@@ -22,6 +22,10 @@ class GraphicsSettings {
   static void set_renderPipelineAsset(const Ref<RenderPipelineAsset>& asset) { set_defaultRenderPipeline(asset); }
   // The quality level's asset, else the default one, else null (the built-in path).
   static Ref<RenderPipelineAsset> currentRenderPipeline();
+  // The project's graphics settings, read before the first scene from settings/GraphicsSettings.json in
+  // the content folder: {"defaultRenderPipeline": {"asset": "<address>"}}. Without the file the built-in
+  // path renders; a file that cannot be read is logged, changes nothing and gives false.
+  static bool LoadProjectSettings();
 };
 
 }  // namespace engine

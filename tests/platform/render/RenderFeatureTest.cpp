@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
@@ -117,6 +119,31 @@ TEST(RenderFeature, PassesRunInEventOrderWithTheirCallbacks) {
   EXPECT_EQ(order, (Lines{"Opaque@250", "Transparent@500", "Transparent2@500", "Late@1002"}));
   EXPECT_EQ(p.feature->creates, 1);
   EXPECT_EQ(CommandBufferPool::outstanding(), 0);
+}
+
+TEST(RenderFeature, DrawsCountByFeatureAndPassForTheFrameAndTheRun) {
+  Pipeline p;
+  Camera* camera = MakeCamera("Main");
+  Graphics::ClearDrawCounts();
+  Player::Step();
+  const DrawCounts frame = Graphics::drawsOfFrame();
+  EXPECT_EQ(frame.frame, Time::frameCount());
+  EXPECT_EQ(frame.byScope, (std::map<std::string, int64_t>{{"JournalFeature/Late", 1}, {"JournalFeature/Opaque", 1},
+                                                          {"JournalFeature/Transparent", 1},
+                                                          {"JournalFeature/Transparent2", 1}}));
+  // A draw outside the pipeline counts under its buffer's name.
+  CommandBuffer cmd("Loose");
+  cmd.Blit(RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget), RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget));
+  Graphics::ExecuteCommandBuffer(cmd);
+  EXPECT_EQ(Graphics::drawsOfFrame().byScope.at("Loose"), 1);
+  Player::Step();
+  EXPECT_EQ(Graphics::drawsOfFrame().total(), 4);
+  EXPECT_EQ(Graphics::drawsInAll().total(), 9);
+  // A frame that renders nothing has no draws; the run keeps its count.
+  camera->set_enabled(false);
+  Player::Step();
+  EXPECT_EQ(Graphics::drawsOfFrame().total(), 0);
+  EXPECT_EQ(Graphics::drawsInAll().byScope.at("JournalFeature/Opaque"), 2);
 }
 
 TEST(RenderFeature, TemporaryTargetsOfPassesAreReleasedOncePerCamera) {
