@@ -12,6 +12,7 @@
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/PartyGroup.h"
 #include "flow/battle/WaveCounter.h"
+#include "flow/battle/states/BattlePhaseState.h"
 #include "flow/battle/states/BattleSetupState.h"
 #include "foundation/character/BattlePhaseTable.h"
 #include "flow/battle/BattleUnits.h"
@@ -313,6 +314,22 @@ TEST_F(BattleContextTest, ABattleBegunWithoutAPlayerControllerIsNotLeftBusy) {
     EXPECT_FALSE(busyEver) << "never marked busy";
     Frame(3);
     EXPECT_FALSE(battle->Busy.Value());
+}
+
+TEST_F(BattleContextTest, AControllerGoneBeforeALaterEntryEndsTheBattle) {
+    body->character->stateId = 9;
+    battle->Begin(6);  // two normal entries
+    Frame(2);
+    BattleFlowController& flow = *battle->FlowController;
+    ASSERT_TRUE(flow.FlowMachine->IsCurrentState<BattlePhaseState>());
+    Object::DestroyImmediate(Object::FindObjectOfType<PlayerController>()->gameObject().get());
+    flow.CountPhaseEntry();
+    flow.FlowMachine->SendEvent(BattleFlowEvent::NextEntry);
+    Frame();
+    EXPECT_FALSE(battle->Busy.Value()) << "ended, not left busy";
+    EXPECT_TRUE(battle->GetUnits().empty());
+    Frame(3);
+    EXPECT_FALSE(battle->Busy.Value()) << "no flow runs on";
 }
 
 TEST_F(BattleContextTest, ASkippedEmptyBeginLeavesARunningBattleAsItIs) {
