@@ -188,7 +188,7 @@ TEST_F(HoundBattleTest, DowningTheHoundRunsTheBattleToItsClose) {
     EXPECT_FALSE(battle->Busy.Value()) << "EndBattle ran";
 }
 
-// The body's first hit cue as bundled: every attack of the body asks for the delayed hit.
+// The body's first hit cue as bundled, one of its delayed attacks.
 std::shared_ptr<HitDefinition> BodysFirstHitCue() {
     std::ifstream file(std::string(ORVANE_SOURCE_DIR) + "/content/animators/KindABody.json");
     if (!file) return nullptr;
