@@ -114,22 +114,25 @@ void BattleContext::OnFrame() {
 }
 
 void BattleContext::Begin(std::int32_t mode) {
+    auto table = std::make_shared<BattlePhaseTable>();
+    table->Load(mode);
+    // A met condition is only reported while an active body exists, so an empty battle begun
+    // without one (a field entered by the soul alone) could never end: it is not run. Decided on
+    // the new table before anything changes, so a battle already running keeps its own.
+    const auto& counts = table->PhaseValuesA();
+    const bool empty = counts.empty() || counts[0] == 0;
+    if (empty && !HasActiveBody()) {
+        if (!Busy.Value()) isEmptyBattle_ = true;
+        engine::Debug::LogFormat(EmptyBattleSkippedLog, mode);
+        return;
+    }
     SpawnCount = 0;
     MonitorObject.Checked().SetActive(true);
     if (!Monitor) throw engine::NullReferenceException("BattleContext: no condition monitor");
     Monitor->ResetConditionId();
-    LoadPhaseTable(mode);
+    PhaseTable = std::move(table);
     SetPhaseCount(static_cast<std::int32_t>(PhaseTable->PhaseValuesA().size()));
     SetWave(true, static_cast<std::int32_t>(PhaseTable->PhaseKeys().size()));
-    // A met condition is only reported while an active body exists, so an empty battle begun
-    // without one (a field entered by the soul alone) could never end: it is not run.
-    const auto& counts = PhaseTable->PhaseValuesA();
-    const bool empty = counts.empty() || counts[0] == 0;
-    if (empty && !HasActiveBody()) {
-        isEmptyBattle_ = true;
-        engine::Debug::LogFormat(EmptyBattleSkippedLog, mode);
-        return;
-    }
     FlowController.Checked().Setup(*this);
 }
 
@@ -406,7 +409,9 @@ std::int32_t BattleContext::GetPhaseEntryCount() const { return FlowController.C
 float BattleContext::GetTimerValue() const {
     if (!Waves || !FlowController) return 0.0f;
     const auto timer = std::dynamic_pointer_cast<GameTimer>(FlowController->PhaseTimer);
-    return timer ? timer->Elapsed() : 0.0f;
+    // The phase timer runs its clock without a countdown, so nothing refreshes its elapsed field:
+    // the elapsed time is read from the clock (paused between entries and after the battle).
+    return timer ? timer->Now() - timer->StartTime() : 0.0f;
 }
 
 const std::vector<std::int64_t>& BattleContext::ReleasedCharacterIds() const {

@@ -90,11 +90,11 @@ void BattleFlowController::Stop() {
     UpdateSubscription.Dispose();
     UpdateSubscription = {};
     EntryCounter = 0;
-    // Released, not only removed: a timer left undisposed keeps ticking for nobody.
+    // Taken off the manager but kept, paused: the field's outcome reads the battle's time after
+    // the stop. The next battle's first entry releases it.
     if (PhaseTimer) {
-        if (const auto timers = GlobalGameState::Timers()) timers->ReleaseTimer(*PhaseTimer);
-        else PhaseTimer->Dispose();
-        PhaseTimer.reset();
+        PhaseTimer->Pause();
+        if (const auto timers = GlobalGameState::Timers()) timers->Remove(*PhaseTimer);
     }
 }
 

@@ -50,7 +50,7 @@ public:
     // Enters the set-up again and runs the machine every frame.
     void Restart();
     // Ends the run: field objects shown, no more updates, the counter 0 and the phase timer
-    // released from the timer manager.
+    // paused and taken off the timer manager (still readable until the next battle).
     void Stop();
     void CountPhaseEntry() { ++EntryCounter; }
 

@@ -18,6 +18,7 @@
 #include "masterdata/tables/BodyData.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
+#include "save/AchievementService.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 
@@ -73,13 +74,14 @@ task::Task<void> BattleEndState::JoinDownedUnitsAsync(IFlowContext& context) {
         status->KeepsPosition = true;
         status->CycleFlag = false;
         context.GetPartyGroup().SetInParty(unit, true);
-        GameState::AddBodyId(static_cast<std::int32_t>(id));
+        GameState::AddBodyId(extended->Calculator->BodyId());
         if (MasterDataHost::HasInstance()) {
             const BodyData row = MasterDataHost::Instance()->Get<BodyData>(id);
             const auto soul = GlobalGameState::StatusSetup();
             if (row && soul && soul->Experience) soul->Experience->AddToBase(row->PartKey5());
         }
         registry->ReplaceStatus(id, status);
+        AchievementService::Instance()->CheckCollection();
     }
     if (const auto soul = GlobalGameState::StatusSetup()) co_await soul->RunAsync();
 }

@@ -59,13 +59,20 @@ void BattleSetupState::Enter() {
     if (!GlobalGameState::BattleOverrides()) GlobalGameState::SetBattleOverrides(std::make_shared<BattleOverrideFlags>());
     BattleFlowController& owner = Owner();
     IFlowContext& context = *owner.Context;
+    // The player is bound first: without a player controller the binding throws, and the battle
+    // ends here rather than staying busy with no flow to clear it. Nothing in between reads it.
+    try {
+        context.BindPlayerController();
+    } catch (...) {
+        context.EndBattle();
+        throw;
+    }
     context.GetBusyProperty().SetValue(true);
     context.ClearConditionMet();
     context.SpawnPhaseUnits();
     FadeInUnitsAsync().Forget();
     PreloadUnitAssetsAsync().Forget();
     if (owner.EntryCounter == 0) context.CollectSceneUnits();
-    context.BindPlayerController();
 
     BattlePhaseTable& table = context.GetPhaseTable();
     if (table.Option6()) {
@@ -102,10 +109,9 @@ void BattleSetupState::Update() {
     BattleFlowController& owner = Owner();
     IFlowContext& context = *owner.Context;
     const bool boss = BattleFlowTerms::IsBossCase(context);
-    if (owner.EntryCounter > 0) {
-        Machine().SendEvent(boss ? BattleFlowEvent::Intro : BattleFlowEvent::NormalEntry);
-        return;
-    }
+    // A later entry leaves at once; the steps below still run (the posture command once, the
+    // override flags of a scripted table), their events refused behind the first one.
+    if (owner.EntryCounter > 0) Machine().SendEvent(boss ? BattleFlowEvent::Intro : BattleFlowEvent::NormalEntry);
     const engine::Ref<CharacterBase>& player = context.GetPlayerUnit();
     if (!player) return;
     const std::int32_t state = player->CurrentStateId();

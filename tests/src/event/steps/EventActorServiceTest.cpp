@@ -20,6 +20,9 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/CharacterStats.h"
+#include "character/status/EffectKindSet.h"
+#include "masterdata/tables/BodyData.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "states/kindd/KindDCharacter.h"
 #include "support/CharacterStubs.h"
@@ -171,6 +174,53 @@ TEST_F(EventActorServiceTest, NumberZeroAsksOnlyForAControlledCharacter) {
     EXPECT_TRUE(scene.service.HasControlledCharacter());
     // A character without a character component has no number.
     EXPECT_FALSE(scene.service.ControlledNumberIs(5));
+}
+
+// The queries on the controlled character read its character component: the id of its
+// calculator, the body row's kind, its passive kinds.
+TEST_F(EventActorServiceTest, TheControlledCharactersIdKindAndPassiveKindsAnswerTheQueries) {
+    masterdata::BodyDataT row;
+    row.Id = 20000000001, row.Name = "Hound", row.Kind = 7;
+    const auto host = t10::Host({t10::Table<BodyData>(mdtest::DataFolder(), {row})});
+    ActorScene scene;
+    const engine::Ref<PlayerController> player = scene.AddPlayer();
+    const engine::Ref<Actor> hound = scene.AddActor("Hound");
+    const engine::Ref<Actor> stranger = scene.AddActor("Stranger");
+    scene.Attach();
+    for (const auto& actor : {hound, stranger}) actor->gameObject()->AddComponent<CharacterComponent>();
+    const auto profile = hound->GetComponent<CharacterComponent>();
+    profile->Calculator->SetCharacterId(20000000001);
+    profile->PassiveSet = std::make_shared<EffectKindSet>();
+    profile->PassiveSet->Init(engine::Ref<CharacterBase>(hound), {0, 0, 0});
+    stranger->GetComponent<CharacterComponent>()->Calculator->SetCharacterId(20000000002);
+
+    EXPECT_FALSE(scene.service.ControlledIdIs(0)) << "no controlled character";
+    EXPECT_FALSE(scene.service.ControlledEntityKindIs(0));
+    EXPECT_FALSE(scene.service.ControlledHasEffectKind(0));
+    player->ControlledCharacter = hound;
+    EXPECT_TRUE(scene.service.ControlledIdIs(20000000001));
+    EXPECT_FALSE(scene.service.ControlledIdIs(20000000001 - (int64_t{1} << 32))) << "all 64 bits compared";
+    EXPECT_TRUE(scene.service.ControlledEntityKindIs(7));
+    EXPECT_FALSE(scene.service.ControlledEntityKindIs(6));
+    EXPECT_TRUE(scene.service.ControlledHasEffectKind(0)) << "an empty slot holds kind 0";
+    EXPECT_FALSE(scene.service.ControlledHasEffectKind(4));
+    player->ControlledCharacter = stranger;
+    EXPECT_FALSE(scene.service.ControlledEntityKindIs(0)) << "no body row";
+    EXPECT_FALSE(scene.service.ControlledHasEffectKind(0)) << "no passive set";
+}
+
+TEST_F(EventActorServiceTest, RestoringTheActiveBodysHpFillsItsRangeAndNeedsABody) {
+    ActorScene scene;
+    scene.Attach();
+    const auto body = engine::GameObject::Create("Body");
+    const auto profile = body->AddComponent<CharacterComponent>();
+    profile->Status = std::make_shared<LifeStat>(0, 80, 25);
+    scene.service.RestoreActiveBodyHp();
+    EXPECT_EQ(profile->Status->CurrentValue(), 25) << "no active body";
+    CharacterStatusRegistry::Instance()->ActiveBody = body;
+    CharacterStatusRegistry::Instance()->ActiveBodyComponent = profile;
+    scene.service.RestoreActiveBodyHp();
+    EXPECT_EQ(profile->Status->CurrentValue(), 80);
 }
 
 TEST_F(EventActorServiceTest, AttachingTheSameHolderKeepsTheTableAndNullFindsNothing) {

@@ -12,6 +12,9 @@
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/PartyGroup.h"
 #include "flow/battle/WaveCounter.h"
+#include "flow/battle/states/BattlePhaseState.h"
+#include "flow/battle/states/BattleSetupState.h"
+#include "foundation/character/BattlePhaseTable.h"
 #include "flow/battle/BattleUnits.h"
 #include "flow/battle/ConditionCheck.h"
 #include "flow/battle/UnitEntryPlacement.h"
@@ -300,6 +303,48 @@ TEST_F(BattleContextTest, EndBattleTearsDownAndLeavesThePlayerUntouchedWithoutOv
     EXPECT_FALSE(battle->GetRequestQueue().HasAny());
     EXPECT_TRUE(battle->GetPhaseTable().PhaseRowIds().empty());
     EXPECT_EQ(body->unit->Status->CurrentValue(), 40);
+}
+
+TEST_F(BattleContextTest, ABattleBegunWithoutAPlayerControllerIsNotLeftBusy) {
+    Object::DestroyImmediate(Object::FindObjectOfType<PlayerController>()->gameObject().get());
+    bool busyEver = false;
+    const auto watch = battle->Busy.Subscribe([&](bool busy) { busyEver = busyEver || busy; });
+    EXPECT_THROW(battle->Begin(1), NullReferenceException);
+    EXPECT_FALSE(battle->Busy.Value()) << "the field's exits still fire";
+    EXPECT_FALSE(busyEver) << "never marked busy";
+    Frame(3);
+    EXPECT_FALSE(battle->Busy.Value());
+}
+
+TEST_F(BattleContextTest, AControllerGoneBeforeALaterEntryEndsTheBattle) {
+    body->character->stateId = 9;
+    battle->Begin(6);  // two normal entries
+    Frame(2);
+    BattleFlowController& flow = *battle->FlowController;
+    ASSERT_TRUE(flow.FlowMachine->IsCurrentState<BattlePhaseState>());
+    Object::DestroyImmediate(Object::FindObjectOfType<PlayerController>()->gameObject().get());
+    flow.CountPhaseEntry();
+    flow.FlowMachine->SendEvent(BattleFlowEvent::NextEntry);
+    Frame();
+    EXPECT_FALSE(battle->Busy.Value()) << "ended, not left busy";
+    EXPECT_TRUE(battle->GetUnits().empty());
+    Frame(3);
+    EXPECT_FALSE(battle->Busy.Value()) << "no flow runs on";
+}
+
+TEST_F(BattleContextTest, ASkippedEmptyBeginLeavesARunningBattleAsItIs) {
+    battle->Begin(1);
+    ASSERT_TRUE(battle->Busy.Value());
+    const auto rows = battle->GetPhaseTable().PhaseRowIds();
+    const BattlePhaseTable* table = &battle->GetPhaseTable();
+    CharacterStatusRegistry::Instance()->ActiveBodyComponent = {};
+    battle->Begin(4);  // its first unit count is 0: not run without an active body
+    EXPECT_EQ(&battle->GetPhaseTable(), table);
+    EXPECT_EQ(battle->GetPhaseTable().PhaseRowIds(), rows);
+    EXPECT_EQ(battle->GetPhaseCount(), 2);
+    EXPECT_FALSE(battle->IsEmptyBattle());
+    EXPECT_TRUE(battle->Busy.Value());
+    EXPECT_TRUE(battle->FlowController->FlowMachine->IsCurrentState<BattleSetupState>());
 }
 
 }  // namespace battle_context_test

@@ -15,6 +15,7 @@
 #include "flow/battle/states/TargetFlagWaitState.h"
 #include "flow/battle/states/TimedWaitState.h"
 #include "character/player/PlayerController.h"
+#include "field/area/FieldOutcomeController.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
@@ -229,7 +230,8 @@ TEST_F(BattleFlowTest, AnEmptyScriptedBattleClosesWithoutThePauseAndReleasesItsT
     EXPECT_FALSE(battle->Busy.Value()) << "no one-second pause";
     EXPECT_FALSE(overrides->AnyEnabled());
     EXPECT_FALSE(body->character->Flag29());
-    EXPECT_FALSE(Flow().PhaseTimer);
+    const auto& timers = GlobalGameState::Timers()->Timers();
+    EXPECT_TRUE(std::none_of(timers.begin(), timers.end(), [&](const auto& t) { return t == Flow().PhaseTimer; }));
 }
 
 // Every field scene begins battle 0: an empty battle of one clear entry. Without an active body no
@@ -258,16 +260,43 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
     EXPECT_FALSE(battle->Busy.Value()) << "closed without the pause";
 }
 
-TEST_F(BattleFlowTest, StopReleasesThePhaseTimerFromTheManager) {
+// The field's outcome chooses the clear script by the battle's time after the battle has ended.
+TEST_F(BattleFlowTest, StopTakesThePhaseTimerOffTheManagerAndKeepsItsTimeForTheClearScript) {
+    battle->ClearTimeLimits = {2};
+    battle->TimedClearScripts = {"Slow"};
+    battle->DefaultClearScript = "Quick";
     SetPlayerState(9);
     battle->Begin(6);
     Frame(2);
-    ASSERT_TRUE(Flow().PhaseTimer);
-    const ITimer* timer = Flow().PhaseTimer.get();
-    Flow().Stop();
+    ASSERT_TRUE(In<BattlePhaseState>());
+    const std::shared_ptr<ITimer> timer = Flow().PhaseTimer;
+    ASSERT_TRUE(timer);
+    Frame(3 * 60);
+    battle->EndBattle();
     const auto& timers = GlobalGameState::Timers()->Timers();
-    EXPECT_TRUE(std::none_of(timers.begin(), timers.end(), [&](const auto& t) { return t.get() == timer; }));
+    EXPECT_TRUE(std::none_of(timers.begin(), timers.end(), [&](const auto& t) { return t == timer; }));
     EXPECT_EQ(Flow().EntryCounter, 0);
+    EXPECT_NEAR(battle->GetTimerValue(), 3.0f, 0.05f);
+    EXPECT_EQ(FieldOutcomeController::ChooseClearScript(*battle), "Slow") << "3 s is over the limit of 2";
+    Frame(60);
+    EXPECT_NEAR(battle->GetTimerValue(), 3.0f, 0.05f) << "stopped with the battle";
+}
+
+TEST_F(BattleFlowTest, ALaterEntrysSetUpStillSendsThePostureCommandOnce) {
+    SetPlayerState(9);
+    battle->Begin(6);
+    Frame(2);
+    ASSERT_TRUE(In<BattlePhaseState>());
+    FramesIn<BattlePhaseState>(31 * 60);
+    ASSERT_EQ(Flow().EntryCounter, 1);
+    ASSERT_TRUE(In<BattleSetupState>());
+    SetPlayerState(0);
+    body->character->commands.clear();
+    FramesIn<BattleSetupState>(3 * 60);
+    EXPECT_TRUE(In<BattlePhaseState>()) << "left at its first update all the same";
+    EXPECT_EQ(std::count(body->character->commands.begin(), body->character->commands.end(),
+                         BattleFlowTerms::PostureCommand),
+              1);
 }
 
 TEST_F(BattleFlowTest, ApplyDefeatNeedsAMatchingFlagAndAListedUnit) {
@@ -328,21 +357,26 @@ TEST_F(BattleFlowTest, AUnitCountOf1221000NeverOpensTheCountWindow) {
     GlobalGameState::SetHud({});
 }
 
-TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsTheParty) {
-    Npc wolf("Wolf", Vector3(3, 0, 0), 1234);
-    Npc stray("Stray", Vector3(4, 0, 0), 1235);
+// Character ids run past 32 bits; the saved body lists hold the body number.
+TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsThePartyUnderItsBodyNumber) {
+    constexpr int64_t WolfId = 20000000001;
+    constexpr int64_t StrayId = 20000000002;
+    Npc wolf("Wolf", Vector3(3, 0, 0), WolfId);
+    Npc stray("Stray", Vector3(4, 0, 0), StrayId);
+    wolf.unit->Calculator->SetBodyId(1234);
+    stray.unit->Calculator->SetBodyId(1235);
     auto status = std::make_shared<CharacterStatus>();
     status->CycleFlag = true;
-    CharacterStatusRegistry::Instance()->RegisterStatus(1234, status);
+    CharacterStatusRegistry::Instance()->RegisterStatus(WolfId, status);
     battle->GetUnitRegistry().Downed = {wolf.character, stray.character};
     auto join = BattleEndState::JoinDownedUnitsAsync(*battle);
     ASSERT_TRUE(Player::RunUntil([&] { return join.IsCompleted(); }, 10));
     EXPECT_TRUE(status->KeepsPosition);
     EXPECT_FALSE(status->CycleFlag);
     EXPECT_TRUE(battle->GetPartyGroup().InParty(wolf.character));
-    EXPECT_TRUE(GameState::HasBodyIdA(1234));
+    EXPECT_EQ(GameState::BodyIdListA, (std::vector<int32_t>{1234}));
+    EXPECT_EQ(GameState::BodyIdListB, (std::vector<int32_t>{1234}));
     EXPECT_FALSE(battle->GetPartyGroup().InParty(stray.character)) << "no stored status";
-    EXPECT_FALSE(GameState::HasBodyIdA(1235));
 }
 
 }  // namespace battle_flow_test

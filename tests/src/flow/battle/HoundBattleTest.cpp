@@ -15,7 +15,10 @@
 #include "flow/battle/states/BattleFlowTerms.h"
 #include "flow/battle/states/BattlePhaseState.h"
 #include "flow/battle/states/BattleSetupState.h"
+#include "character/animation/CueReader.h"
 #include "character/hits/AttackSpec.h"
+#include "character/hits/CharacterExtraData.h"
+#include "character/hits/HitTargetLog.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -25,10 +28,14 @@
 
 #include "addressables/Addressables.h"
 #include "bt/ExternalBehaviorTree.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/serialization/PrefabFile.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -179,6 +186,56 @@ TEST_F(HoundBattleTest, DowningTheHoundRunsTheBattleToItsClose) {
     for (int frame = 0; frame < 180 && battle->Busy.Value(); ++frame) Frame();
     EXPECT_TRUE(In<BattleClosedState>());
     EXPECT_FALSE(battle->Busy.Value()) << "EndBattle ran";
+}
+
+// The body's first hit cue as bundled, one of its delayed attacks.
+std::shared_ptr<HitDefinition> BodysFirstHitCue() {
+    std::ifstream file(std::string(ORVANE_SOURCE_DIR) + "/content/animators/KindABody.json");
+    if (!file) return nullptr;
+    const auto json = nlohmann::json::parse(file);
+    for (const auto& layer : json.at("layers"))
+        for (const auto& state : layer.at("states")) {
+            const auto clip = state.find("clip");
+            if (clip == state.end() || !clip->contains("events")) continue;
+            for (const auto& event : clip->at("events"))
+                if (event.value("function", "") == "OnHitCueEvent") {
+                    std::string error;
+                    return CueReader::Read<HitDefinition>(event.at("string").get<std::string>(), error);
+                }
+        }
+    return nullptr;
+}
+
+// A hit takes life only through its delayed effect: the curve's damage is recorded at once, the
+// cue's power (rounded) leaves the life when the delay has run out; a cue that asks for no delay
+// takes nothing.
+TEST_F(HoundBattleTest, TheBodysAttackTakesTheHoundsLifeByItsPowerWhenItsDelayEnds) {
+    const std::shared_ptr<HitDefinition> cue = BodysFirstHitCue();
+    ASSERT_TRUE(cue);
+    ASSERT_TRUE(cue->Flag24) << "the bundled attack asks for the delayed hit";
+    GameState::Flags.SetTotal("BattleAllowed", 1);
+    Walk(2.5f);
+    ASSERT_TRUE(battle->Busy.Value()) << "the hound stands in its battle";
+    const Ref<HitTargetLog> log = hound->GetComponent<HitTargetLog>();
+    const auto claw = GameObject::Create("Claw");
+    claw->transform()->set_position(Vector3(3, 1, 0));
+    const int32_t life = Life();
+    ASSERT_GT(life, 0);
+
+    auto undelayed = std::make_shared<HitDefinition>(*cue);
+    undelayed->Flag24 = false;
+    log->RecordHit(std::make_shared<AttackSpec>(undelayed, 0, 30, 1.0f, Ref<CharacterBase>(body->character), nullptr), claw);
+    log->Clear(claw);
+    Frame(DelayedHitFrames);
+    EXPECT_GT(character->ExtraData()->LastDamage, 0) << "the damage is recorded";
+    EXPECT_EQ(Life(), life) << "a hit without the delay takes no life";
+
+    log->RecordHit(std::make_shared<AttackSpec>(cue, 0, 30, 1.0f, Ref<CharacterBase>(body->character), nullptr), claw);
+    log->Clear(claw);
+    Frame(DelayedHitFrames - 2);
+    EXPECT_EQ(Life(), life) << "not before the delay has run out";
+    Frame(2);
+    EXPECT_EQ(Life(), std::max(0, life - Mathf::RoundToInt(cue->Amount)));
 }
 
 }  // namespace hound_battle_test

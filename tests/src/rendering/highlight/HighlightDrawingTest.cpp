@@ -330,20 +330,67 @@ TEST(HighlightOffsets, InstancedDrawsAndTheSharedMatrixArray) {
     EXPECT_FLOAT_EQ(data[0].y, 4.0f * 0.4f * 0.01f);
 }
 
+// At an offset quality the pre-pass directions carry the width; Extrude draws a zero direction.
 TEST(HighlightOffsets, DepthPrepassTakesTheWiderOfOutlineAndGlow) {
+    struct Case {
+        float outlineWidth, glow, glowWidth, width;
+    };
     View v;
-    Target t("T", 1);
-    t.fx->outlineDepthPrepass = true;
-    t.fx->outline = 1.0f;
-    t.fx->outlineQuality = HighlightQuality::Extrude;
-    t.fx->outlineWidth = 0.2f;
-    t.fx->glow = 1.0f;
-    t.fx->glowWidth = 0.5f;
-    t.fx->glowQuality = HighlightQuality::Extrude;
-    t.Highlight();
-    engine::CommandBuffer* cb = t.Render(v);
-    ASSERT_NE(cb, nullptr);
-    EXPECT_EQ(Draws(*cb).front(), "R Outline s0 p1");
+    v.camera->set_aspect(1.0f);
+    for (const Case& c : {Case{0.2f, 1.0f, 0.5f, 0.5f}, Case{0.6f, 1.0f, 0.5f, 0.6f}, Case{0.2f, 0.0f, 0.5f, 0.2f}}) {
+        Target t("T", 1);
+        t.fx->outlineDepthPrepass = true;
+        t.fx->outline = 1.0f;
+        t.fx->outlineQuality = HighlightQuality::FourOffsets;
+        t.fx->outlineWidth = c.outlineWidth;
+        t.fx->glow = c.glow;
+        t.fx->glowWidth = c.glowWidth;
+        t.fx->glowQuality = HighlightQuality::Extrude;
+        t.Highlight();
+        engine::CommandBuffer* cb = t.Render(v);
+        ASSERT_NE(cb, nullptr);
+        const Lines drawn = Draws(*cb);
+        ASSERT_GE(drawn.size(), 4u);
+        EXPECT_EQ(Lines(drawn.begin(), drawn.begin() + 4), Lines(4, "R Outline s0 p1"));
+        const auto dirs = Globals(*cb, Ids::OutlineDirectionId());
+        ASSERT_GE(dirs.size(), 4u);
+        EXPECT_FLOAT_EQ(dirs[0].vector.x, -0.70711f * c.width * 0.01f) << c.outlineWidth << " " << c.glow;
+        EXPECT_FLOAT_EQ(dirs[0].vector.y, 0.70711f * c.width * 0.01f);
+    }
+}
+
+TEST(HighlightOffsets, TheGradientOutlineTakesItsColoursAlphaAndTheBoundsHeight) {
+    View v;
+    struct Case {
+        ColorStyle style;
+        bool local;
+    };
+    for (const Case& c : {Case{ColorStyle::Gradient, false}, Case{ColorStyle::Gradient, true},
+                          Case{ColorStyle::SingleColor, false}}) {
+        Target t("T", 1, {0.0f, 3.0f, 0.0f});
+        t.fx->outline = 0.8f;
+        t.fx->outlineQuality = HighlightQuality::Extrude;
+        t.fx->outlineColorStyle = c.style;
+        t.fx->outlineGradientInLocalSpace = c.local;
+        t.fx->outlineColor = engine::Color(0.2f, 0.4f, 0.6f, 0.5f);
+        t.Highlight();
+        engine::CommandBuffer* cb = t.Render(v);
+        ASSERT_NE(cb, nullptr);
+        const auto colours = Globals(*cb, Ids::OutlineColorId());
+        const auto ranges = Globals(*cb, Ids::GradientRangeId());
+        ASSERT_EQ(colours.size(), 1u);
+        ASSERT_EQ(ranges.size(), 1u);
+        const bool gradient = c.style == ColorStyle::Gradient;
+        EXPECT_FLOAT_EQ(colours[0].color.a, gradient ? 0.4f : 0.8f) << "the colour's alpha only for a gradient";
+        EXPECT_FLOAT_EQ(colours[0].color.g, 0.4f);
+        const engine::Bounds world = t.go->GetComponent<engine::Renderer>()->bounds();
+        ASSERT_NE(world.center().y, t.mesh->bounds().center().y) << "the fixture's world and local bounds differ";
+        const engine::Bounds b = c.local ? t.mesh->bounds() : world;
+        const engine::Vector4 expected = gradient ? engine::Vector4(b.center().y - b.extents().y,
+                                                                    2.0f * b.extents().y + 0.0001f, 0, 0)
+                                                  : engine::Vector4(-1000000.0f, 1.0f, 0, 0);
+        EXPECT_EQ(ranges[0].vector, expected) << c.local;
+    }
 }
 
 // Blurred glow or outline on an effect seen by a camera of the given size.
