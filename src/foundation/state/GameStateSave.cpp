@@ -129,9 +129,6 @@ void CarryUnexportedFields(const GameSaveData& from, GameSaveData& to) {
   to.FlagStringSetA = from.FlagStringSetA;
 }
 
-// The days the map graph's flow can start on (0, and 1 to 7 in either phase) and the two phases.
-constexpr std::int32_t kLastDay = 7;
-
 // A value of the save the game cannot start from is refused with one warning; the store takes the
 // new-game value instead.
 std::int32_t Usable(std::int32_t value, std::int32_t min, std::int32_t max, std::int32_t fallback, const char* what) {
@@ -304,7 +301,8 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   GlobalGameState::SetPlayTimeSeconds(save.PlayTimeSeconds);
   MilestoneLevel = save.MilestoneLevel;
   SpecialModeId = save.SpecialModeId;
-  DayNumber = Usable(save.FullCycleCount, 0, kLastDay, 1, "day");
+  // The days the map graph's flow can start on: 0, and 1 to 7 in either phase.
+  DayNumber = Usable(save.FullCycleCount, 0, LastDay, 1, "day");
   DayPhase = Usable(save.CycleParity, 0, 1, 0, "day phase");
   PhaseCount = save.CycleCount;
   Money = save.IntValue8;
