@@ -87,20 +87,23 @@ void WriteBackLiveState() {
   if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
 }
 
-// The saved statuses, the first record of each character only (a save holding two would stop the
-// registry's import halfway).
-std::vector<CharaStatusEntityT> UniqueStatuses(const std::optional<std::vector<CharaStatusEntityT>>& saved) {
-  std::vector<CharaStatusEntityT> statuses;
-  if (!saved) return statuses;
-  for (const auto& status : *saved) {
-    const bool seen = std::any_of(statuses.begin(), statuses.end(),
-                                  [&](const CharaStatusEntityT& s) { return s.CharaId == status.CharaId; });
-    if (seen) Debug::LogWarningFormat("GameState: the save holds character {} twice; the later status is dropped",
-                                      status.CharaId);
+// A saved list keyed by character, the first entry of each character only (two statuses would stop
+// the registry's import halfway; two placements would leave one behind after a removal). A later
+// entry is dropped with a warning.
+template <class Entry>
+std::vector<Entry> OnePerCharacter(const std::optional<std::vector<Entry>>& saved, const char* what) {
+  std::vector<Entry> kept;
+  if (!saved) return kept;
+  for (const auto& entry : *saved) {
+    const bool seen =
+        std::any_of(kept.begin(), kept.end(), [&](const Entry& e) { return e.CharaId == entry.CharaId; });
+    if (seen)
+      Debug::LogWarningFormat("GameState: the save holds character {} twice; the later {} is dropped", entry.CharaId,
+                              what);
     else
-      statuses.push_back(status);
+      kept.push_back(entry);
   }
-  return statuses;
+  return kept;
 }
 
 // A new save for slot 0 holding what the current save was read from (or holds, for a save that
@@ -322,8 +325,8 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   ObjectiveMapId.SetValue(save.IntValue22);
   ObjectiveTargetName.SetValue(save.TargetKeyName.value_or(std::string()));
   SoulSkillMask = save.CounterValue;
-  CharacterStatusRegistry::Instance()->ImportStatuses(UniqueStatuses(save.CharaStatuses));
-  PersistentEventCharacterRegistry::Entries = CopyOf(save.PersistentEventCharacters);
+  CharacterStatusRegistry::Instance()->ImportStatuses(OnePerCharacter(save.CharaStatuses, "status"));
+  PersistentEventCharacterRegistry::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
   AffectionStore::LoadFromSave(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);
