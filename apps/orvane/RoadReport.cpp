@@ -195,6 +195,9 @@ namespace runner {
 
 namespace {
 
+// How far (in metres) the loaded character may stand from where the save was made.
+constexpr float kSamePlace = 0.1f;
+
 std::string Text(const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); }
 
 std::string Position(const engine::Vector3& p) {
@@ -309,7 +312,8 @@ void SaveLoadReport::WatchSave() {
     if (Text(row->LabelText).empty()) continue;
     savedSlot_ = static_cast<int>(i);
     savedData_ = save;
-    saved_ = {orvane::GameState::Money, orvane::GameState::DayNumber, orvane::GameState::Flags.Counters.size()};
+    saved_ = {orvane::GameState::Money, orvane::GameState::DayNumber, orvane::GameState::Flags.Counters.size(),
+              FieldReport::ControlledPosition()};
     const engine::Vector3 at = save->LastMap ? engine::Vector3(save->LastMap->PositionX, save->LastMap->PositionY,
                                                                save->LastMap->PositionZ)
                                              : engine::Vector3();
@@ -349,6 +353,8 @@ void SaveLoadReport::WatchLoad(const FieldReport& field) {
   if (!root || root == rootAtChoice_ || !hud || !field.Done() || (director && director->IsBusy())) return;
   const engine::Vector3 at = FieldReport::ControlledPosition().value_or(engine::Vector3());
   std::vector<std::string> differ;
+  // The load puts the character back on the ground where it stood, within a step of the navigation.
+  if (saved_.position && engine::Vector3::Distance(*saved_.position, at) > kSamePlace) differ.push_back("position");
   if (orvane::GameState::Money != saved_.money) differ.push_back("money");
   if (orvane::GameState::DayNumber != saved_.day) differ.push_back("day");
   if (orvane::GameState::Flags.Counters.size() != saved_.flags) differ.push_back("flags");

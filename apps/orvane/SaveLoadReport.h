@@ -2,7 +2,7 @@
 // What the runner tells of the save-load script: the system menu's save screen opened, a slot saved
 // through it (the slot, the map and position it holds, the row's three texts), a slot chosen on the
 // load screen, the running field torn down and the load finished on the saved map with a new HUD
-// (the scene, the position, and money, day and flag count against the values saved). A step not
+// (the scene, and the position, money, day and flag count against the values saved). A step not
 // finished when the frames run out, a row whose choice the screen refused, or a load that does not
 // bring the saved values back is a failure naming the step. Built in RoadReport.cpp, beside the road.
 #include <cstdint>
@@ -56,6 +56,8 @@ class SaveLoadReport {
     int32_t money = 0;
     int32_t day = 0;
     size_t flags = 0;
+    // Where the player's character stood when the save was made.
+    std::optional<engine::Vector3> position;
   };
   struct Submitted {
     int slot = -1;

@@ -91,7 +91,7 @@ bool CharacterParameterCalculator::BodyTagMatchesId(int32_t tagId) const {
     const auto host = MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
     const BodyTag mine = host ? host->Get<BodyTag>(bodyTagId_) : BodyTag();
     const BodyTag theirs = host ? host->Get<BodyTag>(tagId) : BodyTag();
-    return TagNameMatcher::MatchPrefixAndRemember(mine, theirs);
+    return TagNameMatcher::MatchPrefixAndRemember(bodyTagId_, tagId, mine, theirs);
 }
 
 }  // namespace orvane

@@ -11,12 +11,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <stdexcept>
+
 namespace orvane {
 
 engine::Ref<engine::GameObject> CharacterSpawner::SpawnWith(const engine::Ref<engine::GameObject>& prefab,
                                                             const engine::Vector3& position,
                                                             const engine::Ref<engine::GameObject>& parent, float yaw,
                                                             bool notify, const std::string& argument) {
+    // The player's name is a single object's key: a second player is refused before it is made.
+    if (notify && argument == PlayerController::ObjectName &&
+        BoundTarget().ObjectsByName.contains(PlayerController::ObjectName))
+        throw std::out_of_range(SceneNamedObjectRegistry::DuplicateObjectParameter);
     engine::Ref<engine::GameObject> instance = Place(prefab, position, parent, yaw);
     FilterPlatformVariants(instance);
     if (notify) OnSpawned(instance, argument);

@@ -18,6 +18,7 @@ public:
 
     // The table's prefab of the name at the position, turned by yaw, under the named registry entry;
     // null (nothing looked up further) when the table lacks the name. A null access without a table.
+    // Notified under the player's name while a player is registered: std::out_of_range, nothing made.
     engine::Ref<engine::GameObject> SpawnCharacter(const std::string& name, const engine::Vector3& position,
                                                    const std::string& parentName, float yaw, bool notify,
                                                    const std::string& argument = {});

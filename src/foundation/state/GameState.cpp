@@ -79,8 +79,10 @@ void GameState::AdvanceDayPhase() {
   if (armed != 0) {
     ++PhaseCount;
     phase.value() = ClearMark;
-    if (PhaseCount > 1 && PhaseCount % 2 != 0) {
-      ++DayNumber;
+    const bool newWeek = PhaseCount > LastPhaseCount;
+    if (newWeek) PhaseCount = 1;
+    if (newWeek || (PhaseCount > 1 && PhaseCount % 2 != 0)) {
+      DayNumber = newWeek ? 1 : DayNumber + 1;
       PlayRecords.IncrementRecord19();
       BrokenMapObjects.clear();
     }

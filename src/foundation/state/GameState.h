@@ -62,6 +62,10 @@ public:
   static constexpr std::int32_t CappedTotalLimit = 1000000;
   // The body the rollback snapshot gains once the milestone cap is reached.
   static constexpr std::int32_t CapBodyNumber = 24;
+  // The week of the day-phase clock: seven days of two phases each. The map graph's flow has a
+  // start step for each day and leads from the last phase back to the first.
+  static constexpr std::int32_t LastDay = 7;
+  static constexpr std::int32_t LastPhaseCount = 2 * LastDay;
 
   static inline std::vector<std::int32_t> FixedIdList{1, 10, 62, 3116, 3117, 31, 3113, 3114,
                                                       511, 623, 311, 312, 13, 34, 3421, 461};
@@ -173,7 +177,8 @@ public:
   static void ClearTextTableC() { TextTableC.clear(); }
 
   // Day-phase clock. Nothing while a residual-thoughts quest is active or the current quest
-  // progress has a change pending; an armed (or missing) phase key advances the phase count.
+  // progress has a change pending; an armed (or missing) phase key advances the phase count. The
+  // phase after the week's last is the first of day 1 again.
   static void AdvanceDayPhase();
   // Back to phase 1 of day 1 with the run's carried state emptied; totals and quest records stay.
   static void ResetRunState();

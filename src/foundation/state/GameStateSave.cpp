@@ -87,20 +87,23 @@ void WriteBackLiveState() {
   if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
 }
 
-// The saved statuses, the first record of each character only (a save holding two would stop the
-// registry's import halfway).
-std::vector<CharaStatusEntityT> UniqueStatuses(const std::optional<std::vector<CharaStatusEntityT>>& saved) {
-  std::vector<CharaStatusEntityT> statuses;
-  if (!saved) return statuses;
-  for (const auto& status : *saved) {
-    const bool seen = std::any_of(statuses.begin(), statuses.end(),
-                                  [&](const CharaStatusEntityT& s) { return s.CharaId == status.CharaId; });
-    if (seen) Debug::LogWarningFormat("GameState: the save holds character {} twice; the later status is dropped",
-                                      status.CharaId);
+// A saved list keyed by character, the first entry of each character only (two statuses would stop
+// the registry's import halfway; two placements would leave one behind after a removal). A later
+// entry is dropped with a warning.
+template <class Entry>
+std::vector<Entry> OnePerCharacter(const std::optional<std::vector<Entry>>& saved, const char* what) {
+  std::vector<Entry> kept;
+  if (!saved) return kept;
+  for (const auto& entry : *saved) {
+    const bool seen =
+        std::any_of(kept.begin(), kept.end(), [&](const Entry& e) { return e.CharaId == entry.CharaId; });
+    if (seen)
+      Debug::LogWarningFormat("GameState: the save holds character {} twice; the later {} is dropped", entry.CharaId,
+                              what);
     else
-      statuses.push_back(status);
+      kept.push_back(entry);
   }
-  return statuses;
+  return kept;
 }
 
 // A new save for slot 0 holding what the current save was read from (or holds, for a save that
@@ -128,9 +131,6 @@ void CarryUnexportedFields(const GameSaveData& from, GameSaveData& to) {
   to.IntValue51 = from.IntValue51;
   to.FlagStringSetA = from.FlagStringSetA;
 }
-
-// The days the map graph's flow can start on (0, and 1 to 7 in either phase) and the two phases.
-constexpr std::int32_t kLastDay = 7;
 
 // A value of the save the game cannot start from is refused with one warning; the store takes the
 // new-game value instead.
@@ -304,7 +304,8 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   GlobalGameState::SetPlayTimeSeconds(save.PlayTimeSeconds);
   MilestoneLevel = save.MilestoneLevel;
   SpecialModeId = save.SpecialModeId;
-  DayNumber = Usable(save.FullCycleCount, 0, kLastDay, 1, "day");
+  // The days the map graph's flow can start on: 0, and 1 to 7 in either phase.
+  DayNumber = Usable(save.FullCycleCount, 0, LastDay, 1, "day");
   DayPhase = Usable(save.CycleParity, 0, 1, 0, "day phase");
   PhaseCount = save.CycleCount;
   Money = save.IntValue8;
@@ -324,8 +325,8 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   ObjectiveMapId.SetValue(save.IntValue22);
   ObjectiveTargetName.SetValue(save.TargetKeyName.value_or(std::string()));
   SoulSkillMask = save.CounterValue;
-  CharacterStatusRegistry::Instance()->ImportStatuses(UniqueStatuses(save.CharaStatuses));
-  PersistentEventCharacterRegistry::Entries = CopyOf(save.PersistentEventCharacters);
+  CharacterStatusRegistry::Instance()->ImportStatuses(OnePerCharacter(save.CharaStatuses, "status"));
+  PersistentEventCharacterRegistry::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
   AffectionStore::LoadFromSave(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);

@@ -35,8 +35,14 @@ public:
     // Group equality, remembered under (id A, id B), replacing an earlier value.
     template <class Tag>
     static bool MatchPrefixAndRemember(const Tag& a, const Tag& b) {
+        return MatchPrefixAndRemember(TagId(a), TagId(b), a, b);
+    }
+    // The same, remembered under the ids the rows were read for: a missing row reads as the empty
+    // row, whose id 0 is another tag's.
+    template <class Tag>
+    static bool MatchPrefixAndRemember(int32_t idA, int32_t idB, const Tag& a, const Tag& b) {
         const bool match = MatchPrefix(NameBytes(a), NameBytes(b));
-        Remember(TagId(a), TagId(b), match);
+        Remember(idA, idB, match);
         return match;
     }
     // The remembered value for (id A, id B), else computed and remembered.

@@ -82,8 +82,6 @@ std::shared_ptr<IEventStep> EffectSpawner::ChangeMap(const std::string& mapId, b
     }
     const MapData row = MasterDataHost::Instance()->Get<MapData>(id);
     if (!row) return EmptyEventStep::Instance();
-    // The scene about to load is this map's: its stage reads the current map id.
-    GlobalGameState::SetCurrentMapId(id);
     SwitchRequest request;
     request.SceneName = std::string(row.SceneFor(GameState::DayPhase));
     if (withTransition) {
@@ -91,6 +89,9 @@ std::shared_ptr<IEventStep> EffectSpawner::ChangeMap(const std::string& mapId, b
         request.InTransitionName = GraphicFader::FieldInTransitionName();
     }
     SceneDirector::Instance()->SwitchScene(request);
+    // The switch is taken (a busy director throws): the scene about to load is this map's, and its
+    // stage reads the current map id.
+    GlobalGameState::SetCurrentMapId(id);
     return WaitingStep(SwitchEnded());
 }
 

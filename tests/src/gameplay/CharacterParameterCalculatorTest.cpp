@@ -2,6 +2,7 @@
 
 #include "gameplay/CharacterParameterCalculator.h"
 #include "masterdata/tables/BodyTag.h"
+#include "masterdata/tables/TagNameMatcher.h"
 #include "src/masterdata/tables10/Fixture.h"
 
 using namespace orvane;
@@ -42,6 +43,19 @@ TEST(CharacterParameterCalculator, BodyTagsMatchByTheGroupOfTheirNamesAndAreReme
     EXPECT_FALSE(WithTag(3).BodyTagsMatch(WithTag(4)));
     EXPECT_TRUE(WithTag(3).BodyTagsMatch(WithTag(5)));
     EXPECT_TRUE(WithTag(4).BodyTagsMatch(WithTag(5)));
+}
+
+// A tag without a row reads as an empty row; the pair asked is remembered, not the empty row's id 0.
+TEST(CharacterParameterCalculator, AMissingTagIsRememberedUnderTheIdAskedAndLeavesTagZeroAlone) {
+    auto dir = mdtest::DataFolder();
+    auto host = t10::Host({t10::Table<BodyTag>(dir, {Tag(0, "wolf_pup"), Tag(3, "wolf_grey")})});
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(WithTag(3).BodyTagMatchesId(99));
+    bool match = true;
+    EXPECT_TRUE(TagNameMatcher::TryGetRemembered(3, 99, match));
+    EXPECT_FALSE(match);
+    EXPECT_FALSE(TagNameMatcher::TryGetRemembered(3, 0, match));
+    EXPECT_TRUE(WithTag(3).BodyTagMatchesId(0)) << "tag 0 is a wolf too";
 }
 
 }  // namespace

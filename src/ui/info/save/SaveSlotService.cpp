@@ -2,6 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
+#include "foundation/character/CharacterBase.h"
 #include "field/objects/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -66,12 +67,18 @@ std::string SaveSlotService::FormatPlayTime(float seconds) {
 
 std::string SaveSlotService::FormatDate(int64_t utcTicks) { return SaveTimeText::FormatLocal(utcTicks); }
 
+engine::Vector3 SaveSlotService::StandingPosition(const PlayerController& player) {
+    // The controller's own object stays at the arrival point while the soul or the body walks.
+    const engine::Ref<CharacterBase>& character = player.ControlledCharacter ? player.ControlledCharacter : player.Partner;
+    return character ? character->transform()->position() : player.transform()->position();
+}
+
 task::Task<bool> SaveSlotService::SaveSlotAsync(int32_t slotIndex) {
     engine::Vector3 position{0.0f, 0.0f, 0.0f};
     if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects()) {
         if (directory->Registry) {
             const auto player = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
-            if (player) position = player->transform()->position();
+            if (player) position = StandingPosition(*player);
         }
     }
     int64_t mapId = -1;

@@ -4,6 +4,8 @@
 
 #include "task/Task.h"
 
+#include "engine/math/Vector3.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@ namespace orvane {
 
 class GameSaveData;
 class MapData;
+class PlayerController;
 
 // Turns the save manager's cached slot saves into row summaries, and saves the running game into a slot.
 class SaveSlotService {
@@ -36,8 +39,11 @@ public:
     static std::shared_ptr<GameSaveData> CachedSave(int32_t slotIndex);
     // The map row the save names (empty without one).
     static MapData MapOf(const GameSaveData& save);
-    // Saves the running game into the slot with the player's position and the current scene's map
-    // (id -1 without one); completes with whether the slot file was written.
+    // Where the player stands: the driven character's position (the partner's while no other is
+    // driven), the controller's own without either.
+    static engine::Vector3 StandingPosition(const PlayerController& player);
+    // Saves the running game into the slot with the player's standing position and the current
+    // scene's map (id -1 without one); completes with whether the slot file was written.
     static task::Task<bool> SaveSlotAsync(int32_t slotIndex);
 };
 

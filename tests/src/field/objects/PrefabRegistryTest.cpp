@@ -156,6 +156,28 @@ TEST(CharacterSpawnerTest, ThePlayerRegistersAsObjectAndOtherCharactersAsCharact
     EXPECT_EQ(s.directory->SpawnedNames.size(), 2u) << "a missing instance records nothing";
 }
 
+// The player's name is one object's key: a second spawn under it is refused before any copy is
+// made, and nothing is recorded.
+TEST(CharacterSpawnerTest, ASecondPlayerIsRefusedBeforeItIsMade) {
+    SpawnScene s;
+    auto player = GameObject::Create("PlayerPrefab");
+    player->AddComponent<PlayerController>();
+    s.characters->Prefabs[PlayerController::ObjectName] = player;
+    auto& spawner = *s.registry().SpawnerA;
+    const auto first =
+        spawner.SpawnCharacter(PlayerController::ObjectName, Vector3(), "Root", 0, true, PlayerController::ObjectName);
+    ASSERT_TRUE(first);
+    const size_t controllers = engine::Object::FindObjectsOfType<PlayerController>(true).size();
+    EXPECT_THROW(spawner.SpawnCharacterUnder(PlayerController::ObjectName, Vector3(), s.root, 0, true,
+                                             PlayerController::ObjectName),
+                 std::out_of_range);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<PlayerController>(true).size(), controllers) << "no orphan copy";
+    EXPECT_EQ(s.directory->SpawnedNames, std::vector<std::string>{PlayerController::ObjectName});
+    EXPECT_EQ(s.registry().TryGetObject(PlayerController::ObjectName).As<PlayerController>()->gameObject(), first);
+    // Without notify nothing is registered, so nothing is refused.
+    EXPECT_TRUE(spawner.SpawnCharacter(PlayerController::ObjectName, Vector3(), "Root", 0, false, ""));
+}
+
 // A prefab with a variant part per flag value (inactive, disabled) on children.
 Ref<GameObject> VariantPrefab(std::vector<bool> forSwitch) {
     auto prefab = GameObject::Create("Body");

@@ -11,6 +11,7 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/ProximityObject.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "flow/minigame/FlowMachineOwner.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
@@ -25,12 +26,16 @@
 #include "event/EventScriptAsset.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
+#include "engine/serialization/PrefabFile.h"
 #include "render/UniversalAdditionalCameraData.h"
 #include "src/masterdata/tables10/Fixture.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace orvane {
 namespace stage_builder_test {
@@ -240,6 +245,36 @@ TEST_F(StageBuilderTest, TheHudIsMadeOnceAndEachMainCameraStacksIt) {
     EXPECT_EQ(GlobalGameState::Hud(), hud) << "the second scene reuses the HUD";
     EXPECT_EQ(render::GetUniversalAdditionalCameraData(second.camera.get())->cameraStack().size(), 1u);
     EXPECT_EQ(engine::Object::FindObjectsOfType<HudRoot>(true).size(), 1u);
+}
+
+// A long play: ten days on, the bundled map graph still starts its flow when a field is built.
+TEST_F(StageBuilderTest, TheMapGraphStartsItsFlowOnTheTenthDayOfAPlay) {
+    Stage stage("Village_Day");
+    std::ifstream file(std::string(ORVANE_SOURCE_DIR) + "/content/field/MapGraph.json");
+    ASSERT_TRUE(file);
+    auto parsed = engine::PrefabFile::Parse(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), "MapGraph.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok());
+    stage.prefabs->Entries[StageBuilder::MapGraphName] = Ref<GameObject>(parsed.prefab.get());
+
+    GameState::PhaseCount = 1;
+    GameState::DayNumber = 1;
+    for (int day = 1; day < 10; ++day)
+        for (int phase = 0; phase < 2; ++phase) {
+            GameState::TextTableA.insert_or_assign(GameState::PhaseKey, GameState::SetMark);
+            GameState::AdvanceDayPhase();
+        }
+    ASSERT_NO_THROW(stage.builder->SpawnMapGraph());
+    const Ref<FlowMachineOwner> flow = engine::Object::FindObjectOfType<FlowMachineOwner>();
+    ASSERT_TRUE(flow && flow->Machine);
+    // Ten days from day 1 is day 3 of the second week.
+    EXPECT_EQ(GameState::DayNumber, 3);
+    EXPECT_TRUE(flow->Machine->IsCurrentState<FlowStep05>());
+    engine::Player::Step(2);
+    EXPECT_TRUE(flow->Machine->IsCurrentState<FlowStep05>());
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Exception), 0u);
+    GameState::PhaseCount = 0;
+    GameState::DayNumber = 1;
 }
 
 TEST_F(StageBuilderTest, TheLightingStateOfTheChartColumnReachesAnInitialisedRegistry) {

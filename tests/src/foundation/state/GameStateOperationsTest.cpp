@@ -67,6 +67,34 @@ TEST_F(GameStateOperationsTest, PhaseAdvancesCountDaysAndEmptyTheDailyState) {
   }
 }
 
+// After the second phase of day 7 the clock goes on to the first phase of day 1, as the map
+// graph's flow does; the turn of the week is a new day like the others.
+TEST_F(GameStateOperationsTest, ThePhaseAfterTheWeeksLastIsTheFirstOfDayOne) {
+  struct Step {
+    std::int32_t phaseCount, day, phase, newDays;
+  };
+  GameState::PhaseCount = 13;
+  GameState::DayNumber = 7;
+  for (const Step& want : {Step{14, 7, 0, 0}, Step{1, 1, 1, 1}, Step{2, 1, 0, 1}, Step{3, 2, 1, 2}}) {
+    GameState::BrokenMapObjects.assign(1, BrokenMapObjectsT());
+    Arm(GameState::PhaseKey);
+    GameState::AdvanceDayPhase();
+    EXPECT_EQ(GameState::PhaseCount, want.phaseCount);
+    EXPECT_EQ(GameState::DayNumber, want.day) << want.phaseCount;
+    EXPECT_EQ(GameState::DayPhase, want.phase) << want.phaseCount;
+    EXPECT_EQ(GameState::PlayRecords.Record()->CycleAdvanceCount, want.newDays) << want.phaseCount;
+    EXPECT_EQ(GameState::BrokenMapObjects.empty(), want.phase == 1) << want.phaseCount;
+  }
+  // A long play never leaves the week.
+  for (int i = 0; i < 60; ++i) {
+    Arm(GameState::PhaseKey);
+    GameState::AdvanceDayPhase();
+    EXPECT_GE(GameState::DayNumber, 1);
+    EXPECT_LE(GameState::DayNumber, GameState::LastDay);
+    EXPECT_EQ(GameState::DayNumber, (GameState::PhaseCount + 1) / 2);
+  }
+}
+
 TEST_F(GameStateOperationsTest, AnUnarmedPhaseKeyOnlyRecomputesTheDayPhase) {
   GameState::TextTableA.insert_or_assign(GameState::PhaseKey, "junk");
   GameState::PhaseCount = 5;

@@ -292,6 +292,23 @@ TEST_F(GameStateSaveTest, ASaveHoldingACharacterTwiceKeepsItsFirstStatus) {
   EXPECT_EQ(GameState::CurrentSave->Slot(), 0);
 }
 
+TEST_F(GameStateSaveTest, ASaveListingAnEventCharacterTwiceKeepsItsFirstEntry) {
+  GameSaveData object(0);
+  object.PersistentEventCharacters = {PersistentEventCharacterT{3, 77, 1.0f}, PersistentEventCharacterT{4, 77, 2.0f},
+                                      PersistentEventCharacterT{3, 78}};
+  engine::Debug::ClearCaptured();
+  ASSERT_TRUE(GameState::LoadFrom(ReadBack(0, object)));
+  const auto& entries = PersistentEventCharacterRegistry::Entries;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].MapId, 3);
+  EXPECT_EQ(entries[0].PositionX, 1.0f);
+  EXPECT_EQ(entries[1].CharaId, 78);
+  EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Warning), 1u);
+  PersistentEventCharacterRegistry::Remove(77);
+  ASSERT_EQ(entries.size(), 1u) << "one removal takes the character off the map";
+  EXPECT_EQ(entries[0].CharaId, 78);
+}
+
 TEST_F(GameStateSaveTest, OldFormatSaveGetsItsBodyListsAndRollbackValuesRebuilt) {
   GameSaveData object(1);
   object.FormatVersion = 3;

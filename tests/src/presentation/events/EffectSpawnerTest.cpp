@@ -230,6 +230,20 @@ TEST_F(EffectSpawnerTest, ChangeMapFollowsTheDayPhaseAndIgnoresABadId) {
     }
 }
 
+// A switch already under way: the director refuses the change and the map id stays the scene's.
+TEST_F(EffectSpawnerTest, AChangeTheDirectorRefusesKeepsTheCurrentMapId) {
+    auto director = SceneDirector::Instance();
+    GlobalGameState::SetCurrentMapId(3);
+    SwitchRequest running;
+    running.SceneName = "Village_Day";
+    director->SwitchScene(running);
+    ASSERT_TRUE(director->IsBusy());
+    EXPECT_THROW(service.ChangeMap("4", false), std::logic_error);
+    EXPECT_EQ(GlobalGameState::CurrentMapId(), 3);
+    ASSERT_TRUE(StepUntilIdle(director));
+    EXPECT_EQ(GlobalGameState::CurrentMapId(), 3);
+}
+
 TEST_F(EffectSpawnerTest, AMapSwitcherTakesTheChangeAndTheStepWaitsForIt) {
     auto switcher = GameObject::Create("Exits")->AddComponent<MapSwitcherStub>();
     service.Bind(Ref<IGameObjectList>(switcher), hiddenRoot, spawner, notifier);

@@ -289,9 +289,15 @@ TEST_F(SaveLoadScreensTest, SaveMenuWaitsForTheBootAndSavesTheRunningGameIntoARo
     // The player stands in the village at night: the scene is the map's second name.
     EnterScene("Village_Night");
     auto directory = GameObject::Create("Directory")->AddComponent<orvane::SceneObjectDirectory>();
+    // The controller's root stays where the player arrived; the character it drives has walked on.
     auto player = GameObject::Create("Player")->AddComponent<orvane::PlayerController>();
-    player->transform()->set_position({4.0f, 0.0f, -2.0f});
+    player->transform()->set_position({1.0f, 0.0f, 1.0f});
     directory->Registry->RegisterObject(player, orvane::PlayerController::ObjectName);
+    auto soul = GameObject::Create("Soul")->AddComponent<testsupport::RecordingCharacter>();
+    soul->transform()->set_position({4.0f, 0.0f, -2.0f});
+    player->Partner = soul;
+    auto body = GameObject::Create("Body")->AddComponent<testsupport::RecordingCharacter>();
+    body->transform()->set_position({7.0f, 0.5f, 3.0f});
 
     orvane::BootComponent::SetBooted(false);
     auto object = GameObject::Create("SaveMenu");
@@ -321,11 +327,18 @@ TEST_F(SaveLoadScreensTest, SaveMenuWaitsForTheBootAndSavesTheRunningGameIntoARo
     EXPECT_FLOAT_EQ(Cached(3)->LastMap->PositionX, 4.0f);
     EXPECT_FLOAT_EQ(Cached(3)->LastMap->PositionZ, -2.0f);
 
-    // A scene of no map saves map -1 at the player's position.
+    // A scene of no map saves map -1 at the player's position: the body's while the player drives it.
     EnterScene("Nowhere");
+    player->ControlledCharacter = body;
     ASSERT_TRUE(Await(SaveSlotService::SaveSlotAsync(6)));
     EXPECT_EQ(Cached(6)->LastMap->MapIdText, "-1");
-    EXPECT_FLOAT_EQ(Cached(6)->LastMap->PositionX, 4.0f);
+    EXPECT_FLOAT_EQ(Cached(6)->LastMap->PositionX, 7.0f);
+    EXPECT_FLOAT_EQ(Cached(6)->LastMap->PositionY, 0.5f);
+    // Without a character the controller's own position is saved.
+    player->ControlledCharacter = {};
+    player->Partner = {};
+    ASSERT_TRUE(Await(SaveSlotService::SaveSlotAsync(6)));
+    EXPECT_FLOAT_EQ(Cached(6)->LastMap->PositionX, 1.0f);
 }
 
 TEST_F(SaveLoadScreensTest, AFailedWriteLeavesTheRowAsTheCacheHoldsIt) {
