@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -16,6 +17,7 @@ void ParticleLights::Awake() {
     const auto count = static_cast<size_t>(main.maxParticles());
     particles.assign(count, {});
     localSpace = main.simulationSpace() == engine::ParticleSystemSimulationSpace::Local;
+    DropCopiedLights();
     lights.clear();
     lights.reserve(count);
     for (size_t i = 0; i < count; ++i) {
@@ -27,6 +29,17 @@ void ParticleLights::Awake() {
         light->set_shadows(ShadowMode());
         lights.push_back(light);
     }
+}
+
+void ParticleLights::DropCopiedLights() {
+    std::vector<engine::Ref<engine::GameObject>> copies;
+    const engine::Ref<engine::Transform> self = transform();
+    for (int i = 0; i < self->childCount(); ++i) {
+        const engine::Ref<engine::GameObject> child = self->GetChild(i)->gameObject();
+        if (child->hideFlags() == engine::HideFlags::DontSave && child->name().starts_with(ParticleLightName))
+            copies.push_back(child);
+    }
+    for (const auto& copy : copies) engine::Object::DestroyImmediate(copy);
 }
 
 void ParticleLights::Update() {

@@ -39,6 +39,8 @@ protected:
     void Update() override;
 
 private:
+    // A copy of a lit object brings the original's light objects along; they are dropped for its own.
+    void DropCopiedLights();
     engine::LightShadows ShadowMode() const { return shadows ? engine::LightShadows::Soft : engine::LightShadows::None; }
 };
 

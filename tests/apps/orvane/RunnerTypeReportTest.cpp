@@ -1,10 +1,12 @@
 // The runner's report of the component types a run made (--report-types) and its summary line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "support/RunnerProcess.h"
 
@@ -58,6 +60,39 @@ TEST_F(RunnerTypeReportTest, TheNewGameRoadReportsEveryGameTypeOnceWithTheSummar
   EXPECT_EQ(from["HudRoot"], "content");
   EXPECT_EQ(from["CharacterBase"], "base");
   EXPECT_EQ(from.count("Transform"), 0u) << "the engine's own types are not the game's";
+}
+
+// The report's lines by type name: the count and where they came from.
+std::map<std::string, std::pair<int, std::string>> ReadReport(const std::filesystem::path& file) {
+  std::map<std::string, std::pair<int, std::string>> lines;
+  std::ifstream in(file);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t([0-9]+)\t([a-z ]+).*)")))
+      lines[m[1]] = {std::stoi(m[2]), m[3]};
+  }
+  return lines;
+}
+
+// The play-through's battle spawns the effect pool's prefabs: their curve, settings, light and trail
+// components come from the bundled effect prefabs, the pool's instance component from its code.
+TEST_F(RunnerTypeReportTest, ThePlayThroughMakesTheEffectPrefabsComponentsFromContent) {
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --input content/input/play-through.txt" + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  const auto lines = ReadReport(report);
+  for (const char* name : {"EffectSettings", "LightIntensityCurve", "ScaleCurve", "ShaderColorGradient",
+                           "ShaderFloatCurve", "ParticleGravityCurve", "ParticleLights", "ParticleTrailLines",
+                           "PhysicsLineTrail"}) {
+    ASSERT_TRUE(lines.contains(name)) << name;
+    EXPECT_EQ(lines.at(name).second, "content") << name;
+    EXPECT_GT(lines.at(name).first, 0) << name;
+  }
+  ASSERT_TRUE(lines.contains("PooledEffect"));
+  EXPECT_EQ(lines.at("PooledEffect").second, "code");
 }
 
 TEST_F(RunnerTypeReportTest, AReportThatCannotBeWrittenEndsTheRunNonZeroNamingIt) {

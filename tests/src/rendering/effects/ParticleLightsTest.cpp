@@ -74,6 +74,24 @@ TEST(ParticleLights, AwakeCapsTheParticleLimitAndBuildsOneDarkLightPerParticle) 
     EXPECT_EQ(few.lights->lights.size(), 3u);
 }
 
+// A copy of a lit effect (an effect pool clones a playing instance) brings the original's light
+// objects along; the copy's own pool replaces them, so none stays lit where the original's particle was.
+TEST(ParticleLights, ACopyOfALitSystemKeepsOnlyItsOwnLights) {
+    LitSystem fx(3);
+    fx.Place({{Vector3(1, 0, 0), Color32(255, 255, 255, 255)}});
+    Player::Step();
+    ASSERT_TRUE(fx.lights->lights[0]->gameObject()->activeSelf());
+
+    Ref<GameObject> copy = Object::Instantiate(fx.go);
+    Player::Step();
+    int lightObjects = 0;
+    for (int i = 0; i < copy->transform()->childCount(); ++i)
+        lightObjects += copy->transform()->GetChild(i)->gameObject()->GetComponent<Light>() ? 1 : 0;
+    EXPECT_EQ(lightObjects, 3);
+    const Ref<ParticleLights> copied = copy->GetComponent<ParticleLights>();
+    for (const Ref<Light>& light : copied->lights) EXPECT_EQ(light->transform()->parentPtr(), copy->transform().get());
+}
+
 TEST(ParticleLights, EachParticleGetsALightExceptFaintOnes) {
     LitSystem fx;
     fx.lights->shadows = true;
