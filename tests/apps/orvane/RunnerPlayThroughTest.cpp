@@ -197,10 +197,11 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   const PlayRun first = PlayThrough((root_ / "first").string());
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
-  EXPECT_TRUE(support::Has(first.out, "milestones: " + std::to_string(PrintedMilestones(first.out).size()) +
-                                          " reached, " + std::to_string(listed.size()) + " of " +
-                                          std::to_string(listed.size()) + " listed reached in order"))
-      << first.out;
+  // Every milestone of the play-through is listed: the boot's title, the events' starts and ends,
+  // the scenes, the purchase and the meal, both minigames, the battle, the save and the ending.
+  EXPECT_EQ(listed.size(), 30u);
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 30u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 30 reached, 30 of 30 listed reached in order")) << first.out;
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
   EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;
