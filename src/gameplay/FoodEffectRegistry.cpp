@@ -64,8 +64,12 @@ void FoodEffectRegistry::Eat(int32_t foodId) {
     if (!MasterDataHost::HasInstance() || !MasterDataHost::Instance()->Get<FoodData>(foodId).HasBuffer()) return;
 
     CharacterStatusRegistry& registry = *CharacterStatusRegistry::Instance();
-    // Without the active character's entry there is nothing to record the meal in.
-    if (!registry.FindCurrentFoodData()) return;
+    // Without the active character's entry there is no dish and nothing to record the food in; the
+    // meal still counts in the play records.
+    if (!registry.FindCurrentFoodData()) {
+        CountMeal(foodId);
+        return;
+    }
 
     const int32_t lastFood = registry.GetLastEatenDish();
     const auto dishes = MasterDataHost::Instance()->GetAll<Combination>();
@@ -86,6 +90,10 @@ void FoodEffectRegistry::Eat(int32_t foodId) {
     }
     registry.AddEatenDish(foodId);
     registry.RecomputeMealModifiers();
+    CountMeal(foodId);
+}
+
+void FoodEffectRegistry::CountMeal(int32_t foodId) {
     GameState::PlayRecords.IncrementFoodCount(foodId);
     AchievementService::Instance()->Unlock48Now();
 }

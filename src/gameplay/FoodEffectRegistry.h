@@ -40,6 +40,8 @@ public:
 private:
     template <class Apply>
     void ForEachRow(int32_t foodId, Apply apply);
+    // The play record's count of the food and the meal achievement check.
+    void CountMeal(int32_t foodId);
 };
 
 }  // namespace orvane

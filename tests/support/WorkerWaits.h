@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Player.h"
+#include "task/ThreadPool.h"
 
 namespace support {
 
@@ -30,6 +31,23 @@ inline bool StepUntilDone(const std::function<bool()>& done, const std::string& 
     engine::Player::Step();
   }
   return true;
+}
+
+// Steps frames until done() holds, letting the worker pool go idle before each frame so that file
+// work continues at the first frame it can; the frames it took, or -1 with a failure naming `what`
+// when done() does not hold within maxFrames (or the workers do not go idle within the bound).
+inline int FramesUntilDone(const std::function<bool()>& done, int maxFrames, const std::string& what) {
+  for (int frames = 0; frames <= maxFrames; ++frames) {
+    if (done()) return frames;
+    if (frames == maxFrames) break;
+    if (!task::ThreadPool::WaitIdle(std::chrono::duration_cast<std::chrono::milliseconds>(kWorkerBound))) {
+      ADD_FAILURE() << "the workers did not go idle while waiting for " << what;
+      return -1;
+    }
+    engine::Player::Step();
+  }
+  ADD_FAILURE() << what << " did not happen within " << maxFrames << " frames";
+  return -1;
 }
 
 // Runs each function on a thread of its own and waits for all; false, with a failure naming `what`,

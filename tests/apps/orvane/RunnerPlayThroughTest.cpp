@@ -170,7 +170,7 @@ PlayRun PlayThrough(const std::string& data) {
 
 // The play's state at the end of the play-through: the wallet after the elder's coin pouch, the
 // grilled fish and the reels' win, the fish eaten, one read of each event (the dice game's among
-// them), the money the pouch and the reels brought in the play records.
+// them), the money the pouch and the reels brought and the fish in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
       {"wallet", "680"},
@@ -179,7 +179,7 @@ const std::vector<std::pair<std::string, std::string>>& FinalState() {
       {"eaten foods", "1"},
       {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
                         "ForestShrine=1, Ending=1"},
-      {"play records", "defeats 1, money earned 700, foods none, items none"},
+      {"play records", "defeats 1, money earned 700, foods 1 x1, items none"},
   };
   return state;
 }
@@ -187,7 +187,7 @@ const std::vector<std::pair<std::string, std::string>>& FinalState() {
 // The save point's slot read back from its file: the forest's map, the state before the shrine.
 constexpr const char* kSavedSlot =
     "slot 1 read back: map 3, money 680, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
-    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods none";
+    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods 1 x1";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
   ASSERT_TRUE(fs::exists(kPlayThrough));
@@ -197,10 +197,11 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   const PlayRun first = PlayThrough((root_ / "first").string());
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
-  EXPECT_TRUE(support::Has(first.out, "milestones: " + std::to_string(PrintedMilestones(first.out).size()) +
-                                          " reached, " + std::to_string(listed.size()) + " of " +
-                                          std::to_string(listed.size()) + " listed reached in order"))
-      << first.out;
+  // Every milestone of the play-through is listed: the boot's title, the events' starts and ends,
+  // the scenes, the purchase and the meal, both minigames, the battle, the save and the ending.
+  EXPECT_EQ(listed.size(), 30u);
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 30u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 30 reached, 30 of 30 listed reached in order")) << first.out;
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
   EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;

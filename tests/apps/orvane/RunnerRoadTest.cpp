@@ -183,10 +183,12 @@ TEST_F(RunnerRoadTest, ANewGameGoesOnIntoTheVillageAndAContinueBuildsItAgain) {
     EXPECT_TRUE(InOrder(out, lines));
     const auto [start, end] = ControlledX(out);
     if (!*input) {
-      // Back from the forest the soul walks from the gate (2.5) to its target (1) and glides on a
-      // little; the save keeps where it came to rest.
+      // Back from the forest the soul walks from the gate (2.5) to its target (1) and glides on past
+      // it; the save keeps where it came to rest (this run: 0.13, the walk and the glide being
+      // deterministic).
       EXPECT_LT(end, start) << out;
-      EXPECT_NEAR(end, 1.0f, 1.0f) << out;
+      EXPECT_LT(end, 1.0f) << "past the target" << out;
+      EXPECT_NEAR(end, 0.13f, 0.01f) << out;
       walkedTo = end;
     } else {
       // The continue script presses nothing in the field: the soul stands where the new game left it

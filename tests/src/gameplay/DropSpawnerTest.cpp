@@ -105,6 +105,20 @@ TEST_F(DropSpawnerTest, PickupsLandOnTheGroundAtTheOriginOrHalfAUnitBehindTheOwn
     EXPECT_EQ(scene_.Spawned()[0].position, Vector3(500.0f, 2.0f, -0.5f));
 }
 
+TEST_F(DropSpawnerTest, TheGroundRayPassesCollidersOffTheGroundLayer) {
+    // A crate's top at y 1 between the ray's start and the ground.
+    auto crate = engine::GameObject::Create("CrateTop");
+    crate->transform()->set_position(Vector3(5.0f, 0.75f, 1.0f));
+    crate->AddComponent<engine::BoxCollider>()->set_size(Vector3(2.0f, 0.5f, 2.0f));
+    ASSERT_NE(crate->layer(), GameLayers::Ground());
+    engine::Physics::SyncTransforms();
+    DropSpawner atOwner;
+    atOwner.Owner = Unit(1, Vector3(5.0f, 2.0f, 1.0f));
+    atOwner.SpawnByLottery({0, 8, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0});
+    ASSERT_EQ(scene_.Spawned().size(), 1u);
+    EXPECT_EQ(scene_.Spawned()[0].position, Vector3(5.0f, 0.0f, 0.5f)) << "on the ground, not on the crate";
+}
+
 TEST_F(DropSpawnerTest, ASpawnedPickupCarriesAClearedMarkerAndHops) {
     scene_.prefabs[0]->AddComponent<PickupMarker>()->Flag = true;
     DropSpawner spawner;

@@ -102,7 +102,16 @@ TEST(FoodEffects, MealRateRowsAnnounceOnlyWhatBeatsTheirSlot) {
     EXPECT_EQ(nine.HighestRate(), 40);
 }
 
-TEST(FoodEffects, AFullLifeTakesNoRecoveryAndAMealWithoutABodyRecordsNothing) {
+// The play record's count of the food, 0 without an entry.
+int32_t TimesEaten(int32_t food) {
+    const auto& counts = GameState::PlayRecords.Record()->FoodCounts;
+    if (!counts) return 0;
+    for (const auto& pair : *counts)
+        if (pair.FoodId == food) return pair.Count;
+    return 0;
+}
+
+TEST(FoodEffects, AFullLifeTakesNoRecoveryAndAMealWithoutABodyIsCountedButNotRecorded) {
     FoodScene s;
     s.MakeActive();
     s.life->SetValue(100);
@@ -110,8 +119,9 @@ TEST(FoodEffects, AFullLifeTakesNoRecoveryAndAMealWithoutABodyRecordsNothing) {
     s.registry->Eat(2);
     EXPECT_EQ(s.life->CurrentValue(), 100);
     EXPECT_TRUE(s.notices.empty());
+    EXPECT_EQ(TimesEaten(1), 1);
 
-    // Without an active body the rows still reach the player; nothing is recorded.
+    // Without an active body the rows still reach the player; nothing is recorded in the entries.
     CharacterStatusRegistry& statuses = *CharacterStatusRegistry::Instance();
     statuses.ActiveBody = {};
     statuses.ActiveBodyComponent = {};
@@ -121,6 +131,7 @@ TEST(FoodEffects, AFullLifeTakesNoRecoveryAndAMealWithoutABodyRecordsNothing) {
     EXPECT_EQ(s.life->CurrentValue(), 55);
     EXPECT_EQ(*statuses.FoodEntries.back().FoodIds, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(s.dishes.empty());
+    EXPECT_EQ(TimesEaten(1), 2) << "the meal counts in the play records all the same";
 
     // A dish step without a dish does nothing.
     auto fresh = engine::GameObject::Create("Food2")->AddComponent<FoodEffectRegistry>();

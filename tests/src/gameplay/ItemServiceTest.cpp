@@ -4,6 +4,8 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemPrefabTable.h"
 #include "gameplay/ItemService.h"
+#include "foundation/character/AsyncParticleController.h"
+#include "support/ReadyPickup.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ItemEffectData.h"
@@ -137,6 +139,22 @@ TEST_F(ItemServiceTest, SurvivesTheLossOfTheSceneDirector) {
     items_->Unsubscribe();
     EXPECT_FALSE(items_->IsSubscribed());
     EXPECT_EQ(items_->Wallet().Balance(), 0);
+}
+
+TEST_F(ItemServiceTest, RemovePickupTakesOutItsFirstOccurrenceOnly) {
+    auto first = engine::GameObject::Create("First")->AddComponent<AsyncParticleController>();
+    auto second = engine::GameObject::Create("Second")->AddComponent<AsyncParticleController>();
+    testsupport::AddReadyPickup(first);
+    testsupport::AddReadyPickup(second);
+    testsupport::AddReadyPickup(first);
+    EXPECT_EQ(items_->FirstReadyPickup(), first);
+    EXPECT_TRUE(items_->RemovePickup(first));
+    EXPECT_EQ(items_->FirstReadyPickup(), second) << "the first occurrence went";
+    EXPECT_TRUE(items_->RemovePickup(second));
+    EXPECT_EQ(items_->FirstReadyPickup(), first) << "its second occurrence stays";
+    EXPECT_TRUE(items_->RemovePickup(first));
+    EXPECT_FALSE(items_->FirstReadyPickup());
+    EXPECT_FALSE(items_->RemovePickup(first)) << "nothing left to remove";
 }
 
 TEST_F(ItemServiceTest, TheLastStartedPrefabTableIsTheRegisteredOne) {

@@ -101,16 +101,26 @@ protected:
         host_ = mdtest::Host(mdtest::Set({mdtest::Catalog(
             "tables", {mdtest::Entry("MapData.bytes"), mdtest::Entry("ResidualThoughtsQuestData.bytes")})}));
     }
-    // The player registered in the scene, its character standing at (1, 2, 3).
+    // The player registered in the scene (the controller itself at (9, 9, 9)), its controlled
+    // character standing at (1, 2, 3) and its partner at (7, 8, 6).
     testsupport::RecordingCharacter& WithPlayer() {
         auto directory = engine::GameObject::Create("Directory")->AddComponent<SceneObjectDirectory>();
-        auto controller = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+        controller_ = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
+        controller_->transform()->set_position(engine::Vector3(9.0f, 9.0f, 9.0f));
         auto body = engine::GameObject::Create("Body");
         body->transform()->set_position(engine::Vector3(1.0f, 2.0f, 3.0f));
         auto character = body->AddComponent<testsupport::RecordingCharacter>();
-        controller->ControlledCharacter = character;
-        directory->Registry->RegisterObject(controller, PlayerController::ObjectName);
+        controller_->ControlledCharacter = character;
+        auto partner = engine::GameObject::Create("Partner");
+        partner->transform()->set_position(engine::Vector3(7.0f, 8.0f, 6.0f));
+        controller_->Partner = partner->AddComponent<testsupport::RecordingCharacter>();
+        directory->Registry->RegisterObject(controller_, PlayerController::ObjectName);
         return *character;
+    }
+    static engine::Vector3 SavedPosition() {
+        const auto& lastMap = GameState::CurrentSave->LastMap;
+        return lastMap ? engine::Vector3(lastMap->PositionX, lastMap->PositionY, lastMap->PositionZ)
+                       : engine::Vector3(-1.0f, -1.0f, -1.0f);
     }
     static std::string SavedMap() {
         const auto& lastMap = GameState::CurrentSave->LastMap;
@@ -123,6 +133,7 @@ protected:
 
     std::filesystem::path saves_;
     engine::Ref<MasterDataHost> host_;
+    engine::Ref<PlayerController> controller_;
 };
 
 TEST_F(ScriptEndTest, AnEventsEndSavesOnTheMapOfTheSceneAtThePlayersPosition) {
@@ -130,9 +141,18 @@ TEST_F(ScriptEndTest, AnEventsEndSavesOnTheMapOfTheSceneAtThePlayersPosition) {
     auto& character = WithPlayer();
     PlayOnce("Talk");
     EXPECT_EQ(SavedMap(), "4");
-    EXPECT_EQ(GameState::CurrentSave->LastMap->PositionY, 2.0f);
+    EXPECT_EQ(SavedPosition(), engine::Vector3(1.0f, 2.0f, 3.0f)) << "the controlled character, not the partner";
     ASSERT_FALSE(character.moves.empty()) << "the player character was stopped at the start";
     EXPECT_EQ(character.moves.front(), engine::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(ScriptEndTest, WithoutAControlledCharacterTheSaveTakesThePartnersPosition) {
+    WithTables();
+    WithPlayer();
+    controller_->ControlledCharacter = {};
+    PlayOnce("Talk");
+    EXPECT_EQ(SavedMap(), "4");
+    EXPECT_EQ(SavedPosition(), engine::Vector3(7.0f, 8.0f, 6.0f));
 }
 
 TEST_F(ScriptEndTest, DuringAQuestTheSaveTakesTheQuestsMap) {
@@ -243,7 +263,7 @@ TEST_F(ScriptEndTest, AChainThatAdvancedTheTextFlagCountsSecondaryOnlyAndCapture
     const auto second = MakeScript("ChainB", {{"b", "RecStep", {"1"}}});
     player->Play(first, false);
     player->Play(second, false);
-    Player::RunUntil([&] { return events.size() == 3; }, 60);
+    ASSERT_TRUE(Player::RunUntil([&] { return events.size() == 3; }, 60)) << "the first script ended";
     EXPECT_TRUE(player->TextFlagAdvanced()) << "kept while the chain goes on";
     EXPECT_FALSE(GameState::Rollback.StringFlags.has_value()) << "no capture before the chain's end";
     ASSERT_TRUE(RunToEnd());

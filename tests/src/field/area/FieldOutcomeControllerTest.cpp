@@ -23,6 +23,11 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 
+#include "input/RumbleService.h"
+#include "inputsys/Gamepad.h"
+#include "inputsys/InputSystem.h"
+#include "support/NullCameraService.h"
+
 #include "addressables/Addressables.h"
 #include "engine/animation/Animator.h"
 
@@ -155,7 +160,27 @@ TEST_F(FieldOutcomeControllerTest, TheClearScriptFollowsTheStagesTimeLimit) {
     EXPECT_EQ(FieldOutcomeController::ChooseClearScript(2, 500.0f, limits, {"TimedOne"}, "Default"), "Default");
 }
 
+// Notes the shakes asked of the field camera.
+class ShakeRecorder final : public MonoBehaviour, public NullCameraService {
+public:
+    struct Shaking {
+        int32_t frames;
+        float amplitude, frequency;
+    };
+    std::vector<Shaking> shakes;
+    int stops = 0;
+    void Shake(int32_t frames, float amplitude, float frequency) override {
+        shakes.push_back({frames, amplitude, frequency});
+    }
+    void StopShake() override { ++stops; }
+};
+
 TEST_F(FieldOutcomeControllerTest, TheSecondUnitsFallSlowsTheWorldForThreeAndAHalfSeconds) {
+    auto pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
+    InputHub::SetCurrentDevice(pad);
+    InputHub::SetRumble(std::make_shared<RumbleService>());
+    const auto camera = GameObject::Create("FieldCamera")->AddComponent<ShakeRecorder>();
+    GlobalGameState::SetCameraService(camera);
     const auto second = Enemy(2);
     battle->UnitRegistry->SecondUnit = second->character;
     // A character of the scene registry: the world's speed reaches its animator.
@@ -170,12 +195,27 @@ TEST_F(FieldOutcomeControllerTest, TheSecondUnitsFallSlowsTheWorldForThreeAndAHa
     Frame();
     EXPECT_TRUE(controller->SecondUnitDefeatHandled);
     EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), FieldOutcomeController::SecondUnitWorldSpeed);
-    EXPECT_FLOAT_EQ(animator->speed(), FieldOutcomeController::SecondUnitWorldSpeed);
-    Frame(60 * 3);
-    EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), FieldOutcomeController::SecondUnitWorldSpeed);
-    Frame(60);
-    EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), 1.0f);
+    EXPECT_FLOAT_EQ(GlobalGameState::WorldPause()->Speed(), 0.05f) << "5 % speed";
+    EXPECT_FLOAT_EQ(animator->speed(), 0.05f);
+    EXPECT_EQ(pad->lowFrequencyMotorSpeed(), 6.0f);
+    EXPECT_EQ(pad->highFrequencyMotorSpeed(), 6.0f);
+    ASSERT_EQ(camera->shakes.size(), 1u);
+    EXPECT_EQ(camera->shakes[0].frames, 200);
+    EXPECT_FLOAT_EQ(camera->shakes[0].amplitude, 4.0f);
+    EXPECT_FLOAT_EQ(camera->shakes[0].frequency, 4.0f);
+    EXPECT_EQ(camera->stops, 0);
+
+    // 3.5 s of scaled time at 60 frames a second, then the rumble, the shake and the slow speed end.
+    int frames = 0;
+    while (GlobalGameState::WorldPause()->Speed() != 1.0f && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 210, 1);
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f);
+    EXPECT_EQ(pad->lowFrequencyMotorSpeed(), 0.0f) << "stopped long before its own 10 s";
+    EXPECT_EQ(pad->resetHapticsCount(), 1);
+    EXPECT_EQ(camera->stops, 1);
 
     // Once per battle: the battle's end clears the mark for the next one.
     Frame(60 * 4);

@@ -8,6 +8,8 @@
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/SlideTransition.h"
 #include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/ITransitionEffect.h"
+#include "boot/scenes/ScreenTransition.h"
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
@@ -211,10 +213,19 @@ TEST_F(MapChangeTest, QuestFlagsChooseTheTransitions) {
         village.controller->ExitRequested = true;
         village.controller->ExitArmed = true;
         engine::Debug::ClearCaptured();
+        // The effects the director's transition plays: the out one, then the in one ("" for none).
+        const Ref<SceneDirector> director = SceneDirector::Instance();
+        std::vector<std::string> played;
+        const auto listener = director->TransitionStarted.Add([&] {
+            const auto effect = director->Transition ? director->Transition->CurrentEffect() : Ref<ITransitionEffect>();
+            played.push_back(effect && effect->IsPlaying() ? effect->Name() : "");
+        });
         village.hub->OnExitTouched(1);
         ASSERT_TRUE(SceneDirector::Instance()->IsSwitching());
         EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Log, "switch requested: Well |  | " + c.out + " | " + c.in));
         ASSERT_TRUE(StepUntilIdle());
+        director->TransitionStarted.Remove(listener);
+        EXPECT_EQ(played, (std::vector<std::string>{c.out, c.in}));
         GlobalGameState::ResetMapChange();
         InputHub::RemoveLock(MapController::TravelLock);
     }

@@ -38,8 +38,9 @@ protected:
         control->Board = board;
     }
     // Lets the current state's script end.
+    // Lets the current state's script end; fails the test when it plays on past 10 s.
     static void Settle() {
-        for (int frame = 0; frame < 600 && EventScriptPlayer::IsPlaying(); ++frame) Player::Step();
+        ASSERT_TRUE(Player::RunUntil([] { return !EventScriptPlayer::IsPlaying(); }, 600)) << Playing();
         Player::Step();
     }
     static std::string Playing() {
@@ -96,7 +97,7 @@ TEST_F(DiceGambleGameTest, ATurnRunsThroughTheStatesAndTheSixthCountedTurnPasses
     EXPECT_TRUE(In<DiceEndState>()) << "no way out of the end state";
     // Every state's script load is given back once the script has played.
     Settle();
-    EXPECT_LE(EventScriptLauncher::HeldCount(), 1);
+    EXPECT_EQ(EventScriptLauncher::HeldCount(), 0);
 }
 
 TEST_F(DiceGambleGameTest, TheResultNumberPutsTheSmallerDieFirst) {
@@ -128,17 +129,29 @@ TEST_F(DiceGambleGameTest, TheRollDrawsOutcomeFirstDieAndFaceInOrderAndTheSumAgr
     }
 }
 
-TEST_F(DiceGambleGameTest, InAnEvenStageARollChangesTheDiceButNotTheOutcome) {
+TEST_F(DiceGambleGameTest, InAnEvenStageTheRollsOwnOutcomePicksTheFacesAndTheGamesOutcomeStays) {
     GameState::DayNumber = 2;
     control->SetUp();
-    game->SetOutcome(7);
-    game->SetDice(0, 0);
-    Settle();
-    control->SendEvent(DiceGameEvent::Roll);
-    EXPECT_EQ(game->Outcome, 7);
-    EXPECT_GE(game->Die1, 1);
-    EXPECT_LE(game->Die1, 6);
-    EXPECT_GE(game->Die2, 1);
+    int wins = 0;
+    for (int seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        const int rolled = Random::Range(1, 4) == 3 ? 1 : 0;
+        const int die1 = Random::Range(1, 7);
+        wins += rolled;
+        Random::InitState(seed);
+        game->Initialize();
+        Settle();
+        game->SetOutcome(7);
+        game->SetDice(0, 0);
+        control->SendEvent(DiceGameEvent::Roll);
+        EXPECT_EQ(game->Outcome, 7) << "an even stage keeps the game's outcome";
+        EXPECT_EQ(game->Die1, die1);
+        EXPECT_TRUE(game->Die2 >= 1 && game->Die2 <= 6) << game->Die2;
+        EXPECT_EQ((game->Die1 + game->Die2) % 2 == 0, rolled == 1) << "the shown pair tells the roll's outcome";
+    }
+    EXPECT_GT(wins, 0) << "the seeds reach both outcomes";
+    EXPECT_LT(wins, 40);
 }
 
 TEST_F(DiceGambleGameTest, ASecondShowReplacesTheBoard) {

@@ -8,6 +8,7 @@
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/ConditionCheck.h"
 #include "flow/battle/states/BattleEndState.h"
+#include "flow/battle/states/BattleIntroState.h"
 #include "flow/battle/states/BattleFlowTerms.h"
 #include "flow/battle/states/BattlePhaseState.h"
 #include "flow/battle/states/BattleSetupState.h"
@@ -28,6 +29,11 @@
 #include "presentation/time/TimerManager.h"
 
 #include "addressables/Addressables.h"
+#include "engine/core/ScriptableObject.h"
+#include "field/objects/PrefabRegistry.h"
+#include "render/Volume.h"
+#include "render/VolumeComponent.h"
+#include "render/VolumeProfile.h"
 #include "engine/math/Random.h"
 #include "support/FreshEngine.h"
 #include "ui/Canvas.h"
@@ -58,7 +64,7 @@ protected:
     bool In() {
         return Flow().FlowMachine && Flow().FlowMachine->IsCurrentState<T>();
     }
-    // Frames until the machine leaves T (at most limit); the count.
+    // Frames until the machine leaves T; the count, with a failure when it is still in T after limit.
     template <class T>
     int FramesIn(int limit) {
         int frames = 0;
@@ -66,6 +72,17 @@ protected:
             Frame();
             ++frames;
         }
+        if (In<T>()) ADD_FAILURE() << "still in the state after " << limit << " frames";
+        return frames;
+    }
+    // Frames until the close routine clears the busy flag; a failure when it is still set after limit.
+    int FramesBusy(int limit) {
+        int frames = 0;
+        while (battle->Busy.Value() && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        if (battle->Busy.Value()) ADD_FAILURE() << "still busy after " << limit << " frames";
         return frames;
     }
     void SetPlayerState(int32_t id) { body->character->stateId = id; }
@@ -97,8 +114,7 @@ protected:
         EXPECT_TRUE(In<BattleClosedState>()) << "the battle ran to its close";
         // The close routine waits its pause after the machine has closed; it ends before the next
         // reset, which would otherwise drop it while it waits.
-        for (int frame = 0; frame < 180 && battle->Busy.Value(); ++frame) Frame();
-        EXPECT_FALSE(battle->Busy.Value()) << "the close routine ended";
+        EXPECT_NEAR(FramesBusy(180), 60, 1) << "the close pauses 1 s";
         return sums;
     }
 
@@ -127,7 +143,7 @@ TEST_F(BattleFlowTest, TheFirstEntryWaitsForTheIdlePostureAndTheNextLeavesSetUpA
     ASSERT_EQ(battle->GetRequestQueue().TimerRequests().size(), 1u) << "the countdown entry";
 
     // The countdown of 30 s ends the first entry; the next set-up leaves at its first update.
-    FramesIn<BattlePhaseState>(31 * 60);
+    EXPECT_NEAR(FramesIn<BattlePhaseState>(31 * 60), 30 * 60, 2) << "a countdown of 30 s";
     EXPECT_EQ(Flow().EntryCounter, 1);
     Frame(2);
     EXPECT_TRUE(In<BattlePhaseState>());
@@ -149,15 +165,19 @@ TEST_F(BattleFlowTest, HalfHpAndTheNamedWaitBeforeTheTargetFlagDecidesTheEnd) {
 
     const int before = FramesIn<BattlePhaseState>(60);
     ASSERT_TRUE(In<TimedWaitState>()) << "the name is not the default text";
-    EXPECT_LT(before, 60);
+    EXPECT_EQ(before, 1) << "the half-HP condition is met at the first update";
     const int waited = FramesIn<TimedWaitState>(400);
     EXPECT_NEAR(waited, 150, 2) << "2.5 s";
     EXPECT_TRUE(In<TargetFlagWaitState>()) << "the target flag is clear";
     Frame(5);
     EXPECT_TRUE(In<TargetFlagWaitState>());
     view->TargetFlag = true;
-    Frame(2);
-    EXPECT_TRUE(In<BattleEndState>() || In<BattleClosedState>());
+    EXPECT_EQ(FramesIn<TargetFlagWaitState>(10), 1);
+    ASSERT_TRUE(In<BattleEndState>());
+    EXPECT_EQ(FramesIn<BattleEndState>(10), 1);
+    ASSERT_TRUE(In<BattleClosedState>()) << "not an empty battle: no wait for the rest state";
+    EXPECT_TRUE(battle->Busy.Value());
+    EXPECT_NEAR(FramesBusy(120), 60, 1) << "the close pauses 1 s";
 }
 
 // The first frame whose checksum differs, -1 when the lists are equal.
@@ -220,7 +240,7 @@ TEST_F(BattleFlowTest, AnEmptyScriptedBattleClosesWithoutThePauseAndReleasesItsT
     EXPECT_TRUE(overrides->First);
     EXPECT_TRUE(body->character->Flag29()) << "the player's override state";
 
-    FramesIn<ScriptedPhaseState>(30);
+    EXPECT_EQ(FramesIn<ScriptedPhaseState>(30), 1) << "an empty scripted entry is met at once";
     ASSERT_TRUE(In<BattleEndState>());
     Frame(3);
     EXPECT_TRUE(In<BattleEndState>()) << "waits for the player's rest state";
@@ -250,7 +270,7 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
     Frame(2);
     ASSERT_TRUE(In<BattlePhaseState>());
     ASSERT_EQ(battle->GetRequestQueue().ClearRequests().size(), 1u);
-    FramesIn<BattlePhaseState>(10);
+    EXPECT_EQ(FramesIn<BattlePhaseState>(10), 1);
     ASSERT_TRUE(In<BattleEndState>()) << "met at once; the tracker without a view gives the target flag";
     Frame(2);
     EXPECT_TRUE(In<BattleEndState>()) << "waits for the player's rest state";
@@ -258,6 +278,51 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
     Frame(3);
     EXPECT_TRUE(In<BattleClosedState>());
     EXPECT_FALSE(battle->Busy.Value()) << "closed without the pause";
+}
+
+// Table 3 has no no-intro flag: with a second unit outside a quest its first entry is the boss case.
+TEST_F(BattleFlowTest, TheBossIntroGreysTheScreenAndHidesTheBystandersWhileTheUnitsComeBackAfterIt) {
+    const auto profile = ScriptableObject::CreateInstance<render::VolumeProfile>();
+    profile->Add<render::ColorAdjustments>();
+    const auto volume = GameObject::Create("BattleVolume")->AddComponent<render::Volume>();
+    volume->set_sharedProfile(profile.get());
+    Registry().RegisterObject(volume, PrefabRegistry::BattleVolumeName);
+    const auto view = GameObject::Create("Main Camera");
+    view->set_tag("MainCamera");
+    view->AddComponent<Camera>();
+    Npc boss("Boss", Vector3(5, 0, 0), 910, false);
+    Npc member("Member", Vector3(1, 0, 0), 911, false);
+    Npc unit("Unit", Vector3(6, 0, 0), 912, false);
+    Npc bystander("Bystander", Vector3(7, 0, 0), 913, false);
+    battle->GetUnitRegistry().SecondUnit = boss.character;
+    battle->GetPartyGroup().Members.push_back(member.character);
+    battle->AddUnit(unit.character);
+    Register(*body, "Body");
+    for (const Npc* npc : {&boss, &member, &unit, &bystander}) Register(*npc, npc->object->name());
+    SetPlayerState(9);
+    battle->Begin(3);
+    render::ColorAdjustments* grey = nullptr;
+    ASSERT_TRUE(volume->profile()->TryGet(grey));
+    EXPECT_TRUE(grey->active);
+    EXPECT_FLOAT_EQ(grey->saturation.value(), -100.0f) << "the screen turns grey";
+
+    Frame(2);
+    ASSERT_TRUE(In<BattleIntroState>());
+    EXPECT_TRUE(body->object->activeSelf());
+    EXPECT_TRUE(boss.object->activeSelf());
+    EXPECT_TRUE(member.object->activeSelf());
+    EXPECT_FALSE(unit.object->activeSelf());
+    EXPECT_FALSE(bystander.object->activeSelf());
+
+    BattleIntroState* intro = nullptr;
+    for (const auto& state : Flow().FlowMachine->States())
+        if (auto* found = dynamic_cast<BattleIntroState*>(state.get())) intro = found;
+    ASSERT_TRUE(intro && intro->Director);
+    intro->Director->Stop();
+    Frame(2);
+    EXPECT_TRUE(In<BattlePhaseState>());
+    EXPECT_TRUE(unit.object->activeSelf()) << "a unit of the battle is shown again";
+    EXPECT_FALSE(bystander.object->activeSelf()) << "a bystander stays hidden for the battle";
 }
 
 // The field's outcome chooses the clear script by the battle's time after the battle has ended.

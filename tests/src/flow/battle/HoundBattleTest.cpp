@@ -174,11 +174,9 @@ TEST_F(HoundBattleTest, DowningTheHoundRunsTheBattleToItsClose) {
     Frame(3);
     ASSERT_TRUE(In<BattlePhaseState>()) << "the player stands in posture 9";
     ASSERT_EQ(battle->GetRequestQueue().ClearRequests().size(), 1u) << "the clear objective";
-    const int32_t life = Life();
-    const int hits = StrikeDown();
-    RecordProperty("HoundLife", life);
-    RecordProperty("HitsOf20", hits);
-    EXPECT_EQ(hits, (life + 19) / 20);
+    // The Moss Hound's life from its bundled rows; each delayed hit takes its amount of 20 whole.
+    EXPECT_EQ(Life(), 122);
+    EXPECT_EQ(StrikeDown(), 7) << "six hits leave 2, the seventh downs it";
     for (int frame = 0; frame < 600 && !In<BattleEndState>(); ++frame) Frame();
     ASSERT_TRUE(In<BattleEndState>()) << "the downed hound leaves no unit: the clear objective is met";
     EXPECT_EQ(character->CurrentStateId(), 77);

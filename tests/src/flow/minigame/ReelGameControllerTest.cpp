@@ -307,7 +307,16 @@ TEST(ReelGameController, TheDiceStandOnTheDrawnFacesAndRestWithTheAnimationEvent
     w.Start();
     w.game->Begin(1);
     engine::Random::InitState(9);
-    const ReelTables tables;
+    // The rotations of the faces 6, 5 and 4 on dice 1, 2 and 3 in the ordinary variants 0 to 4.
+    const std::vector<std::vector<Vector3>> ordinary{
+        {{0, 0, 270}, {0, 0, 270}, {270, 0, 0}}, {{0, 0, 270}, {0, 0, 90}, {0, 90, 0}},
+        {{0, 0, 270}, {0, 270, 0}, {0, 270, 0}}, {{0, 0, 90}, {0, 0, 270}, {0, 90, 0}},
+        {{90, 0, 0}, {0, 0, 270}, {0, 90, 0}}};
+    // Variant 5: per die, the rotations of the faces 1 to 6.
+    const std::vector<std::vector<Vector3>> loose{
+        {{0, 0, 0}, {0, 0, 90}, {90, 0, 0}, {270, 0, 0}, {0, 0, 270}, {0, 0, 180}},
+        {{0, 0, 180}, {0, 0, 270}, {270, 0, 0}, {90, 0, 0}, {0, 0, 90}, {0, 0, 0}},
+        {{0, 0, 180}, {0, 0, 270}, {270, 0, 0}, {90, 0, 0}, {0, 0, 90}, {0, 0, 0}}};
     // The dice stand at the rotations (compared as rotations: Euler angles read back in one form).
     auto standsAt = [&](const std::vector<Vector3>& angles) {
         for (size_t i = 0; i < w.dice.size(); ++i)
@@ -328,8 +337,8 @@ TEST(ReelGameController, TheDiceStandOnTheDrawnFacesAndRestWithTheAnimationEvent
         ASSERT_EQ(w.game->ChosenKind(), 0);
         const auto on = switches();
         ASSERT_EQ(on.size(), 1u);
-        EXPECT_LT(on[0], 5) << "one of the five ordinary variants";
-        EXPECT_TRUE(standsAt(tables.GetAngles(on[0], 6, 5, 4)));
+        ASSERT_LT(on[0], 5) << "one of the five ordinary variants";
+        EXPECT_TRUE(standsAt(ordinary[static_cast<size_t>(on[0])])) << "variant " << on[0];
     }
     EXPECT_TRUE(w.game->IsRolling);
     EXPECT_TRUE(w.diceAnimator->enabled());
@@ -346,7 +355,7 @@ TEST(ReelGameController, TheDiceStandOnTheDrawnFacesAndRestWithTheAnimationEvent
     bool matched = false;
     for (int a = 1; a <= 6 && !matched; ++a)
         for (int b = 1; b <= 6 && !matched; ++b)
-            for (int c = 1; c <= 6 && !matched; ++c) matched = standsAt(tables.GetAngles(5, a, b, c));
+            for (int c = 1; c <= 6 && !matched; ++c) matched = standsAt({loose[0][a - 1], loose[1][b - 1], loose[2][c - 1]});
     EXPECT_TRUE(matched) << "kind 6 stands in variant 5";
 }
 

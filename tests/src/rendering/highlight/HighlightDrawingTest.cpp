@@ -247,6 +247,27 @@ TEST(HighlightCommandBuffer, AFlashOnTheOverlayBlendsTowardsTheOverlay) {
     EXPECT_FLOAT_EQ(e.overlayMaterials[0]->GetVector(Ids::OverlayDataId()).z, 0.0f) << "no blending";
 }
 
+TEST(HighlightCommandBuffer, OnlyALocalHitFlashHandsItsPointToTheOverlay) {
+    for (const FlashMode mode : {FlashMode::Overlay, FlashMode::LocalHit}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        View v;
+        Target t;
+        t.fx->overlay = 0.4f;
+        t.fx->flashMode = mode;
+        t.Highlight();
+        t.fx->Flash(engine::Color(1, 0, 0, 1), 1.0f, 2.0f, engine::Vector3(1, 2, 3), 0.75f);
+        engine::Player::Step(15);
+        t.Render(v);
+        const engine::Material& m = *t.fx->modelMaterials[0].overlayMaterials[0];
+        if (mode == FlashMode::LocalHit) {
+            EXPECT_EQ(m.GetVector(Ids::HitPositionId()), engine::Vector4(1, 2, 3, 0.75f));
+            EXPECT_FLOAT_EQ(m.GetFloat(Ids::HitStartTimeId()), t.fx->flashStartTime);
+        } else {
+            EXPECT_EQ(m.GetVector(Ids::HitPositionId()), engine::Vector4()) << "no hit point outside LocalHit";
+        }
+    }
+}
+
 TEST(HighlightCommandBuffer, OnlySelectedSubMeshesAreDrawn) {
     View v;
     Target t;

@@ -88,19 +88,29 @@ TEST_F(HudRootTest, TheHudRegistersWhenItWakesAndSurvivesSceneLoads) {
 TEST_F(HudRootTest, TheShowSequenceOpensTheEightWindowsOneByOneWithTheFifthBehindTheTriggerPrompt) {
     const Ref<HudRoot> hud = MakeHud();
     ASSERT_EQ(hud->manager->canvas->sortingOrder(), 5) << "the prefab's order";
-    Player::Step();
-    EXPECT_LT(Windows(hud).size(), 8u) << "strictly one after another";
-    ASSERT_TRUE(Player::RunUntil([&] { return Windows(hud).size() == 8; }, 60));
+    // The prefab names of the bundled HUD content, in the order the sequence opens them.
+    const std::vector<std::string> names{"HudWindow1", "HudWindow2",  "HudWindow3", "HudWindow4",
+                                         "HudTriggerPrompt", "HudWindow6", "HudWindow7", "HudWindow8"};
+    // Strictly one after another: no frame adds more than one window.
+    std::size_t shown = 0;
+    for (int frame = 0; frame < 60 && shown < 8; ++frame) {
+        Player::Step();
+        const std::size_t now = Windows(hud).size();
+        EXPECT_LE(now, shown + 1) << "frame " << frame;
+        shown = now;
+    }
+    ASSERT_EQ(shown, 8u);
     Player::Step();
 
     const std::vector<Ref<GameObject>> windows = Windows(hud);
+    ASSERT_EQ(windows.size(), names.size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        EXPECT_EQ(windows[i]->name(), std::string(HudPopupSequencer::ShowWindowNames[i]) + "(Clone)");
-        EXPECT_EQ(windows[i]->activeSelf(), i != HudPopupSequencer::TriggerPromptIndex) << i;
+        EXPECT_EQ(windows[i]->name(), names[i] + "(Clone)");
+        EXPECT_EQ(windows[i]->activeSelf(), i != 4) << i;
     }
     ASSERT_TRUE(hud->manager->toggleMarker);
-    EXPECT_EQ(hud->manager->toggleMarker->Window(), windows[HudPopupSequencer::TriggerPromptIndex]);
-    EXPECT_EQ(hud->manager->canvas->sortingOrder(), HudPopupSequencer::ShownSortingOrder);
+    EXPECT_EQ(hud->manager->toggleMarker->Window(), windows[4]) << "the fifth window";
+    EXPECT_EQ(hud->manager->canvas->sortingOrder(), 0) << "whatever the prefab set";
 }
 
 TEST_F(HudRootTest, AWindowThatFailsToOpenIsSkippedAndLogged) {
@@ -190,9 +200,11 @@ TEST_F(HudRootTest, ASceneSwitchDestroysThePopupsOnScreen) {
 
 TEST_F(HudRootTest, DestroyHudDisposesTheRegisteredPartsAndSkipsTheOthers) {
     const Ref<SceneDirector> director = SceneDirector::Instance();
+    GlobalGameState::Items();  // the item service's own listener, there before the count
+    const std::size_t listeners = director->SwitchStarted.size();
     const Ref<HudRoot> hud = MakeHud();
-    ASSERT_TRUE(Player::RunUntil([&] { return hud->manager->toggleMarker != nullptr; }, 60));
-    Player::Step();
+    ASSERT_TRUE(Player::RunUntil([&] { return hud->manager->canvas->sortingOrder() == 0; }, 60));
+    ASSERT_EQ(director->SwitchStarted.size(), listeners + 1) << "the manager listens once its sequence ends";
     const Ref<HudPopupSequencer> manager = hud->manager;
     manager->promptHub = hud->gameObject()->AddComponent<HudPromptHub>();
     manager->locationWatcherHost = hud->gameObject()->AddComponent<LocationWatcherHost>();
@@ -201,6 +213,7 @@ TEST_F(HudRootTest, DestroyHudDisposesTheRegisteredPartsAndSkipsTheOthers) {
     manager->activePopups.push_back(popup);
 
     hud->DestroyHud();
+    EXPECT_EQ(director->SwitchStarted.size(), listeners) << "unhooked by the teardown, before the frame's destroys";
     EXPECT_TRUE(manager->promptHub->Subscriptions.IsDisposed());
     EXPECT_TRUE(manager->locationWatcherHost->Subscriptions.IsDisposed());
     EXPECT_FALSE(GlobalGameState::Hud());
@@ -208,8 +221,7 @@ TEST_F(HudRootTest, DestroyHudDisposesTheRegisteredPartsAndSkipsTheOthers) {
     EXPECT_FALSE(hud) << "the HUD is destroyed with its windows";
     EXPECT_FALSE(marker->Window());
 
-    // The manager no longer listens to scene switches.
-    EXPECT_NO_THROW(director->SwitchStarted.Invoke("Village", "Title"));
+    EXPECT_EQ(director->SwitchStarted.size(), listeners) << "the manager no longer listens to scene switches";
 }
 
 TEST_F(HudRootTest, ThePoolReusesIdleWindowsCreatesOnForceNewAndRefusesBadNames) {

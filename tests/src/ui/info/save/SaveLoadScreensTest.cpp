@@ -412,7 +412,9 @@ TEST_F(SaveLoadScreensTest, AnInGameLoadTearsTheFieldDownThenLoadsAfter300Millis
     for (int i = 0; i < 17; ++i) Player::Step();
     EXPECT_FALSE(orvane::PersistentEventCharacterRegistry::Entries.empty());
     EXPECT_TRUE(switches.empty());
-    ASSERT_TRUE(support::StepUntilDone([&] { return !switches.empty(); }, "the load"));
+    // The 18th frame ends the wait; the read on a worker and the switch follow within a few frames.
+    const int frames = support::FramesUntilDone([&] { return !switches.empty(); }, 10, "the load");
+    ASSERT_GE(frames, 1) << "the switch waits for the 300 ms";
     EXPECT_TRUE(orvane::PersistentEventCharacterRegistry::Entries.empty());
     EXPECT_EQ(switches.back().rfind("Forest", 0), 0u) << switches.back();
 }

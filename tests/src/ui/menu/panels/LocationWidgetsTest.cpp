@@ -138,6 +138,28 @@ TEST_F(LocationWidgetsTest, TheBannerShowsOncePerSceneAndNotDuringAnEvent) {
     EXPECT_EQ(banner->Element->playCount(), 2);
 }
 
+// The same content without a scene director: the banner has no scene to name.
+class BannerWithoutDirectorTest : public LocationWidgetsTest {
+protected:
+    void SetUp() override {
+        content.Rows<MapData>({Map(5, "Gate", "Forest", "ForestNight")});
+        content.Start();
+        if (SceneDirector::HasInstance()) engine::Object::DestroyImmediate(SceneDirector::Instance()->gameObject().get());
+    }
+};
+
+TEST_F(BannerWithoutDirectorTest, TheBannerWaitsForASceneDirector) {
+    ASSERT_FALSE(SceneDirector::HasInstance());
+    auto banner = GameObject::Create("Banner")->AddComponent<LocationNameBanner>();
+    banner->NameText = GameObject::Create("Name")->AddComponent<ui::TMP_Text>();
+    banner->Element = Element("BannerIn");
+    GameState::PhaseCount = 3;
+    EXPECT_FALSE(banner->ShouldShow());
+    Player::Step(2);
+    EXPECT_EQ(banner->Element->playCount(), 0);
+    EXPECT_EQ(banner->NameText->text(), "");
+}
+
 class NearestLocationMarkerTest : public LocationWidgetsTest {
 protected:
     void SetUp() override {

@@ -14,6 +14,7 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/ActorView.h"
 #include "gameplay/BattleTableLookup.h"
+#include "gameplay/FoodEffectRegistry.h"
 #include "gameplay/ItemService.h"
 #include "gameplay/effects/ItemEffectTableCache.h"
 #include "masterdata/tables/BodyData.h"
@@ -318,6 +319,21 @@ TEST_F(ShopScreensTest, AFoodBoughtTwiceIsRecordedListedAndReportedOnce) {
     for (const LogEntry& entry : Debug::Captured())
         if (entry.message.find(AchievementTrackerA::ReportLog) != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1u);
+}
+
+TEST_F(ShopScreensTest, ABoughtFoodIsEatenThroughTheFoodEffectService) {
+    const auto foods = GameObject::Create("Foods")->AddComponent<FoodEffectRegistry>();
+    ASSERT_EQ(GlobalGameState::FoodEffects(), foods);
+    std::vector<std::tuple<ItemEffectKind, int32_t, int32_t>> notices;
+    auto subscription = GameState::ItemEffectEvents.Subscribe([&](const auto& n) { notices.push_back(n); });
+    Open(ShopKind::Food, 3, 500);
+    Buy(1);
+    Player::Step();
+    subscription.Dispose();
+    // Food 22's group, in row order, against neutral meal rates of 1: the money row of 250 % and the
+    // kind-8 row of 150 % show their notices, the kind-8 row of 80 % does not.
+    EXPECT_EQ(notices, (std::vector<std::tuple<ItemEffectKind, int32_t, int32_t>>{
+                           {ItemEffectKind::MealMoney, 250, 22}, {ItemEffectKind::MealParameter8, 150, 22}}));
 }
 
 TEST_F(ShopScreensTest, AFoodWithAnUnknownCategoryIsEatenWithoutAnimationOrSound) {
