@@ -4,6 +4,7 @@
 #include "character/animation/GroundSurfaceEffects.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/status/StatusSetup2.h"
+#include "rendering/highlight/HighlightFieldValues.h"
 #include "character/ai/AiNavigationController.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/state/GameState.h"
@@ -42,7 +43,8 @@ std::optional<float> LifeRatio(const IIntRange& life) {
 void StatusSetup::DescribeFields(engine::Fields<StatusSetup>& f) {
     f("Profile", &StatusSetup::Profile)("RewardAmount", &StatusSetup::RewardAmount)(
         "TimedEffects", &StatusSetup::TimedEffects)("EventRelay", &StatusSetup::EventRelay)(
-        "Animation", &StatusSetup::Animation)("Visuals", &StatusSetup::Visuals)("BoxCollider", &StatusSetup::BoxCollider);
+        "Animation", &StatusSetup::Animation)("Visuals", &StatusSetup::Visuals)("BoxCollider", &StatusSetup::BoxCollider)(
+        "HighlightProfiles", &StatusSetup::HighlightProfiles);
 }
 
 bool StatusSetup::IsPlayerBody() const { return CompareTag(CharacterBase::kPlayerSideTag); }

@@ -28,6 +28,8 @@
 #include <vector>
 
 namespace engine {
+template <class T>
+class Fields;
 class Camera;
 class Collider;
 class CommandBuffer;
@@ -325,6 +327,7 @@ public:
     // The eight screen directions of the offset qualities (straight ones, then diagonals).
     static void BuildOffsetDirections();
 
+    static void DescribeFields(engine::Fields<HighlightEffect>& f);
     // --- Engine messages --------------------------------------------------------------------------
     void OnEnable() override;
     void Start() override;

@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace engine {
+template <class T>
+class Fields;
 class Camera;
 class GameObject;
 class Transform;
@@ -121,6 +123,7 @@ public:
     void SwitchHoverTarget(const engine::Ref<engine::Transform>& t);
     void ChangeSelection(const engine::Ref<engine::Transform>& t, bool force);
 
+    static void DescribeFields(engine::Fields<HighlightManager>& f);
     void OnEnable() override;
     void OnDisable() override;
     // The pick step.

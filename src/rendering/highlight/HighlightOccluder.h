@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace engine {
+template <class T>
+class Fields;
 class Renderer;
 }
 
@@ -37,6 +39,7 @@ public:
     // Captures the renderers under the object (stencil mode) and registers the occluder.
     void Init();
 
+    static void DescribeFields(engine::Fields<HighlightOccluder>& f);
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class T>
+class Fields;
 class Gradient;
 class Texture;
 }  // namespace engine
@@ -134,6 +136,7 @@ public:
     engine::Color flashColor{1.0f, 1.0f, 1.0f, 1.0f};
     float flashRadius = 0.5f;
 
+    static void DescribeFields(engine::Fields<HighlightProfile>& f);
     // Copies the look into the effect (textures and the gradient shared, the glow passes as a new
     // array), then updates its materials.
     void Load(HighlightEffect& effect) const;

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/serialization/Fields.h"
 #include "ui/EventSystem.h"
 
 #include <algorithm>

@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace engine {
+template <class T>
+class Fields;
 class Camera;
 class Collider;
 class Collider2D;
@@ -106,6 +108,8 @@ public:
 
     // --- Engine messages --------------------------------------------------------------------------
     // Set-up, at enabling and at validation.
+    static void DescribeFields(engine::Fields<HighlightTrigger>& f);
+
     void OnEnable() override;
     void OnValidate() override;
     // The start check.

@@ -59,6 +59,10 @@ TEST_F(RunnerTypeReportTest, TheNewGameRoadReportsEveryGameTypeOnceWithTheSummar
   EXPECT_EQ(from["FieldSceneRoot"], "content");
   EXPECT_EQ(from["HudRoot"], "content");
   EXPECT_EQ(from["CharacterBase"], "base");
+  // The forest's camera picks highlights; its two characters carry their own triggers.
+  EXPECT_EQ(from["HighlightManager"], "content");
+  EXPECT_EQ(from["HighlightTrigger"], "content");
+  EXPECT_EQ(from["HighlightEffect"], "content");
   EXPECT_EQ(from.count("Transform"), 0u) << "the engine's own types are not the game's";
 }
 

@@ -28,6 +28,7 @@
 
 #include "addressables/Addressables.h"
 #include "bt/ExternalBehaviorTree.h"
+#include "engine/audio/MediaAssets.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -55,6 +56,7 @@ class HoundBattleTest : public AiTest {
 protected:
     void SetUp() override {
         AiTest::SetUp();
+        engine::MediaAssets::RegisterKinds();  // the model's sprite, as the boot registers it
         host = mdtest::BundledHost();
         GameObject::Create(TimerCheck::SceneAnchorName);
         settings = ScriptableObject::CreateInstance<GameSettingsAsset>();

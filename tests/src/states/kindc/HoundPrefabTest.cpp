@@ -9,6 +9,7 @@
 #include "foundation/character/HitDefinition.h"
 #include "presentation/time/TimerManager.h"
 
+#include "engine/audio/MediaAssets.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/serialization/PrefabFile.h"
@@ -27,6 +28,7 @@ class HoundPrefabTest : public KindCTest {
 protected:
     void SetUp() override {
         KindCTest::SetUp();
+        engine::MediaAssets::RegisterKinds();  // the model's sprite, as the boot registers it
         host = mdtest::BundledHost();
         settings = ScriptableObject::CreateInstance<GameSettingsAsset>();
         GameSettingsAsset::SetInstance(settings);
