@@ -2,8 +2,6 @@
 
 #include "event/IEventServiceLifecycle.h"
 
-#include "rx/Disposable.h"
-
 #include <memory>
 
 namespace orvane {
@@ -32,7 +30,7 @@ void VisitSlot(const T& slot, const std::function<void(IEventServiceLifecycle&)>
 
 template <class T>
 void DisposeSlot(const T& slot) {
-    if (auto* service = dynamic_cast<rx::IDisposable*>(ServiceOf(slot))) service->Dispose();
+    if (auto* service = ServiceOf(slot)) service->Dispose();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -11,7 +13,7 @@ class SoulSkillFlags;
 
 // The event scripts' service for game flow outside the script: navigation target, counter bits,
 // affection, battle and HUD flags, the rollback checkpoint, the chart and character set-up.
-class IEventFlowService {
+class IEventFlowService : public IEventServiceDisposal {
 public:
     virtual ~IEventFlowService() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -23,7 +25,7 @@ namespace orvane {
 // The event scripts' service for whole-screen presentation: the vignette tint and black, fades of
 // the full-screen fader, the field transitions and a capture of the screen. An operation left out
 // by an implementation starts nothing.
-class IEventScreenService {
+class IEventScreenService : public IEventServiceDisposal {
 public:
     virtual ~IEventScreenService() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -12,7 +14,7 @@ namespace orvane {
 // that returns a step, and one that reports the value the result command stores once that step is
 // done. An operation left out by an implementation starts nothing and reports 0.
 // By position: 0 Begin, 1 Result.
-class IEventService243 {
+class IEventService243 : public IEventServiceDisposal {
 public:
     virtual ~IEventService243() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -17,7 +19,7 @@ namespace orvane {
 // is FadeOutMusicIfLoaded, StopSound is StopEffect, StopVoice (name) is StopVoiceNamed,
 // SetChannelNVolume is FadeChannelNVolume (FadeMusicVolume for channel 2) and RestoreChannelNVolume
 // is ResetChannelNVolume (ResetMusicVolume for channel 2).
-class IEventSoundService {
+class IEventSoundService : public IEventServiceDisposal {
 public:
     virtual ~IEventSoundService() = default;
 

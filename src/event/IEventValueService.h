@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -15,7 +17,7 @@ namespace orvane {
 // By position: 0 Noop, 1 JumpIf, 2 Jump (calls the label), 3 Wait, 4 EndScript, 5 QueueScript,
 // 6 JumpIfCount, 7 JumpIfSecondaryCount, 8 SetFlagCount, 9 SetSecondaryFlagCount, 10 SetStringFlag
 // (adds a name to or removes it from the flag store's listed names).
-class IEventValueService {
+class IEventValueService : public IEventServiceDisposal {
 public:
     // Comparison codes of the counter jumps; any other code never jumps.
     enum CountComparison : std::int32_t { Equal = 0, AtLeast = 1, AtMost = 2 };

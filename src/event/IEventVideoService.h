@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -17,7 +19,7 @@ namespace orvane {
 
 // The event scripts' service that plays video clips. An operation left out by an implementation
 // starts nothing.
-class IEventVideoService {
+class IEventVideoService : public IEventServiceDisposal {
 public:
     virtual ~IEventVideoService() = default;
 

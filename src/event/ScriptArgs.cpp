@@ -18,6 +18,10 @@ void ScriptArgs::Set(std::ptrdiff_t index, std::string text) {
     arguments_[static_cast<std::size_t>(index)] = std::move(text);
 }
 
+void ScriptArgs::NoteUnknownMember(std::size_t index, const std::string& text) const {
+    if (unknownMember_ && !TextUtil::TrimAscii(text).empty()) unknownMember_(index, text);
+}
+
 std::optional<std::string> ScriptArgs::Take() {
     if (IsEnd()) return std::nullopt;
     return arguments_[cursor_++];

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,8 @@ namespace orvane {
 // A command's argument texts with a read cursor. The sequential readers (Next...) take the text at
 // the cursor and advance it, whether or not it parses; at the end they answer the default and leave
 // the cursor. The indexed readers (...At) read from an index and restore the cursor. A missing or
-// unparsable argument answers the caller's default; nothing is reported.
+// unparsable argument answers the caller's default. The reader reports nothing itself; its owner may
+// be told of an enumeration text that names no member.
 class ScriptArgs {
 public:
     // Two ints, as the integer 2-vector of the engine.
@@ -59,11 +61,19 @@ public:
     // A member name in its exact letter case, a comma-separated list of names (or-ed), or a number.
     template <ScriptEnumeration E>
     E NextEnum(E defaultValue) {
+        const std::size_t index = cursor_;
         const auto text = Take();
         E value = defaultValue;
-        if (!text || !TryParseScriptEnum(*text, value)) return defaultValue;
+        if (!text) return defaultValue;
+        if (!TryParseScriptEnum(*text, value)) {
+            NoteUnknownMember(index, *text);
+            return defaultValue;
+        }
         return value;
     }
+    // Told of a non-blank enumeration text that names no member (argument index, text).
+    using UnknownMemberHandler = std::function<void(std::size_t, const std::string&)>;
+    void SetUnknownMemberHandler(UnknownMemberHandler handler) { unknownMember_ = std::move(handler); }
 
     // Indexed reads; a negative index is out_of_range.
     bool BoolAt(std::ptrdiff_t index, bool defaultValue);
@@ -100,9 +110,11 @@ private:
         return read();
     }
     [[noreturn]] static void ThrowNegativeIndex();
+    void NoteUnknownMember(std::size_t index, const std::string& text) const;
 
     std::vector<std::string> arguments_;
     std::size_t cursor_ = 0;
+    UnknownMemberHandler unknownMember_;
 };
 
 }  // namespace orvane

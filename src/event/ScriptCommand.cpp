@@ -1,6 +1,9 @@
 #include "event/ScriptCommand.h"
 
+#include "engine/core/Debug.h"
 #include "task/Waits.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +17,11 @@ void ScriptCommand::Init(const std::string& scriptName, std::int32_t lineIndex, 
     LineIndex = lineIndex;
     Name = line.Command;
     Args = ScriptArgs(line.Arguments);
+    // A misspelt member name still runs the line with the default, but it does not go unseen.
+    Args.SetUnknownMemberHandler([scriptName, lineIndex, keyword = line.Command](std::size_t index,
+                                                                                 const std::string& text) {
+        engine::Debug::LogError(fmt::format(fmt::runtime(UnknownMemberLog), scriptName, lineIndex, keyword, index, text));
+    });
     Label = line.Label;
     Wait = line.Wait;
     Delay = line.Delay;

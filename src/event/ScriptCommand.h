@@ -28,6 +28,9 @@ class ScriptCommand {
 public:
     // The play-mode panel state that keeps the current one.
     static constexpr std::int32_t KeepPanel = 16;
+    // Script, line index, keyword, argument index, text.
+    static constexpr const char* UnknownMemberLog =
+        "ScriptCommand: {} [{}] {}: argument {} \"{}\" names no member; the default is used";
 
     // The player's service context, shared by its commands.
     std::shared_ptr<EventScriptContext> Context;

@@ -57,6 +57,8 @@ std::vector<Camera*> Camera::allCameras() { return Registry(); }
 
 RenderTexture* Camera::targetTexture() const { return dynamic_cast<RenderTexture*>(target_.get()); }
 void Camera::set_targetTexture(RenderTexture* rt) { target_ = Ref<Object>(rt); }
+RenderTexture* Camera::activeTexture() const { return dynamic_cast<RenderTexture*>(active_.get()); }
+void Camera::SetActiveTexture(RenderTexture* rt) { active_ = Ref<Object>(rt); }
 
 Vector2 Camera::targetSize() const {
   if (const RenderTexture* rt = targetTexture())

@@ -81,6 +81,11 @@ class Camera : public Behaviour {
   int32_t scaledPixelHeight() const { return pixelHeight(); }
   RenderTexture* targetTexture() const;
   void set_targetTexture(RenderTexture* rt);
+  // The texture the camera draws into while it renders: its target texture unless the pipeline
+  // draws it into another; none for the display and outside the camera's rendering.
+  RenderTexture* activeTexture() const;
+  // Set by the frame's rendering, and by a pipeline that draws the camera into a texture of its own.
+  void SetActiveTexture(RenderTexture* rt);
   int32_t targetDisplay() const { return targetDisplay_; }
   void set_targetDisplay(int32_t d) { targetDisplay_ = d; }
   // The size the camera renders into: its target texture, else its display.
@@ -155,6 +160,7 @@ class Camera : public Behaviour {
   bool occlusion_ = true;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
   Ref<Object> target_;
+  Ref<Object> active_;
   int32_t targetDisplay_ = 0;
   std::optional<Matrix4x4> customProjection_;
   std::optional<Matrix4x4> customView_;

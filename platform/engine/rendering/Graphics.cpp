@@ -217,6 +217,7 @@ RenderTexture* Graphics::TemporaryTarget(int32_t nameID) {
 void Graphics::BeginCamera(Camera* camera) {
   Camera::SetCurrent(camera);
   if (!camera) return;
+  camera->SetActiveTexture(camera->targetTexture());
   const auto planes = camera->FrustumPlanes();
   for (Renderer* r : Renderer::All()) {
     if (r->visibleThisFrame() || !r->WillRender()) continue;
@@ -230,7 +231,10 @@ void Graphics::EndCamera(Camera* camera) {
   GraphicsState& s = GraphicsRecord();
   for (auto& [id, rt] : s.temporaries) RenderTexture::ReleaseTemporary(rt);
   s.temporaries.clear();
-  if (camera) camera->NoteRendered();
+  if (camera) {
+    camera->NoteRendered();
+    camera->SetActiveTexture(nullptr);
+  }
   Camera::SetCurrent(nullptr);
 }
 

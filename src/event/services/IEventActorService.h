@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 #include "event/services/ActorScriptEnums.h"
@@ -23,7 +25,7 @@ class SceneObjectDirectory;
 // The event scripts' service for the characters of a scene: actors found by name in the scene's
 // registry, and the character the player controls. Every operation has a do-nothing default: a
 // step operation answers the empty step, a query false, anything else does nothing.
-class IEventActorService {
+class IEventActorService : public IEventServiceDisposal {
 public:
     using Step = std::shared_ptr<IEventStep>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 
@@ -10,7 +12,7 @@ namespace orvane {
 
 // The service of the context's seventh slot (the auxiliary service). The player leaves it at this
 // default, whose operations all answer the empty step.
-class IEventService246 {
+class IEventService246 : public IEventServiceDisposal {
 public:
     virtual ~IEventService246() = default;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 namespace orvane {
 
 // The service of the context's first unnamed slot; no command calls it.
-class IEventServiceSlotA {
+class IEventServiceSlotA : public IEventServiceDisposal {
 public:
     virtual ~IEventServiceSlotA() = default;
 };

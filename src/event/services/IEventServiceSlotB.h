@@ -1,9 +1,11 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 namespace orvane {
 
 // The service of the context's second unnamed slot; no command calls it.
-class IEventServiceSlotB {
+class IEventServiceSlotB : public IEventServiceDisposal {
 public:
     virtual ~IEventServiceSlotB() = default;
 };

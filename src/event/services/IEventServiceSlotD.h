@@ -1,10 +1,12 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 namespace orvane {
 
 // The service of the context's fourth unnamed slot (the third is IEventService243); no command
 // calls it.
-class IEventServiceSlotD {
+class IEventServiceSlotD : public IEventServiceDisposal {
 public:
     virtual ~IEventServiceSlotD() = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/IEventServiceDisposal.h"
+
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
 #include "event/StepHandle.h"
@@ -31,7 +33,7 @@ class ShopScreen;
 
 // The event scripts' service for message windows. An operation left out by an implementation
 // does nothing; a step operation answers the empty step.
-class IEventMessageService {
+class IEventMessageService : public IEventServiceDisposal {
 public:
     // The flag names a tagged choice tests; a name or the whole list may be absent.
     using ChoiceFlagList = std::optional<std::vector<std::optional<std::string>>>;

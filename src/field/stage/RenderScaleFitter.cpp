@@ -39,8 +39,12 @@ void RenderScaleFitter::Update() { Apply(false); }
 
 void RenderScaleFitter::OnDisable() { RestoreBaseScale(); }
 
-void RenderScaleFitter::RestoreBaseScale() const {
-    if (auto* asset = PipelineAsset()) asset->set_renderScale(BaseScale);
+void RenderScaleFitter::RestoreBaseScale() {
+    auto* asset = PipelineAsset();
+    if (!asset) return;
+    asset->set_renderScale(BaseScale);
+    // What the asset holds now: enabled again, the next frame fits the screen afresh.
+    CurrentScale = BaseScale;
 }
 
 void RenderScaleFitter::Apply(bool force) {

@@ -49,7 +49,7 @@ protected:
 
 private:
     static bool HasScreenArea();
-    void RestoreBaseScale() const;
+    void RestoreBaseScale();
 };
 
 }  // namespace orvane

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "event/EventServiceBase.h"
 #include "event/IEventValueService.h"
 
 namespace orvane {
 
 // The scripts' control flow (label jumps, waits, ending and queueing scripts) and their writes of
 // flag counters and listed names. Holds nothing: it forwards to the event-script player and the
-// game state's flag store, read afresh on every call.
-class EventValueService : public IEventValueService {
+// game state's flag store, read afresh on every call. Its lifecycle hooks and its disposal do
+// nothing beyond the shared ones.
+class EventValueService : public EventServiceBase, public IEventValueService {
 public:
     std::shared_ptr<IEventStep> JumpIf(std::string_view condition, std::string_view labelTrue,
                                        std::string_view labelFalse) override;

@@ -8,9 +8,9 @@
 namespace orvane {
 
 namespace {
-// What the camera draws into while it renders: its target texture, else the camera target.
+// What the camera draws into while it renders: its active texture, else the camera target.
 engine::RenderTargetIdentifier ActiveTargetOf(const engine::Camera* camera) {
-    if (engine::RenderTexture* rt = camera ? camera->targetTexture() : nullptr)
+    if (engine::RenderTexture* rt = camera ? camera->activeTexture() : nullptr)
         return engine::RenderTargetIdentifier(rt);
     return engine::RenderTargetIdentifier(engine::BuiltinRenderTextureType::CameraTarget);
 }

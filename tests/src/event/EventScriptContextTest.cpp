@@ -3,8 +3,7 @@
 #include "event/EventScriptContext.h"
 #include "event/IEventServiceLifecycle.h"
 #include "event/ScriptValueKeyNames.h"
-
-#include "rx/Disposable.h"
+#include "presentation/events/EventValueService.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +18,10 @@ namespace script_context_test {
 
 using Log = std::vector<std::string>;
 
-// A service of interface I that notes every lifecycle call and its disposal under its name.
+// A service of interface I that notes every lifecycle call and its disposal under its name. Its
+// disposal is the interface's own: only the value slot's and the primary slots' interfaces have one.
 template <class I>
-struct Recorder : I, IEventServiceLifecycle, rx::IDisposable {
+struct Recorder : I, IEventServiceLifecycle {
     Recorder(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void Initialize() override { log_.push_back("init " + name_); }
     void OnScriptStart(const engine::Ref<EventScriptAsset>&, bool chained) override {
@@ -31,7 +31,7 @@ struct Recorder : I, IEventServiceLifecycle, rx::IDisposable {
     void OnPlayModeChanged(PlayMode mode) override {
         log_.push_back("mode " + name_ + " " + std::to_string(static_cast<int>(mode)));
     }
-    void Dispose() override { log_.push_back("dispose " + name_); }
+    void Dispose() { log_.push_back("dispose " + name_); }
 
 private:
     std::string name_;
@@ -212,6 +212,18 @@ TEST(EventScriptContextTest, DisposeEndsThePrimarySlotsOnly) {
     std::int32_t money = 0;
     EXPECT_TRUE(context->Bindings().TryGet(ScriptValueKey::Money, money, -1));
     EXPECT_EQ(money, 12);
+}
+
+TEST(EventScriptContextTest, TheRunTimeValueServiceTakesTheLifecycleBroadcasts) {
+    auto values = std::make_shared<EventValueService>();
+    auto liveness = std::make_shared<engine::detail::Liveness>();
+    const auto context =
+        EventHandlerSet().WithValueService(engine::Ref<IEventValueService>(liveness, values.get())).BuildContext();
+    context->Initialize();
+    context->BroadcastScriptStart({}, false);
+    EXPECT_TRUE(values->IsActive());
+    context->BroadcastScriptEnd(false);
+    EXPECT_FALSE(values->IsActive());
 }
 
 TEST(ScriptValueBindingsTest, BindFollowsTheReadOnlyMarkerAndNamesParseByExactCase) {

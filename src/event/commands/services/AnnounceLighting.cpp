@@ -1,13 +1,14 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
+#include "field/area/LightingState.h"
 
 namespace orvane {
 
-// Tells the scene's lighting listeners the lighting state: state (a number).
+// Tells the scene's lighting listeners the lighting state: state (name or number).
 class AnnounceLighting final : public ScriptCommand {
 public:
     void Execute(PlayMode /*mode*/) override {
-        const std::int32_t state = Args.NextInt(0);
+        const auto state = static_cast<std::int32_t>(Args.NextEnum(LightingState::First));
         if (Context->EffectService) AddStep(Context->EffectService->Notify(state));
     }
 };

@@ -27,7 +27,7 @@ bool VisibleDuringEvents() {
 void AutoHudPanel::Start() {
     InstantiatePanels();
     canvases.clear();
-    canvases = gameObject()->GetComponentsInChildren<ui::Canvas>(true);
+    canvases = gameObject()->GetComponentsInChildren<ui::Canvas>();
 }
 
 void AutoHudPanel::Tick() {

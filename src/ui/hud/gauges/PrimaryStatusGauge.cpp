@@ -60,7 +60,9 @@ void PrimaryStatusGauge::RestartTrailCount() {
 
 void PrimaryStatusGauge::StartTrailDelay() {
     trailPending = true;
-    if (trailTimer && TrailElapsed() != 0.0f) trailTimer->Clear();
+    // Started here too when it has not run yet: a stopwatch that never starts would hold the trail
+    // for good.
+    RestartTrailCount();
 }
 
 void PrimaryStatusGauge::Tick() {
@@ -69,7 +71,8 @@ void PrimaryStatusGauge::Tick() {
     if (!comp || !comp->Status) return;
     const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest();
     if (!quest) return;
-    // The quest's HUD flag keeps the gauge live through a scene switch.
+    // The quest's notice flag (raised while an event waits for the quest notice) keeps the gauge live
+    // through a scene switch.
     if (SwitchingScenes() && !quest->ExtraPendingA()) return;
 
     if (hitLatched && !comp->Flag1) hitLatched = false;

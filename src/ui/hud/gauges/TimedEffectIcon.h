@@ -29,7 +29,7 @@ public:
     rx::ReactiveProperty<std::shared_ptr<SingleEffectEntry>> effectSlotB;
     std::shared_ptr<ExtendableEffectEntry> currentEffectA;
     std::shared_ptr<SingleEffectEntry> currentEffectB;
-    float animatorSpeed = 1.0f;
+    float animatorSpeed = 0.0f;
 
     // The icon of the current entry of the slot (its item-effect or buff row), loaded by address.
     void LoadIconA();

@@ -61,6 +61,8 @@ void EffectPopup::SetupIcons(const engine::Ref<engine::Sprite>& first, const eng
 }
 
 void EffectPopup::LoadFoodIcon(std::int32_t id) {
+    // A food without a row or a picture shows none, not the prefab's placeholder.
+    if (foodIcon) foodIcon->set_sprite({});
     if (!MasterDataHost::HasInstance()) return;
     const FoodData row = MasterDataHost::Instance()->Get<FoodData>(id);
     const std::string_view picture = row.HasBuffer() ? FoodData::Text(row->ImageName()) : std::string_view();

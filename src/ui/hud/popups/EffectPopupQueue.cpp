@@ -2,6 +2,7 @@
 
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
+#include "ui/hud/HudStatusPanel.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/gauges/PlayerLocator.h"
 

@@ -13,6 +13,7 @@
 namespace orvane {
 
 class AutoHudPanel;
+class HudStatusPanel;
 
 // The HUD component that shows queued floating popups one after another: the next one once the
 // one shown last holds. Spawners put a deactivated popup at the back of `queue` directly.
@@ -21,7 +22,7 @@ public:
     // Shown and hidden together with the status panel.
     engine::Ref<engine::GameObject> panelA;
     engine::Ref<engine::GameObject> panelB;
-    engine::Ref<AutoHudPanel> statusPanel;
+    engine::Ref<HudStatusPanel> statusPanel;
     // First in, first out.
     std::deque<engine::Ref<FloatingPopup>> queue;
     // The popup shown last, or none.

@@ -70,7 +70,7 @@ engine::Coroutine SaveGameMenu::SaveRoutine(engine::Ref<SaveGameMenu> menu, int3
     task::Task<bool> save = SaveSlotService::SaveSlotAsync(slotIndex);
     engine::WaitUntil written([save] { return save.IsCompleted(); });
     co_yield written;
-    co_yield nullptr;
+    co_yield engine::WaitForEndOfFrame{};
     // A slot that was not written shows what the cache holds for it, not the save that failed.
     bool ok = false;
     try {

@@ -10,12 +10,10 @@ void LabeledButton::Setup(const std::string& labelText, bool flag, std::function
     if (label) label->set_text(labelText);
     if (stateText) stateText->set_text(std::string(flag ? StateTextOn : StateTextOff));
     if (!button) return;
-    // One click runs the action of the last set-up only; listeners added elsewhere stay.
-    if (hasListener_) button->onClick().RemoveListener(listener_);
-    listener_ = button->onClick().AddListener([action = std::move(action)] {
+    // Each set-up adds one more listener: a row set up twice runs both actions on a click.
+    button->onClick().AddListener([action = std::move(action)] {
         if (action) action();
     });
-    hasListener_ = true;
 }
 
 void LabeledButton::SetVisible(bool flag) {

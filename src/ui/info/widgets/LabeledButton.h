@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::GameObject> root;
     engine::Ref<ui::TMP_Text> stateText;
 
-    // The texts, and the click calls the action. A later Setup replaces the action of an earlier one.
+    // The texts, and the click calls the action. The listeners of earlier set-ups stay.
     void Setup(const std::string& labelText, bool flag, std::function<void()> action);
     void SetVisible(bool flag);
     void Show();
@@ -35,10 +35,6 @@ public:
         f("button", &LabeledButton::button)("label", &LabeledButton::label)("root", &LabeledButton::root)(
             "stateText", &LabeledButton::stateText);
     }
-
-private:
-    ui::UnityEvent<>::ListenerId listener_{};
-    bool hasListener_ = false;
 };
 
 }  // namespace orvane

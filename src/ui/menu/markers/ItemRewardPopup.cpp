@@ -18,9 +18,9 @@ bool ItemRewardPopup::Fill(int32_t itemId, std::string_view nameKey) {
         if (NameText) NameText->set_text(GetItemName(nameKey));
         const ItemData item = MasterDataHost::Instance()->Get<ItemData>(itemId);
         if (!item) return false;
-        const addressables::AsyncOperationHandle<engine::Sprite> icon = LoadIcon(ItemData::Text(item->IconName()), Icon);
-        return icon.IsValid() && icon.WaitForCompletion() &&
-               icon.Status() == addressables::AsyncOperationStatus::Succeeded;
+        // An icon that is not there leaves the picture empty; the name is still the reward's own.
+        LoadIcon(ItemData::Text(item->IconName()), Icon);
+        return true;
     } catch (const std::exception&) {
         return false;
     }

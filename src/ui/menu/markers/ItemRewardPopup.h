@@ -13,8 +13,9 @@
 
 namespace orvane {
 
-// The popup of an item reward: the item's name and icon. An item without a row or an icon that does
-// not load shows the fixed fallback item instead, so the popup always shows an item.
+// The popup of an item reward: the item's name and icon. An item without a row (or any failure while
+// it is filled) shows the fixed fallback item instead; an item whose icon is missing shows its own
+// name with no picture.
 class ItemRewardPopup : public RewardIconProvider {
 public:
     static constexpr int32_t FallbackItemId = 4209019;
@@ -34,7 +35,7 @@ protected:
     void OnDestroy() override { ReleaseAllIcons(); }
 
 private:
-    // Names the item and loads its icon; false when the item has no row or its icon does not load.
+    // Names the item and loads its icon; false when the item has no row or something throws.
     bool Fill(int32_t itemId, std::string_view nameKey);
 };
 

@@ -53,6 +53,10 @@ void OptionRowResolution::Deactivate() {
 }
 
 void OptionRowResolution::Subscribe() {
+    // One subscription at most, and none while the row is left: a confirmation that ends after the
+    // row was left resumes without listening, and the next activation listens once.
+    if (subscribed_ || !isActiveAndEnabled()) return;
+    subscribed_ = true;
     AddStarted<OptionRowResolution>(UiAction(&UIActions::Action01), this,
                                     [](OptionRowResolution& row, const auto& context) {
                                         row.OnNavigate(context.template ReadValue<engine::Vector2>().x);
@@ -62,6 +66,7 @@ void OptionRowResolution::Subscribe() {
 }
 
 void OptionRowResolution::Unsubscribe() {
+    subscribed_ = false;
     RemoveStarted(UiAction(&UIActions::Action01), this);
     RemoveStarted(UiAction(&UIActions::Action02), this);
 }

@@ -75,6 +75,8 @@ private:
     void Unsubscribe();
     static int32_t ModelPreset();
     static void SetModelPreset(int32_t preset);
+
+    bool subscribed_ = false;
 };
 
 }  // namespace orvane

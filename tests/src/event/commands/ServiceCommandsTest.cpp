@@ -43,7 +43,10 @@ TEST(ServiceCommandsTest, EachKeywordCallsItsOperationAndKeepsTheStepOnlyWhereIt
         {"PlayRendererEffect", {"Glow", "0", "0", "0", "0", "0", "0", "2", "2", "2", "Lamp", "0.5"},
          "SpawnEffect Glow (0,0,0) (0,0,0) (2,2,2) Lamp 0.5", false, false, true},
         {"PlaceEffectPrefab", {"1", "2", "3"}, "SpawnMarkerAt (1,2,3)", false, false, true},
+        {"SpawnEffect", {"Magic"}, "SpawnPooledEffect 2 (0,0,0) (0,0,0) (1,1,1)", false, false, true},
+        {"SpawnEffect", {"Spark"}, "SpawnPooledEffect 1 (0,0,0) (0,0,0) (1,1,1)", false, false, true},
         {"AnnounceLighting", {"2"}, "Notify 2", true},
+        {"AnnounceLighting", {"Second"}, "Notify 1", true},
         {"FaceCharacter", {"Ann", "Bo"}, "FaceActorToActor Ann Bo", true},
         {"FacePlayer", {"Ann"}, "FaceActorToPlayer Ann", true},
         {"CharacterCommand", {"Guard", "x"}, "MarkActorToday Guard", false},
@@ -70,6 +73,32 @@ TEST(ServiceCommandsTest, EachKeywordCallsItsOperationAndKeepsTheStepOnlyWhereIt
         EXPECT_EQ(command->CanAdvance(), c.canAdvance) << c.keyword;
         EXPECT_EQ(command->HoldsFastForward(), c.holds) << c.keyword;
         EXPECT_FALSE(command->Blocks(*command)) << c.keyword;
+    }
+}
+
+TEST(ServiceCommandsTest, AnEnumerationNameThatNamesNoMemberIsAnErrorNamingTheLine) {
+    struct Case {
+        std::string keyword;
+        std::vector<std::string> args;
+        std::string call;
+        bool error;
+    };
+    const Case cases[] = {
+        {"SpawnEffect", {"Fire"}, "SpawnPooledEffect 0 (0,0,0) (0,0,0) (1,1,1)", true},
+        {"SpawnEffect", {"magic"}, "SpawnPooledEffect 0 (0,0,0) (0,0,0) (1,1,1)", true},
+        {"AnnounceLighting", {"Dusk"}, "Notify 0", true},
+        {"AnnounceLighting", {""}, "Notify 0", false},  // an empty argument is a missing one
+    };
+    for (const Case& c : cases) {
+        engine::Debug::ClearCaptured();
+        RecordingContext services;
+        ASSERT_TRUE(services.Run(c.keyword, c.args));
+        EXPECT_EQ(Journal(), Lines{c.call}) << c.keyword << " falls back to member 0";
+        EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), c.error ? 1u : 0u) << c.args[0];
+        if (c.error) {
+            EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "Script [0] " + c.keyword));
+            EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "\"" + c.args[0] + "\""));
+        }
     }
 }
 

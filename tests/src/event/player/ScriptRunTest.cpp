@@ -139,6 +139,18 @@ TEST_F(ScriptRunTest, AJumpToAMissingLabelLeavesTheIndexAndUndoesTheCall) {
     EXPECT_EQ(Logged(engine::LogType::Warning, std::string(EventScriptPlayer::MissingLabelLog) + "nowhere"), 1u);
 }
 
+TEST_F(ScriptRunTest, ALabelOfBlanksIsALabelWhileAnEmptyOneIsRefused) {
+    const auto script = MakeScript("Blanks", {{"a", "RecJump", {" "}},
+                                               {"skipped", "RecStep", {"0"}},
+                                               {" ", "RecJump", {""}},
+                                               {"end", "RecStep", {"0"}}});
+    player->Play(script, false);
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"a", " ", "end"}));
+    EXPECT_EQ(Logged(engine::LogType::Warning, std::string(EventScriptPlayer::EmptyLabelLog)), 1u);
+    EXPECT_EQ(Logged(engine::LogType::Warning, std::string(EventScriptPlayer::MissingLabelLog)), 0u);
+}
+
 TEST_F(ScriptRunTest, AJumpLoopWithoutWaitsWaitsAFrameAtTheLimitInsteadOfHanging) {
     const auto script = MakeScript("Loop", {{"top", "RecStep", {"0"}, false}, {"back", "RecJump", {"top"}, false}});
     player->Play(script, false);

@@ -73,6 +73,10 @@ TEST_F(RenderScaleFitterTest, TheBaseScaleOfTheAssetIsKeptAndGivenBackWhenDisabl
     EXPECT_FLOAT_EQ(asset_->renderScale(), 0.64f);  // the base scale squared when clamped
     fitter->set_enabled(false);
     EXPECT_FLOAT_EQ(asset_->renderScale(), 0.8f);
+    EXPECT_FLOAT_EQ(fitter->CurrentScale, 0.8f) << "the scale last written";
+    fitter->set_enabled(true);
+    Player::Step();
+    EXPECT_FLOAT_EQ(asset_->renderScale(), 0.64f) << "enabled again, the same screen is fitted again";
 }
 
 TEST_F(RenderScaleFitterTest, SettingTheSameReferenceOrTextureScaleAgainChangesNothing) {

@@ -316,6 +316,26 @@ TEST(FullScreenBlitFeature, BlitsWhiteThroughEveryPassIntoEachCameraAfterPostPro
     EXPECT_EQ(render::CommandBufferPool::outstanding(), 0);
 }
 
+TEST(FullScreenBlitFeature, TheBlitGoesIntoTheTextureTheCameraIsDrawingInto) {
+    auto feature = ScriptableObject::CreateInstance<FullScreenBlitFeature>();
+    feature->material = NamedMaterial("Vignette");
+    Stage stage({feature});
+    Ref<RenderTexture> target = Object::New<RenderTexture>(320, 180, 0);
+    target->set_name("Minimap");
+    Ref<RenderTexture> working = Object::New<RenderTexture>(320, 180, 0);
+    working->set_name("Working");
+    stage.second->set_targetTexture(target.get());
+    // The pipeline draws the second camera into a working texture of its own.
+    render::RenderPipelineManager::beginCameraRendering() += [&](render::ScriptableRenderContext&, Camera* camera) {
+        if (camera == stage.second) camera->SetActiveTexture(working.get());
+    };
+    Player::Step();
+    EXPECT_EQ(Commands({FullScreenBlitPass::BlitBufferName}),
+              (Lines{"Second|FullScreenBlit|blit tex:UnityWhite>tex:Working mat:Vignette pass:-1",
+                     "Main|FullScreenBlit|blit tex:UnityWhite>CameraTarget mat:Vignette pass:-1"}));
+    EXPECT_FALSE(stage.second->activeTexture()) << "none once the camera has rendered";
+}
+
 TEST(FullScreenBlitFeature, WithoutAMaterialThePassRunsAndRecordsNothing) {
     auto feature = ScriptableObject::CreateInstance<FullScreenBlitFeature>();
     Stage stage({feature});

@@ -3,6 +3,7 @@
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/popups/EffectPopupQueue.h"
 #include "ui/hud/gauges/FullChargeGauge.h"
+#include "ui/hud/HudStatusPanel.h"
 #include "ui/hud/gauges/PrimaryStatusGauge.h"
 #include "ui/hud/gauges/SecondaryStatusGauge.h"
 
@@ -80,6 +81,19 @@ TEST(PrimaryStatusGaugeTicks, ThreeHitsATenthApartHoldTheTrailUntilAFifthAfterTh
     Player::Step(12);
     EXPECT_FLOAT_EQ(gauge->trailSlider->value(), 0.4f);
     EXPECT_FLOAT_EQ(gauge->mainSlider->value(), 0.4f);
+}
+
+TEST(PrimaryStatusGaugeTicks, AFallToZeroWithoutAHitSlidesTheTrailAFifthLater) {
+    GaugeScene s;
+    auto gauge = GameObject::Create("Gauge")->AddComponent<PrimaryStatusGauge>();
+    gauge->mainSlider = GaugeScene::Slider("Main");
+    gauge->trailSlider = GaugeScene::Slider("Trail");
+    Player::Step();
+    s.primary->SetValue(0);
+    Player::Step(11);
+    EXPECT_FLOAT_EQ(gauge->trailSlider->value(), 1.0f) << "the trail holds for a fifth of a second";
+    Player::Step(16);
+    EXPECT_FLOAT_EQ(gauge->trailSlider->value(), 0.0f) << "then slides down, the stopwatch started by the fall";
 }
 
 TEST(PrimaryStatusGaugeTicks, ASwitchOfTheControlledCharacterSnapsBothBars) {
@@ -180,9 +194,14 @@ TEST(AutoHudPanelTicks, DuringAnEventThePanelShowsOnlyWhenTheHudShowsDuringEvent
     auto canvasObject = GameObject::Create("PanelCanvas");
     auto canvas = canvasObject->AddComponent<ui::Canvas>();
     canvasObject->transform()->SetParent(s.hud->hudPanel->transformPtr(), false);
+    auto inactiveObject = GameObject::Create("InactiveCanvas");
+    auto inactiveCanvas = inactiveObject->AddComponent<ui::Canvas>();
+    inactiveObject->transform()->SetParent(s.hud->hudPanel->transformPtr(), false);
+    inactiveObject->SetActive(false);
     s.hud->hudPanel->uiCamera = s.camera;
     auto popupPanel = GameObject::Create("PopupPanel");
     s.queue->panelA = popupPanel;
+    s.queue->statusPanel = GameObject::Create("StatusPanel")->AddComponent<HudStatusPanel>();
     Player::Step(2);
     const Ref<GameObject> panel = s.hud->hudPanel->panelInstanceA;
     ASSERT_TRUE(panel);
@@ -190,6 +209,8 @@ TEST(AutoHudPanelTicks, DuringAnEventThePanelShowsOnlyWhenTheHudShowsDuringEvent
     EXPECT_EQ(canvas->planeDistance(), AutoHudPanel::PlaneDistance);
     EXPECT_EQ(canvas->sortingOrder(), AutoHudPanel::SortingOrder);
     EXPECT_EQ(canvas->worldCamera(), s.camera);
+    EXPECT_FALSE(inactiveCanvas->worldCamera()) << "only the active canvases are bound";
+    EXPECT_NE(inactiveCanvas->renderMode(), ui::RenderMode::ScreenSpaceCamera);
 
     struct Case {
         bool hidden, activeBody, event, visibleDuringEvents, shown;
@@ -204,6 +225,7 @@ TEST(AutoHudPanelTicks, DuringAnEventThePanelShowsOnlyWhenTheHudShowsDuringEvent
         Player::Step();
         EXPECT_EQ(panel->activeSelf(), c.shown) << c.hidden << c.activeBody << c.event << c.visibleDuringEvents;
         EXPECT_EQ(popupPanel->activeSelf(), c.shown);
+        EXPECT_EQ(s.queue->statusPanel->gameObject()->activeSelf(), c.shown);
     }
     EventScriptPlayer::Instance()->SetPlaying(false);
 }

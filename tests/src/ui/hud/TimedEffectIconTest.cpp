@@ -74,6 +74,7 @@ struct IconScene {
 
 TEST(TimedEffectIconSlots, ACycleLastsTheEffectsDurationAndStandsStillWhileTheWorldIsPaused) {
     IconScene s;
+    EXPECT_EQ(s.icon->animator->speed(), 0.0f) << "no entry yet: the icon stands still";
     s.icon->effectSlotA.SetValue(std::make_shared<ExtendableEffectEntry>(7, Timer(30.0f), IconScene::RecoveryKind()));
     EXPECT_FLOAT_EQ(s.icon->animator->speed(), 1.0f / 30.0f);
     Player::Step();

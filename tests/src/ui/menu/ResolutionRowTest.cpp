@@ -161,6 +161,26 @@ TEST_F(ResolutionRowTest, TheFirstButtonKeepsTheSecondRevertsAtOnce) {
     EXPECT_EQ(row->PresetLabel->text(), "1600 x 900") << "leaving shows the model's preset";
 }
 
+TEST_F(ResolutionRowTest, ARowLeftWhileItsDialogIsOpenListensOnceWhenFocusedAgain) {
+    Focus(row);
+    Press(1.0f);
+    Submit();
+    ASSERT_TRUE(ModalMessageDialog::IsOpen());
+    Leave();
+    Dialog()->OnSecondButton();
+    EXPECT_EQ(Preset(), 1);
+    Press(1.0f);
+    EXPECT_EQ(row->CandidatePreset, 10) << "a row that is left does not step";
+
+    Focus(row);
+    Press(1.0f);
+    EXPECT_EQ(row->CandidatePreset, 10) << "one step per press";
+    Submit();
+    ASSERT_TRUE(ModalMessageDialog::IsOpen());
+    Dialog()->OnFirstButton();
+    EXPECT_EQ(row->CommittedPreset, 10);
+}
+
 TEST_F(ResolutionRowTest, ARowTornDownAfterTheModelMakesNoNewModel) {
     Focus(row);
     Press(1.0f);

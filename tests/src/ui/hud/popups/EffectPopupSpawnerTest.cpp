@@ -198,7 +198,9 @@ TEST(EffectPopupSpawner, TheEventStreamSpawnsAndEachPictureLoadGoesWithItsPopup)
     Object::DestroyImmediate(w.queue->queue.back()->gameObject().get());
     EXPECT_EQ(addressables::Addressables::LoadedReferenceCount(address), 0);
 
-    // A food without a row or a picture leaves the icon empty; nothing spawns without a body.
+    // A food without a row or a picture leaves the icon empty, without the prefab's placeholder;
+    // nothing spawns without a body.
+    w.spawner->popupPrefab->foodIcon->set_sprite(Object::New<Sprite>());
     w.spawner->Spawn(1, 1, 8);
     EXPECT_FALSE(w.Spawned()->foodIcon->sprite());
     w.spawner->Spawn(1, 1, 99);

@@ -319,10 +319,9 @@ TEST_F(SaveLoadScreensTest, SaveMenuWaitsForTheBootAndSavesTheRunningGameIntoARo
     Click(menu->ListView->Rows[3]);
     Answer(true);
     ASSERT_TRUE(support::StepUntilDone([&] { return Cached(3) != nullptr; }, "the save of slot 3"));
-    EXPECT_FALSE(menu->ListView->Rows[3]->IsFilled());  // the row follows a frame after the write
+    EXPECT_FALSE(menu->ListView->Rows[3]->IsFilled());
     Player::Step();
-    Player::Step();
-    EXPECT_TRUE(menu->ListView->Rows[3]->IsFilled());
+    EXPECT_TRUE(menu->ListView->Rows[3]->IsFilled()) << "at the end of the frame that sees the write";
     EXPECT_EQ(Cached(3)->LastMap->MapIdText, "1");
     EXPECT_FLOAT_EQ(Cached(3)->LastMap->PositionX, 4.0f);
     EXPECT_FLOAT_EQ(Cached(3)->LastMap->PositionZ, -2.0f);

@@ -35,7 +35,7 @@ TEST(SmallInfoWidgetsTest, AnIconCellReportsTheIndexOfItsLastSetup) {
     EXPECT_NO_THROW(cell->button->onClick().Invoke());
 }
 
-TEST(SmallInfoWidgetsTest, ALabeledButtonRunsOnlyItsLastAction) {
+TEST(SmallInfoWidgetsTest, ALabeledButtonSetUpTwiceRunsBothActionsOnOneClick) {
     auto object = testsupport::UiObject("Labeled");
     auto labeled = object->AddComponent<LabeledButton>();
     labeled->button = object->AddComponent<ui::Button>();
@@ -51,7 +51,7 @@ TEST(SmallInfoWidgetsTest, ALabeledButtonRunsOnlyItsLastAction) {
     EXPECT_EQ(labeled->label->text(), "Music");
     EXPECT_EQ(labeled->stateText->text(), LabeledButton::StateTextOff);
     labeled->button->onClick().Invoke();
-    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(other, 1);
 
     labeled->Hide();

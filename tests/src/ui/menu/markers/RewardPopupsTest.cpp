@@ -51,13 +51,13 @@ class RewardPopupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         content.Table(std::string(RewardIconProvider::ItemNameTable),
-                      {{"7", "Herb"}, {std::string(ItemRewardPopup::FallbackNameKey), "Keepsake"}});
+                      {{"7", "Herb"}, {"8", "Salve"}, {"10", "Charm"}, {std::string(ItemRewardPopup::FallbackNameKey), "Keepsake"}});
         content.Table(std::string(RewardIconProvider::QuestTextTable), {{"3", "The Lost Ring"}});
         content.Table(std::string(RewardIconProvider::QuestEventTextTable), {{"RingA", "Find the ring"}, {"RingB", "Return it"}});
         content.Table(std::string(RewardIconProvider::CharacterNameTable), {{"Elder", "Old Jo"}});
         for (const char* icon : {"herb", "keepsake"}) content.Sprite(RewardIconProvider::IconAddress(icon));
         content.Sprite(RewardIconProvider::FittedIconAddress("quest3"));
-        content.Rows<ItemData>({Item(7, "herb"), Item(8, "missing"), Item(ItemRewardPopup::FallbackItemId, "keepsake")});
+        content.Rows<ItemData>({Item(7, "herb"), Item(8, "missing"), Item(10, ""), Item(ItemRewardPopup::FallbackItemId, "keepsake")});
         content.Rows<ResidualThoughtsQuestEventlist>({Event(1, 2, "Other"), Event(2, 3, "RingA"), Event(3, 3, "RingB")});
         content.Start();
     }
@@ -71,8 +71,10 @@ TEST_F(RewardPopupsTest, TheItemPopupFallsBackToTheFixedItem) {
         const char* name;
         const char* icon;
     };
-    // 8's icon does not load and 9 has no item row: both show the fixed item.
-    for (const Case& c : {Case{7, "Herb", "herb"}, Case{8, "Keepsake", "keepsake"}, Case{9, "Keepsake", "keepsake"}}) {
+    // 8's icon does not load and 10 has no icon key: each shows its own name with no picture. Only 9, which
+    // has no item row, shows the fixed item.
+    for (const Case& c : {Case{7, "Herb", "herb"}, Case{8, "Salve", nullptr}, Case{10, "Charm", nullptr},
+                          Case{9, "Keepsake", "keepsake"}}) {
         SCOPED_TRACE(c.reward);
         auto popup = UiObject("ItemPopup")->AddComponent<ItemRewardPopup>();
         popup->NameText = UiObject("Name")->AddComponent<ui::TMP_Text>();
@@ -81,6 +83,11 @@ TEST_F(RewardPopupsTest, TheItemPopupFallsBackToTheFixedItem) {
         popup->Show(t10::Rows<QuestData>({Reward(c.reward)}).front());
         EXPECT_TRUE(popup->Icon->gameObject()->activeSelf());
         EXPECT_EQ(popup->NameText->text(), c.name);
+        if (!c.icon) {
+            EXPECT_FALSE(popup->Icon->sprite());
+            engine::Object::DestroyImmediate(popup->gameObjectPtr());
+            continue;
+        }
         ASSERT_TRUE(popup->Icon->sprite());
         EXPECT_EQ(popup->Icon->sprite()->name(), RewardIconProvider::IconAddress(c.icon));
         engine::Object::DestroyImmediate(popup->gameObjectPtr());
