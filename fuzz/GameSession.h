@@ -30,41 +30,25 @@ namespace fuzzing {
 
 namespace fs = std::filesystem;
 
-// The build's content folder and the source tree (for the schemas). The fuzz build names them; the
-// replay test finds them from its own executable (the build folder holds content/, the source
-// tree schemas/). ORVANE_FUZZ_CONTENT and ORVANE_FUZZ_SOURCE override both.
+// The build's content folder and the source tree (for the schemas), named by the build (the fuzz
+// targets and the replay test alike, wherever the build folder is). ORVANE_FUZZ_CONTENT and
+// ORVANE_FUZZ_SOURCE override both.
 struct GameFolders {
   fs::path content;
   fs::path source;
 };
 
-inline fs::path FindUpward(const fs::path& start, const fs::path& marker) {
-  std::error_code ec;
-  for (fs::path dir = start; !dir.empty(); dir = dir.parent_path()) {
-    if (fs::exists(dir / marker, ec)) return dir;
-    if (dir == dir.root_path()) break;
-  }
-  return {};
-}
-
 inline const GameFolders& Folders() {
   static const GameFolders folders = [] {
     GameFolders f;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec).parent_path();
     if (const char* c = std::getenv("ORVANE_FUZZ_CONTENT")) f.content = c;
 #ifdef ORVANE_FUZZ_CONTENT_DIR
     if (f.content.empty()) f.content = ORVANE_FUZZ_CONTENT_DIR;
 #endif
-    if (f.content.empty()) {
-      const fs::path build = FindUpward(exe, "content/catalog.json");
-      if (!build.empty()) f.content = build / "content";
-    }
     if (const char* s = std::getenv("ORVANE_FUZZ_SOURCE")) f.source = s;
 #ifdef ORVANE_FUZZ_SOURCE_DIR
     if (f.source.empty()) f.source = ORVANE_FUZZ_SOURCE_DIR;
 #endif
-    if (f.source.empty()) f.source = FindUpward(exe, "schemas/save/SaveDataBuffer.fbs");
     if (f.content.empty() || f.source.empty()) Fail("the content folder or the source tree was not found");
     return f;
   }();

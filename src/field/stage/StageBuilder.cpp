@@ -411,7 +411,9 @@ void StageBuilder::SpawnActiveBody(int64_t id, const engine::Vector3& position) 
     component.SetUp(id, 0);
     SetUpPlacedMachine(body);
     Player().ReleaseTo(body);
-    CharacterStatusRegistry::Instance()->AttachActiveBody(root);
+    // The take-over attaches the root already; attaching it again would release it and take it back.
+    const engine::Ref<CharacterStatusRegistry> registry = CharacterStatusRegistry::Instance();
+    if (registry->ActiveBody != root) registry->AttachActiveBody(root);
     if (auto* setup = dynamic_cast<StatusSetup*>(&component))
         if (const engine::Ref<AiNavigationController>& nav = setup->NavigationController()) nav->SwitchToObstacle();
 }

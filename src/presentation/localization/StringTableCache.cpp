@@ -8,6 +8,18 @@
 
 namespace orvane {
 
+namespace {
+
+// Lets the database go of a cached table in the locale it was loaded in, which after a locale
+// change is no longer the selected one. A table of a locale no longer offered goes by the selected.
+void ReleaseFromDatabase(const std::string& name, const engine::Ref<localization::StringTable>& table) {
+    engine::Ref<localization::Locale> locale;
+    if (table) locale = localization::LocalizationSettings::AvailableLocales().GetLocale(table->LocaleIdentifier());
+    localization::LocalizationSettings::StringDatabase().ReleaseTable(localization::TableReference(name), locale);
+}
+
+}  // namespace
+
 std::unordered_map<std::string, engine::Ref<localization::StringTable>>& StringTableCache::Cache() {
     static std::unordered_map<std::string, engine::Ref<localization::StringTable>> cache;
     return cache;
@@ -43,16 +55,14 @@ void StringTableCache::ReleaseTable(const std::string& name) {
     auto& cache = Cache();
     auto it = cache.find(name);
     if (it == cache.end()) return;
-    localization::LocalizationSettings::StringDatabase().ReleaseTable(localization::TableReference(name));
+    ReleaseFromDatabase(name, it->second);
     cache.erase(it);
 }
 
 void StringTableCache::ReleaseAll() {
     auto& cache = Cache();
     for (const auto& [name, table] : cache)
-        if (table && table->SharedData())
-            localization::LocalizationSettings::StringDatabase().ReleaseTable(
-                localization::TableReference(table->TableCollectionName()));
+        if (table && table->SharedData()) ReleaseFromDatabase(table->TableCollectionName(), table);
     cache.clear();
 }
 

@@ -26,7 +26,7 @@ public:
     static task::Task<engine::Ref<localization::StringTable>> GetTableAsync(std::string name);
     // Releases one table (nothing for an empty name or one not cached).
     static void ReleaseTable(const std::string& name);
-    // Releases every cached table and empties the cache.
+    // Releases every cached table, in the locale it was loaded in, and empties the cache.
     static void ReleaseAll();
 
 private:

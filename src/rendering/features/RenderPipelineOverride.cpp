@@ -13,6 +13,7 @@ void RenderPipelineOverride::Apply() {
         previousAsset_ = level;
         engine::QualitySettings::set_renderPipeline(pipelineAsset);
         overrodeQualityLevel_ = true;
+        restorePending_ = true;
         return;
     }
     const engine::Ref<engine::RenderPipelineAsset> fallback = engine::GraphicsSettings::defaultRenderPipeline();
@@ -20,10 +21,13 @@ void RenderPipelineOverride::Apply() {
     previousAsset_ = fallback;
     engine::GraphicsSettings::set_defaultRenderPipeline(pipelineAsset);
     overrodeQualityLevel_ = false;
+    restorePending_ = true;
 }
 
 void RenderPipelineOverride::Restore() {
-    if (!previousAsset_) return;
+    // Once per apply: a destroy after the disable must not undo what changed in between.
+    if (!restorePending_ || !previousAsset_) return;
+    restorePending_ = false;
     if (overrodeQualityLevel_)
         engine::QualitySettings::set_renderPipeline(previousAsset_);
     else

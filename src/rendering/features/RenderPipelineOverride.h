@@ -9,7 +9,8 @@ namespace orvane {
 
 // Makes its pipeline asset the active one while enabled: it replaces the current quality level's
 // asset when that level names another one, else the graphics settings' default; disabling writes the
-// replaced asset back to where it came from. A replaced built-in pipeline (no asset) is not restored.
+// replaced asset back to where it came from, once per apply. A replaced built-in pipeline (no asset) is
+// not restored.
 class RenderPipelineOverride : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::RenderPipelineAsset> pipelineAsset;
@@ -35,6 +36,7 @@ public:
 private:
     engine::Ref<engine::RenderPipelineAsset> previousAsset_;
     bool overrodeQualityLevel_ = false;
+    bool restorePending_ = false;
 };
 
 }  // namespace orvane

@@ -70,6 +70,31 @@ TEST_F(LocalizedCachesTest, StringTablesAreAskedOnceAndReleasedTogether) {
     EXPECT_FALSE(database.IsCached(TableReference("Common")));
 }
 
+// A locale change selects the new locale before the caches are released: the release lets go of
+// the tables the cache holds, of the locale they were loaded in, and leaves the new one's alone.
+TEST_F(LocalizedCachesTest, TheReleaseAfterALocaleChangeReleasesTheOldLocalesTables) {
+    auto& database = LocalizationSettings::StringDatabase();
+    const auto english = LocalizationSettings::AvailableLocales().GetLocale(localization::LocaleIdentifier("en"));
+    const auto japanese = LocalizationSettings::AvailableLocales().GetLocale(localization::LocaleIdentifier("ja"));
+    ASSERT_TRUE(english && japanese);
+    LocalizationSettings::SetSelectedLocale(english);
+    const auto old = StringTableCache::GetTable("Common");
+    ASSERT_TRUE(old);
+    LocalizationSettings::SetSelectedLocale(japanese);
+    ASSERT_TRUE(database.GetTable(TableReference("Common")));
+
+    StringTableCache::ReleaseAll();
+    EXPECT_FALSE(database.IsCached(TableReference("Common"), english)) << "the old locale's table is let go";
+    EXPECT_TRUE(database.IsCached(TableReference("Common"), japanese)) << "the new locale's is not the cache's";
+    Player::Step();
+    EXPECT_FALSE(old);
+
+    ASSERT_TRUE(StringTableCache::GetTable("Common"));
+    StringTableCache::ReleaseTable("Common");
+    EXPECT_FALSE(database.IsCached(TableReference("Common"), japanese));
+    LocalizationSettings::SetSelectedLocale(english);
+}
+
 TEST_F(LocalizedCachesTest, OneTableIsReleasedByNameAndAskedForAgain) {
     auto& database = LocalizationSettings::StringDatabase();
     StringTableCache::ReleaseTable("");

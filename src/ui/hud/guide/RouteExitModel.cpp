@@ -25,10 +25,11 @@ void RouteExitModel::Tick() {
     if (!Guide || !camera) return;
     MapRouteGraph* graph = CurrentGraph();
     if (!graph) {
-        engine::Debug::LogWarning(NoGraphLog);
-        Subscriptions.Dispose();
+        if (!warnedNoGraph_) engine::Debug::LogWarning(NoGraphLog);
+        warnedNoGraph_ = true;
         return;
     }
+    warnedNoGraph_ = false;
     const engine::Ref<engine::GameObject> exit = graph->GuideTarget.Value();
     if (Guide->CanShow && exit) {
         Exit.SetValue(exit);

@@ -15,7 +15,7 @@ class ObjectiveGuide;
 class RouteExitModel {
 public:
     static constexpr const char* NoGraphLog =
-        "RouteExitModel: no map graph is registered; the exit marker stops until the HUD is made again";
+        "RouteExitModel: no map graph is registered; the exit marker waits for the next one";
 
     rx::ReactiveProperty<engine::Ref<engine::GameObject>> Exit;
     rx::CompositeDisposable Subscriptions;
@@ -27,12 +27,16 @@ public:
     RouteExitModel& operator=(const RouteExitModel&) = delete;
     ~RouteExitModel() { Dispose(); }
 
-    // Without a map graph the tick ends its own subscription (once, with a warning).
+    // Without a map graph (between two maps: the HUD outlives the scene) the tick leaves the window
+    // as it is and warns once until a graph is registered again.
     void Tick();
     void Dispose() { Subscriptions.Dispose(); }
 
     // The registered map graph's route graph, or none.
     static MapRouteGraph* CurrentGraph();
+
+private:
+    bool warnedNoGraph_ = false;
 };
 
 }  // namespace orvane

@@ -45,8 +45,12 @@ engine::Ref<SpriteListEntry> SpriteListPanel::TakeEntry() {
 
 engine::Ref<SpriteListEntry> SpriteListPanel::EntryFor(const engine::Ref<engine::Sprite>& sprite) {
     engine::Ref<SpriteListEntry> entry = FindEntry(sprite->name());
-    return entry ? entry : TakeEntry();
+    if (!entry) entry = TakeEntry();
+    if (entry) Touch(entry);
+    return entry;
 }
+
+uint64_t SpriteListPanel::Touch(const engine::Ref<SpriteListEntry>& entry) { return ++uses_[entry.get()]; }
 
 void SpriteListPanel::Show(const engine::Ref<engine::Sprite>& sprite, engine::Vector2 position) {
     const engine::Ref<SpriteListEntry> entry = EntryFor(sprite);
@@ -66,13 +70,17 @@ task::Task<void> SpriteListPanel::ShowAsync(const engine::Ref<engine::Sprite>& s
 }
 
 void SpriteListPanel::SetAlpha(std::string_view name, float alpha) {
-    if (const engine::Ref<SpriteListEntry> entry = FindEntry(name)) entry->SetAlpha(alpha);
+    if (const engine::Ref<SpriteListEntry> entry = FindEntry(name)) {
+        Touch(entry);
+        entry->SetAlpha(alpha);
+    }
 }
 
 task::Task<void> SpriteListPanel::FadeAsync(std::string_view name, float from, float to, float duration,
                                             task::CancellationToken token) {
     const engine::Ref<SpriteListEntry> entry = FindEntry(name);
     if (!entry) return task::CompletedTask();
+    Touch(entry);
     return entry->FadeAsync(from, to, duration, std::move(token));
 }
 
@@ -84,19 +92,25 @@ task::Task<void> SpriteListPanel::FadeOutAsync(std::string_view name, float dura
 
 task::Task<void> SpriteListPanel::FadeOutThenDisable(engine::Ref<SpriteListEntry> entry, float duration,
                                                      task::CancellationToken token) {
+    const uint64_t use = Touch(entry);
+    const engine::Ref<SpriteListPanel> self(this);
+    // Another operation on the entry kills this fade and ends the await at once, inside that
+    // operation, before it has changed the entry: only the use count tells it apart.
     co_await entry->FadeOutAsync(duration, token);
-    if (entry) entry->set_enabled(false);
+    if (self && entry && uses_[entry.get()] == use) entry->set_enabled(false);
 }
 
 void SpriteListPanel::Hide(std::string_view name) {
     const engine::Ref<SpriteListEntry> entry = FindEntry(name);
     if (!entry) return;
+    Touch(entry);
     entry->Clear();
     entry->set_enabled(false);
 }
 
 void SpriteListPanel::ClearAll() {
     for (const auto& entry : Entries) {
+        Touch(entry);
         entry->Clear();
         entry->SetSprite({});
     }
@@ -104,7 +118,10 @@ void SpriteListPanel::ClearAll() {
 }
 
 void SpriteListPanel::HideAll() {
-    for (const auto& entry : Entries) entry->Clear();
+    for (const auto& entry : Entries) {
+        Touch(entry);
+        entry->Clear();
+    }
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -44,7 +45,8 @@ public:
     void SetAlpha(std::string_view name, float alpha);
     task::Task<void> FadeAsync(std::string_view name, float from, float to, float duration,
                                task::CancellationToken token);
-    // Fades the entry out, then disables it.
+    // Fades the entry out, then disables it unless it was shown again or taken for another sprite
+    // meanwhile.
     task::Task<void> FadeOutAsync(std::string_view name, float duration, task::CancellationToken token);
     // Clears the entry and disables it.
     void Hide(std::string_view name);
@@ -57,10 +59,14 @@ public:
 
 private:
     engine::Ref<SpriteListEntry> EntryFor(const engine::Ref<engine::Sprite>& sprite);
-    static task::Task<void> FadeOutThenDisable(engine::Ref<SpriteListEntry> entry, float duration,
-                                               task::CancellationToken token);
+    task::Task<void> FadeOutThenDisable(engine::Ref<SpriteListEntry> entry, float duration,
+                                        task::CancellationToken token);
+    // Counts an operation on the entry; gives the new count.
+    uint64_t Touch(const engine::Ref<SpriteListEntry>& entry);
 
     int32_t usedCount_ = 0;
+    // Operations per entry, so that a fade-out leaves an entry used since it started.
+    std::unordered_map<const SpriteListEntry*, uint64_t> uses_;
 };
 
 }  // namespace orvane

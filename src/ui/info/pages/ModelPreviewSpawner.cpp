@@ -31,6 +31,20 @@ engine::Ref<CharacterComponent> ActiveComponent() {
     return CharacterStatusRegistry::Instance()->ActiveBodyComponent;
 }
 
+// A copy of the player object made under an inactive holder, so that nothing of it wakes, and
+// without its player controller: the game keeps one, the player's.
+engine::Ref<engine::GameObject> CloneWithoutController(const PlayerController& player, engine::Transform* parent) {
+    const engine::Ref<engine::GameObject> holder = engine::GameObject::Create("PreviewStaging");
+    holder->SetActive(false);
+    holder->transformPtr()->SetParent(parent, false);
+    const engine::Ref<engine::GameObject> clone = engine::Object::Instantiate(player.gameObject(), holder->transformPtr());
+    for (const engine::Ref<PlayerController>& controller : clone->GetComponentsInChildren<PlayerController>(true))
+        engine::Object::DestroyImmediate(controller.get());
+    clone->transformPtr()->SetParent(parent, false);
+    engine::Object::DestroyImmediate(holder.get());
+    return clone;
+}
+
 }  // namespace
 
 void ModelPreviewSpawner::DescribeFields(engine::Fields<ModelPreviewSpawner>& f) {
@@ -55,9 +69,7 @@ void ModelPreviewSpawner::Spawn() {
     const engine::Ref<CharacterComponent> active = ActiveComponent();
     if (!active) {
         const engine::Ref<PlayerController> player = PageLookup::FindPlayer();
-        if (player)
-            preview = engine::Object::Instantiate(player->gameObject(), playerPreviewPosition,
-                                                  engine::Quaternion::identity(), parent);
+        if (player) preview = CloneWithoutController(*player, parent);
         position = playerPreviewPosition;
     } else {
         const MasterDataHost* host = PageLookup::Host();

@@ -42,7 +42,8 @@ public:
     // Spawn, then RefreshEffects.
     void Show();
     // Despawns the previous preview first. Without an active body a clone of the registered player
-    // object, else the loader's model of the body; nothing (a warning) when neither can be had.
+    // object (without its player controller, and woken only once placed), else the loader's model
+    // of the body; nothing (a warning) when neither can be had.
     void Spawn();
     void RefreshEffects();
     // Destroys the preview instance when there is one.

@@ -15,7 +15,7 @@
 namespace orvane {
 
 // A detail caption in one of two styles: a title with a composed caption and a picture, or a title
-// with a coloured detail. Showing one style hides the other.
+// with a coloured detail. Showing one style hides the other. A widget left unset is skipped.
 class CaptionBlock : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> Style1Root;

@@ -23,7 +23,7 @@ const std::function<task::Task<bool>()>& LocaleSwitcherLambdas::Commit() {
 
 task::Task<void> LocaleSwitcher::ConfirmLocaleAsync(engine::Ref<OptionRowLanguage> row) {
     co_await ChangeLocaleAsync(row);
-    if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot07());
+    SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot07());
     if (row) row->Restore();
 }
 
@@ -35,7 +35,8 @@ task::Task<void> LocaleSwitcher::ChangeLocaleAsync(engine::Ref<OptionRowLanguage
     model->LocaleCode->SetValue(code);
     StringTableCache::ReleaseAll();
     LocalizedAssetCache::ReleaseAll();
-    co_await LocaleSwitcherLambdas::Commit()();
+    // A refused write ends the switch as an error would: the language was not saved.
+    if (!co_await LocaleSwitcherLambdas::Commit()()) throw std::runtime_error(SaveFailedMessage);
     auto ready = localization::LocalizationSettings::InitializationOperation();
     co_await ready;
     if (ready.Status() == localization::AsyncOperationStatus::Failed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "addressables/Addressables.h"
@@ -316,6 +317,37 @@ TEST_F(CharacterAnimationTest, TheSecondSlotPairFollowsTheToggleWithinTheFrame) 
     EXPECT_NEAR(info.normalizedTime(), 0.3f, 1e-5f);
     animation->UsePrimaryController();  // true, and 163 gives way to 162
     EXPECT_TRUE(animation->GetCurrentStateInfo().IsName("Anim162"));
+}
+
+// Every bundled controller with the second slot pair: after a clip is played, the state of that
+// pair the toggle names (set: entry 162, clear: entry 163) plays the clip.
+TEST_F(CharacterAnimationTest, EachBundledControllersSecondPairPlaysTheSlotTheToggleNames) {
+    const auto first = Clip("First"), second = Clip("Second");
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ORVANE_TEST_CONTENT) / "animators")) {
+        const std::string address = "Animators/" + file.path().stem().string();
+        const auto loaded = addressables::Addressables::LoadAssetAsync<RuntimeAnimatorController>(address).WaitForCompletion();
+        ASSERT_TRUE(loaded) << address;
+        animator->set_runtimeAnimatorController(loaded);
+        animator->Update(0.0f);
+        if (!animator->HasState(0, Hash(CharacterAnimation::AlternateSlotStateA)) ||
+            !animator->HasState(0, Hash(CharacterAnimation::AlternateSlotStateB)))
+            continue;
+        ++checked;
+        animation->OverrideEntries = {{loaded, {}, 5}};
+        animation->SelectOverrideController(5, false, 0, false);
+        for (const auto& clip : {first, second, first}) {
+            animation->PlayOverrideClip(clip, false, 1.0f);
+            animation->CrossFade(animation->SlotToggle() ? CharacterAnimation::AlternateSlotStateA
+                                                         : CharacterAnimation::AlternateSlotStateB,
+                                 0.0f);
+            animator->Update(0.0f);
+            const auto playing = animator->GetCurrentAnimatorClipInfo(0);
+            ASSERT_FALSE(playing.empty()) << address;
+            EXPECT_EQ(playing.front().clip(), clip.get()) << address << " toggle " << animation->SlotToggle();
+        }
+    }
+    EXPECT_GE(checked, 7);
 }
 
 TEST_F(CharacterAnimationTest, ParameterBehavioursOfTheControllerActOnEnterOrExit) {

@@ -59,6 +59,13 @@ public:
     void OnHitReceived(const std::shared_ptr<AttackSpec>&) override {}
 };
 
+// Counts the parent changes of the character root it sits on.
+class ParentChangeCounter : public engine::MonoBehaviour {
+public:
+    void OnTransformParentChanged() override { ++Changes; }
+    int Changes = 0;
+};
+
 // A body's status set-up that takes the id and half of a life of 100, without the tables.
 class PlacedBodySetup : public StatusSetup {
 public:
@@ -80,6 +87,7 @@ public:
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::stage_placement_test::PlacedBody, StagePlacementTestBody)
 ENGINE_REGISTER_TYPE_NAMED(orvane::stage_placement_test::PlacedBodySetup, StagePlacementTestBodySetup)
+ENGINE_REGISTER_TYPE_NAMED(orvane::stage_placement_test::ParentChangeCounter, StagePlacementTestParentChangeCounter)
 
 namespace orvane {
 namespace stage_placement_test {
@@ -242,6 +250,18 @@ TEST_F(StagePlacementTest, AnOrdinaryEntrySpawnsTheActiveCharacterAtTheLastPosit
     EXPECT_EQ(body->gameObject()->tag(), PlayerController::PlayerTag) << "the player controls it";
     EXPECT_EQ(CharacterStatusRegistry::Instance()->ActiveBody->name(), "Mira") << "the root takes the actor name";
     EXPECT_EQ(GameState::ActiveBodyId, Own);
+}
+
+// The player's take-over attaches the body's root; the builder does not attach it once more (which
+// would release the root from the registry and take it back).
+TEST_F(StagePlacementTest, TheSpawnedBodysRootIsAttachedOnce) {
+    Cast cast;
+    cast.table->Prefabs[StageBuilder::RootPrefabName]->AddComponent<ParentChangeCounter>();
+    EnterWithOwnBody(cast);
+    const auto root = CharacterStatusRegistry::Instance()->ActiveBody;
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->transform()->parent().get(), CharacterStatusRegistry::Instance()->transformPtr());
+    EXPECT_EQ(root->GetComponent<ParentChangeCounter>()->Changes, 1);
 }
 
 TEST_F(StagePlacementTest, AQuestStartPlaysTheQuestCharacterWithFullHealthAndKeepsTheRatio) {

@@ -43,6 +43,14 @@ RenderPipelineOverride* MakeOverride(const Ref<RenderPipelineAsset>& asset, Ref<
     return o;
 }
 
+// An enabled override of P over the level's Q and the default D.
+RenderPipelineOverride* EnabledOverride(const Assets& assets, Ref<GameObject>& holder) {
+    QualitySettings::set_renderPipeline(assets.q);
+    GraphicsSettings::set_defaultRenderPipeline(assets.d);
+    RenderPipelineOverride* o = MakeOverride(assets.p, holder);
+    holder->SetActive(true);
+    return o;
+}
 
 TEST(RenderPipelineOverride, ReplacesTheAssetInEffectWhileEnabled) {
     Assets assets;
@@ -81,11 +89,8 @@ TEST(RenderPipelineOverride, ReplacesTheAssetInEffectWhileEnabled) {
 
 TEST(RenderPipelineOverride, ASecondApplyTakesTheDefaultAndTheLevelsAssetIsNotRestored) {
     Assets assets;
-    QualitySettings::set_renderPipeline(assets.q);
-    GraphicsSettings::set_defaultRenderPipeline(assets.d);
     Ref<GameObject> holder;
-    RenderPipelineOverride* o = MakeOverride(assets.p, holder);
-    holder->SetActive(true);
+    RenderPipelineOverride* o = EnabledOverride(assets, holder);
     EXPECT_EQ(Active(), "P/D");
     o->OnValidate();
     EXPECT_EQ(Active(), "P/P");
@@ -97,17 +102,29 @@ TEST(RenderPipelineOverride, ASecondApplyTakesTheDefaultAndTheLevelsAssetIsNotRe
 
 TEST(RenderPipelineOverride, DestroyingItRestores) {
     Assets assets;
-    QualitySettings::set_renderPipeline(assets.q);
-    GraphicsSettings::set_defaultRenderPipeline(assets.d);
     Ref<GameObject> holder;
-    RenderPipelineOverride* o = MakeOverride(assets.p, holder);
-    holder->SetActive(true);
+    RenderPipelineOverride* o = EnabledOverride(assets, holder);
     Player::Step(2);
     EXPECT_EQ(Active(), "P/D");
     EXPECT_TRUE(o->overrodeQualityLevel());
     Object::Destroy(holder.get());
     Player::Step();
     EXPECT_EQ(Active(), "Q/D");
+}
+
+// Disabled, then destroyed: the destroy finds nothing left to restore, so a change made in between
+// stays.
+TEST(RenderPipelineOverride, OneApplyIsRestoredOnceAndALaterChangeStays) {
+    Assets assets;
+    Ref<GameObject> holder;
+    RenderPipelineOverride* o = EnabledOverride(assets, holder);
+    o->set_enabled(false);
+    EXPECT_EQ(Active(), "Q/D");
+    const Ref<RenderPipelineAsset> later = Assets::Make("L");
+    QualitySettings::set_renderPipeline(later);
+    Object::Destroy(holder.get());
+    Player::Step();
+    EXPECT_EQ(Active(), "L/D");
 }
 
 TEST(RenderPipelineOverride, WithoutItsAssetNothingChanges) {

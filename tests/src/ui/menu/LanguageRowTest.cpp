@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,30 @@ TEST_F(LanguageRowTest, AFailedSaveEndsTheSwitchWithoutTheSoundOrTheRestore) {
     Dialog()->OnSecondButton();
     EXPECT_TRUE(MenuResumed());
     EXPECT_FALSE(ModalMessageDialog::IsOpen());
+}
+
+// The write itself fails (the settings file's place is taken by a folder): the commit reports
+// false, and the switch ends as on an error, without the sound and with the dialog still open.
+TEST_F(LanguageRowTest, ARefusedWriteEndsTheSwitchAsAnError) {
+    const std::filesystem::path file = SystemFile();
+    Choose("ja");
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "taken");
+    Dialog()->OnFirstButton();
+    StepWithWorkersUntil([] { return !ModalMessageDialog::IsOpen(); }, 60);
+    EXPECT_TRUE(ModalMessageDialog::IsOpen());
+    EXPECT_EQ(ChooseSounds(), 1) << "only the choice's";
+    EXPECT_TRUE(MenuSuspended());
+    std::filesystem::remove_all(file);
+}
+
+// Without an asset manager the confirmation makes one for its sound rather than skip it.
+TEST_F(LanguageRowTest, TheConfirmSoundMakesTheAssetManagerWhenThereIsNone) {
+    Choose("ja");
+    ASSERT_TRUE(orvane::AssetManager::DestroyInstance());
+    Dialog()->OnFirstButton();
+    ASSERT_TRUE(StepWithWorkersUntil([] { return !ModalMessageDialog::IsOpen(); }, 120));
+    EXPECT_TRUE(orvane::AssetManager::HasInstance());
 }
 
 // Commits that overlap on the workers: whichever order they are written in, the file and the

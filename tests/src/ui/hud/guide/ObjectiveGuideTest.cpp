@@ -289,14 +289,28 @@ TEST(RouteExitModel, TheExitWindowShowsWhileTheExitIsOnScreenAndTheExitIsKept) {
     EXPECT_FALSE(s.guide->IsExitWindowShown());
 }
 
-TEST(RouteExitModel, WithoutAMapGraphTheTickWarnsOnceAndStops) {
+// The HUD outlives the scene, so a map switch can leave a few frames without a graph: the tick
+// warns once per gap, leaves the window alone, and takes up the new map's graph when it comes.
+TEST(RouteExitModel, WithoutAMapGraphTheTickWarnsOnceAndResumesWithTheNextGraph) {
     GuideScene s;
     RouteExitModel model(s.guide);
     s.guide->SetExitWindowShown(true);
     Player::Step(3);
     EXPECT_EQ(support::CountLogged(LogType::Warning, RouteExitModel::NoGraphLog), 1u);
-    EXPECT_TRUE(model.Subscriptions.IsDisposed());
+    EXPECT_FALSE(model.Subscriptions.IsDisposed());
     EXPECT_TRUE(s.guide->IsExitWindowShown()) << "left as it was";
+
+    const auto host = s.Graph();
+    auto exit = GameObject::Create("Exit");
+    exit->transform()->set_position(Vector3(-100, 1, 0));
+    RouteExitModel::CurrentGraph()->GuideTarget.SetValue(exit);
+    Player::Step();
+    EXPECT_EQ(model.Exit.Value(), exit);
+    EXPECT_FALSE(s.guide->IsExitWindowShown()) << "off screen";
+
+    GlobalGameState::SetMapGraph({});
+    Player::Step(2);
+    EXPECT_EQ(support::CountLogged(LogType::Warning, RouteExitModel::NoGraphLog), 2u) << "a second gap";
 }
 
 TEST(RouteExitMarker, TheMarkerTakesTheOffsetAndTheRollReplacesOnlyTheZAngle) {

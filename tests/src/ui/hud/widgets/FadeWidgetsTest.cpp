@@ -222,5 +222,26 @@ TEST(SpriteListPanel, HidingAndClearingByName) {
     EXPECT_EQ(s.panel->FindEntry("Third"), s.panel->Entries[2]);
 }
 
+// An entry taken for another sprite, or shown again, while it fades out stays enabled.
+TEST(SpriteListPanel, AFadeOutLeavesAnEntryReusedMeanwhileEnabled) {
+    PanelScene s;
+    s.panel->Show(s.MakeSprite("Pic"), Vector2(0, 0));
+    const auto entry = s.panel->Entries[0];
+    auto out = s.panel->FadeOutAsync("Pic", 0.2f, {});
+    Player::Step(3);
+    s.panel->ClearAll();
+    s.panel->Show(s.MakeSprite("Next"), Vector2(0, 0));
+    ASSERT_EQ(s.panel->FindEntry("Next"), entry);
+    Player::RunUntil([&] { return out.IsCompleted(); }, 30);
+    EXPECT_TRUE(entry->enabled()) << "taken for another sprite";
+
+    auto again = s.panel->FadeOutAsync("Next", 0.2f, {});
+    Player::Step(3);
+    s.panel->Show(entry->Sprite(), Vector2(0, 0));
+    Player::RunUntil([&] { return again.IsCompleted(); }, 30);
+    EXPECT_TRUE(entry->enabled()) << "shown again";
+    EXPECT_EQ(entry->Fader->GetColor(), Color(1, 1, 1, 1));
+}
+
 }  // namespace
 }  // namespace orvane

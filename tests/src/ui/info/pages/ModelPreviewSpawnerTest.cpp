@@ -128,6 +128,7 @@ protected:
 TEST_F(ModelPreviewSpawnerTest, WithoutAnActiveBodyThePlayerObjectIsClonedPlacedAndFrozen) {
     for (const bool rigid : {true, false}) {
         const Ref<PlayerController> player = RegisterPlayer(rigid);
+        const size_t controllers = Object::FindObjectsOfType<PlayerController>(true).size();
         spawner_->Spawn();
         const Ref<GameObject> preview = spawner_->previewInstance;
         ExpectPlaced(preview, Vector3(27.777779f, -8.592592f, 72.47222f), Vector3(50, 50, 50));
@@ -136,6 +137,10 @@ TEST_F(ModelPreviewSpawnerTest, WithoutAnActiveBodyThePlayerObjectIsClonedPlaced
         EXPECT_EQ(preview->transformPtr()->GetChild(0)->gameObject()->name(), "Figure");
         ExpectFrozen(preview, rigid);
         EXPECT_EQ(player->gameObject()->layer(), 0) << "the player object itself is untouched";
+        EXPECT_TRUE(preview->GetComponentsInChildren<PlayerController>(true).empty())
+            << "the copy carries no second player controller";
+        Player::Step();
+        EXPECT_EQ(Object::FindObjectsOfType<PlayerController>(true).size(), controllers);
         spawner_->Despawn();
         Player::Step();
         EXPECT_FALSE(preview);

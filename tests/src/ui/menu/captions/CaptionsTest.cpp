@@ -171,6 +171,21 @@ TEST_F(CaptionsTest, EachCaptionStyleHidesTheOther) {
     EXPECT_EQ(block->Style2Detail->text(), CommonText::Fallback);
 }
 
+// A block missing some of its widgets fills the ones it has.
+TEST_F(CaptionsTest, ACaptionWithMissingWidgetsFillsTheOthers) {
+    content.Start();
+    auto block = UiObject("Caption")->AddComponent<CaptionBlock>();
+    block->Style1Title = UiObject("Title1")->AddComponent<ui::TMP_Text>();
+    block->Style2Root = UiObject("Style2");
+    block->Style2Detail = UiObject("Detail2")->AddComponent<ui::TMP_Text>();
+    block->ShowStyle1("Tower", "Gate", 14, {});
+    EXPECT_EQ(block->Style1Title->text(), "The Tower");
+    EXPECT_FALSE(block->Style2Root->activeSelf());
+    block->ShowStyle2("Hint", "Detail", engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(block->Style2Root->activeSelf());
+    EXPECT_EQ(block->Style2Detail->text(), "Go north");
+}
+
 TEST_F(CaptionsTest, TheWidthPanelIsWideDuringAQuestOrOnceItsFlagIsCounted) {
     content.Start();
     auto panel = UiObject("WidthPanel")->AddComponent<CaptionWidthPanel>();
