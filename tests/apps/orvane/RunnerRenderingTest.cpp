@@ -26,6 +26,9 @@ TEST_F(RunnerRenderingTest, TheBundledPipelineDrawsEachFrameThroughTheGamesRende
                       "CameraColorCopyFeature/GlobalTextureDrawPass 2, MaterialFloatFeature/MaterialFloatPass 2\\); "
                       "[0-9]+ in the run \\(")))
       << out;
+  // In the forest the highlight feature draws the highlights that the characters' triggers turn on.
+  EXPECT_TRUE(std::regex_search(out, std::regex("in the run \\([^)]*HighlightRenderFeature/HighlightRenderPass [1-9]")))
+      << out;
 }
 
 }  // namespace
