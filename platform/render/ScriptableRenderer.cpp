@@ -119,7 +119,9 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
     engine::Graphics::DrawQueuedMeshes(camera);
     engine::Graphics::PopDrawScope();
   };
-  for (const auto& [pass, feature] : passes) {
+  for (const auto& entry : passes) {
+    ScriptableRenderPass* pass = entry.first;
+    const std::string& feature = entry.second;
     if (static_cast<int32_t>(pass->renderPassEvent()) >= static_cast<int32_t>(RenderPassEvent::AfterRenderingOpaques))
       drawObjects();
     engine::Graphics::PushDrawScope(feature.empty() ? pass->passName() : feature + "/" + pass->passName());
@@ -137,7 +139,8 @@ void ScriptableRenderer::Execute(ScriptableRenderContext& context, RenderingData
     engine::Graphics::PopDrawScope();
   }
   drawObjects();
-  for (const auto& [pass, feature] : passes) {
+  for (const auto& entry : passes) {
+    ScriptableRenderPass* pass = entry.first;
     engine::Player::Guard([&] {
       engine::CommandBuffer cmd(pass->passName());
       pass->OnCameraCleanup(cmd);
