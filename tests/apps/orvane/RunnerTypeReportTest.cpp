@@ -58,6 +58,7 @@ TEST_F(RunnerTypeReportTest, TheNewGameRoadReportsEveryGameTypeOnceWithTheSummar
   EXPECT_EQ(from["BootComponent"], "code");
   EXPECT_EQ(from["FieldSceneRoot"], "content");
   EXPECT_EQ(from["HudRoot"], "content");
+  EXPECT_EQ(from["HudStatusPanel"], "content") << "the popup queue's status panel, in the HUD";
   EXPECT_EQ(from["CharacterBase"], "base");
   // The forest's camera picks highlights; its two characters carry their own triggers.
   EXPECT_EQ(from["HighlightManager"], "content");
