@@ -71,18 +71,20 @@ bool IsPlainTransform(const Transform& t) { return typeid(t) == typeid(Transform
 Component* GameObject::Attach(std::shared_ptr<Component> component, ComponentOrigin origin) {
   if (!component) return nullptr;
   Component* c = component.get();
-  c->origin_ = origin;
-  // A prefab asset's components are templates: only the objects made from them are counted.
-  if (!isAsset_) ComponentCensus::Count(*c);
-  if (auto* t = dynamic_cast<Transform*>(c); t && transform_ && IsPlainTransform(*transform_) && !IsPlainTransform(*t)) {
-    // A specialised transform (the UI's RectTransform) takes the plain one's place.
-    ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)));
-    return c;
-  }
-  if (dynamic_cast<Transform*>(c) && transform_) {
+  auto* t = dynamic_cast<Transform*>(c);
+  // A specialised transform (the UI's RectTransform) takes the plain one's place; any other is refused.
+  const bool replacesPlain = t && transform_ && IsPlainTransform(*transform_) && !IsPlainTransform(*t);
+  if (t && transform_ && !replacesPlain) {
     Debug::LogError("Can't add component 'Transform' to " + name() + " because such a component is already added",
                     this);
     return nullptr;
+  }
+  c->origin_ = origin;
+  // A prefab asset's components are templates: only the objects made from them are counted.
+  if (!isAsset_) ComponentCensus::Count(*c);
+  if (replacesPlain) {
+    ReplaceTransform(std::static_pointer_cast<Transform>(std::move(component)));
+    return c;
   }
   c->gameObject_ = this;
   c->Object::set_name(name());
