@@ -80,6 +80,32 @@ std::filesystem::path MilestoneReport::ExpectedPath(const std::filesystem::path&
 
 bool MilestoneReport::IsMilestone(const std::string& text) { return std::regex_match(text, MilestoneForm()); }
 
+namespace {
+
+// The alternatives of a list line ("A | B"), trimmed.
+std::vector<std::string> Alternatives(const std::string& listed) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (;;) {
+    const size_t bar = listed.find('|', from);
+    out.push_back(Trimmed(listed.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+    if (bar == std::string::npos) return out;
+    from = bar + 1;
+  }
+}
+
+}  // namespace
+
+bool MilestoneReport::Matches(const std::string& listed, const std::string& text) {
+  const auto alternatives = Alternatives(listed);
+  return std::find(alternatives.begin(), alternatives.end(), text) != alternatives.end();
+}
+
+bool MilestoneReport::ReachedSince(const std::string& text, int64_t frame) const {
+  return std::any_of(reached_.rbegin(), reached_.rend(),
+                     [&](const Reached& m) { return m.frame >= frame && m.text == text; });
+}
+
 std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std::filesystem::path& script) {
   const std::filesystem::path path = ExpectedPath(script);
   std::error_code ec;
@@ -91,7 +117,8 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string text = Trimmed(line.substr(0, line.find('#')));
     if (text.empty()) continue;
-    if (!IsMilestone(text))
+    const auto alternatives = Alternatives(text);
+    if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, ending)");
@@ -130,7 +157,7 @@ void MilestoneReport::Attach(engine::Ref<orvane::SceneDirector> director) {
 
 void MilestoneReport::Reach(const std::string& text, const std::string& detail) {
   reached_.push_back({text, engine::Time::frameCount()});
-  if (expected_ && matched_ < expected_->size() && (*expected_)[matched_] == text) ++matched_;
+  if (expected_ && matched_ < expected_->size() && Matches((*expected_)[matched_], text)) ++matched_;
   std::printf("milestone: %s at frame %d%s\n", text.c_str(), engine::Time::frameCount(),
               detail.empty() ? "" : (" (" + detail + ")").c_str());
 }
@@ -332,7 +359,7 @@ std::optional<std::string> MilestoneReport::Missing() const {
     // The last listed one reached: the matches were taken in order from the list.
     size_t found = 0;
     for (const Reached& m : reached_)
-      if (found < matched_ && m.text == (*expected_)[found] && ++found == matched_) {
+      if (found < matched_ && Matches((*expected_)[found], m.text) && ++found == matched_) {
         text += "the last listed one reached was " + Quoted(m);
         break;
       }

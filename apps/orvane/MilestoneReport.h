@@ -57,6 +57,10 @@ class MilestoneReport {
   // The slots written through the save screen, in order.
   const std::vector<int>& SavedSlots() const { return savedSlots_; }
   const std::vector<Reached>& ReachedList() const { return reached_; }
+  // Whether the milestone has been reached at or after the frame.
+  bool ReachedSince(const std::string& text, int64_t frame) const;
+  // Whether a reached milestone is the listed one: a list line may give alternatives, "A | B".
+  static bool Matches(const std::string& listed, const std::string& text);
   // The first listed milestone not reached, with the last one that was.
   std::optional<std::string> Missing() const;
   void PrintSummary() const;

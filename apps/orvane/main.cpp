@@ -323,13 +323,17 @@ int Run(int argc, char** argv) {
     if (!noInput) {
       inputScript = std::make_unique<inputsys::InputScriptPlayer>(inputsys::InputScript::Load(opt.input));
       expected = runner::MilestoneReport::LoadExpected(opt.input);
+      // A repeat block waits for a milestone.
+      for (const auto& r : inputScript->script().repeats())
+        if (!runner::MilestoneReport::IsMilestone(r.condition))
+          return Fail(opt.input + ":" + std::to_string(r.line) + ": '" + r.condition + "' is no milestone");
     }
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
   // A script that goes on past the default frames is played to its last press and a while after.
-  if (inputScript && !inputScript->script().presses().empty() && app.count("--frames") == 0) {
-    const int64_t last = inputScript->script().presses().back().frame;
+  if (inputScript && inputScript->script().lineCount() > 0 && app.count("--frames") == 0) {
+    const int64_t last = inputScript->script().lastFrame();
     if (last >= opt.frames)
       opt.frames = static_cast<int>(std::min<int64_t>(last + kFramesAfterLastPress, std::numeric_limits<std::int32_t>::max()));
   }
@@ -368,6 +372,10 @@ int Run(int argc, char** argv) {
   runner::FieldReport field;
   runner::MapReport maps;
   runner::MilestoneReport milestones(std::move(expected));
+  if (inputScript)
+    inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
+      return milestones.ReachedSince(milestone, since);
+    });
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -426,7 +434,7 @@ int Run(int argc, char** argv) {
     // has started and handed input back, and the input script has played its last press.
     // With a milestone list, also until every listed milestone has been reached and the game is
     // settled (no switch, event or map change running), whatever the road.
-    const bool inputPlayed = !inputScript || inputScript->applied() >= inputScript->script().presses().size();
+    const bool inputPlayed = !inputScript || inputScript->finished();
     const bool settled = (!field.Entered() || field.Done()) && !maps.Running() && (!saveLoad || saveLoad->Finished());
     if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
         settled && inputPlayed && milestones.ExpectedReached()) {
@@ -511,7 +519,7 @@ int Run(int argc, char** argv) {
   std::printf("errors logged: %zu\n", errors);
   boot.Print();
   std::printf("sounds loaded: %d\n", LoadedCatalogSounds());
-  if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().presses().size());
+  if (inputScript) std::printf("input presses applied: %zu of %zu\n", inputScript->applied(), inputScript->script().lineCount());
   std::printf("store client: %s\n", orvane::SteamBootstrap::Initialized() ? "connected" : "not running");
   const auto* device = orvane::InputHub::GetCurrentDevice();
   std::printf("input: %s, device %s\n", orvane::ToString(orvane::InputHub::Mode()).c_str(),

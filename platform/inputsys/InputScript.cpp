@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -33,6 +34,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
   script.source_ = source;
   int lineNo = 0;
   size_t pos = 0;
+  // The repeat block being read, if any.
+  std::optional<Repeat> block;
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
@@ -55,14 +58,52 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
     auto bad = [&](const std::string& why) -> std::invalid_argument {
       return std::invalid_argument(source + ":" + std::to_string(lineNo) + ": " + why);
     };
+    const auto wholeNumber = [&](std::string_view w, const char* what) {
+      int64_t n = 0;
+      const auto r = std::from_chars(w.data(), w.data() + w.size(), n);
+      if (r.ec != std::errc() || r.ptr != w.data() + w.size() || n < 0)
+        throw bad(std::string(what) + " '" + std::string(w) + "' is not a whole number of at least 0");
+      return n;
+    };
+
+    if (words.size() == 1 && words[0] == "end") {
+      if (!block) throw bad("'end' without a repeat block");
+      script.repeats_.push_back(std::move(*block));
+      block.reset();
+      if (end == text.size()) break;
+      continue;
+    }
+    if (words.size() >= 2 && words[1] == "repeat") {
+      if (block) throw bad("a repeat block inside another (the one from line " + std::to_string(block->line) + ")");
+      // <frame> repeat <period> until <condition words> by <frame>
+      if (words.size() < 7 || words[3] != "until" || words[words.size() - 2] != "by")
+        throw bad("expected '<frame> repeat <period> until <condition> by <frame>'");
+      Repeat r;
+      r.line = lineNo;
+      r.start = wholeNumber(words[0], "frame");
+      r.period = wholeNumber(words[2], "period");
+      r.by = wholeNumber(words.back(), "frame");
+      if (r.period < 1) throw bad("the period must be at least 1 frame");
+      if (r.by <= r.start) throw bad("the last frame must come after the first");
+      for (size_t w = 4; w + 2 < words.size(); ++w) r.condition += (r.condition.empty() ? "" : " ") + std::string(words[w]);
+      block = std::move(r);
+      if (end == text.size()) break;
+      continue;
+    }
     if (words.size() != 3) throw bad("expected '<frame> <control path> <value>'");
 
     Press p;
     p.line = lineNo;
-    const std::string_view f = words[0];
-    const auto fr = std::from_chars(f.data(), f.data() + f.size(), p.frame);
-    if (fr.ec != std::errc() || fr.ptr != f.data() + f.size() || p.frame < 0)
-      throw bad("frame '" + std::string(f) + "' is not a whole number of at least 0");
+    p.segment = script.repeats_.size();
+    std::string_view f = words[0];
+    if (block) {
+      if (f.empty() || f.front() != '+') throw bad("a line in a repeat block starts with '+<offset>'");
+      p.frame = wholeNumber(f.substr(1), "offset");
+      if (p.frame >= block->period) throw bad("the offset must be less than the block's period");
+    } else {
+      if (!f.empty() && f.front() == '+') throw bad("a '+<offset>' line outside a repeat block");
+      p.frame = wholeNumber(f, "frame");
+    }
 
     p.path = std::string(words[1]);
     const auto parts = InputControlPath::Parse(p.path);
@@ -88,12 +129,27 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
       if (!ParseFloat(v, p.value.x)) throw bad("value '" + std::string(v) + "' is not a number");
       if (control && control->isVector()) throw bad("control '" + p.path + "' takes two numbers 'x,y'");
     }
-    script.presses_.push_back(std::move(p));
+    (block ? block->body : script.presses_).push_back(std::move(p));
     if (end == text.size()) break;
   }
-  std::stable_sort(script.presses_.begin(), script.presses_.end(),
-                   [](const Press& a, const Press& b) { return a.frame < b.frame; });
+  if (block)
+    throw std::invalid_argument(source + ":" + std::to_string(block->line) + ": the repeat block has no 'end'");
+  const auto byFrame = [](const Press& a, const Press& b) { return a.frame < b.frame; };
+  std::stable_sort(script.presses_.begin(), script.presses_.end(), byFrame);
+  for (Repeat& r : script.repeats_) std::stable_sort(r.body.begin(), r.body.end(), byFrame);
   return script;
+}
+
+size_t InputScript::lineCount() const {
+  size_t n = presses_.size();
+  for (const Repeat& r : repeats_) n += r.body.size();
+  return n;
+}
+
+int64_t InputScript::lastFrame() const {
+  int64_t last = presses_.empty() ? 0 : presses_.back().frame;
+  for (const Repeat& r : repeats_) last = std::max(last, r.by);
+  return last;
 }
 
 InputScript InputScript::Load(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "character/animation/CharacterAnimation.h"
 #include "character/hits/HitTargetLog.h"
+#include "character/status/StateFlagTimer.h"
 #include "character/status/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/ActorView.h"
@@ -21,7 +22,6 @@ namespace orvane {
 class CharacterComponentBundle;
 class IRangeFlags;
 class RootMotionBridge;
-class StateFlagTimer;
 
 // The actor view of a kind-A character: the parts its kind class reaches, on the character's
 // object; its block is the character's CharacterParams (CharacterParams::FromComponentA).
@@ -52,7 +52,7 @@ public:
         f.Base<ActorView>()("Animation", &KindACharacterLink::Animation)(
             "GateHolder", &KindACharacterLink::GateHolder)("HitLog", &KindACharacterLink::HitLog);
         f("BodyCollider", &KindACharacterLink::BodyCollider)("BodyRoot", &KindACharacterLink::BodyRoot)(
-            "EffectAnchor", &KindACharacterLink::EffectAnchor);
+            "EffectAnchor", &KindACharacterLink::EffectAnchor)("StaminaRegen", &KindACharacterLink::StaminaRegen);
         f("SwitchFlashPrefab", &KindACharacterLink::SwitchFlashPrefab)("SwitchFlashPoint",
                                                                        &KindACharacterLink::SwitchFlashPoint);
     }

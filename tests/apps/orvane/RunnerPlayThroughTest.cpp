@@ -52,12 +52,20 @@ std::vector<std::string> PrintedMilestones(const std::string& out) {
   return printed;
 }
 
+// Whether a printed milestone is the listed line or one of its alternatives ("A | B").
+bool OneOf(const std::string& listed, const std::string& printed) {
+  std::string rest = listed;
+  for (size_t bar; (bar = rest.find(" | ")) != std::string::npos; rest = rest.substr(bar + 3))
+    if (rest.substr(0, bar) == printed) return true;
+  return rest == printed;
+}
+
 // Whether the listed milestones were printed in their order (others may come between).
 ::testing::AssertionResult ReachedInOrder(const std::string& out, const std::vector<std::string>& listed) {
   const std::vector<std::string> printed = PrintedMilestones(out);
   size_t next = 0;
   for (const std::string& m : printed)
-    if (next < listed.size() && m == listed[next]) ++next;
+    if (next < listed.size() && OneOf(listed[next], m)) ++next;
   if (next == listed.size()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "listed milestone " << next + 1 << " '" << listed[next]
                                        << "' not printed in order in\n" << out;
@@ -162,9 +170,11 @@ struct PlayRun {
   std::string out;
 };
 
-PlayRun PlayThrough(const std::string& data) {
+PlayRun PlayThrough(const std::string& data, int seed = 0) {
   PlayRun run;
-  run.out = RunRunner(std::string("--log-level off --input ") + kPlayThrough + " --data-dir " + data, run.status);
+  run.out = RunRunner(std::string("--log-level off --input ") + kPlayThrough + " --data-dir " + data +
+                          " --seed " + std::to_string(seed),
+                      run.status);
   return run;
 }
 
@@ -218,6 +228,36 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   EXPECT_TRUE(std::regex_search(first.out, std::regex("\nplay digest: [0-9a-f]{16}\nchecksum: [0-9a-f]{16}\n$")))
       << first.out;
   EXPECT_EQ(SummaryValue(second.out, "play digest"), SummaryValue(first.out, "play digest"));
+}
+
+// The frame a printed milestone was reached at, -1 without it.
+int FrameOf(const std::string& out, const std::string& milestone) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex("milestone: " + milestone + " at frame ([0-9]+)"))) return -1;
+  return std::stoi(m[1]);
+}
+
+// Chance sets the pace: at seed 7 the dice game is lost and the road goes on; at seed 1 the body runs
+// out of stamina after its first swing and gets it back, so the hound falls a swing later, and the
+// swings repeat until the battle is won (the rest of the script then comes that much later).
+TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
+  const std::vector<std::string> listed = ListedMilestones("content/input/play-through.milestones");
+  const PlayRun atZero = PlayThrough((root_ / "zero").string());
+  ASSERT_EQ(atZero.status, 0) << atZero.out;
+  const int wonAtZero = FrameOf(atZero.out, "battle won");
+  for (const int seed : {1, 7}) {
+    const PlayRun run = PlayThrough((root_ / ("seed" + std::to_string(seed))).string(), seed);
+    ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out;
+    EXPECT_TRUE(ReachedInOrder(run.out, listed)) << "seed " << seed;
+    EXPECT_TRUE(support::Has(run.out, "errors logged: 0")) << run.out;
+    if (seed == 7) {
+      EXPECT_NE(run.out.find("milestone: minigame dice lose at frame"), std::string::npos) << run.out;
+    }
+    if (seed == 1) {
+      EXPECT_EQ(FrameOf(run.out, "battle won"), wonAtZero + 660) << run.out;
+      EXPECT_EQ(FrameOf(run.out, "save slot 1") - FrameOf(atZero.out, "save slot 1"), 660) << run.out;
+    }
+  }
 }
 
 TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnToTheSameEnding) {

@@ -61,6 +61,15 @@ TEST_F(InputScriptTest, BadLinesNameSourceAndLine) {
       {"1 <Keyboard>/space 1e999", "is not a number"},
       {"1 <Gamepad>/leftStick 1,", "is not two numbers"},
       {"1 <Keyboard>/space 1 2", "expected"},
+      {"1 repeat 10 until battle won\nend", "s.txt:1: expected '<frame> repeat <period> until <condition> by <frame>'"},
+      {"5 repeat 10 until battle won by 5\nend", "the last frame must come after the first"},
+      {"1 repeat 0 until x by 9\nend", "the period must be at least 1 frame"},
+      {"1 repeat 10 until x by 90\n+10 <Keyboard>/space 1\nend", "s.txt:2: the offset must be less than the block's period"},
+      {"1 repeat 10 until x by 90\n3 <Keyboard>/space 1\nend", "s.txt:2: a line in a repeat block starts with '+<offset>'"},
+      {"+3 <Keyboard>/space 1", "a '+<offset>' line outside a repeat block"},
+      {"1 repeat 10 until x by 90\n2 repeat 10 until y by 90\nend\nend", "s.txt:2: a repeat block inside another"},
+      {"1 repeat 10 until x by 90\n+0 <Keyboard>/space 1", "s.txt:1: the repeat block has no 'end'"},
+      {"end", "'end' without a repeat block"},
   };
   for (const Case& c : cases) {
     try {
@@ -109,6 +118,55 @@ TEST_F(InputScriptTest, MissingNamedDeviceIsLoggedNotFatalAndStopDetaches) {
   EXPECT_FALSE(player.playing());
   player.ApplyUpTo(2000000);
   EXPECT_TRUE(player.finished());
+}
+
+// A repeat block plays its rounds every period frames until its condition holds; the lines after it
+// then play as much earlier as the block ended before its last frame. Without the condition it runs
+// to its last frame and says so, and the lines after it keep their frames.
+TEST_F(InputScriptTest, RepeatBlockPlaysRoundsUntilItsConditionAndMovesTheLinesAfterIt) {
+  auto* kb = InputSystem::AddDevice<Keyboard>();
+  for (const bool opens : {true, false}) {
+    const int64_t s = engine::Time::frameCount();
+    const auto at = [s](int64_t f) { return std::to_string(s + f); };
+    const InputScript script = InputScript::Parse(
+        at(4) + " repeat 5 until the door opens by " + at(100) + "\n+0 <Keyboard>/space 1\n+1 <Keyboard>/space 0\nend\n" +
+        at(110) + " <Keyboard>/b 1\n" + at(111) + " <Keyboard>/b 0\n");
+    ASSERT_EQ(script.repeats().size(), 1u);
+    EXPECT_EQ(script.repeats()[0].condition, "the door opens");
+    EXPECT_EQ(script.lineCount(), 4u);
+    EXPECT_EQ(script.lastFrame(), s + 111);
+
+    InputScriptPlayer player(script);
+    int64_t openedAt = -1;
+    player.SetCondition([&](const std::string& condition, int64_t since) {
+      EXPECT_EQ(condition, "the door opens");
+      EXPECT_EQ(since, s + 4);
+      return openedAt >= since;
+    });
+    player.Start();
+    std::vector<int64_t> spaceAt, bAt;
+    for (int i = 0; i < 130; ++i) {
+      Frame();
+      const int64_t f = engine::Time::frameCount();
+      if (kb->spaceKey().wasPressedThisFrame()) spaceAt.push_back(f - s);
+      if ((*kb)[Key::B].wasPressedThisFrame()) bAt.push_back(f - s);
+      // The door opens in the frame of the third round.
+      if (opens && spaceAt.size() == 3 && openedAt < 0) openedAt = f;
+    }
+    player.Stop();
+    EXPECT_TRUE(player.finished());
+    if (opens) {
+      // Seen at the start of the next frame (15): the block ends 85 frames before its last frame.
+      EXPECT_EQ(spaceAt, (std::vector<int64_t>{4, 9, 14}));
+      EXPECT_EQ(bAt, std::vector<int64_t>{110 - 85});
+    } else {
+      std::vector<int64_t> rounds;
+      for (int64_t f = 4; f < 100; f += 5) rounds.push_back(f);
+      EXPECT_EQ(spaceAt, rounds);
+      EXPECT_EQ(bAt, std::vector<int64_t>{110});
+      EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Warning, "'the door opens' did not come about by frame"));
+    }
+  }
 }
 
 using support::RunRunner;
