@@ -31,11 +31,18 @@ fi
 failed=0
 declare -A listed=()
 roads=()
-while read -r name word after rest; do
-  [[ -z $name || $name == \#* ]] && continue
+declare -A options=()
+while read -r line; do
+  line=${line%%#*}
+  [[ -z ${line// /} ]] && continue
+  # ROAD [after OTHER] [-- runner options]
+  extra=
+  if [[ $line == *" -- "* ]]; then extra=${line#* -- }; line=${line%% -- *}; fi
+  read -r name word after rest <<<"$line"
   if [[ -n $word && ( $word != after || -z $after || -n $rest ) ]]; then
-    echo "roads: $list: '$name $word $after $rest' is not 'ROAD' or 'ROAD after OTHER'" >&2; exit 2
+    echo "roads: $list: '$line' is not 'ROAD [after OTHER] [-- runner options]'" >&2; exit 2
   fi
+  options[$name]=$extra
   [[ -f content/input/$name.txt ]] || { echo "roads: $list names $name, which has no content/input/$name.txt" >&2; exit 2; }
   [[ -z $after || -n ${listed[$after]:-} ]] || { echo "roads: $name comes after $after, which is not listed before it" >&2; exit 2; }
   listed[$name]=1
@@ -55,8 +62,9 @@ for road in "${roads[@]}"; do
   if [[ -n $after ]]; then cp -r "$work/$after.data" "$data"; else mkdir -p "$data"; fi
   start=$(date +%s%N)
   status=0
+  # shellcheck disable=SC2086 # the list's runner options are words
   "$runner" --log-level warning --seed "$seed" --input "content/input/$name.txt" --data-dir "$data" \
-    --report-types "$work/$name.types" >"$work/$name.log" 2>&1 || status=$?
+    --report-types "$work/$name.types" ${options[$name]} >"$work/$name.log" 2>&1 || status=$?
   end=$(date +%s%N)
   seconds=$(awk -v ns=$((end - start)) 'BEGIN { printf "%.2f", ns / 1e9 }')
   log=$work/$name.log
