@@ -387,6 +387,14 @@ std::string CountsText(const Pairs& pairs, Id id) {
   return text.empty() ? "none" : text;
 }
 
+// The broken-object records: "map M key", "none" without any.
+std::string BrokenText(const std::vector<orvane::BrokenMapObjectsT>& records) {
+  std::string text;
+  for (const auto& r : records)
+    text += (text.empty() ? "" : ", ") + ("map " + std::to_string(r.MapId) + " " + r.ObjectName.value_or(""));
+  return text.empty() ? "none" : text;
+}
+
 std::string IdsText(const std::vector<int32_t>& ids) {
   std::string text;
   for (const int32_t id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
@@ -404,6 +412,7 @@ void PrintPlayState(const std::vector<int>& savedSlots) {
   for (const auto& [name, value] : orvane::GameState::Flags.Counters)
     flags += (flags.empty() ? "" : ", ") + name + "=" + std::to_string(value);
   std::printf("flag counters: %s\n", flags.empty() ? "none" : flags.c_str());
+  std::printf("broken objects: %s\n", BrokenText(orvane::GameState::BrokenMapObjects).c_str());
   if (const auto& record = orvane::GameState::PlayRecords.Record())
     std::printf("play records: defeats %d, money earned %d, foods %s, items %s\n", record->DefeatCount,
                 record->MoneyEarned, CountsText(record->FoodCounts, &orvane::FoodCountPairT::FoodId).c_str(),
@@ -423,10 +432,11 @@ void PrintPlayState(const std::vector<int>& savedSlots) {
       for (const auto& flag : *save->FlagCounters)
         saved += (saved.empty() ? "" : ", ") + flag.Name.value_or("?") + "=" + std::to_string(flag.Value);
     const auto& record = save->CurrentPlayRecord;
-    std::printf("slot %d read back: map %d, money %d, day %d, eaten foods %s, flag counters %s, play records foods %s\n",
+    std::printf("slot %d read back: map %d, money %d, day %d, eaten foods %s, flag counters %s, play records foods %s, broken objects %s\n",
                 slot, SavedMapId(*save), save->IntValue8, save->FullCycleCount,
                 IdsText(save->IntList47.value_or(std::vector<int32_t>())).c_str(), saved.empty() ? "none" : saved.c_str(),
-                record ? CountsText(record->FoodCounts, &orvane::FoodCountPairT::FoodId).c_str() : "none");
+                record ? CountsText(record->FoodCounts, &orvane::FoodCountPairT::FoodId).c_str() : "none",
+                BrokenText(save->BrokenMapObjectList.value_or(std::vector<orvane::BrokenMapObjectsT>())).c_str());
   }
 }
 

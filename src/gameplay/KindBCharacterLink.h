@@ -58,7 +58,8 @@ public:
 
     static void DescribeFields(engine::Fields<KindBCharacterLink>& f) {
         f.Base<ActorView>()("Animation", &KindBCharacterLink::Animation)(
-            "Status", &KindBCharacterLink::Status)("StaminaRegen", &KindBCharacterLink::StaminaRegen)(
+            "Status", &KindBCharacterLink::Status)("Motor", &KindBCharacterLink::Motor)(
+            "StaminaRegen", &KindBCharacterLink::StaminaRegen)(
             "GroundEffects", &KindBCharacterLink::GroundEffects)("FixedFacingPart", &KindBCharacterLink::FixedFacingPart)(
             "EffectAnchor", &KindBCharacterLink::EffectAnchor)("FlashPrefab", &KindBCharacterLink::FlashPrefab)(
             "FlashPoint", &KindBCharacterLink::FlashPoint);

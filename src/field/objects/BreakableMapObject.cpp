@@ -85,7 +85,14 @@ void BreakableMapObject::PlayBreakSound() {
     if (sound) sound->Play(transform().get());
 }
 
-void BreakableMapObject::Start() { FadeRate = FadeDuration > 0.0f ? 1.0f / FadeDuration : 0.0f; }
+void BreakableMapObject::Start() {
+    FadeRate = FadeDuration > 0.0f ? 1.0f / FadeDuration : 0.0f;
+    if (HitSource) HitSource->Hit.Add([this](const std::shared_ptr<AttackSpec>& attack) { ApplyHit(attack); }, this);
+}
+
+void BreakableMapObject::OnDestroy() {
+    if (HitSource) HitSource->Hit.RemoveOwner(this);
+}
 
 void BreakableMapObject::Update() {
     if (!IsBroken) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/presentation/HitRelay.h"
+
 #include "masterdata/tables/DropItemTableData.h"
 
 #include "engine/core/Component.h"
@@ -59,6 +61,10 @@ public:
     std::string SaveKey;
     // Raised after a hit broke (or found broken) the object.
     engine::Event<const std::shared_ptr<AttackSpec>&> Hit;
+    // The hit target a field object is struck through: its hits break the object. A placed crate
+    // carries one on its collider so the player's attacks reach it; without one only ApplyHit
+    // breaks it.
+    engine::Ref<HitRelay> HitSource;
 
     // Chooses the drop row: the item table of the first drop group whose ItemTableId is the number.
     // The row is kept only when it and the items of its three entries exist (else four errors are
@@ -74,13 +80,14 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     static void DescribeFields(engine::Fields<BreakableMapObject>& f) {
         using C = BreakableMapObject;
         f("UseOwnSound", &C::UseOwnSound)("Root", &C::Root)("IntactPart", &C::IntactPart)(
             "IntactRenderer", &C::IntactRenderer)("Collider", &C::Collider)("Pieces", &C::Pieces)(
             "PieceBodies", &C::PieceBodies)("PieceRenderers", &C::PieceRenderers)("FadeDuration", &C::FadeDuration)(
-            "SaveKey", &C::SaveKey);
+            "SaveKey", &C::SaveKey)("HitSource", &C::HitSource);
     }
 
 private:

@@ -35,6 +35,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "states/kinda/KindACharacter.h"
+#include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
 #include "states/kindd/KindDCharacter.h"
 #include "foundation/state/GameState.h"
@@ -360,26 +361,44 @@ void StageBuilder::BindStatusComponent(const engine::Ref<engine::GameObject>& bo
     FsmCharacterRoutines::FillComponentBundle(*character, component);
 }
 
+namespace {
+
+// Kinds A and B build their machine only over a status set-up (their states read it from the
+// start); a kind-C machine stands in its main mode.
+template <class Kind>
+bool SetUpKind(const engine::Ref<engine::GameObject>& body, bool needsStatus, bool option) {
+    const engine::Ref<Kind> character = body->GetComponentInChildren<Kind>(true);
+    if (!character) return false;
+    if (!character->GetMachine() && (!needsStatus || character->template GetComponent<StatusSetup>()))
+        character->Setup(character->KindCode, character->ConfigNumber(), false, option);
+    return true;
+}
+
+}  // namespace
+
 void StageBuilder::SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body) {
-    if (const engine::Ref<KindACharacter> character = body.Checked().GetComponentInChildren<KindACharacter>(true)) {
-        if (!character->GetMachine() && character->GetComponent<StatusSetup>())
-            character->Setup(character->KindCode, character->ConfigNumber(), false, false);
+    body.Checked();
+    if (SetUpKind<KindACharacter>(body, true, false) || SetUpKind<KindBCharacter>(body, true, false)) return;
+    if (const engine::Ref<KindDCharacter> character = body->GetComponentInChildren<KindDCharacter>(true)) {
+        SetUpKindD(*character);
         return;
     }
-    const engine::Ref<KindCCharacter> character = body->GetComponentInChildren<KindCCharacter>(true);
-    if (!character || character->GetMachine()) return;
-    character->Setup(character->KindCode, character->ConfigNumber(), false, true);
+    SetUpKind<KindCCharacter>(body, false, true);
 }
 
 void StageBuilder::SetUpPartner(PlayerController& controller) {
-    auto* soul = dynamic_cast<KindDCharacter*>(controller.Partner.get());
-    if (!soul || soul->GetMachine()) return;
-    if (const engine::Ref<StatusSetup> status = soul->GetComponent<StatusSetup>()) {
-        if (!status->EventRelay) status->EventRelay = soul->GetComponentInChildren<GroundSurfaceEffects>(true);
-        if (!status->Animation && soul->Body) status->Animation = soul->Body->Animation;
-        if (!status->BoxCollider) status->BoxCollider = soul->GetComponent<engine::BoxCollider>();
+    if (auto* soul = dynamic_cast<KindDCharacter*>(controller.Partner.get())) SetUpKindD(*soul);
+}
+
+void StageBuilder::SetUpKindD(KindDCharacter& character) {
+    // Its machine is built over its body part (carrier and controller); without one there is none.
+    if (character.GetMachine() || !character.Body) return;
+    if (const engine::Ref<StatusSetup> status = character.GetComponent<StatusSetup>()) {
+        if (!status->EventRelay) status->EventRelay = character.GetComponentInChildren<GroundSurfaceEffects>(true);
+        if (!status->Animation) status->Animation = character.Body->Animation;
+        if (!status->BoxCollider) status->BoxCollider = character.GetComponent<engine::BoxCollider>();
     }
-    soul->Setup(soul->KindCode, soul->ConfigNumber(), false, false);
+    character.Setup(character.KindCode, character.ConfigNumber(), false, false);
 }
 
 void StageBuilder::SetUpBattleStage() {
@@ -389,6 +408,7 @@ void StageBuilder::SetUpBattleStage() {
     const engine::Ref<engine::GameObject> body = root.Checked().GetComponent<NamedSpawner>().Checked().Spawn(
         AnchorKindName, AnchorActorName, engine::Vector3(-4.0f, 0.0f, 0.0f), 90, *CharacterSpawner, AnchorTag);
     BodyComponentOf(body).SetUp(AnchorCharacterId, 0);
+    SetUpPlacedMachine(body);
     GlobalGameState::Battle().Checked().Begin(0);
     body->set_tag(AnchorTag);
 }

@@ -18,6 +18,8 @@
 
 namespace orvane {
 
+class KindDCharacter;
+
 class AreaDefinitionAsset;
 class CharacterSpawner;
 class ComponentNamingSpawner;
@@ -107,9 +109,13 @@ public:
     // soul's status component from its own parts where they are unset; nothing without a soul.
     static void SetUpPartner(PlayerController& controller);
     // Builds the machine of a placed character made from its prefab (it has none until then) once
-    // its status is set up, with its own kind code and configuration: a kind-A body with a status
-    // set-up, a kind-C character in its main idle. Nothing for another kind or one that has its machine.
+    // its status is set up, with its own kind code and configuration: a kind-A or kind-B body with a
+    // status set-up (kind B in the idle its status asks for), a kind-C character in its main idle, a
+    // kind-D character with its body part as the soul's. Nothing for one that has its machine. The
+    // battle anchor is set up the same way.
     static void SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body);
+    // The kind-D set-up of SetUpPartner and SetUpPlacedMachine.
+    static void SetUpKindD(KindDCharacter& character);
     // Fills the character's component bundle from its own parts before the status set-up: the
     // passive effects the set-up draws reach the status through it (a character made from a prefab
     // has no bundle until its machine is built, and a stat passive then met a null status).

@@ -179,25 +179,28 @@ PlayRun PlayThrough(const std::string& data, int seed = 0) {
 }
 
 // The play's state at the end of the play-through: the wallet after the elder's coin pouch, the
-// grilled fish and the reels' win, the fish eaten, one read of each event (the dice game's among
-// them), the money the pouch and the reels brought and the fish in the play records.
+// grilled fish, the reels' win and the hound's dropped coin pouch, the fish eaten, one read of each
+// event (the dice game's among them), the money the pouches and the reels brought, the fish and the
+// herb the broken crate dropped in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
-      {"wallet", "680"},
-      {"money", "680"},
+      {"wallet", "771"},
+      {"money", "771"},
       {"items", "none"},
       {"eaten foods", "1"},
       {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
                         "ForestShrine=1, Ending=1"},
-      {"play records", "defeats 1, money earned 700, foods 1 x1, items none"},
+      {"play records", "defeats 1, money earned 791, foods 1 x1, items 1001 x1"},
+      {"broken objects", "map 3 forest-crate-1"},
   };
   return state;
 }
 
 // The save point's slot read back from its file: the forest's map, the state before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 680, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
-    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods 1 x1";
+    "slot 1 read back: map 3, money 771, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
+    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods 1 x1, broken objects map 3 "
+    "forest-crate-1";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
   ASSERT_TRUE(fs::exists(kPlayThrough));

@@ -1,11 +1,14 @@
 #include "field/map/MapInfoHolder.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/character/AsyncParticleController.h"
 #include "gameplay/BattleTableLookup.h"
+#include "gameplay/ItemPrefabTable.h"
 #include "gameplay/effects/ItemEffectTableCache.h"
 #include "src/masterdata/tables10/Fixture.h"
 #include "support/TestPaths.h"
 
 #include "engine/Engine.h"
+#include "addressables/Addressables.h"
 #include "engine/content/AssetFiles.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +43,10 @@ TEST(BattleTableLookupTest, WakingRegistersAndTakesTheMapLookupOfItsObject) {
     EXPECT_EQ(lookup->MapLookup.get(), static_cast<IMapLookup*>(holder.get()));
 }
 
-TEST(BattleTableLookupTest, TheBundledFieldServicesLookUpItemEffectsThroughTheirOwnCache) {
+TEST(BattleTableLookupTest, TheBundledFieldServicesLookUpItemEffectsThroughTheirOwnCacheAndHoldThePickups) {
+    // The pickups load by address, through the bundled catalog.
+    engine::Application::SetDataPath(ORVANE_TEST_CONTENT);
+    addressables::Addressables::InitializeAsync().WaitForCompletion();
     const auto loaded = engine::AssetFiles::Prefab(std::filesystem::path(ORVANE_TEST_CONTENT) / "field" / "FieldServices.json");
     ASSERT_TRUE(loaded.asset) << loaded.error;
     EXPECT_TRUE(loaded.problems.empty());
@@ -51,6 +57,20 @@ TEST(BattleTableLookupTest, TheBundledFieldServicesLookUpItemEffectsThroughTheir
     ASSERT_TRUE(lookup);
     ASSERT_TRUE(lookup->EffectTables);
     EXPECT_EQ(lookup->EffectTables.get(), static_cast<IEffectTableLookup*>(services->GetComponent<ItemEffectTableCache>().get()));
+
+    // The field's item prefab table: a pickup of each bundled item, the coin pouch a money pickup.
+    const auto pickups = services->GetComponent<ItemPrefabTable>();
+    ASSERT_TRUE(pickups);
+    for (const int32_t id : {1001, 1002, 1101, 1201}) {
+        SCOPED_TRACE(id);
+        const auto pickup = pickups->PrefabOf(id);
+        ASSERT_TRUE(pickup);
+        const auto controller = pickup->GetComponent<AsyncParticleController>();
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->ContentId, id);
+        EXPECT_EQ(controller->IsMoney, id == 1101);
+    }
+    EXPECT_FALSE(pickups->PrefabOf(9999));
 }
 
 TEST(BattleTableLookupTest, StaticLookupsAnswerRowsOfTheirKeyInTableOrder) {

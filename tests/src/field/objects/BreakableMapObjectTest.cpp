@@ -5,6 +5,7 @@
 #include "src/presentation/AudioFixture.h"
 
 #include "boot/scenes/SceneDirector.h"
+#include "character/presentation/HitRelay.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -242,6 +243,34 @@ TEST_F(BreakableMapObjectTest, WhileIntactItsColliderIsOffDuringAScript) {
     crate.breakable->Break();
     engine::Player::Step();
     EXPECT_FALSE(crate.breakable->Collider->enabled()) << "broken: off for good";
+}
+
+TEST_F(BreakableMapObjectTest, AHitOnItsHitRelayBreaksItOnceItHasStartedAndNotAfterItIsGone) {
+    // A placed crate is struck through the hit relay on its collider's object.
+    Crate crate;
+    auto box = engine::GameObject::Create("Box");
+    box->transform()->SetParent(crate.root->transform().get(), false);
+    const Ref<HitRelay> relay = box->AddComponent<HitRelay>();
+    relay->HitCollider = box->AddComponent<engine::BoxCollider>();
+    crate.breakable->HitSource = relay;
+    relay->OnHit(nullptr, box);
+    EXPECT_FALSE(crate.breakable->IsBroken) << "not before it has started";
+
+    engine::Player::Step();
+    relay->OnHit(nullptr, box);
+    EXPECT_TRUE(crate.breakable->IsBroken);
+    EXPECT_EQ(crate.hits, 1);
+    ASSERT_EQ(GameState::BrokenMapObjects.size(), 1u);
+
+    // A relay that outlives the object no longer reaches it.
+    auto other = engine::GameObject::Create("Relay");
+    const Ref<HitRelay> kept = other->AddComponent<HitRelay>();
+    Crate second;
+    second.breakable->HitSource = kept;
+    engine::Player::Step();
+    engine::Object::DestroyImmediate(second.root.get());
+    kept->OnHit(nullptr, other);
+    EXPECT_TRUE(kept->Hit.empty());
 }
 
 TEST_F(BreakableMapObjectTest, WithoutPiecesTheObjectBreaksButNothingIsRecordedDroppedOrPlayed) {
