@@ -52,7 +52,9 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
   EXPECT_EQ(SummaryValue(out, "flag counters"), "Opening=1, VillageNotice=1");
 
   const auto types = EventRoadTypes(report);
-  for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig"})
+  // The village authors a zone (an AreaBarrier) and a volume, both from the prefab registry.
+  for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig",
+                           "AreaBarrier"})
     EXPECT_EQ(types.count(name) ? types.at(name) : "", "content") << name;
 }
 
