@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -61,5 +62,12 @@ class RunnerFolderTest : public ::testing::Test {
 
 // Whether the runner printed this whole line.
 inline bool Has(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
+
+// The value of the summary line "name: value", empty without it.
+inline std::string SummaryValue(const std::string& out, const std::string& name) {
+  std::smatch m;
+  if (!std::regex_search(out, m, std::regex("(^|\n)" + name + ": ([^\n]*)\n"))) return {};
+  return m[2];
+}
 
 }  // namespace support

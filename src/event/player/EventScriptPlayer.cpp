@@ -7,6 +7,7 @@
 #include "event/EventScriptContext.h"
 #include "event/commands/MilestoneFlagTable.h"
 #include "event/player/EventPlayerSettings.h"
+#include "event/player/GameValueBindings.h"
 #include "event/player/flow/FlowRequestService.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/IFlagStore.h"
@@ -177,6 +178,7 @@ void EventScriptPlayer::BindContext(const EventHandlerSet& handlers) {
             handlers_ = handlers;
             context_ = handlers.BuildContext();
             context_->Initialize();
+            BindGameValues(context_->Bindings());
         } catch (...) {
             failure = std::current_exception();
         }

@@ -96,7 +96,10 @@ void AreaDefinitionAsset::SpawnEventEntries() const {
         if (!entry.IsAvailable(level, GameState::PhaseCount)) continue;
         const engine::Ref<engine::GameObject> spawned =
             registry->SpawnerB->SpawnAtNamedParent(EventTriggerPrefab, entry.Position, ParentEntry, 0.0f, true);
-        spawned->GetComponentInChildren<AreaTrigger>()->SetEntry(&entry);
+        if (const engine::Ref<AreaTrigger> trigger = spawned->GetComponentInChildren<AreaTrigger>())
+            trigger->SetEntry(&entry);
+        else
+            engine::Debug::LogError(fmt::format(fmt::runtime(NoPartLog), EventTriggerPrefab, "AreaTrigger"), spawned.get());
     }
 }
 
@@ -114,7 +117,10 @@ void AreaDefinitionAsset::SpawnVolumes() const {
     for (const AreaVolumeEntry& volume : Volumes) {
         const engine::Ref<engine::GameObject> spawned = registry->SpawnerB->SpawnAtNamedParent(
             VolumePrefab, volume.Position, ParentEntry, Heading(volume.Rotation), false);
-        spawned->GetComponentInChildren<engine::BoxCollider>()->set_size(volume.Size);
+        if (const engine::Ref<engine::BoxCollider> box = spawned->GetComponentInChildren<engine::BoxCollider>())
+            box->set_size(volume.Size);
+        else
+            engine::Debug::LogError(fmt::format(fmt::runtime(NoPartLog), VolumePrefab, "BoxCollider"), spawned.get());
         AreaVolumeRegistry::Add(spawned->transform());
     }
 }

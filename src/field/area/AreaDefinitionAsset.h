@@ -45,6 +45,7 @@ public:
 
     static constexpr const char* CopyLog = "AreaDefinitionAsset: copying an area definition";
     static constexpr const char* ExtraZoneLog = "AreaDefinitionAsset: zone {} has no box entry; it keeps its size";
+    static constexpr const char* NoPartLog = "AreaDefinitionAsset: the {} prefab has no {}; placed as it is";
     static constexpr const char* NoScriptLog = "AreaDefinitionAsset: an event entry has no script";
     static constexpr const char* NoTargetLog = "AreaDefinitionAsset: no pending target (cached: {})";
     static constexpr const char* CharacterFoundLog = "AreaDefinitionAsset: character {} plays the target {}";

@@ -246,6 +246,7 @@ void StageBuilder::BuildMapObjects() {
     if (!main) throw engine::NullReferenceException("StageBuilder: the scene has no main camera");
     CameraViewportFitter::AttachTo(engine::Ref<engine::Camera>(main));
     render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(GlobalGameState::Hud().Checked().uiCamera);
+    BindEventCanvasCamera();
 
     ServiceSpawner->SpawnAs(ServiceName2, engine::Vector3(), StageRootName, 0.0f, true, ServiceName2);
     ServiceSpawner->SpawnAs(ServiceName3, engine::Vector3(), StageRootName, 0.0f, true, ServiceName3);

@@ -71,12 +71,7 @@ bool OneOf(const std::string& listed, const std::string& printed) {
                                        << "' not printed in order in\n" << out;
 }
 
-// The value of the summary line "name: value", empty without it.
-std::string SummaryValue(const std::string& out, const std::string& name) {
-  std::smatch m;
-  if (!std::regex_search(out, m, std::regex("(^|\n)" + name + ": ([^\n]*)\n"))) return {};
-  return m[2];
-}
+using support::SummaryValue;
 
 class RunnerPlayThroughTest : public support::RunnerFolderTest {
  protected:

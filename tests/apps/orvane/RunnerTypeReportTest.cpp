@@ -80,8 +80,9 @@ std::map<std::string, std::pair<int, std::string>> ReadReport(const std::filesys
 }
 
 // The play-through's battle spawns the effect pool's prefabs: their curve, settings, light and trail
-// components come from the bundled effect prefabs, the pool's instance component from its code.
-TEST_F(RunnerTypeReportTest, ThePlayThroughMakesTheEffectPrefabsComponentsFromContent) {
+// components come from the bundled effect prefabs, the pool's instance component from its code; the
+// reels' views come from the HUD's extra window.
+TEST_F(RunnerTypeReportTest, ThePlayThroughMakesTheEffectPrefabsAndTheReelViewsFromContent) {
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out = RunRunner("--log-level off --input content/input/play-through.txt" + Data() +
@@ -98,6 +99,12 @@ TEST_F(RunnerTypeReportTest, ThePlayThroughMakesTheEffectPrefabsComponentsFromCo
   }
   ASSERT_TRUE(lines.contains("PooledEffect"));
   EXPECT_EQ(lines.at("PooledEffect").second, "code");
+  // The gambler's reels show their views in the HUD's extra window.
+  for (const char* name : {"ReelGameUi", "ReelGamePanel", "ReelChoicePanel", "ReelGameMenuPanel", "ReelGameGauge",
+                           "ReelResultPanel", "ReelMoneyCounter"}) {
+    ASSERT_TRUE(lines.contains(name)) << name;
+    EXPECT_EQ(lines.at(name).second, "content") << name;
+  }
 }
 
 TEST_F(RunnerTypeReportTest, AReportThatCannotBeWrittenEndsTheRunNonZeroNamingIt) {

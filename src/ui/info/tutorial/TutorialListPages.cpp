@@ -66,7 +66,10 @@ void TutorialListPages::ShowGroup(int32_t groupId) {
 void TutorialListPages::FinishPages() {
     std::stable_sort(pages.begin(), pages.end(),
                      [](const TutorialPageEntry& a, const TutorialPageEntry& b) { return a.Row->Id() < b.Row->Id(); });
-    navigator->SetPageCount(static_cast<int32_t>(pages.size()));
+    if (navigator)
+        navigator->SetPageCount(static_cast<int32_t>(pages.size()));
+    else
+        engine::Debug::LogError(std::string(TutorialTextKeys::NoNavigatorMessage), this);
     if (pages.empty()) engine::Debug::LogWarning(std::string(TutorialTextKeys::NoPagesMessage), this);
 }
 

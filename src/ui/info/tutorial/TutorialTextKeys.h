@@ -27,6 +27,7 @@ public:
     // Logged before the base address of a page that has no picture.
     static constexpr std::string_view MissingImageMessage = "Tutorial: no picture for ";
     static constexpr std::string_view NoPagesMessage = "Tutorial: there are no pages to show.";
+    static constexpr std::string_view NoNavigatorMessage = "Tutorial: the book has no page navigator; no page is shown.";
 
     static std::string BuildKey(std::int32_t tutorialId);
     // Whether a text flag is a tutorial's seen flag (the rollback keeps exactly these).

@@ -1,5 +1,9 @@
 #include "event/player/EventScriptPlayer.h"
 #include "event/EventScriptContext.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
+#include "gameplay/ItemService.h"
+#include <limits>
 #include "event/player/flow/FlowRequestService.h"
 #include "presentation/events/EventRumbleService.h"
 #include "presentation/events/EventValueService.h"
@@ -76,6 +80,46 @@ TEST(PlayerInitialisationTest, EveryExtendedSlotIsFilledAndTheBacklogSharesTheTe
   ASSERT_TRUE(context->Variables) << "the game state's text tables";
   EXPECT_EQ(context->TextResolver, player->TextResolver());
   EXPECT_EQ(player->GetBacklog().Resolver, player->TextResolver());
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The game values scripts name read and write the game state and the scene's wallet once the
+// player has bound its context.
+TEST(PlayerInitialisationTest, TheNamedGameValuesAreBoundToTheGameAndTheWallet) {
+  auto player = EventScriptPlayer::Instance();
+  player->EnsureInitialized();
+  const ScriptValueBindings& values = player->ScriptContext()->Bindings();
+  const std::int32_t day = GameState::DayNumber;
+  auto items = std::make_shared<ItemService>();
+  items->Wallet().Add(30);
+  GlobalGameState::SetItems(items);
+
+  std::int32_t value = -1;
+  EXPECT_TRUE(values.TryGet(ScriptValueKey::Money, value, -1));
+  EXPECT_EQ(value, 30);
+  EXPECT_TRUE(values.TrySet(ScriptValueKey::Money, 120));
+  EXPECT_EQ(items->Wallet().Balance(), 120);
+  EXPECT_TRUE(values.TrySet(ScriptValueKey::Money, std::numeric_limits<std::int32_t>::min()));
+  EXPECT_EQ(items->Wallet().Balance(), 0) << "a wallet never goes below nothing";
+
+  EXPECT_TRUE(values.TrySet(ScriptValueKey::DayNumber, day + 2));
+  EXPECT_EQ(GameState::DayNumber, day + 2);
+  EXPECT_TRUE(values.TryGet(ScriptValueKey::ProgressStage, value, -1));
+  EXPECT_EQ(value, day + 2);
+  GameState::DayNumber = day;
+  for (const ScriptValueKey readOnly : {ScriptValueKey::MilestoneLevel, ScriptValueKey::PlayTime,
+                                        ScriptValueKey::ProgressStage}) {
+    EXPECT_TRUE(values.TryGet(readOnly, value, -1));
+    EXPECT_FALSE(values.TrySet(readOnly, 3));
+  }
+  GlobalGameState::SetItems({});
+  EXPECT_TRUE(values.TryGet(ScriptValueKey::Money, value, -1));
+  EXPECT_EQ(value, 0) << "no item service: no money";
 }
 
 }  // namespace

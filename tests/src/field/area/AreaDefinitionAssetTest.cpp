@@ -338,6 +338,23 @@ TEST_F(AreaSpawns, EventPointsZonesAndVolumesArePlacedUnderTheAreaRoot) {
     EXPECT_FALSE(area->FindPendingEventObject()) << "a destroyed object is not found";
 }
 
+// A point or volume prefab without its trigger or box is a content fault: it is logged and placed as
+// it is, and the spawn goes on.
+TEST_F(AreaSpawns, APrefabWithoutItsTriggerOrBoxIsLoggedAndPlacedAsItIs) {
+    const auto bare = GameObject::CreateAsset("Bare");
+    GlobalGameState::Prefabs()->Entries[AreaDefinitionAsset::EventTriggerPrefab] = Ref<GameObject>(bare.get());
+    GlobalGameState::Prefabs()->Entries[AreaDefinitionAsset::VolumePrefab] = Ref<GameObject>(bare.get());
+    area->EventEntries = std::vector<AreaEventEntry>{Point("Gate", Vector3(1, 0, 2)), Point("Well", Vector3(5, 0, 0))};
+    area->Volumes = {AreaVolumeEntry{3, Vector3(0, 0, 4), Vector3(), Vector3(2, 2, 2)},
+                     AreaVolumeEntry{1, Vector3(0, 0, 8), Vector3(), Vector3(1, 1, 7)}};
+    engine::Debug::ClearCaptured();
+    area->SpawnEventEntries();
+    area->SpawnVolumes();
+    EXPECT_EQ(root->transform()->childCount(), 4);
+    EXPECT_EQ(AreaVolumeRegistry::Entries().size(), 2u);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), 4u);
+}
+
 TEST_F(AreaSpawns, ZonesTakeTheBoxOfTheirRegistrationIndex) {
     area->Boxes = {AreaBoxEntry{Vector3(), Vector3(), Vector3(1, 2, 3)},
                    AreaBoxEntry{Vector3(), Vector3(), Vector3(4, 5, 6)}};

@@ -24,6 +24,8 @@
 #include "ui/hud/HudRoot.h"
 
 #include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
+#include "ui/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/serialization/PrefabFile.h"
@@ -245,6 +247,16 @@ TEST_F(StageBuilderTest, TheHudIsMadeOnceAndEachMainCameraStacksIt) {
     EXPECT_EQ(GlobalGameState::Hud(), hud) << "the second scene reuses the HUD";
     EXPECT_EQ(render::GetUniversalAdditionalCameraData(second.camera.get())->cameraStack().size(), 1u);
     EXPECT_EQ(engine::Object::FindObjectsOfType<HudRoot>(true).size(), 1u);
+}
+
+// The event canvas draws through the HUD's camera once the stage has made the HUD and a player exists.
+TEST_F(StageBuilderTest, TheEventCanvasIsBoundToTheHudCamera) {
+    Stage stage("Village_Day");
+    stage.builder->BuildMapObjects();
+    const Ref<EventScriptPlayer> player = EventScriptPlayer::Instance();
+    player->UiCanvas = GameObject::Create("EventCanvas")->AddComponent<ui::Canvas>();
+    engine::Player::Step(1);
+    EXPECT_EQ(player->UiCanvas->worldCamera(), GlobalGameState::Hud()->uiCamera);
 }
 
 // A long play: ten days on, the bundled map graph still starts its flow when a field is built.

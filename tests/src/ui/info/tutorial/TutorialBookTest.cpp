@@ -173,6 +173,14 @@ TEST_F(TutorialBook, PagesComeInPageIdOrderAndOnlyAnotherShowReloads) {
     EXPECT_EQ(Loads("Run_KeyboardMouse"), 0);
 }
 
+// A book authored without its navigator keeps its pages but shows none, and says why.
+TEST_F(TutorialBook, ABookWithoutANavigatorTakesItsPagesAndLogs) {
+    const auto book = Book<TutorialListPages>([](TutorialListPages& b) { b.navigator = {}; });
+    book->ShowGroup(1);
+    EXPECT_FALSE(book->pages.empty());
+    EXPECT_EQ(Logged(TutorialTextKeys::NoNavigatorMessage), 1u);
+}
+
 TEST_F(TutorialBook, APictureIsTheFirstFormThatExistsLoadedOnceAndReleasedByClear) {
     struct Case {
         const char* picture;  // of pages 61 to 65

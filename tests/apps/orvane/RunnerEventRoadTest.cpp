@@ -1,0 +1,61 @@
+// The event road (content/input/events.txt): the village notice board's script with the message
+// window's portrait, the tutorial book, the event camera, the actor, effect-object, lighting and
+// game-value commands, and the types it makes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+using support::RunRunner;
+using support::SummaryValue;
+
+class RunnerEventRoadTest : public support::RunnerFolderTest {
+ protected:
+  RunnerEventRoadTest() : RunnerFolderTest("orvane-runner-events-") {}
+};
+
+// The report's lines by type name: where they came from.
+std::map<std::string, std::string> EventRoadTypes(const std::filesystem::path& file) {
+  std::map<std::string, std::string> lines;
+  std::ifstream in(file);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t[0-9]+\t([a-z ]+).*)"))) lines[m[1]] = m[2];
+  }
+  return lines;
+}
+
+TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) {
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner("--log-level warn --input content/input/events.txt" + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  // The listed milestones are the runner's to check; the script ends, not aborted, and is read once.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: event VillageNotice finished at frame [0-9]+\n"))) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("event: VillageNotice, 19 lines, 19 commands, frames [0-9]+-[0-9]+, "
+                                                "modes Normal, backlog 2 entries, ended, read 1")))
+      << out;
+  EXPECT_EQ(SummaryValue(out, "errors logged"), "0") << out;
+  // The herald's portrait loads: no warning about it.
+  EXPECT_EQ(out.find("ElderPortrait"), std::string::npos) << out;
+  // AddGameValue Money 50 reaches the wallet through the bound game value.
+  EXPECT_EQ(SummaryValue(out, "wallet"), "50") << out;
+  EXPECT_EQ(SummaryValue(out, "flag counters"), "Opening=1, VillageNotice=1");
+
+  const auto types = EventRoadTypes(report);
+  // The village authors a zone (an AreaBarrier) and a volume, both from the prefab registry.
+  for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig",
+                           "AreaBarrier"})
+    EXPECT_EQ(types.count(name) ? types.at(name) : "", "content") << name;
+}
+
+}  // namespace
