@@ -74,7 +74,8 @@ engine::Ref<engine::GameObject> HitBox::Source() const {
 }
 
 void HitBox::OnContact(engine::Collider* other) {
-    if (!armed_ || !Spec || !other) return;
+    // A trigger (a character's highlight volume, another box) is no body to hit.
+    if (!armed_ || !Spec || !other || other->isTrigger()) return;
     if (Spec->Attacker && other->gameObjectPtr() == Spec->Attacker->gameObjectPtr()) return;
     engine::Ref<engine::Transform> parent = other->transform()->parent();
     if (!parent) return;

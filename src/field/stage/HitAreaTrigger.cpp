@@ -16,7 +16,7 @@ std::shared_ptr<AttackSpec> HitAreaTrigger::MakeAttack() const {
 }
 
 void HitAreaTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other) return;
+    if (!other || other->isTrigger()) return;
     const engine::Ref<engine::Transform> holder = other->transform()->parent();
     if (!holder) return;
     const engine::Ref<IHitTarget> target = holder->GetComponent<IHitTarget>();
