@@ -163,7 +163,7 @@ TEST(HitDetection, ABoxDisarmedAfterItsDurationDeliversNothingMore) {
     EXPECT_TRUE(object) << "disarmed, not removed";
 }
 
-// A trigger below a character (its highlight volume) is no body to hit; a solid child is.
+// A trigger below a character off the hitbox layer (its highlight volume) is no body to hit; a solid child is.
 TEST(HitDetection, ATriggerChildOfTheTargetIsNoBodyToHit) {
     for (const bool trigger : {true, false}) {
         Duel d;
