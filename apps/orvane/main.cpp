@@ -25,6 +25,7 @@
 #include "EventReport.h"
 #include "FieldReport.h"
 #include "MapReport.h"
+#include "HighlightReport.h"
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
@@ -376,6 +377,7 @@ int Run(int argc, char** argv) {
     inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
       return milestones.ReachedSince(milestone, since);
     });
+  runner::HighlightReport highlights;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -426,6 +428,7 @@ int Run(int argc, char** argv) {
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
     milestones.AfterFrame();
+    highlights.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);

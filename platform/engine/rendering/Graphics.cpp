@@ -75,22 +75,36 @@ bool IsDraw(RenderCommand::Kind kind) {
 // A new frame's counts start empty.
 DrawCounts& FrameDraws() {
   DrawCounts& d = GraphicsRecord().frameDraws;
-  if (d.frame != Time::frameCount()) d = DrawCounts{Time::frameCount(), {}};
+  if (d.frame != Time::frameCount()) d = DrawCounts{Time::frameCount(), {}, {}};
   return d;
 }
 
-void CountDraw(const std::string& buffer) {
+// The object's path from its scene root, names joined by '/'.
+std::string ObjectPath(const Transform* t) {
+  std::string path;
+  for (; t; t = t->parentPtr()) path = t->name() + (path.empty() ? "" : "/") + path;
+  return path;
+}
+
+void CountDraw(const std::string& scope, const RenderCommand& command) {
   GraphicsState& s = GraphicsRecord();
-  const std::string& scope = s.drawScopes.empty() ? buffer : s.drawScopes.back();
-  ++FrameDraws().byScope[scope];
+  DrawCounts& frame = FrameDraws();
+  ++frame.byScope[scope];
   ++s.allDraws.byScope[scope];
+  if (const Renderer* r = command.renderer.get()) {
+    const std::string object = ObjectPath(r->transformPtr());
+    ++frame.renderersByScope[scope][object];
+    ++s.allDraws.renderersByScope[scope][object];
+  }
 }
 
 void Record(const std::string& buffer, const RenderCommand& command) {
-  if (IsDraw(command.kind)) CountDraw(buffer);
-  auto& records = GraphicsRecord().records;
+  GraphicsState& s = GraphicsRecord();
+  const std::string scope = s.drawScopes.empty() ? std::string() : s.drawScopes.back();
+  if (IsDraw(command.kind)) CountDraw(scope.empty() ? buffer : scope, command);
+  auto& records = s.records;
   if (records.size() >= kMaxRecords) records.erase(records.begin(), records.begin() + kMaxRecords / 2);
-  records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command});
+  records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command, scope});
 }
 
 void Apply(const RenderCommand& c) {

@@ -18,19 +18,24 @@ class RenderTexture;
 class Texture;
 class Transform;
 
-// One executed command: the frame, the camera it ran for (empty outside a camera), the buffer's name.
+// One executed command: the frame, the camera it ran for (empty outside a camera), the buffer's name and
+// the draw scope it ran in (empty outside one).
 struct RenderRecord {
   int32_t frame = 0;
   std::string camera;
   std::string buffer;
   RenderCommand command;
+  std::string scope;
 };
 
 // Draw commands (meshes, renderers, instanced meshes, blits) counted by where they ran: the scope a
-// pipeline names for them (its renderer feature and pass), else the command buffer's name.
+// pipeline names for them (its renderer feature and pass), else the command buffer's name. The draws
+// that name a renderer (DrawRenderer) are also counted by the renderer's object, by its path from the
+// scene root ("MossHound/Model/Mesh").
 struct DrawCounts {
   int32_t frame = -1;  // of a frame's counts
   std::map<std::string, int64_t> byScope;
+  std::map<std::string, std::map<std::string, int64_t>> renderersByScope;
   int64_t total() const;
 };
 

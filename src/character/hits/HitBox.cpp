@@ -1,5 +1,6 @@
 #include "character/hits/HitBox.h"
 
+#include "character/GameLayers.h"
 #include "character/hits/HitSideFilter.h"
 #include "foundation/character/CharacterBase.h"
 
@@ -73,8 +74,14 @@ engine::Ref<engine::GameObject> HitBox::Source() const {
     return HitboxIsSource ? gameObject() : Spec->Attacker->gameObject();
 }
 
+bool HitBox::IsBodyCollider(const engine::Collider& collider) {
+    if (!collider.isTrigger()) return true;
+    const engine::GameObject* object = collider.gameObjectPtr();
+    return object && object->layer() == GameLayers::Hitbox();
+}
+
 void HitBox::OnContact(engine::Collider* other) {
-    if (!armed_ || !Spec || !other) return;
+    if (!armed_ || !Spec || !other || !IsBodyCollider(*other)) return;
     if (Spec->Attacker && other->gameObjectPtr() == Spec->Attacker->gameObjectPtr()) return;
     engine::Ref<engine::Transform> parent = other->transform()->parent();
     if (!parent) return;

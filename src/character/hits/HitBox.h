@@ -25,6 +25,9 @@ public:
 
     // The name of the boxes' objects.
     static constexpr const char* ObjectName = "HitBox";
+    // Whether a collider can stand for its holder's body: a solid one, or a trigger on the hitbox layer (the
+    // bodies' own boxes). Other triggers (a character's highlight volume) are no body to hit.
+    static bool IsBodyCollider(const engine::Collider& collider);
 
     engine::Ref<engine::BoxCollider> Collider;
     std::vector<engine::Ref<IHitTarget>> PendingTargets;

@@ -1,5 +1,6 @@
 #include "field/stage/HitAreaTrigger.h"
 
+#include "character/hits/HitBox.h"
 #include "character/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 
@@ -16,7 +17,7 @@ std::shared_ptr<AttackSpec> HitAreaTrigger::MakeAttack() const {
 }
 
 void HitAreaTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!other) return;
+    if (!other || !HitBox::IsBodyCollider(*other)) return;
     const engine::Ref<engine::Transform> holder = other->transform()->parent();
     if (!holder) return;
     const engine::Ref<IHitTarget> target = holder->GetComponent<IHitTarget>();

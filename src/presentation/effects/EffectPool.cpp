@@ -84,15 +84,20 @@ void EffectPool::LoadFrom(const EffectPrefabTable& table) {
             engine::Debug::LogWarning(kMissingPrefab + name);
             continue;
         }
-        engine::Ref<engine::GameObject> instance = engine::Object::Instantiate(prefab, transformPtr());
-        auto effect = instance->AddComponent<PooledEffect>();
-        effect->Init(instance->GetComponent<engine::ParticleSystem>());
-        instance->SetActive(false);
+        engine::Ref<PooledEffect> effect = MakeInstance(prefab);
         auto speeds = std::make_shared<std::vector<float>>();
         for (const auto& system : effect->ChildSystems()) speeds->push_back(system->main().simulationSpeed());
-        pool_[name] = std::vector<Entry>{Entry{effect, std::move(speeds)}};
+        pool_[name] = std::vector<Entry>{Entry{effect, std::move(speeds), prefab}};
     }
     loaded_ = true;
+}
+
+engine::Ref<PooledEffect> EffectPool::MakeInstance(const engine::Ref<engine::GameObject>& prefab) {
+    engine::Ref<engine::GameObject> instance = engine::Object::Instantiate(prefab, transformPtr());
+    auto effect = instance->AddComponent<PooledEffect>();
+    effect->Init(instance->GetComponent<engine::ParticleSystem>());
+    instance->SetActive(false);
+    return effect;
 }
 
 const std::vector<EffectPool::Entry>* EffectPool::Find(const std::string& name) const {
@@ -121,13 +126,13 @@ engine::Ref<PooledEffect> EffectPool::Spawn(const std::string& name, const engin
     }
     // Copied out: the push_back below may move the entries.
     const Entry first = entries.front();
+    if (!first.Prefab) return {};
     const std::string cloneName = first.Instance->gameObject()->name() + "_" + std::to_string(entries.size());
-    engine::Ref<engine::GameObject> clone = engine::Object::Instantiate(first.Instance->gameObject(), transformPtr());
-    clone->SetActive(false);
-    clone->set_name(cloneName);
-    engine::Ref<PooledEffect> effect = clone->GetComponent<PooledEffect>();
-    effect->Init(clone->GetComponent<engine::ParticleSystem>());
-    entries.push_back(Entry{effect, first.BaseSpeeds});
+    // Made from the prefab, not from the busy first instance: its start has already adapted it
+    // (particle counts scaled), and a copy of it would be adapted again.
+    engine::Ref<PooledEffect> effect = MakeInstance(first.Prefab);
+    effect->gameObject()->set_name(cloneName);
+    entries.push_back(Entry{effect, first.BaseSpeeds, first.Prefab});
     effect->SetSpeedLocked(false);
     if (globalSpeed_) {
         effect->SetSimulationSpeed(*globalSpeed_);

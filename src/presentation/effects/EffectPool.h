@@ -31,6 +31,8 @@ public:
         engine::Ref<PooledEffect> Instance;
         // The simulation speeds of the instance's systems as first made; shared by every instance of a name.
         std::shared_ptr<const std::vector<float>> BaseSpeeds;
+        // What the instance was made from; later copies of the name are made from it too.
+        engine::Ref<engine::GameObject> Prefab;
     };
 
     // Turns the table into instances once it has loaded (started and forgotten).
@@ -73,6 +75,8 @@ protected:
 
 private:
     void ReleaseTable();
+    // A hidden instance of the prefab under the pool, with its PooledEffect.
+    engine::Ref<PooledEffect> MakeInstance(const engine::Ref<engine::GameObject>& prefab);
 
     addressables::AsyncOperationHandle<EffectPrefabTable> tableHandle_;
     tsl::ordered_map<std::string, std::vector<Entry>> pool_;

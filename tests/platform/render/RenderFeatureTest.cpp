@@ -146,6 +146,35 @@ TEST(RenderFeature, DrawsCountByFeatureAndPassForTheFrameAndTheRun) {
   EXPECT_EQ(Graphics::drawsInAll().byScope.at("JournalFeature/Opaque"), 2);
 }
 
+TEST(RenderFeature, DrawsOfRenderersNameTheRenderersObjectUnderTheirScope) {
+  auto hound = GameObject::Create("Hound");
+  auto mesh = GameObject::Create("Mesh");
+  mesh->transform()->SetParent(hound->transform(), false);
+  Renderer* renderer = mesh->AddComponent<MeshRenderer>().get();
+  auto other = GameObject::Create("Other")->AddComponent<MeshRenderer>();
+  Graphics::ClearDrawCounts();
+  Graphics::ClearRecords();
+  CommandBuffer cmd("Outline");
+  cmd.DrawRenderer(renderer, nullptr);
+  cmd.DrawRenderer(renderer, nullptr);
+  Graphics::PushDrawScope("Feature/Pass");
+  Graphics::ExecuteCommandBuffer(cmd);
+  Graphics::PopDrawScope();
+  CommandBuffer loose("Loose");
+  loose.DrawRenderer(other.get(), nullptr);
+  loose.Blit(RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget),
+             RenderTargetIdentifier(BuiltinRenderTextureType::CameraTarget));
+  Graphics::ExecuteCommandBuffer(loose);
+  using ByObject = std::map<std::string, int64_t>;
+  EXPECT_EQ(Graphics::drawsOfFrame().renderersByScope,
+            (std::map<std::string, ByObject>{{"Feature/Pass", {{"Hound/Mesh", 2}}}, {"Loose", {{"Other", 1}}}}));
+  EXPECT_EQ(Graphics::drawsInAll().renderersByScope.at("Feature/Pass").at("Hound/Mesh"), 2);
+  // The record keeps the scope a command ran in.
+  ASSERT_EQ(Graphics::records().size(), 4u);
+  EXPECT_EQ(Graphics::records().front().scope, "Feature/Pass");
+  EXPECT_EQ(Graphics::records().back().scope, "");
+}
+
 TEST(RenderFeature, TemporaryTargetsOfPassesAreReleasedOncePerCamera) {
   const auto before = RenderTexture::temporaryStats();  // the pool is the process's
   Pipeline p;

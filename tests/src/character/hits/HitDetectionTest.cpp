@@ -9,6 +9,7 @@
 #include "src/masterdata/tables10/Fixture.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,28 @@ TEST(HitDetection, ABoxDisarmedAfterItsDurationDeliversNothingMore) {
     Player::Step(3);
     EXPECT_EQ(d.Hits(), 1u) << "a disarmed box delivers nothing";
     EXPECT_TRUE(object) << "disarmed, not removed";
+}
+
+// A trigger below a character off the hitbox layer (its highlight volume) is no body to hit; a solid child is.
+TEST(HitDetection, ATriggerChildOfTheTargetIsNoBodyToHit) {
+    for (const bool trigger : {true, false}) {
+        Duel d;
+        d.enemy.rig.body->set_enabled(false);
+        auto volume = GameObject::Create("HighlightVolume");
+        volume->transform()->SetParent(d.enemy.rig.root->transform(), false);
+        auto sphere = volume->AddComponent<SphereCollider>();
+        sphere->set_radius(1.0f);
+        sphere->set_isTrigger(trigger);
+        auto object = GameObject::Create(HitBox::ObjectName);
+        object->transform()->set_position(Vector3(0, 0, 1.5f));
+        auto box = object->AddComponent<HitBox>();
+        box->Activate(std::make_shared<AttackSpec>(std::make_shared<HitDefinition>(), 0, 1, 1.0f,
+                                                   d.attacker.rig.character, nullptr),
+                      true, 0.0f);
+        Player::Step(3);
+        EXPECT_EQ(d.Hits() > 0, !trigger) << (trigger ? "a trigger child" : "a solid child");
+        EXPECT_EQ(box->TouchedLogs->size(), trigger ? 0u : 1u);
+    }
 }
 
 TEST(HitDetection, CuesOfOtherStatesAreIgnored) {

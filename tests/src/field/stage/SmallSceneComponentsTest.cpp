@@ -167,7 +167,11 @@ TEST_F(HitAreaTriggerTest, MeshBodiesAreHitInThePhysicsStepOthersAtTheUpdate) {
     bare->AddComponent<engine::BoxCollider>();
     bare->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
     MakeTarget<engine::MonoBehaviour>("Prop", Vector3(-1, 0, 0), false);  // a parent without a hit target
+    // A holder whose only child collider in the area is a trigger (a highlight volume): no body to hit.
+    auto volumeTarget = MakeTarget<RecordingTarget>("Volume", Vector3(0, 0, 1), false);
+    volumeTarget->transform()->GetChild(0)->gameObject()->GetComponent<engine::BoxCollider>()->set_isTrigger(true);
     Player::Step(2);
+    EXPECT_TRUE(volumeTarget->hits.empty());
 
     ASSERT_EQ(meshTarget->hits.size(), 1u);
     EXPECT_TRUE(meshTarget->hits[0].inPhysicsStep);

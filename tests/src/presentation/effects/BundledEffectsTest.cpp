@@ -1,5 +1,5 @@
 // The bundled effect table through the pool: each battle effect plays its prefab's components from
-// every spawn, the pool ends it, and an instance cloned while the first is busy keeps their settings.
+// every spawn, the pool ends it, and an instance made while the first is busy keeps their settings.
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/PooledEffect.h"
 #include "rendering/effects/ColorHelper.h"
@@ -92,6 +92,10 @@ TEST(BundledEffects, TheDelayedHitAdaptsAtStartAnimatesFromEverySpawnAndClonesWi
     EXPECT_EQ(second->gameObject()->GetComponent<EffectSettings>()->color, settings->color);
     EXPECT_FLOAT_EQ(BundledEffects::Part<LightIntensityCurve>(second, "Glow")->multiplier, 2.0f);
     EXPECT_TRUE(BundledEffects::Part<ParticleTrailLines>(second, "Wisps")->material);
+    // The copy starts from the prefab, not from the started first: its counts are halved once, not twice.
+    Player::Step(1);
+    EXPECT_FLOAT_EQ(second->Root()->emission().rateOverTime().constantMax(), 6.0f);
+    EXPECT_FLOAT_EQ(hit->Root()->emission().rateOverTime().constantMax(), 6.0f);
 
     // Ended by the pool (the delayed damage's completion), the next spawn plays from the start.
     hit->Deactivate();
