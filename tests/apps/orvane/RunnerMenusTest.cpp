@@ -1,5 +1,6 @@
 // The menus road: from the village through every page of the system menu's carousel and the tabs of
-// its system page, each screen a milestone; the locked codices are stepped over.
+// its system page, each screen a milestone; the locked codices are stepped over; the options screen's
+// vertical sync switched on and read back from the system save after a restart.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,9 @@ class RunnerMenusTest : public support::RunnerFolderTest {
 };
 
 TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypesAsMade) {
+  int before = -1;
+  EXPECT_TRUE(support::Has(RunRunner("--log-level off --input none" + Data(), before), "vertical sync: off"))
+      << "the setting the road changes starts off";
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out =
@@ -46,7 +50,7 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
   std::vector<std::string> names;
   for (const auto& [name, frame] : screens) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"SystemMenu", "Status", "Quests", "WorldChart", "Tutorials", "System",
-                                             "Save", "Load", "Save"}))
+                                             "Save", "Load", "Options"}))
       << "the codices are locked at milestone level 1; the system page shows its first tab";
   ASSERT_EQ(screens.size(), 9u) << out;
   EXPECT_EQ(screens[1].second, screens[0].second) << "the menu opens on its status page";
@@ -54,6 +58,11 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
   // A page shows once the carousel's scroll has settled, a few frames after its step.
   EXPECT_GT(screens[2].second, 1030);
   EXPECT_LT(screens[2].second, 1060);
+  EXPECT_TRUE(support::Has(out, "vertical sync: on")) << "the row writes the setting and its applier applies it";
+  int restarted = -1;
+  const std::string again = RunRunner("--log-level off --input none" + Data(), restarted);
+  EXPECT_EQ(restarted, 0) << again;
+  EXPECT_TRUE(support::Has(again, "vertical sync: on")) << "closing the menu committed it to the system save";
 
   std::map<std::string, std::string> from;
   std::ifstream in(report);
@@ -62,7 +71,10 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
     from[text.substr(0, tab)] = text.substr(text.rfind('\t') + 1);
   }
   for (const char* type : {"SystemMenuLauncher", "PagedMenuCloseListener", "AnimatedTogglePanel", "AnimatedScrollList",
-                           "CursorTargetHighlight", "TabbedPanelCursor", "SaveGameMenu", "LoadGameMenu"})
+                           "CursorTargetHighlight", "TabbedPanelCursor", "SaveGameMenu", "LoadGameMenu", "OptionsCursor",
+                           "OptionsPanel", "OptionRowRepeat", "VolumeSliderPanel", "FrameRateSliderHandler",
+                           "OptionRowVibration", "OptionRowReactive", "OptionRowMessageSpeed", "OptionRowResolution",
+                           "OptionRowFullscreen", "OptionRowVSync", "OptionRowChoice"})
     EXPECT_EQ(from[type], "content") << type;
 }
 
