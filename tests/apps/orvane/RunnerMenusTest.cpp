@@ -1,6 +1,7 @@
 // The menus road: from the village through every page of the system menu's carousel and the tabs of
 // its system page, each screen a milestone; the locked codices are stepped over; the options screen's
-// vertical sync switched on and read back from the system save after a restart.
+// vertical sync switched on and read back from the system save after a restart; the exit tab's
+// return to the title, and the title's quit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,22 +44,31 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
   const std::string out =
       RunRunner(std::string("--log-level off --input ") + kScript + Data() + " --report-types " + report.string(), status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "11 of 11 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "15 of 15 listed reached in order")) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
 
   const auto screens = ScreensOpened(out);
   std::vector<std::string> names;
   for (const auto& [name, frame] : screens) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"SystemMenu", "Status", "Quests", "WorldChart", "Tutorials", "System",
-                                             "Save", "Load", "Options"}))
+                                             "Save", "Load", "Options", "SystemMenu", "Status", "System", "Save",
+                                             "Load", "Options", "Exit"}))
       << "the codices are locked at milestone level 1; the system page shows its first tab";
-  ASSERT_EQ(screens.size(), 9u) << out;
+  ASSERT_EQ(screens.size(), 16u) << out;
   EXPECT_EQ(screens[1].second, screens[0].second) << "the menu opens on its status page";
   EXPECT_EQ(screens[6].second, screens[5].second) << "the system page shows its save tab at once";
   // A page shows once the carousel's scroll has settled, a few frames after its step.
   EXPECT_GT(screens[2].second, 1030);
   EXPECT_LT(screens[2].second, 1060);
   EXPECT_TRUE(support::Has(out, "vertical sync: on")) << "the row writes the setting and its applier applies it";
+  // The exit tab's first button goes back to the title, where Quit ends the run.
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: Returntotitle \"Return to title\" pressed at frame [0-9]+\n"
+                                                "switch: Village_Night -> Title, began at frame [0-9]+")))
+      << out;
+  std::smatch quit;
+  ASSERT_TRUE(std::regex_search(out, quit, std::regex("button: Quit \"Quit\" pressed at frame ([0-9]+)\n"))) << out;
+  EXPECT_TRUE(support::Has(out, "frames: " + std::string(quit[1]))) << "the run ends with the quit";
+  EXPECT_TRUE(support::Has(out, "scene: Title")) << out;
   int restarted = -1;
   const std::string again = RunRunner("--log-level off --input none" + Data(), restarted);
   EXPECT_EQ(restarted, 0) << again;
@@ -74,7 +84,8 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
                            "CursorTargetHighlight", "TabbedPanelCursor", "SaveGameMenu", "LoadGameMenu", "OptionsCursor",
                            "OptionsPanel", "OptionRowRepeat", "VolumeSliderPanel", "FrameRateSliderHandler",
                            "OptionRowVibration", "OptionRowReactive", "OptionRowMessageSpeed", "OptionRowResolution",
-                           "OptionRowFullscreen", "OptionRowVSync", "OptionRowChoice"})
+                           "OptionRowFullscreen", "OptionRowVSync", "OptionRowChoice", "ColourListCursor",
+                           "SystemMenuCommands"})
     EXPECT_EQ(from[type], "content") << type;
 }
 
