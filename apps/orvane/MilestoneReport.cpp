@@ -27,7 +27,10 @@
 #include "save/SaveManager.h"
 #include "ui/info/save/SaveSlotListView.h"
 #include "ui/info/shop/ShopItemList.h"
+#include "ui/menu/cursors/TabbedPanelCursor.h"
 #include "ui/menu/shop/ShopScreen.h"
+#include "ui/menu/system/AnimatedTogglePanel.h"
+#include "ui/menu/system/SystemMenuLauncher.h"
 
 namespace runner {
 
@@ -37,7 +40,7 @@ namespace {
 const std::regex& MilestoneForm() {
   static const std::regex form(
       "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
-      "minigame (reel|dice) (win|lose)|save slot [0-9]+|ending");
+      "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|ending");
   return form;
 }
 
@@ -46,6 +49,14 @@ std::string Trimmed(const std::string& text) {
   if (begin == std::string::npos) return {};
   const size_t end = text.find_last_not_of(" \t\r");
   return text.substr(begin, end - begin + 1);
+}
+
+// A screen's name: its object's, without the clone mark and a trailing "Page".
+std::string ScreenName(const engine::GameObject& object) {
+  std::string name = object.name();
+  if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+  if (name.size() > 4 && name.ends_with("Page")) name.resize(name.size() - 4);
+  return name;
 }
 
 std::string Quoted(const MilestoneReport::Reached& m) {
@@ -121,7 +132,8 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
     if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
-                               "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, ending)");
+                               "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
+                               "ending)");
     expected.push_back(text);
   }
   return expected;
@@ -202,7 +214,26 @@ void MilestoneReport::AfterFrame() {
   WatchReel();
   WatchDice();
   WatchSave();
+  WatchScreens();
   WatchEnding();
+}
+
+// The screens shown after the frame: the system menu, the pages of its paged panel and the panels
+// of its tabs. A screen is opened when it shows where it did not after the frame before.
+void MilestoneReport::WatchScreens() {
+  std::vector<const void*> shown;
+  const auto look = [&](const engine::Ref<engine::GameObject>& object) {
+    if (!object || !object->activeInHierarchy()) return;
+    shown.push_back(object.get());
+    if (std::find(screensShown_.begin(), screensShown_.end(), object.get()) == screensShown_.end())
+      Reach("screen " + ScreenName(*object) + " opened");
+  };
+  for (const auto& launcher : engine::Object::FindObjectsOfType<orvane::SystemMenuLauncher>()) look(launcher->MenuInstance);
+  for (const auto& panel : engine::Object::FindObjectsOfType<orvane::AnimatedTogglePanel>())
+    for (const auto& page : panel->Pages) look(page.Root);
+  for (const auto& tabs : engine::Object::FindObjectsOfType<orvane::TabbedPanelCursor>())
+    for (const auto& tab : tabs->Panels) look(tab);
+  screensShown_ = std::move(shown);
 }
 
 // A battle whose table has units: begun when the context turns busy, won when it is no longer

@@ -1,7 +1,8 @@
 #pragma once
 // The runner's milestone timeline: each milestone of the play as it is reached, with its frame
 // (scene switches, events started and finished, a field battle begun and won, a shop purchase, a
-// food eaten, the reel and dice results, a save written through the save screen, the ending). When
+// food eaten, the reel and dice results, a save written through the save screen, a menu screen
+// opened, the ending). When
 // the input script X.txt has a sibling X.milestones, every milestone listed there must be reached
 // in that order by the last frame (docs/play-through.md).
 #include <cstdint>
@@ -76,6 +77,7 @@ class MilestoneReport {
   void WatchDice();
   void ReachDiceResult(const orvane::DiceGambleGame& game);
   void WatchSave();
+  void WatchScreens();
   void WatchEnding();
 
   std::optional<std::vector<std::string>> expected_;
@@ -110,6 +112,8 @@ class MilestoneReport {
   int endingShownFrame_ = -1;
   std::string endingScene_;
   bool endingReached_ = false;
+  // The screens shown after the last frame.
+  std::vector<const void*> screensShown_;
 };
 
 // The map id a save holds, -1 without one.

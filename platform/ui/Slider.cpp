@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "engine/math/Mathf.h"
@@ -17,6 +18,18 @@ using engine::Mathf;
 using engine::Vector2;
 
 Slider::Slider() = default;
+
+void Slider::Awake() {
+  Selectable::Awake();
+  for (const PersistentCall& call : calls_) {
+    onValueChanged_.AddPersistentListener(
+        [target = call.target, method = call.method](float value) {
+          if (target && !target->ReceiveMessage(method, std::any(value)))
+            engine::Debug::LogError("Slider: " + target->name() + " has no message " + method, target.get());
+        },
+        call.method);
+  }
+}
 
 void Slider::set_minValue(float v) {
   if (minValue_ == v) return;

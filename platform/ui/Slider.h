@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "ui/Button.h"
 #include "ui/Selectable.h"
 #include "ui/UnityEvent.h"
 
@@ -13,6 +16,8 @@ namespace ui {
 class RectTransform;
 
 // A value between minValue and maxValue (whole numbers on request), shown by a fill and a handle.
+// The calls of its "onValueChanged" field become the event's persistent listeners when it wakes, each
+// sent the new value; one the target has no message for logs an error.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:
   static void DescribeFields(engine::Fields<Slider>& f);
@@ -50,6 +55,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnDrag(PointerEventData& eventData) override;
   void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
   void OnEnable() override;
+  void Awake() override;
 
  protected:
   virtual void Set(float input, bool sendCallback);
@@ -66,6 +72,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool wholeNumbers_ = false;
   Direction direction_ = Direction::LeftToRight;
   UnityEvent<float> onValueChanged_;
+  std::vector<PersistentCall> calls_;
   engine::Ref<RectTransform> fillRect_, handleRect_;
 };
 

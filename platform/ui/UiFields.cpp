@@ -126,7 +126,7 @@ void ToggleGroup::DescribeFields(engine::Fields<ToggleGroup>& f) { f("allowSwitc
 void Slider::DescribeFields(engine::Fields<Slider>& f) {
   f.Base<Selectable>()("minValue", &Slider::minValue_)("maxValue", &Slider::maxValue_)(
       "wholeNumbers", &Slider::wholeNumbers_)("value", &Slider::value_)("direction", &Slider::direction_)(
-      "fillRect", &Slider::fillRect_)("handleRect", &Slider::handleRect_);
+      "fillRect", &Slider::fillRect_)("handleRect", &Slider::handleRect_)("onValueChanged", &Slider::calls_);
 }
 
 void Scrollbar::DescribeFields(engine::Fields<Scrollbar>& f) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +44,11 @@ void ColourListCursor::Select(const engine::Ref<engine::GameObject>& item) {
         lit_ = entry;
         Tint(lit_, SelectedColour);
     }
+}
+
+void ColourListCursor::DescribeFields(engine::Fields<ColourListCursor>& f) {
+    using C = ColourListCursor;
+    f.Base<MenuCursorBase>()("Entries", &C::Entries)("SelectedColour", &C::SelectedColour)("NormalColour", &C::NormalColour);
 }
 
 }  // namespace orvane

@@ -31,6 +31,8 @@ public:
     // Opening only binds the input.
     void OnEnable() override { BindInput(); }
 
+    static void DescribeFields(engine::Fields<ColourListCursor>& f);
+
 private:
     void Tint(const engine::Ref<CursorTargetHighlight>& entry, const engine::Color& colour) const;
 

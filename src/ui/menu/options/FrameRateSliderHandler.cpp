@@ -18,6 +18,10 @@ void FrameRateSliderHandler::OnValueChanged(float value) {
     if (Label) Label->set_text(std::to_string(rate));
 }
 
+void FrameRateSliderHandler::RegisterMessages(engine::MessageTable<FrameRateSliderHandler>& m) {
+    m.Add("OnValueChanged", &FrameRateSliderHandler::OnValueChanged);
+}
+
 void FrameRateSliderHandler::DescribeFields(engine::Fields<FrameRateSliderHandler>& f) {
     f("Label", &FrameRateSliderHandler::Label);
 }

@@ -6,6 +6,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace ui {
@@ -23,6 +25,7 @@ public:
     void OnValueChanged(float value);
 
     static void DescribeFields(engine::Fields<FrameRateSliderHandler>& f);
+    static void RegisterMessages(engine::MessageTable<FrameRateSliderHandler>& m);
 };
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include "ui/menu/system/CursorTargetHighlight.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/ArrayFieldValue.h"
+#include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 
 #include <algorithm>
@@ -103,6 +105,12 @@ void OptionsCursor::Focus(const engine::Ref<CursorTargetHighlight>& row, bool on
     else
         row->OnDeselect();
     row->SetBehavioursEnabled(on);
+}
+
+void OptionsCursor::DescribeFields(engine::Fields<OptionsCursor>& f) {
+    using C = OptionsCursor;
+    f.Base<MenuCursorBase>()("RowRefs", &C::RowRefs)("HintA", &C::HintA)("ScrollView", &C::ScrollView)(
+        "Layout", &C::Layout)("HintB", &C::HintB);
 }
 
 }  // namespace orvane

@@ -50,6 +50,8 @@ public:
     // the content is no taller than the view.
     void ScrollToRow(int32_t index);
 
+    static void DescribeFields(engine::Fields<OptionsCursor>& f);
+
     void Awake() override { BuildRows(); }
     void Start() override;
     void OnEnable() override;

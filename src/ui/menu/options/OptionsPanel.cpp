@@ -17,6 +17,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/ArrayFieldValue.h"
+#include "engine/serialization/Fields.h"
 #include "task/Task.h"
 #include "ui/Slider.h"
 #include "ui/tmp/TMP_Text.h"
@@ -107,6 +109,14 @@ void OptionsPanel::RefreshAll() {
     ShowLevel(FrameRateRow, model->FrameRate->Value(), false);
     if (VSyncRow) VSyncRow->ShowValue(model->VSync->Value());
     if (LastRow) LastRow->RefreshLabels();
+}
+
+void OptionsPanel::DescribeFields(engine::Fields<OptionsPanel>& f) {
+    using P = OptionsPanel;
+    f("LevelRows", &P::LevelRows)("SpareRow", &P::SpareRow)("ChoiceRowA", &P::ChoiceRowA)("ChoiceRowB", &P::ChoiceRowB)(
+        "SpeedRow", &P::SpeedRow)("ResolutionRow", &P::ResolutionRow)("FullScreenRow", &P::FullScreenRow)(
+        "FrameRateRow", &P::FrameRateRow)("VSyncRow", &P::VSyncRow)("LastRow", &P::LastRow)("Cursor", &P::Cursor)(
+        "MenuCursor", &P::MenuCursor);
 }
 
 }  // namespace orvane

@@ -13,6 +13,11 @@ template <class T>
 class Task;
 }  // namespace task
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace orvane {
 
 class MenuCursorBase;
@@ -54,6 +59,8 @@ public:
     // 11 full screen; other kinds nothing.
     void SetRowEnabled(int32_t kind, bool enabled);
     void RefreshAll();
+
+    static void DescribeFields(engine::Fields<OptionsPanel>& f);
 
     void OnEnable() override;
     // The commit is skipped when the settings model or the asset manager is gone (shutting down).

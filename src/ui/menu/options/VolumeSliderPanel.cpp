@@ -30,6 +30,15 @@ void VolumeSliderPanel::Write(std::size_t index, float value) {
     if (index < Labels.size() && Labels[index]) Labels[index]->set_text(std::to_string(property->Value()));
 }
 
+void VolumeSliderPanel::RegisterMessages(engine::MessageTable<VolumeSliderPanel>& m) {
+    m.Add("OnChannel3Changed", &VolumeSliderPanel::OnChannel3Changed)
+        .Add("OnChannel2Changed", &VolumeSliderPanel::OnChannel2Changed)
+        .Add("OnChannel6Changed", &VolumeSliderPanel::OnChannel6Changed)
+        .Add("OnChannel8Changed", &VolumeSliderPanel::OnChannel8Changed)
+        .Add("OnChannel1Changed", &VolumeSliderPanel::OnChannel1Changed)
+        .Add("OnChannel9Changed", &VolumeSliderPanel::OnChannel9Changed);
+}
+
 void VolumeSliderPanel::DescribeFields(engine::Fields<VolumeSliderPanel>& f) {
     f("Labels", &VolumeSliderPanel::Labels);
 }

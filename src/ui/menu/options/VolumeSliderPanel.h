@@ -8,6 +8,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace ui {
@@ -33,6 +35,7 @@ public:
     void OnChannel9Changed(float value);
 
     static void DescribeFields(engine::Fields<VolumeSliderPanel>& f);
+    static void RegisterMessages(engine::MessageTable<VolumeSliderPanel>& m);
 
 private:
     void Write(std::size_t index, float value);

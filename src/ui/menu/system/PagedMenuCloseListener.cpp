@@ -3,6 +3,7 @@
 #include "ui/menu/system/AnimatedTogglePanel.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::PagedMenuCloseListener, PagedMenuCloseListener)
 
@@ -18,6 +19,10 @@ void PagedMenuCloseListener::Close() {
     if (!CloseFlag()) return;
     if (Panel) Panel->FocusPage();
     MenuCloseListener::Close();
+}
+
+void PagedMenuCloseListener::DescribeFields(engine::Fields<PagedMenuCloseListener>& f) {
+    f.Base<MenuCloseListener>()("Panel", &PagedMenuCloseListener::Panel);
 }
 
 }  // namespace orvane

@@ -16,6 +16,8 @@ public:
 
     void OnMenuAction(const CallbackContext& context) override;
     void Close() override;
+
+    static void DescribeFields(engine::Fields<PagedMenuCloseListener>& f);
 };
 
 }  // namespace orvane

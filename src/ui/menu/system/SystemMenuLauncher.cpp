@@ -87,7 +87,8 @@ void SystemMenuLauncher::Adopt(const engine::Ref<engine::GameObject>& instance) 
     }
     instance->transform()->set_localPosition(engine::Vector3::zero());
     instance->transform()->set_localScale(engine::Vector3::one());
-    MenuPanel = instance->GetComponent<AnimatedTogglePanel>();
+    // The pages may sit on a child of the root, where an open's direct mode reaches them.
+    MenuPanel = instance->GetComponentInChildren<AnimatedTogglePanel>(true);
 }
 
 void SystemMenuLauncher::CreateMenu() {

@@ -11,6 +11,10 @@
 
 #include "src/ui/menu/OptionsFixture.h"
 
+#include "boot/settings/SystemSettingsModel.h"
+#include "engine/serialization/PrefabFile.h"
+#include "ui/menu/system/CursorTargetHighlight.h"
+
 #include "ui/LayoutGroup.h"
 #include "ui/RectTransform.h"
 #include "ui/ScrollRect.h"
@@ -215,6 +219,43 @@ TEST_F(OptionsScreenTest, TheLevelPanelTruncatesAndShowsFiveLevels) {
     EXPECT_EQ(levels->Sliders[4]->value(), static_cast<float>(Model()->Channel1Volume->Value()));
     levels->CommitInBackground();
     ASSERT_TRUE(StepWithWorkersUntil([this] { return ReadBack()->Channel9Volume == 12; }, 60));
+}
+
+// Content fills the screen: the cursor's fifteen row references and the panel's six level rows (lists
+// of at most that many), and a slider's value-change calls reach the volume handler, which writes
+// the model.
+TEST_F(OptionsScreenTest, TheScreenAndItsSlidersAreFilledFromContent) {
+    const auto parse = [](const std::string& refs) {
+        return engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "Options", "components": [
+            {"type": "VolumeSliderPanel", "id": 2},
+            {"type": "OptionsCursor", "id": 3, "enabled": false, "fields": {"RowRefs": )" + refs + R"(}},
+            {"type": "OptionsPanel", "id": 4, "enabled": false, "fields": {"LevelRows": [{"ref": 11}], "Cursor": {"ref": 3}}}],
+          "children": [{"id": 5, "name": "Row", "components": [
+            {"type": "CursorTargetHighlight", "id": 10},
+            {"type": "OptionRowRepeat", "id": 11, "enabled": false, "fields": {"Slider": {"ref": 12}}},
+            {"type": "Slider", "id": 12, "fields": {"maxValue": 150, "wholeNumbers": true,
+              "onValueChanged": [{"target": {"ref": 2}, "method": "OnChannel3Changed"}]}}]}]}})",
+                                         "options.prefab.json");
+    };
+    const auto parsed = parse(R"([{"ref": 10}, null, {"ref": 10}])");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok());
+    const auto object = engine::Object::Instantiate(Ref<GameObject>(parsed.prefab.get()));
+    const auto cursor = object->GetComponent<OptionsCursor>();
+    const auto panel = object->GetComponent<OptionsPanel>();
+    const auto row = object->GetComponentInChildren<orvane::CursorTargetHighlight>();
+    EXPECT_EQ(cursor->RowRefs[0], row);
+    EXPECT_FALSE(cursor->RowRefs[1]);
+    EXPECT_EQ(cursor->RowRefs[2], row);
+    EXPECT_FALSE(cursor->RowRefs[14]) << "references the list leaves out stay empty";
+    EXPECT_EQ(panel->LevelRows[0], object->GetComponentInChildren<orvane::OptionRowRepeat>(true));
+    EXPECT_EQ(panel->Cursor, cursor);
+
+    object->GetComponentInChildren<ui::Slider>()->set_value(42.0f);
+    EXPECT_EQ(Model()->Channel3Volume->Value(), 42);
+
+    std::string sixteen = "[";
+    for (int i = 0; i < 16; ++i) sixteen += std::string(i ? ", " : "") + R"({"ref": 10})";
+    EXPECT_FALSE(parse(sixteen + "]").report.ok()) << "more references than the cursor has";
 }
 
 }  // namespace options_screen_test

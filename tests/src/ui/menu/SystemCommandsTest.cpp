@@ -4,6 +4,7 @@
 // the settings commits that overlap on the one system-save file.
 #include "ui/menu/system/QuitSequence.h"
 #include "ui/menu/system/ReturnToTitle.h"
+#include "ui/menu/system/SystemMenuCommands.h"
 
 #include "boot/scenes/SceneDirector.h"
 #include "field/objects/SceneNamedObjectRegistry.h"
@@ -17,6 +18,7 @@
 
 #include "addressables/Addressables.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "task/ThreadPool.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,22 @@ TEST_F(SystemCommandsTest, ReturnToTitleWhileTheDirectorIsBusyTearsNothingDown) 
     EXPECT_THROW(orvane::ReturnToTitle::Run(), std::logic_error);
     EXPECT_EQ(GlobalGameState::Hud(), hud);
     EXPECT_TRUE(GlobalGameState::IsPlayTimerRunning());
+}
+
+// The menu reaches both by name through the commands component: a switch refused while another runs is
+// logged (the button's click does not throw) and tears nothing down; quitting runs on the component.
+TEST_F(SystemCommandsTest, TheMenuCommandsReachBothByName) {
+    auto commands = GameObject::Create("SystemPage")->AddComponent<orvane::SystemMenuCommands>();
+    EXPECT_TRUE(commands->ReceiveMessage("Quit", {}));
+    EXPECT_TRUE(orvane::InputHub::HasLock(orvane::InputLock::Block));
+    EXPECT_TRUE(StepWithWorkersUntil([] { return engine::Application::isQuitting(); }, 120));
+
+    auto hud = GameObject::Create("Hud")->AddComponent<orvane::HudRoot>();
+    orvane::SceneDirector::Instance()->SwitchScene({"Title", nullptr, "", "", ""});
+    engine::Debug::ClearCaptured();
+    EXPECT_TRUE(commands->ReceiveMessage("ReturnToTitle", {}));
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "SystemMenuCommands: the title could not be reached"));
+    EXPECT_EQ(GlobalGameState::Hud(), hud);
 }
 
 // A commit read from the model before a newer one was written: whichever is written first, the

@@ -11,6 +11,7 @@
 #include "src/ui/menu/cursors/MenuCursorFixture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/serialization/PrefabFile.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -144,6 +145,22 @@ TEST_F(MenuCursorsTest, ColourListLightsOneEntryAndReportsMissingOnes) {
 
     cursor->set_enabled(false);
     EXPECT_EQ(items[2]->Label->color(), normal);
+}
+
+// Content names the entries and their two colours.
+TEST_F(MenuCursorsTest, ColourListTakesItsEntriesAndColoursFromContent) {
+    auto parsed = engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "List", "components": [
+        {"type": "ColourListCursor", "fields": {"Entries": [{"ref": 3}], "SelectedColour": [1, 0, 0, 1],
+                                                "NormalColour": [0, 0, 1, 1], "DefaultItem": {"ref": 2}}}],
+      "children": [{"id": 2, "name": "Entry", "components": [{"type": "CursorTargetHighlight", "id": 3}]}]}})",
+                                            "list.prefab.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok());
+    const Ref<GameObject> prefab(parsed.prefab.get());
+    const auto cursor = prefab->GetComponent<ColourListCursor>();
+    ASSERT_EQ(cursor->Entries.size(), 1u);
+    EXPECT_EQ(cursor->Entries[0], prefab->GetComponentInChildren<orvane::CursorTargetHighlight>(true));
+    EXPECT_EQ(cursor->SelectedColour, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(cursor->NormalColour, (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(MenuCursorsTest, AnEmptyColourListBindsButSelectsNothing) {

@@ -19,6 +19,7 @@
 #include "src/ui/menu/OptionsFixture.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/serialization/PrefabFile.h"
 #include "ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,24 @@ TEST_F(MenuCloseListenerTest, ThePagedVariantReturnsToPageLevelBeforeItCloses) {
     engine::Debug::ClearCaptured();
     panel->FocusPage();
     EXPECT_TRUE(engine::Debug::Contains(engine::LogType::Error, "AnimatedTogglePanel: no page 3"));
+}
+
+// Both variants are filled from content: the menu object and the inner panel or cursor they return to.
+TEST_F(MenuCloseListenerTest, TheVariantsTakeTheirFieldsFromContent) {
+    auto parsed = engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "Menu", "components": [
+        {"type": "AnimatedTogglePanel", "id": 2}, {"type": "TabbedPanelCursor", "id": 3},
+        {"type": "PagedMenuCloseListener", "fields": {"MenuObject": {"ref": 1}, "Panel": {"ref": 2}}},
+        {"type": "TabbedMenuCloseListener", "fields": {"MenuObject": {"ref": 1}, "Cursor": {"ref": 3}}}]}})",
+                                            "menu.prefab.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok());
+    const Ref<GameObject> prefab(parsed.prefab.get());
+    const auto paged = prefab->GetComponent<orvane::PagedMenuCloseListener>();
+    const auto tabbed = prefab->GetComponent<orvane::TabbedMenuCloseListener>();
+    ASSERT_TRUE(paged && tabbed);
+    EXPECT_EQ(paged->MenuObject, prefab);
+    EXPECT_EQ(paged->Panel, prefab->GetComponent<orvane::AnimatedTogglePanel>());
+    EXPECT_EQ(tabbed->MenuObject, prefab);
+    EXPECT_EQ(tabbed->Cursor, prefab->GetComponent<orvane::TabbedPanelCursor>());
 }
 
 // The event player with a log panel over an empty backlog.

@@ -12,6 +12,8 @@
 #include "presentation/assets/AssetManager.h"
 #include "presentation/time/WorldPauseController.h"
 #include "ui/hud/HudCanvasPanel.h"
+#include "ui/menu/cursors/TabbedPanelCursor.h"
+#include "ui/menu/pages/AnimatedScrollList.h"
 #include "ui/menu/system/AnimatedTogglePanel.h"
 #include "ui/menu/system/MenuCloseListener.h"
 
@@ -89,20 +91,16 @@ protected:
             count += listener->gameObject()->name().find(SystemMenuLauncher::MenuPrefabName) == 0;
         return count;
     }
-    // The bundled menu hosts its screens without paged panels: the menu made here gets a panel of its
-    // own at the root, found as the launcher's creation finds it, and two child panels.
+    // The bundled menu's pages are a child panel (the launcher's menu panel); the menu made here gets
+    // a panel of its own at the root, which an open's direct mode does not reach.
     void CreateMenuWithPanels() {
         launcher->CreateMenu();
-        const auto root = launcher->MenuInstance;
-        root->AddComponent<AnimatedTogglePanel>();
-        for (const char* name : {"PageA", "PageB"}) {
-            auto child = GameObject::Create(name);
-            child->transform()->SetParent(root->transform().get());
-            child->AddComponent<AnimatedTogglePanel>();
-        }
-        launcher->MenuPanel = root->GetComponent<AnimatedTogglePanel>();
+        ASSERT_TRUE(launcher->MenuPanel);
+        EXPECT_NE(launcher->MenuPanel->gameObject(), launcher->MenuInstance);
+        rootPanel = launcher->MenuInstance->AddComponent<AnimatedTogglePanel>();
     }
 
+    engine::Ref<AnimatedTogglePanel> rootPanel;
     inputsys::Keyboard* keys = nullptr;
     engine::Ref<orvane::HudCanvasPanel> panel;
     engine::Ref<ui::Canvas> canvas;
@@ -123,7 +121,7 @@ TEST_F(SystemMenuLauncherTest, OverlappingLoadsMakeOneMenuUnderTheCanvas) {
     EXPECT_EQ(launcher->MenuInstance->transform()->parent().get(), canvas->transform().get());
     EXPECT_EQ(canvas->sortingOrder(), SystemMenuLauncher::CanvasSortingOrder);
     EXPECT_EQ(canvas->worldCamera(), launcher->Camera);
-    EXPECT_EQ(launcher->MenuPanel, launcher->MenuInstance->GetComponent<AnimatedTogglePanel>());
+    EXPECT_EQ(launcher->MenuPanel, launcher->MenuInstance->GetComponentInChildren<AnimatedTogglePanel>(true));
 
     // A synchronous creation while a load runs: the load lets its instance go.
     launcher->ReleaseMenu();
@@ -252,9 +250,10 @@ TEST_F(SystemMenuLauncherTest, TheSecondaryButtonOpensInDirectModeUnlessShiftIsH
     Tap((*keys)[inputsys::Key::M]);
     ASSERT_TRUE(Opened());
     const auto children = ChildPanels();
-    ASSERT_EQ(children.size(), 2u);
-    for (const auto& child : children) EXPECT_TRUE(child->DirectMode);
-    EXPECT_FALSE(launcher->MenuPanel->DirectMode) << "the root's own panel is not a child";
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0], launcher->MenuPanel);
+    EXPECT_TRUE(launcher->MenuPanel->DirectMode);
+    EXPECT_FALSE(rootPanel->DirectMode) << "the root's own panel is not a child";
     EXPECT_TRUE(InputHub::HasLock(InputLock::Ui));
 }
 
@@ -276,6 +275,44 @@ TEST_F(SystemMenuLauncherTest, ALostGamepadOpensTheMenuExceptDuringAnEvent) {
     EXPECT_FALSE(Opened());
     launcher->OnOverlayChanged(true);
     EXPECT_TRUE(Opened());
+}
+
+// The bundled menu: a carousel of seven entries over one page each, the system page's tabs at entry
+// 6 (one step back from the first), entries 3 and 4 stepped over at milestone level 1, and cancel
+// closing it with the world running again.
+TEST_F(SystemMenuLauncherTest, TheBundledMenuPagesThroughItsCarouselAndClosesOnCancel) {
+    Tap(pad->startButton());
+    ASSERT_TRUE(Opened());
+    const auto carousel = launcher->MenuInstance->GetComponentInChildren<orvane::AnimatedScrollList>();
+    ASSERT_TRUE(carousel && launcher->MenuPanel);
+    EXPECT_EQ(carousel->ItemEntries(), (std::vector<int32_t>{6, 0, 1, 2, 3, 4, 5, 6, 0}));
+    EXPECT_TRUE(Paused());
+    const auto pageShown = [&](const char* name) {
+        for (const auto& page : launcher->MenuPanel->Pages)
+            if (page.Root && page.Root->name() == name) return page.Root->activeInHierarchy();
+        return false;
+    };
+    EXPECT_TRUE(pageShown("StatusPage"));
+    const auto step = [&](inputsys::ButtonControl& button, const char* page) {
+        Tap(button);
+        return Player::RunUntil([&] { return !launcher->MenuPanel->WaitingForCarousel() && pageShown(page); }, 60);
+    };
+    ASSERT_TRUE(step(pad->leftShoulder(), "SystemPage"));
+    EXPECT_EQ(carousel->CurrentIndex(), 6);
+    EXPECT_FALSE(pageShown("StatusPage"));
+    const auto tabs = launcher->MenuInstance->GetComponentInChildren<orvane::TabbedPanelCursor>();
+    ASSERT_TRUE(tabs);
+    EXPECT_TRUE(tabs->isActiveAndEnabled());
+    ASSERT_TRUE(step(pad->rightShoulder(), "StatusPage"));
+    ASSERT_TRUE(step(pad->rightShoulder(), "QuestsPage"));
+    ASSERT_TRUE(step(pad->rightShoulder(), "WorldChartPage"));
+    ASSERT_TRUE(step(pad->rightShoulder(), "TutorialsPage")) << "the locked codices are stepped over";
+    EXPECT_EQ(carousel->CurrentIndex(), 5);
+
+    Tap(pad->buttonEast());
+    EXPECT_FALSE(Opened());
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(InputHub::HasLock(InputLock::Ui));
 }
 
 }  // namespace system_menu_launcher_test
