@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Components.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "engine/serialization/Serialization.h"
 
 using namespace engine;
@@ -195,4 +196,40 @@ TEST(Fields, ADataAssetClonesThroughItsFields) {
   EXPECT_NE(copy, t);
   EXPECT_FLOAT_EQ(copy->gravity, 1.25f);
   EXPECT_EQ(copy->names, t->names);
+}
+
+namespace {
+
+// A component with a fixed-size array of references.
+struct Quartet : engine::MonoBehaviour {
+  std::array<Ref<Transform>, 2> ends;
+  static void DescribeFields(Fields<Quartet>& f) { f("ends", &Quartet::ends); }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE_NAMED(Quartet, FieldsTestQuartet)
+
+TEST(Fields, AFixedSizeArrayReadsItsSizeOnlyAndRemapsInAClone) {
+  auto root = GameObject::Create("Root");
+  auto hand = GameObject::Create("Hand");
+  hand->transform()->SetParent(root->transform());
+  auto q = root->AddComponent<Quartet>();
+  q->ends = {hand->transform(), Ref<Transform>()};
+  auto clone = Object::Instantiate(q);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->ends[0], clone->transform()->GetChild(0));
+  EXPECT_FALSE(clone->ends[1]);
+
+  for (const char* bad : {R"({"ends": [null]})", R"({"ends": [null, null, null]})", R"({"ends": 3})"}) {
+    ReadContext c("bad.json");
+    Serialization::ReadFields(*q, Json::parse(bad), c);
+    ASSERT_EQ(c.errors.size(), 1u) << bad;
+    EXPECT_NE(c.errors[0].find("ends: expected an array of the field's fixed size"), std::string::npos) << c.errors[0];
+    EXPECT_EQ(q->ends[0], hand->transform()) << "the field keeps its value";
+  }
+  ReadContext c("good.json");
+  Serialization::ReadFields(*q, Json::parse(R"({"ends": [null, null]})"), c);
+  EXPECT_TRUE(c.errors.empty());
+  EXPECT_FALSE(q->ends[0]);
 }
