@@ -110,6 +110,25 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
                              "AnimationOneShot", "BodyStatusPanel", "StatCompareBinder"})
       EXPECT_TRUE(made(type)) << type;
   }
+  {
+    SCOPED_TRACE("notices, icons and markers");
+    // The hound's battle stacks its defeat counter (none defeated of two) and takes it down again.
+    const auto begun = out.find("milestone: battle begun"), notice = out.find("hud: battle notices 'Defeated 0/2'");
+    ASSERT_NE(notice, std::string::npos) << out;
+    EXPECT_LT(begun, notice);
+    EXPECT_NE(out.find("hud: battle notices none", notice), std::string::npos);
+    // The road plays on a keyboard: the switch prompt shows its keyboard variant.
+    EXPECT_NE(out.find("hud: switch prompt keyboard variant, device Keyboard"), std::string::npos) << out;
+    // Placed in the HUD and made with it; the road raises no objective, item effect, quest cut-in or
+    // target lock for them to show.
+    for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
+                             "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
+                             "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
+                             "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner",
+                             "BattleNotice"})
+      EXPECT_TRUE(made(type)) << type;
+    EXPECT_NE(out.find("hud: guide marker hidden, exit marker hidden, arrow hidden"), std::string::npos) << out;
+  }
 }
 
 }  // namespace runner_hud_test
