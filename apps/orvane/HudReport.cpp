@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IFloatRange.h"
@@ -17,6 +18,7 @@
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/hud/gauges/FullChargeGauge.h"
+#include "field/area/AreaDefinitionAsset.h"
 #include "ui/hud/guide/DirectionArrowModel.h"
 #include "ui/hud/guide/ObjectiveTargetModel.h"
 #include "ui/hud/guide/RouteExitModel.h"
@@ -90,16 +92,12 @@ HudReport::HudReport() : subscriptions_(std::make_unique<Subscriptions>()) {
 
 HudReport::~HudReport() { subscriptions_->all.Dispose(); }
 
-void HudReport::Print(const std::string& key, const std::string& text) {
-  for (auto& [k, t] : last_)
-    if (k == key) {
-      if (t == text) return;
-      t = text;
-      std::printf("hud: %s at frame %d\n", text.c_str(), engine::Time::frameCount());
-      return;
-    }
-  last_.emplace_back(key, text);
-  std::printf("hud: %s at frame %d\n", text.c_str(), engine::Time::frameCount());
+void HudReport::Print(const std::string& key, const std::string& text, const std::string& detail) {
+  const auto it = std::find_if(last_.begin(), last_.end(), [&](const auto& entry) { return entry.first == key; });
+  if (it != last_.end() && it->second == text) return;
+  if (it != last_.end()) it->second = text;
+  else last_.emplace_back(key, text);
+  std::printf("hud: %s%s at frame %d\n", text.c_str(), detail.c_str(), engine::Time::frameCount());
 }
 
 void HudReport::AfterFrame() {
@@ -134,7 +132,14 @@ void HudReport::AfterFrame() {
     const bool arrow = guide->ArrowWindow && guide->ArrowWindow->activeSelf();
     const int direction = guide->ArrowModel ? guide->ArrowModel->Direction.Value() : 0;
     text += arrow ? std::string(", arrow ") + (direction < 0 ? "left" : "right") : ", arrow hidden";
-    Print("guide", text);
+    // What the arrow points at when neither marker has a goal: the area's pending event point.
+    const auto area = orvane::GlobalGameState::CurrentArea();
+    const auto point = area && !exit && !goal ? area->FindPendingEventObject() : engine::Ref<engine::GameObject>();
+    std::string detail;
+    if (arrow && point)
+      detail = " (event point at x " + Fixed(point->transform()->position().x) + ", player at x " +
+               Fixed(orvane::DirectionArrowModel::PlayerX()) + ")";
+    Print("guide", text, detail);
   }
   // Each effect popup once, with its text; the meal notice, the banner and the battle notices.
   for (const auto& popup : engine::Object::FindObjectsOfType<orvane::EffectPopup>(false)) {

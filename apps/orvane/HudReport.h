@@ -24,8 +24,9 @@ class HudReport {
   void AfterFrame();
 
  private:
-  // Prints the line under the key when it differs from the last one printed under it.
-  void Print(const std::string& key, const std::string& text);
+  // Prints the line (with the detail after it) when its text differs from the last one printed
+  // under the key.
+  void Print(const std::string& key, const std::string& text, const std::string& detail = {});
 
   std::vector<std::pair<std::string, std::string>> last_;
   // The effect popups already told, by instance id.

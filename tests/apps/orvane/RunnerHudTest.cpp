@@ -81,6 +81,27 @@ void CheckStatComparison(const std::string& out) {
   EXPECT_NE(out.find("hud: body status panel hidden"), std::string::npos) << "hidden once the body is taken";
 }
 
+// The elder names the gambler as the objective: the banner shows it, and in the forest the arrow
+// points at the gambler's event point from where the player stands (right at or left of it, left past
+// it), hidden while his event plays.
+void CheckGuide(const std::string& out) {
+  const auto banner = out.find("hud: banner 'Find the gambler in the forest ");
+  EXPECT_NE(banner, std::string::npos) << out;
+  const auto lines = Lines(out, "hud: guide marker hidden, exit marker hidden, arrow (left|right) \\(event point at x "
+                                "([0-9.-]+), player at x ([0-9.-]+)\\) at frame");
+  ASSERT_GE(lines.size(), 2u) << out;
+  bool left = false, right = false;
+  for (const auto& m : lines) {
+    const bool rightward = std::stof(m[2]) >= std::stof(m[3]);
+    EXPECT_EQ(m[1] == "right", rightward) << m[0];
+    (rightward ? right : left) = true;
+  }
+  EXPECT_TRUE(left && right) << out;
+  const auto gambler = out.find("milestone: event ForestGambler started");
+  EXPECT_LT(out.find("arrow right (event point", out.find("milestone: scene Forest_Night")), gambler);
+  EXPECT_NE(out.find("arrow hidden", out.rfind("arrow right (event point", gambler)), std::string::npos);
+}
+
 class RunnerHudTest : public support::RunnerFolderTest {
  protected:
   RunnerHudTest() : RunnerFolderTest("orvane-runner-hud-") {}
@@ -119,15 +140,15 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     EXPECT_NE(out.find("hud: battle notices none", notice), std::string::npos);
     // The road plays on a keyboard: the switch prompt shows its keyboard variant.
     EXPECT_NE(out.find("hud: switch prompt keyboard variant, device Keyboard"), std::string::npos) << out;
-    // Placed in the HUD and made with it; the road raises no objective, item effect, quest cut-in or
-    // target lock for them to show.
+    // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect,
+    // quest cut-in or target lock for some of them to show).
+    CheckGuide(out);
     for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
                              "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner",
                              "BattleNotice"})
       EXPECT_TRUE(made(type)) << type;
-    EXPECT_NE(out.find("hud: guide marker hidden, exit marker hidden, arrow hidden"), std::string::npos) << out;
   }
 }
 
