@@ -29,8 +29,11 @@
 #include "masterdata/tables/Combination.h"
 #include "rx/Disposable.h"
 #include "boot/gauges/HpGaugeBars.h"
+#include "flow/battle/BattleContext.h"
 #include "input/InputHub.h"
 #include "inputsys/InputDevice.h"
+#include "ui/hud/battle/TargetLockMarker.h"
+#include "ui/hud/battle/TargetLockMarkerSpawner.h"
 #include "ui/hud/battle/UnitGauge.h"
 #include "presentation/hud/TimedEffectIconList.h"
 #include "ui/hud/HudPopupSequencer.h"
@@ -68,6 +71,18 @@ engine::Ref<T> Shown() {
 
 std::string NameOf(const engine::Ref<orvane::CharacterBase>& character) {
   return character ? character->gameObject()->name() : "none";
+}
+
+// Who a character is on the road: the battle's unit, the active body, or its name.
+std::string RoleOf(const engine::Ref<orvane::CharacterBase>& character,
+                   const engine::Ref<orvane::CharacterComponent>& body) {
+  if (!character) return "none";
+  const auto battle = orvane::GlobalGameState::Battle();
+  if (battle)
+    for (const auto& unit : battle->GetUnits())
+      if (unit == character) return "the battle's unit " + NameOf(character);
+  if (body && body->gameObject() == character->gameObject()) return "the active body " + NameOf(character);
+  return NameOf(character);
 }
 
 }  // namespace
@@ -171,8 +186,17 @@ void HudReport::AfterFrame() {
     if (health && gauge->mainSlider)
       Print("unit gauge " + std::to_string(gauge->GetInstanceID()),
             "unit gauge " + Fixed(gauge->mainSlider->value()) + " of " + Fixed(gauge->mainSlider->maxValue()) +
-                ", unit " + gauge->unit->gameObject()->name() + " life " + std::to_string(health->Value()) + "/" +
+                ", unit " + NameOf(gauge->unit) + " life " + std::to_string(health->Value()) + "/" +
                 std::to_string(health->Maximum()));
+  }
+  // The target lock marker beside the locked target.
+  if (const auto spawner = Shown<orvane::TargetLockMarkerSpawner>()) {
+    const auto held = orvane::GameState::TargetHolder.Value();
+    const auto marker = spawner->marker;
+    Print("target lock", marker && marker->gameObject()->activeInHierarchy()
+                             ? "target lock marker over " + RoleOf(marker->target, body) + ", target held " +
+                                   RoleOf(held, body)
+                             : "target lock marker none, target held " + RoleOf(held, body));
   }
   // The timed effect icons of the active body, and the switch prompt's variant for the device.
   if (const auto list = Shown<orvane::TimedEffectIconList>())

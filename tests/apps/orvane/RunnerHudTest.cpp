@@ -138,15 +138,21 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     ASSERT_NE(notice, std::string::npos) << out;
     EXPECT_LT(begun, notice);
     EXPECT_NE(out.find("hud: battle notices none", notice), std::string::npos);
+    // The player's lock takes the hound, the battle's one unit: the marker shows over it, and goes with the
+    // battle.
+    const auto lock = out.find("hud: target lock marker over the battle's unit Body, target held the battle's unit Body");
+    ASSERT_NE(lock, std::string::npos) << out;
+    EXPECT_LT(begun, lock);
+    EXPECT_NE(out.find("hud: target lock marker none", lock), std::string::npos);
     // The road plays on a keyboard: the switch prompt shows its keyboard variant.
     EXPECT_NE(out.find("hud: switch prompt keyboard variant, device Keyboard"), std::string::npos) << out;
-    // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect,
-    // quest cut-in or target lock for some of them to show).
+    // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect or
+    // quest cut-in for some of them to show).
     CheckGuide(out);
     for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
-                             "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner",
+                             "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
                              "BattleNotice"})
       EXPECT_TRUE(made(type)) << type;
   }
