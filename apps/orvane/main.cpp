@@ -24,6 +24,7 @@
 
 #include "EventReport.h"
 #include "FieldReport.h"
+#include "HudReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
 #include "MilestoneReport.h"
@@ -343,6 +344,10 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::SaveLoadReport> saveLoad;
   if (inputScript && fs::path(opt.input).filename() == runner::SaveLoadReport::ScriptName)
     saveLoad = std::make_unique<runner::SaveLoadReport>();
+  // The HUD road's parts are told as they change.
+  std::unique_ptr<runner::HudReport> hud;
+  if (inputScript && fs::path(opt.input).filename() == runner::HudReport::ScriptName)
+    hud = std::make_unique<runner::HudReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
   // are logged and counted).
@@ -427,6 +432,7 @@ int Run(int argc, char** argv) {
     events.AfterFrame();
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
+    if (hud) hud->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);

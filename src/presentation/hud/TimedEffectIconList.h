@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "rx/Disposable.h"
 
+#include "engine/serialization/Fields.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +23,10 @@ class TimedEffectIconList : public engine::MonoBehaviour {
 public:
     engine::Ref<TimedEffectIcon> IconPrefab;
     int32_t MaxIcons = 20;
+
+    static void DescribeFields(engine::Fields<TimedEffectIconList>& f) {
+        f("IconPrefab", &TimedEffectIconList::IconPrefab)("MaxIcons", &TimedEffectIconList::MaxIcons);
+    }
 
     const std::vector<engine::Ref<engine::GameObject>>& Icons() const { return icons_; }
 

@@ -1,5 +1,7 @@
 #include "ui/hud/prompts/BodyStatusPanel.h"
 
+#include "engine/serialization/FixedArrayValue.h"
+
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
 #include "gameplay/CharacterStatus.h"
@@ -157,7 +159,7 @@ void BodyStatusPanel::ApplyDeviceIcon(inputsys::InputDevice* device) {
 
 void BodyStatusPanel::DescribeFields(engine::Fields<BodyStatusPanel>& f) {
     using P = BodyStatusPanel;
-    f("zeroStyle", &P::zeroStyle)("positiveStyle", &P::positiveStyle)("negativeStyle", &P::negativeStyle)(
+    f("statTexts", &P::statTexts)("statIcons", &P::statIcons)("zeroStyle", &P::zeroStyle)("positiveStyle", &P::positiveStyle)("negativeStyle", &P::negativeStyle)(
         "upSprite", &P::upSprite)("downSprite", &P::downSprite)("upFrame", &P::upFrame)("downFrame", &P::downFrame)(
         "bigUpSprite", &P::bigUpSprite)("totalUpSprite", &P::totalUpSprite)("bigDownSprite", &P::bigDownSprite)(
         "totalDownSprite", &P::totalDownSprite)("totalIcon", &P::totalIcon)("totalIconRect", &P::totalIconRect)(

@@ -3,7 +3,7 @@
 #include "ui/menu/system/CursorTargetHighlight.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/serialization/ArrayFieldValue.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "engine/serialization/Fields.h"
 #include "ui/RectTransform.h"
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/serialization/ArrayFieldValue.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "engine/serialization/Fields.h"
 #include "task/Task.h"
 #include "ui/Slider.h"

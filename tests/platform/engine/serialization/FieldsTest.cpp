@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Components.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "engine/serialization/Serialization.h"
 
 using namespace engine;
@@ -195,4 +196,45 @@ TEST(Fields, ADataAssetClonesThroughItsFields) {
   EXPECT_NE(copy, t);
   EXPECT_FLOAT_EQ(copy->gravity, 1.25f);
   EXPECT_EQ(copy->names, t->names);
+}
+
+namespace {
+
+// A component with a fixed-size array of references.
+struct Quartet : engine::MonoBehaviour {
+  std::array<Ref<Transform>, 2> ends;
+  static void DescribeFields(Fields<Quartet>& f) { f("ends", &Quartet::ends); }
+};
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE_NAMED(Quartet, FieldsTestQuartet)
+
+TEST(Fields, AFixedSizeArrayReadsAtMostItsSizeAndRemapsInAClone) {
+  auto root = GameObject::Create("Root");
+  auto hand = GameObject::Create("Hand");
+  hand->transform()->SetParent(root->transform());
+  auto q = root->AddComponent<Quartet>();
+  q->ends = {hand->transform(), Ref<Transform>()};
+  auto clone = Object::Instantiate(q);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->ends[0], clone->transform()->GetChild(0));
+  EXPECT_FALSE(clone->ends[1]);
+
+  const std::pair<const char*, const char*> bad[] = {{R"({"ends": [null, null, null]})", "an array of at most 2 items"},
+                                                     {R"({"ends": 3})", "an array"}};
+  for (const auto& [text, message] : bad) {
+    ReadContext c("bad.json");
+    Serialization::ReadFields(*q, Json::parse(text), c);
+    ASSERT_EQ(c.errors.size(), 1u) << text;
+    EXPECT_NE(c.errors[0].find(message), std::string::npos) << c.errors[0];
+    EXPECT_EQ(q->ends[0], hand->transform()) << "the field keeps its value";
+  }
+  // A shorter array sets its items and leaves the rest.
+  q->ends[1] = root->transform();
+  ReadContext c("good.json");
+  Serialization::ReadFields(*q, Json::parse(R"({"ends": [null]})"), c);
+  EXPECT_TRUE(c.errors.empty());
+  EXPECT_FALSE(q->ends[0]);
+  EXPECT_EQ(q->ends[1], root->transform());
 }

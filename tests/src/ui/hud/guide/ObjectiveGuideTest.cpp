@@ -398,7 +398,8 @@ TEST(ObjectiveGuide, StartRegistersMakesTheModelsAndTheTeardownEndsThem) {
     EXPECT_EQ(s.hud->objectiveGuideSlot, guide);
     EXPECT_EQ(s.manager->objectiveGuide, guide);
     EXPECT_TRUE(guide->TargetModel && guide->ExitModel);
-    EXPECT_FALSE(guide->ObjectiveWindow) << "the window names are not in the catalog";
+    EXPECT_TRUE(guide->ObjectiveWindow && guide->ExitWindow && guide->ArrowWindow) << "the bundled windows";
+    EXPECT_EQ(guide->ArrowWindow->transform()->parent(), guide->transform()) << "opened under the guide";
 
     guide->Dispose();
     EXPECT_TRUE(guide->TargetModel->Subscriptions.IsDisposed());

@@ -1,5 +1,6 @@
 #pragma once
 // A fixed-size array field: a JSON array of at most N items; the items it leaves out keep their value.
+// Included by the components that list such a field.
 #include <array>
 #include <cstddef>
 #include <string>

@@ -1,0 +1,229 @@
+#include "HudReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+#include "character/status/StatusSetup2.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/core/numeric/IFloatRange.h"
+#include "foundation/core/numeric/IIntRange.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
+#include "ui/hud/gauges/FullChargeGauge.h"
+#include "field/area/AreaDefinitionAsset.h"
+#include "ui/hud/guide/DirectionArrowModel.h"
+#include "ui/hud/guide/ObjectiveTargetModel.h"
+#include "ui/hud/guide/RouteExitModel.h"
+#include "ui/hud/parts/ObjectiveGuide.h"
+#include "ui/hud/gauges/PrimaryStatusGauge.h"
+#include "ui/hud/gauges/SecondaryStatusGauge.h"
+#include "foundation/state/GameState.h"
+#include "masterdata/tables/Combination.h"
+#include "rx/Disposable.h"
+#include "boot/gauges/HpGaugeBars.h"
+#include "flow/battle/BattleContext.h"
+#include "input/InputHub.h"
+#include "inputsys/InputDevice.h"
+#include "ui/hud/battle/TargetLockMarker.h"
+#include "ui/hud/battle/TargetLockMarkerSpawner.h"
+#include "ui/hud/battle/UnitGauge.h"
+#include "presentation/hud/TimedEffectIconList.h"
+#include "ui/hud/HudPopupSequencer.h"
+#include "ui/hud/prompts/DeviceVariantSwitch.h"
+#include "ui/hud/notices/FoodNameLabel.h"
+#include "ui/hud/notices/NotificationBanner.h"
+#include "ui/hud/popups/EffectPopup.h"
+#include "ui/hud/windows/BattleNotice.h"
+#include "ui/hud/windows/UiWindowLoader.h"
+#include "ui/hud/HudRoot.h"
+#include "ui/hud/parts/HudPromptHub.h"
+#include "ui/hud/prompts/BodyStatusPanel.h"
+#include "ui/hud/prompts/StatCompareModel.h"
+#include "ui/tmp/TMP_Text.h"
+
+namespace runner {
+
+namespace {
+
+std::string Fixed(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  return buf;
+}
+
+float ValueOf(const engine::Ref<ui::Slider>& slider) { return slider ? slider->value() : -1.0f; }
+
+// The first live component of the type that is active in the hierarchy, null without one.
+template <class T>
+engine::Ref<T> Shown() {
+  for (const engine::Ref<T>& c : engine::Object::FindObjectsOfType<T>(false))
+    if (c && c->gameObject()->activeInHierarchy()) return c;
+  return {};
+}
+
+std::string NameOf(const engine::Ref<orvane::CharacterBase>& character) {
+  return character ? character->gameObject()->name() : "none";
+}
+
+// Who a character is on the road: the battle's unit, the active body, or its name.
+std::string RoleOf(const engine::Ref<orvane::CharacterBase>& character,
+                   const engine::Ref<orvane::CharacterComponent>& body) {
+  if (!character) return "none";
+  const auto battle = orvane::GlobalGameState::Battle();
+  if (battle)
+    for (const auto& unit : battle->GetUnits())
+      if (unit == character) return "the battle's unit " + NameOf(character);
+  if (body && body->gameObject() == character->gameObject()) return "the active body " + NameOf(character);
+  return NameOf(character);
+}
+
+}  // namespace
+
+struct HudReport::Subscriptions {
+  rx::CompositeDisposable all;
+};
+
+HudReport::HudReport() : subscriptions_(std::make_unique<Subscriptions>()) {
+  orvane::GameState::ItemEffectEvents
+      .Subscribe([](const std::tuple<orvane::ItemEffectKind, std::int32_t, std::int32_t>& e) {
+        std::printf("hud: item effect kind %d value %d id %d at frame %d\n", static_cast<int>(std::get<0>(e)),
+                    std::get<1>(e), std::get<2>(e), engine::Time::frameCount());
+      })
+      .AddTo(subscriptions_->all);
+  orvane::GameState::CombinationEvents
+      .Subscribe([](const orvane::Combination& dish) {
+        std::printf("hud: dish %d at frame %d\n", dish->Id(), engine::Time::frameCount());
+      })
+      .AddTo(subscriptions_->all);
+}
+
+HudReport::~HudReport() { subscriptions_->all.Dispose(); }
+
+void HudReport::Print(const std::string& key, const std::string& text, const std::string& detail) {
+  const auto it = std::find_if(last_.begin(), last_.end(), [&](const auto& entry) { return entry.first == key; });
+  if (it != last_.end() && it->second == text) return;
+  if (it != last_.end()) it->second = text;
+  else last_.emplace_back(key, text);
+  std::printf("hud: %s%s at frame %d\n", text.c_str(), detail.c_str(), engine::Time::frameCount());
+}
+
+void HudReport::AfterFrame() {
+  const auto registry = orvane::CharacterStatusRegistry::HasInstance() ? orvane::CharacterStatusRegistry::Instance()
+                                                                       : nullptr;
+  const engine::Ref<orvane::CharacterComponent> body = registry ? registry->ActiveBodyComponent
+                                                                : engine::Ref<orvane::CharacterComponent>();
+  // The gauges beside the active body's values.
+  if (const auto gauge = Shown<orvane::PrimaryStatusGauge>(); gauge && body && body->Status)
+    Print("primary", "primary gauge " + Fixed(ValueOf(gauge->mainSlider)) + " trail " +
+                         Fixed(ValueOf(gauge->trailSlider)) + ", body " + body->gameObject()->name() + " life " +
+                         std::to_string(body->Status->Value()) + "/" + std::to_string(body->Status->Maximum()));
+  if (const auto gauge = Shown<orvane::SecondaryStatusGauge>(); gauge && body && body->Stamina)
+    Print("secondary", "secondary gauge " + Fixed(ValueOf(gauge->mainSlider)) + " trail " +
+                           Fixed(ValueOf(gauge->trailSlider)) + ", body stamina ratio " +
+                           Fixed(body->Stamina->Ratio()));
+  if (const auto gauge = Shown<orvane::FullChargeGauge>()) {
+    const auto soul = orvane::GlobalGameState::StatusSetup();
+    const auto range = soul ? soul->GetGaugeStat() : nullptr;
+    if (range && gauge->fill)
+      Print("charge", "charge gauge " + Fixed(gauge->fill->fillAmount()) + (gauge->isFull.Value() ? " full" : "") +
+                          ", soul gauge " + std::to_string(range->Value()) + "/" + std::to_string(range->Maximum()));
+  }
+  // The objective guide: which of its windows shows, what it points at, and where the player stands.
+  if (const auto guide = orvane::ObjectiveGuide::OfHud()) {
+    std::string text = "guide";
+    const auto goal = guide->TargetModel ? guide->TargetModel->GoalCharacter.Value() : engine::Ref<orvane::CharacterBase>();
+    text += guide->IsObjectiveWindowShown() ? " marker over " + NameOf(goal) : " marker hidden";
+    const auto exit = guide->ExitModel ? guide->ExitModel->Exit.Value() : engine::Ref<engine::GameObject>();
+    text += guide->IsExitWindowShown() ? ", exit marker over " + (exit ? exit->name() : std::string("none"))
+                                       : ", exit marker hidden";
+    const bool arrow = guide->ArrowWindow && guide->ArrowWindow->activeSelf();
+    const int direction = guide->ArrowModel ? guide->ArrowModel->Direction.Value() : 0;
+    text += arrow ? std::string(", arrow ") + (direction < 0 ? "left" : "right") : ", arrow hidden";
+    // What the arrow points at when neither marker has a goal: the area's pending event point.
+    const auto area = orvane::GlobalGameState::CurrentArea();
+    const auto point = area && !exit && !goal ? area->FindPendingEventObject() : engine::Ref<engine::GameObject>();
+    std::string detail;
+    if (arrow && point)
+      detail = " (event point at x " + Fixed(point->transform()->position().x) + ", player at x " +
+               Fixed(orvane::DirectionArrowModel::PlayerX()) + ")";
+    Print("guide", text, detail);
+  }
+  // Each effect popup once, with its text; the meal notice, the banner and the battle notices.
+  for (const auto& popup : engine::Object::FindObjectsOfType<orvane::EffectPopup>(false)) {
+    const int id = popup->GetInstanceID();
+    if (std::find(popupsSeen_.begin(), popupsSeen_.end(), id) != popupsSeen_.end()) continue;
+    popupsSeen_.push_back(id);
+    const auto* text = dynamic_cast<const ui::TMP_Text*>(popup->label.get());
+    std::printf("hud: effect popup '%s' at frame %d\n", text ? text->text().c_str() : "", engine::Time::frameCount());
+  }
+  if (const auto label = Shown<orvane::FoodNameLabel>(); label && label->nameText && !label->nameText->text().empty())
+    Print("food name", "food name notice '" + label->nameText->text() + "'");
+  else
+    Print("food name", "food name notice hidden");
+  if (const auto banner = Shown<orvane::NotificationBanner>()) {
+    std::string text;
+    for (const auto& line : banner->lines)
+      if (line && !line->text().empty()) text += (text.empty() ? "" : " / ") + line->text();
+    Print("banner", text.empty() ? "banner empty" : "banner '" + text + "'");
+  }
+  if (const auto hud = orvane::GlobalGameState::Hud(); hud && hud->windowLoader) {
+    std::string text;
+    for (const auto& notice : hud->windowLoader->notices)
+      if (notice && notice->noticeText) text += " '" + notice->noticeText->text() + "'";
+    Print("battle notices", "battle notices" + (text.empty() ? std::string(" none") : text));
+  }
+  // The battle's unit gauges beside their units' life.
+  for (const auto& gauge : engine::Object::FindObjectsOfType<orvane::UnitGauge>(false)) {
+    const auto health = gauge->unit ? orvane::HpGaugeBars::HealthOf(gauge->unit.get()) : nullptr;
+    if (health && gauge->mainSlider)
+      Print("unit gauge " + std::to_string(gauge->GetInstanceID()),
+            "unit gauge " + Fixed(gauge->mainSlider->value()) + " of " + Fixed(gauge->mainSlider->maxValue()) +
+                ", unit " + NameOf(gauge->unit) + " life " + std::to_string(health->Value()) + "/" +
+                std::to_string(health->Maximum()));
+  }
+  // The target lock marker beside the locked target.
+  if (const auto spawner = Shown<orvane::TargetLockMarkerSpawner>()) {
+    const auto held = orvane::GameState::TargetHolder.Value();
+    const auto marker = spawner->marker;
+    Print("target lock", marker && marker->gameObject()->activeInHierarchy()
+                             ? "target lock marker over " + RoleOf(marker->target, body) + ", target held " +
+                                   RoleOf(held, body)
+                             : "target lock marker none, target held " + RoleOf(held, body));
+  }
+  // The timed effect icons of the active body, and the switch prompt's variant for the device.
+  if (const auto list = Shown<orvane::TimedEffectIconList>())
+    Print("timed icons", "timed effect icons " + std::to_string(list->Icons().size()));
+  if (const auto prompt = Shown<orvane::DeviceVariantSwitch>()) {
+    const auto* device = orvane::InputHub::GetCurrentDevice();
+    const bool pad = prompt->gamepadVariant && prompt->gamepadVariant->activeSelf();
+    const bool keys = prompt->keyboardVariant && prompt->keyboardVariant->activeSelf();
+    Print("variant", std::string("switch prompt ") + (pad && !keys ? "gamepad" : keys && !pad ? "keyboard" : "both") +
+                         " variant, device " + (device ? device->name() : std::string("none")));
+  }
+  // The body status panel of the stat comparison: its target and its four lines.
+  if (const auto panel = Shown<orvane::BodyStatusPanel>()) {
+    std::string lines;
+    for (const auto& text : panel->statTexts) lines += " " + (text ? text->text() : std::string("-"));
+    std::string model = "none";
+    const auto hud = orvane::GlobalGameState::Hud();
+    if (hud && hud->manager && hud->manager->promptHub && hud->manager->promptHub->StatModel) {
+      const auto& m = *hud->manager->promptHub->StatModel;
+      model = std::to_string(m.Stat1.Value()) + " " + std::to_string(m.Stat2.Value()) + " " +
+              std::to_string(m.Stat3.Value()) + " " + std::to_string(m.Stat4.Value()) + " total " +
+              std::to_string(m.Total.Value());
+    }
+    Print("compare", "body status panel over " + NameOf(panel->target) + ", lines" + lines + ", comparison " + model);
+  } else {
+    Print("compare", "body status panel hidden");
+  }
+}
+
+}  // namespace runner

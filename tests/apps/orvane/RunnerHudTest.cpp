@@ -1,0 +1,161 @@
+// The HUD road (content/input/hud.txt): the runner tells each change of what a HUD part shows beside
+// the game state it shows, and the test holds one against the other; the road's type report lists
+// the HUD types the road makes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/RunnerProcess.h"
+
+namespace runner_hud_test {
+
+using support::RunRunner;
+
+// The captures of every line matching the pattern, in order.
+std::vector<std::smatch> Lines(const std::string& out, const std::string& pattern) {
+  std::vector<std::smatch> found;
+  const std::regex line(pattern);
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+    found.push_back(*it);
+  return found;
+}
+
+// The report's lines by type name: the count and where they came from.
+std::map<std::string, std::pair<int, std::string>> ReadReport(const std::filesystem::path& file) {
+  std::map<std::string, std::pair<int, std::string>> lines;
+  std::ifstream in(file);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t([0-9]+)\t([a-z ]+).*)")))
+      lines[m[1]] = {std::stoi(m[2]), m[3]};
+  }
+  return lines;
+}
+
+// The primary gauge's main bar is the active body's life over its maximum at every change, the
+// trail never below it.
+void CheckPrimaryGauge(const std::string& out) {
+  const auto lines = Lines(out, "hud: primary gauge ([0-9.-]+) trail ([0-9.-]+), body (\\S+) life ([0-9-]+)/([0-9]+) at frame");
+  ASSERT_FALSE(lines.empty()) << out;
+  for (const auto& m : lines) {
+    const int life = std::stoi(m[4]), max = std::stoi(m[5]);
+    ASSERT_GT(max, 0) << m[0];
+    EXPECT_NEAR(std::stof(m[1]), static_cast<float>(life) / static_cast<float>(max), 0.0015f) << m[0];
+    EXPECT_GE(std::stof(m[2]) + 0.0015f, std::stof(m[1])) << m[0];
+  }
+  EXPECT_EQ(lines.front()[3], "Body") << "the Wanderer's body, taken";
+}
+
+// The secondary gauge follows the body's stamina (a frame late: the gauge reads it before the
+// swing spends it), and when the stamina falls only its main bar follows.
+void CheckSecondaryGauge(const std::string& out) {
+  const auto lines = Lines(out, "hud: secondary gauge ([0-9.-]+) trail ([0-9.-]+), body stamina ratio ([0-9.-]+) at frame");
+  ASSERT_GE(lines.size(), 2u) << out;
+  bool fell = false;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const float main = std::stof(lines[i][1]), trail = std::stof(lines[i][2]);
+    EXPECT_NEAR(main, std::stof(lines[i - 1][3]), 0.0015f) << lines[i][0];
+    fell = fell || trail > main + 0.1f;
+  }
+  EXPECT_TRUE(fell) << "the swing spends stamina and the trail stays up\n" << out;
+  EXPECT_NEAR(std::stof(lines.back()[1]), std::stof(lines.back()[3]), 0.0015f) << lines.back()[0];
+}
+
+// While the soul stands by the Wanderer the comparison shows over its body, and the panel's four
+// lines show the comparison's absolute values.
+void CheckStatComparison(const std::string& out) {
+  const auto lines = Lines(out, "hud: body status panel over (\\S+), lines ([0-9-]+) ([0-9-]+) ([0-9-]+) ([0-9-]+), "
+                                "comparison ([0-9-]+) ([0-9-]+) ([0-9-]+) ([0-9-]+) total ([0-9-]+) at frame");
+  ASSERT_FALSE(lines.empty()) << out;
+  for (const auto& m : lines) {
+    EXPECT_EQ(m[1], "Body") << m[0];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::stoi(m[2 + i]), std::abs(std::stoi(m[6 + i]))) << m[0];
+  }
+  EXPECT_NE(out.find("hud: body status panel hidden"), std::string::npos) << "hidden once the body is taken";
+}
+
+// The elder names the gambler as the objective: the banner shows it, and in the forest the arrow
+// points at the gambler's event point from where the player stands (right at or left of it, left past
+// it), hidden while his event plays.
+void CheckGuide(const std::string& out) {
+  const auto banner = out.find("hud: banner 'Find the gambler in the forest ");
+  EXPECT_NE(banner, std::string::npos) << out;
+  const auto lines = Lines(out, "hud: guide marker hidden, exit marker hidden, arrow (left|right) \\(event point at x "
+                                "([0-9.-]+), player at x ([0-9.-]+)\\) at frame");
+  ASSERT_GE(lines.size(), 2u) << out;
+  bool left = false, right = false;
+  for (const auto& m : lines) {
+    const bool rightward = std::stof(m[2]) >= std::stof(m[3]);
+    EXPECT_EQ(m[1] == "right", rightward) << m[0];
+    (rightward ? right : left) = true;
+  }
+  EXPECT_TRUE(left && right) << out;
+  const auto gambler = out.find("milestone: event ForestGambler started");
+  EXPECT_LT(out.find("arrow right (event point", out.find("milestone: scene Forest_Night")), gambler);
+  EXPECT_NE(out.find("arrow hidden", out.rfind("arrow right (event point", gambler)), std::string::npos);
+}
+
+class RunnerHudTest : public support::RunnerFolderTest {
+ protected:
+  RunnerHudTest() : RunnerFolderTest("orvane-runner-hud-") {}
+};
+
+// One play of the road for every check: the road takes a while.
+TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
+  const auto types = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --input content/input/hud.txt" + Data() +
+                                        " --report-types " + types.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("milestone: battle won"), std::string::npos) << out;
+  const auto report = ReadReport(types);
+  const auto made = [&](const std::string& type) {
+    const auto it = report.find(type);
+    return it != report.end() && it->second.first > 0;
+  };
+  {
+    SCOPED_TRACE("gauges and panels");
+    CheckPrimaryGauge(out);
+    CheckSecondaryGauge(out);
+    CheckStatComparison(out);
+    EXPECT_NE(out.find("hud: charge gauge 0.000, soul gauge 0/100"), std::string::npos) << out;
+    for (const char* type : {"AutoHudPanel", "PrimaryStatusGauge", "SecondaryStatusGauge", "FullChargeGauge",
+                             "AnimationOneShot", "BodyStatusPanel", "StatCompareBinder"})
+      EXPECT_TRUE(made(type)) << type;
+  }
+  {
+    SCOPED_TRACE("notices, icons and markers");
+    // The hound's battle stacks its defeat counter (none defeated of two) and takes it down again.
+    const auto begun = out.find("milestone: battle begun"), notice = out.find("hud: battle notices 'Defeated 0/2'");
+    ASSERT_NE(notice, std::string::npos) << out;
+    EXPECT_LT(begun, notice);
+    EXPECT_NE(out.find("hud: battle notices none", notice), std::string::npos);
+    // The player's lock takes the hound, the battle's one unit: the marker shows over it, and goes with the
+    // battle.
+    const auto lock = out.find("hud: target lock marker over the battle's unit Body, target held the battle's unit Body");
+    ASSERT_NE(lock, std::string::npos) << out;
+    EXPECT_LT(begun, lock);
+    EXPECT_NE(out.find("hud: target lock marker none", lock), std::string::npos);
+    // The road plays on a keyboard: the switch prompt shows its keyboard variant.
+    EXPECT_NE(out.find("hud: switch prompt keyboard variant, device Keyboard"), std::string::npos) << out;
+    // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect or
+    // quest cut-in for some of them to show).
+    CheckGuide(out);
+    for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
+                             "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
+                             "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
+                             "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
+                             "BattleNotice"})
+      EXPECT_TRUE(made(type)) << type;
+  }
+}
+
+}  // namespace runner_hud_test
