@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Display.h"
@@ -79,6 +80,8 @@ void Camera::SetActiveTexture(RenderTexture* rt) { active_ = Ref<Object>(rt); }
 Vector2 Camera::targetSize() const {
   if (const RenderTexture* rt = targetTexture())
     return {static_cast<float>(rt->width()), static_cast<float>(rt->height())};
+  // Display 0 renders at the screen's size; it is read without listing the displays.
+  if (targetDisplay_ == 0) return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const auto displays = Display::displays();
   const Display* d = (targetDisplay_ >= 0 && targetDisplay_ < static_cast<int32_t>(displays.size()))
                          ? displays[static_cast<size_t>(targetDisplay_)]
@@ -189,9 +192,9 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return ViewportToScreenPoint(WorldToViewportPoint(position)); }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
-  // The view-space points of the viewport point on the near and far planes, then the one at depth p.z.
-  const Matrix4x4& invProj = customProjection_ ? customProjection_->inverse() : CachedProjection(true);
+namespace {
+// The view-space points of the viewport point on the near and far planes, then the one at depth p.z.
+Vector3 CameraViewportToWorld(const Matrix4x4& invProj, const Matrix4x4& cameraToWorld, Vector3 p) {
   const float nx = p.x * 2.0f - 1.0f, ny = p.y * 2.0f - 1.0f;
   const Vector4 a = invProj * Vector4(nx, ny, -1.0f, 1.0f);
   const Vector4 b = invProj * Vector4(nx, ny, 1.0f, 1.0f);
@@ -200,14 +203,23 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
   const float dz = vb.z - va.z;
   const float t = dz != 0.0f ? (-p.z - va.z) / dz : 0.0f;
   const Vector3 view = va + (vb - va) * t;
-  return cameraToWorldMatrix().MultiplyPoint3x4(view);
+  return cameraToWorld.MultiplyPoint3x4(view);
+}
+}  // namespace
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
+  const Matrix4x4& invProj = customProjection_ ? customProjection_->inverse() : CachedProjection(true);
+  return CameraViewportToWorld(invProj, cameraToWorldMatrix(), p);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 position) const { return ViewportToWorldPoint(ScreenToViewportPoint(position)); }
 
 Ray Camera::ViewportPointToRay(Vector3 p) const {
-  const Vector3 a = ViewportToWorldPoint(Vector3(p.x, p.y, near_));
-  const Vector3 b = ViewportToWorldPoint(Vector3(p.x, p.y, far_));
+  // Both ends from one look at the matrices.
+  const Matrix4x4& invProj = customProjection_ ? customProjection_->inverse() : CachedProjection(true);
+  const Matrix4x4 cameraToWorld = cameraToWorldMatrix();
+  const Vector3 a = CameraViewportToWorld(invProj, cameraToWorld, Vector3(p.x, p.y, near_));
+  const Vector3 b = CameraViewportToWorld(invProj, cameraToWorld, Vector3(p.x, p.y, far_));
   return Ray(a, b - a);
 }
 
