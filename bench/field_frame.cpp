@@ -4,7 +4,7 @@
 // its animator) and the HUD's name markers over them, for N = 10, 30 and 100. Against a bare loop
 // over the same characters doing their motor step (the motor's fixed step and the physics step, as
 // many as the frame holds) and their animator update alone. Goals: the frame at 30 characters at
-// most 3 times the bare loop; the frame at 100 at most 12 times the frame at 10 (1.2 times the cost
+// most 2 times the bare loop; the frame at 100 at most 12 times the frame at 10 (1.2 times the cost
 // per character: linear growth). The `share_60hz` counter is the frame's share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
@@ -315,7 +315,7 @@ void BM_BareLoop(benchmark::State& state) {
 BENCHMARK(BM_FieldFrame)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLoop)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-ORVANE_BENCH_GOAL("BM_FieldFrame/30", "BM_BareLoop/30", 3.0);
+ORVANE_BENCH_GOAL("BM_FieldFrame/30", "BM_BareLoop/30", 2.0);
 // Linear growth: ten times the characters at most 1.2 times the cost per character.
 ORVANE_BENCH_GOAL("BM_FieldFrame/100", "BM_FieldFrame/10", 12.0);
 ORVANE_BENCH_RATIO("BM_FieldFrame/10", "BM_BareLoop/10");

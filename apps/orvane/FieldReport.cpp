@@ -75,7 +75,7 @@ void FieldReport::TakeError() {
 }
 
 void FieldReport::AfterFrame() {
-  const engine::Ref<orvane::FieldSceneRoot> root(engine::Object::FindObjectOfType<orvane::FieldSceneRoot>());
+  const engine::Ref<orvane::FieldSceneRoot> root(rootSighting_.Get());
   if (root && (!root_ || root->GetInstanceID() != rootId_)) Reset(root);
   if (!root_ || Done()) return;
   TakeError();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Sighting.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -48,6 +49,7 @@ class FieldReport {
   Placement Characters() const;
   Placement PersistentCharacters() const;
 
+  Sighting<orvane::FieldSceneRoot> rootSighting_;
   engine::Ref<orvane::FieldSceneRoot> root_;
   int rootId_ = 0;
   std::string scene_;

@@ -68,11 +68,6 @@ std::shared_ptr<const orvane::GameSaveData> CachedSlot(size_t slot) {
   return slots && slot < slots->size() ? (*slots)[slot] : nullptr;
 }
 
-bool SaveScreenUp() {
-  const auto view = engine::Object::FindObjectOfType<orvane::SaveSlotListView>();
-  return view && view->isActiveAndEnabled();
-}
-
 const char* Verdict(bool win) { return win ? "win" : "lose"; }
 
 }  // namespace
@@ -193,7 +188,7 @@ void MilestoneReport::ReachDiceResult(const orvane::DiceGambleGame& game) {
 
 // A dice result: the game has entered its judge state (its turn's outcome is set by then).
 void MilestoneReport::WatchDice() {
-  const auto game = engine::Object::FindObjectOfType<orvane::DiceGambleGame>();
+  const auto game = dice_.Get();
   const bool judging = game && game->Machine &&
                        game->Machine->CurrentStateName() ==
                            orvane::StateMachineMessages::ClassName(typeid(orvane::DiceJudgeState));
@@ -339,7 +334,8 @@ void MilestoneReport::WatchReel() {
 // A save through the save screen: a slot's cached save changed while the screen was up, or while
 // the write it started was still running after it closed.
 void MilestoneReport::WatchSave() {
-  const bool up = SaveScreenUp();
+  const auto view = saveView_.Get();
+  const bool up = view && view->isActiveAndEnabled();
   if (up && !saveScreen_) {
     slotsAtOpen_.clear();
     for (size_t i = 0; i < orvane::SaveManager::SlotCount; ++i) slotsAtOpen_.push_back(CachedSlot(i));
@@ -366,7 +362,7 @@ void MilestoneReport::WatchSave() {
 void MilestoneReport::WatchEnding() {
   if (endingReached_) return;
   if (endingShownFrame_ < 0) {
-    const auto sequence = engine::Object::FindObjectOfType<orvane::EndingSequence>();
+    const auto sequence = ending_.Get();
     if (!sequence || !(sequence->IsShowing() || (sequence->ShownObject && sequence->ShownObject->activeInHierarchy())))
       return;
     endingShownFrame_ = engine::Time::frameCount();

@@ -13,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "Sighting.h"
 #include "engine/core/Ref.h"
 
 namespace orvane {
 class BattleContext;
 class DiceGambleGame;
+class EndingSequence;
 class GameSaveData;
 class ReelGameController;
 class SceneDirector;
+class SaveSlotListView;
 class ShopModel;
 }  // namespace orvane
 
@@ -81,6 +84,10 @@ class MilestoneReport {
   void WatchEnding();
 
   std::optional<std::vector<std::string>> expected_;
+  // The objects watched every frame.
+  Sighting<orvane::DiceGambleGame> dice_;
+  Sighting<orvane::SaveSlotListView> saveView_;
+  Sighting<orvane::EndingSequence> ending_;
   size_t matched_ = 0;
   std::vector<Reached> reached_;
   engine::Ref<orvane::SceneDirector> director_;

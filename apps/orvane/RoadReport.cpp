@@ -66,7 +66,7 @@ void RoadReport::AfterFrame() {
 }
 
 void RoadReport::WatchIntro() {
-  const auto intro = engine::Object::FindObjectOfType<orvane::IntroSequence>();
+  const auto intro = intro_.Get();
   if (!intro) return;
   if (!introFound_) {
     introFound_ = true;
@@ -104,7 +104,7 @@ void RoadReport::WatchIntro() {
 void RoadReport::WatchTitle() {
   if (TitleReached()) return;
   // Reached once its menu takes input and the switch to it has ended.
-  const auto title = engine::Object::FindObjectOfType<orvane::TitleMenu>();
+  const auto title = title_.Get();
   if (!title || !title->enabled() || (director_ && director_->IsBusy())) return;
   titleFrame_ = engine::Time::frameCount();
   const auto selection = title->GetDefaultSelection();
@@ -113,11 +113,14 @@ void RoadReport::WatchTitle() {
 }
 
 void RoadReport::WatchButtons() {
-  std::erase_if(buttons_, [](const engine::Ref<ui::Button>& b) { return !b; });
+  // A destroyed button's address may come back with a new one: it is forgotten first.
+  std::erase_if(buttons_, [this](const engine::Ref<ui::Button>& b) {
+    if (b) return false;
+    known_.erase(b.raw());
+    return true;
+  });
   for (const auto& button : engine::Object::FindObjectsOfType<ui::Button>(true)) {
-    const bool known = std::any_of(buttons_.begin(), buttons_.end(),
-                                   [&](const engine::Ref<ui::Button>& b) { return b.raw() == button.raw(); });
-    if (known) continue;
+    if (!known_.insert(button.raw()).second) continue;
     buttons_.push_back(button);
     engine::Ref<ui::Button> watched = button;
     button->onClick().AddListener([watched] {

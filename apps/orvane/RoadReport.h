@@ -3,13 +3,18 @@
 // the title reached with its default selection, the buttons pressed, and the outcome.
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "Sighting.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace orvane {
+class IntroSequence;
 class SceneDirector;
+class TitleMenu;
 }
 namespace ui {
 class Button;
@@ -58,11 +63,15 @@ class RoadReport {
   void OnSwitchCompleted(const std::string& from, const std::string& to);
 
   engine::Ref<orvane::SceneDirector> director_;
+  Sighting<orvane::IntroSequence> intro_;
+  Sighting<orvane::TitleMenu> title_;
   bool introFound_ = false;
   std::vector<EntryWatch> entries_;
   bool newerSave_ = false;
   int titleFrame_ = -1;
+  // The buttons listened to, and the same as a set to tell new ones.
   std::vector<engine::Ref<ui::Button>> buttons_;
+  std::unordered_set<const ui::Button*> known_;
   Outcome outcome_ = Outcome::None;
   int outcomeFrame_ = -1;
   int slot_ = -1;

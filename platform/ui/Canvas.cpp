@@ -85,19 +85,31 @@ engine::Ref<engine::Camera> Canvas::eventCamera() const {
   return root->worldCamera_;
 }
 
+namespace {
+// Exact equality: the engine's vector equality is approximate.
+bool ExactlySame(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool ExactlySame(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+}  // namespace
+
 // A root screen-space canvas covers the display: size = display / scale, centred, scaled.
 void Canvas::SyncRootRect() {
   if (renderMode_ == RenderMode::WorldSpace || !gameObjectPtr() || !isRootCanvas()) return;
   RectTransform* rt = rectTransform();
   const Vector2 size = renderingDisplaySize();
-  rt->set_anchorMin(Vector2::zero());
-  rt->set_anchorMax(Vector2::zero());
-  rt->set_pivot(Vector2(0.5f, 0.5f));
-  rt->set_sizeDelta(size / scaleFactor_);
-  rt->set_localScale(engine::Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
-  rt->set_localRotation(engine::Quaternion::identity());
-  if (renderMode_ == RenderMode::ScreenSpaceOverlay)
-    rt->set_position(engine::Vector3(size.x * 0.5f, size.y * 0.5f, 0.0f));
+  // Only what differs is set: each rect setter re-lays out the canvas's whole hierarchy.
+  if (!ExactlySame(rt->anchorMin(), Vector2::zero())) rt->set_anchorMin(Vector2::zero());
+  if (!ExactlySame(rt->anchorMax(), Vector2::zero())) rt->set_anchorMax(Vector2::zero());
+  if (!ExactlySame(rt->pivot(), Vector2(0.5f, 0.5f))) rt->set_pivot(Vector2(0.5f, 0.5f));
+  if (!ExactlySame(rt->sizeDelta(), size / scaleFactor_)) rt->set_sizeDelta(size / scaleFactor_);
+  const engine::Vector3 scale(scaleFactor_, scaleFactor_, scaleFactor_);
+  if (!ExactlySame(rt->localScale(), scale)) rt->set_localScale(scale);
+  const engine::Quaternion& q = rt->localRotation();
+  if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f) rt->set_localRotation(engine::Quaternion::identity());
+  if (renderMode_ == RenderMode::ScreenSpaceOverlay) {
+    const engine::Vector3 centre(size.x * 0.5f, size.y * 0.5f, 0.0f);
+    const engine::Transform* parent = rt->parentPtr();
+    if (!ExactlySame(rt->localPosition(), parent ? parent->InverseTransformPoint(centre) : centre)) rt->set_position(centre);
+  }
 }
 
 void Canvas::UpdateCanvases() {

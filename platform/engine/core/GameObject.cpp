@@ -19,10 +19,11 @@ GameObject::GameObject(std::string name) {
   t->gameObject_ = this;
   t->Object::set_name(this->name());
   transform_ = t.get();
+  t->indexKey_.slot = nextSlot_++;
   components_.push_back(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { detail::objectIndex().RemoveKept(this); }
 
 Ref<GameObject> GameObject::Create(std::string name) {
   auto go = std::make_shared<GameObject>(std::move(name));
@@ -88,7 +89,9 @@ Component* GameObject::Attach(std::shared_ptr<Component> component, ComponentOri
   }
   c->gameObject_ = this;
   c->Object::set_name(name());
+  c->indexKey_.slot = nextSlot_++;
   components_.push_back(std::move(component));
+  detail::objectIndex().AddComponent(this, c);
   if (activeInHierarchy_) PlayerLoop::Activate(c);
   return c;
 }
@@ -111,10 +114,14 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> next) {
   t->life_ = old->life_;
   t->hasChanged_ = true;
   transform_ = t;
+  // The new transform takes the old one's place in the object order too.
+  t->indexKey_.slot = old->indexKey_.slot;
+  detail::objectIndex().Remove(old);
   for (auto& c : components_)
     if (c.get() == old) {
       detail::world().graveyard.push_back(std::move(c));
       c = std::move(next);
+      detail::objectIndex().AddComponent(this, t);
       break;
     }
   // The replaced transform reads as null from now on; its memory goes with the frame's destroyed objects.
@@ -181,6 +188,7 @@ void GameObject::DestroyHierarchy() {
   auto& objects = detail::world().objects;
   auto it = objects.find(GetInstanceID());
   if (it != objects.end()) {
+    detail::objectIndex().RemoveKept(this);
     detail::world().graveyard.push_back(std::move(it->second));
     objects.erase(it);
   }
@@ -189,6 +197,7 @@ void GameObject::DestroyHierarchy() {
 void GameObject::RemoveComponent(Component* c) {
   for (auto it = components_.begin(); it != components_.end(); ++it) {
     if (it->get() != c) continue;
+    detail::objectIndex().Remove(c);
     detail::world().graveyard.push_back(*it);
     components_.erase(it);
     return;
@@ -263,10 +272,11 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     }
     return {};
   }
-  for (auto& [id, o] : detail::world().objects) {
-    auto* go = dynamic_cast<GameObject*>(o.get());
-    if (go && go->alive() && go->activeInHierarchy_ && go->name() == name) return Ref<GameObject>(go);
-  }
+  if (const auto* named = detail::objectIndex().GameObjectsNamed(std::string(name)))
+    for (const detail::IndexEntry& e : *named) {
+      auto* go = static_cast<GameObject*>(e.object);
+      if (go->alive() && go->activeInHierarchy_) return Ref<GameObject>(go);
+    }
   return {};
 }
 
@@ -289,7 +299,13 @@ std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view
 
 void GameObject::set_name(std::string name) {
   for (const auto& c : components_) c->Object::set_name(name);
+  if (!indexFile_) {
+    Object::set_name(std::move(name));
+    return;
+  }
+  std::string before = this->name();
   Object::set_name(std::move(name));
+  detail::objectIndex().Renamed(this, before);
 }
 
 std::string GameObject::ToString() const { return name() + " (GameObject)"; }

@@ -175,6 +175,8 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool isStatic_ = false;
   bool isAsset_ = false;
+  // The slot the next attached component takes in the object order.
+  uint32_t nextSlot_ = 0;
   std::vector<std::shared_ptr<GameObject>> ownedAssets_;
 };
 

@@ -26,6 +26,7 @@ Object::Object()
 }
 
 Object::~Object() {
+  detail::objectIndex().Remove(this);
   live_->alive = false;
   live_->object = nullptr;
 }
@@ -47,7 +48,12 @@ void Object::MarkDestroyed() {
 void Object::Keep(std::shared_ptr<Object> obj) {
   if (!obj) return;
   const int32_t id = obj->GetInstanceID();
-  detail::world().objects[id] = std::move(obj);
+  Object* raw = obj.get();
+  auto& slot = detail::world().objects[id];
+  if (slot == obj) return;
+  if (slot) detail::objectIndex().RemoveKept(slot.get());
+  slot = std::move(obj);
+  detail::objectIndex().AddKept(raw);
 }
 
 void Object::Destroy(Object* obj, float t) {
@@ -72,31 +78,6 @@ void Object::DontDestroyOnLoad(Object* obj) {
     return;
   }
   SceneManager::MoveGameObjectToScene(go, SceneManager::DontDestroyOnLoadScene());
-}
-
-void Object::ForEachObject(bool includeInactive, const std::function<void(Object*)>& fn) {
-  // Snapshot: fn may create objects.
-  std::vector<std::shared_ptr<Object>> all;
-  all.reserve(detail::world().objects.size());
-  for (auto& [id, o] : detail::world().objects) all.push_back(o);
-  for (auto& o : all) {
-    if (!o->alive()) continue;
-    if (auto* go = dynamic_cast<GameObject*>(o.get())) {
-      if (!includeInactive && !go->activeInHierarchy()) continue;
-      const auto comps = go->components();
-      for (auto& c : comps) {
-        if (!c->alive()) continue;
-        if (!includeInactive) {
-          if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
-        }
-        fn(c.get());
-      }
-      // Game objects themselves count as objects of type GameObject.
-      fn(go);
-    } else {
-      fn(o.get());
-    }
-  }
 }
 
 using CloneMap = std::unordered_map<Object*, Object*>;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/detail/ObjectIndex.h"
 
 namespace engine {
 
@@ -70,23 +71,23 @@ class Object {
   // Hands an object to the engine, which keeps it until it is destroyed.
   static void Keep(std::shared_ptr<Object> obj);
 
-  // All live objects of type T: game objects' components (active only unless includeInactive) and kept objects.
+  // All live objects of type T: game objects' components (active only unless includeInactive) and kept
+  // objects, in the engine's object order (by instance id; a game object's components in their order,
+  // then the game object). Read from the index of objects by type: the cost grows with the objects of T.
   template <class T>
   static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<Object*> found;
+    detail::objectIndex().Collect<T>(includeInactive, false, found);
     std::vector<Ref<T>> out;
-    ForEachObject(includeInactive, [&](Object* o) {
-      if (auto* t = dynamic_cast<T*>(o)) out.push_back(Ref<T>(o->liveness(), t));
-    });
+    out.reserve(found.size());
+    for (Object* o : found) out.push_back(Ref<T>(o->liveness(), dynamic_cast<T*>(o)));
     return out;
   }
   template <class T>
   static Ref<T> FindObjectOfType(bool includeInactive = false) {
-    Ref<T> found;
-    ForEachObject(includeInactive, [&](Object* o) {
-      if (found) return;
-      if (auto* t = dynamic_cast<T*>(o)) found = Ref<T>(o->liveness(), t);
-    });
-    return found;
+    std::vector<Object*> found;
+    detail::objectIndex().Collect<T>(includeInactive, true, found);
+    return found.empty() ? Ref<T>() : Ref<T>(found.front()->liveness(), dynamic_cast<T*>(found.front()));
   }
 
   // Clones a game object (with its hierarchy) or the game object of a component, and returns the
@@ -114,7 +115,7 @@ class Object {
 
  private:
   friend class GameObject;
-  static void ForEachObject(bool includeInactive, const std::function<void(Object*)>& fn);
+  friend class detail::ObjectIndex;
   struct CloneResult {
     std::shared_ptr<void> map;  // original object -> clone object
     Object* clone = nullptr;
@@ -136,6 +137,10 @@ class Object {
   int32_t instanceId_;
   HideFlags hideFlags_ = HideFlags::None;
   std::shared_ptr<detail::Liveness> live_;
+  // Where the index of objects by type holds it (none while it is not filed), and its place in the
+  // object order; a component keeps its slot on its game object from its attach on.
+  detail::TypeFile* indexFile_ = nullptr;
+  detail::OrderKey indexKey_;
 };
 
 template <class T>

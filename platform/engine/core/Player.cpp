@@ -14,6 +14,7 @@
 
 namespace engine {
 
+using detail::objectIndex;
 using detail::world;
 
 // --- Player ---------------------------------------------------------------
@@ -277,6 +278,7 @@ void PlayerLoop::DestroyNow(Object* o) {
   auto& objects = world().objects;
   auto it = objects.find(o->GetInstanceID());
   if (it != objects.end()) {
+    objectIndex().RemoveKept(o);
     world().graveyard.push_back(std::move(it->second));
     objects.erase(it);
   }

@@ -1,9 +1,12 @@
 #include "engine/rendering/Camera.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Display.h"
@@ -26,6 +29,20 @@ Rect Clamped01(Rect r) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 }  // namespace
+
+// Keyed by the bits of their inputs: equal bits give equal matrices, so a kept one is what a new one would be.
+struct Camera::Matrices {
+  using Key = std::array<float, 8>;
+  static bool Same(const Key& a, const Key& b) { return std::memcmp(a.data(), b.data(), sizeof(Key)) == 0; }
+  bool projectionKnown = false;
+  Key projectionKey{};
+  Matrix4x4 projection, projectionInverse;
+  bool viewKnown = false;
+  Key viewKey{};
+  Matrix4x4 view, viewInverse;
+};
+
+Camera::Camera() = default;
 
 Camera::~Camera() {
   if (registered_) std::erase(Registry(), this);
@@ -63,6 +80,8 @@ void Camera::SetActiveTexture(RenderTexture* rt) { active_ = Ref<Object>(rt); }
 Vector2 Camera::targetSize() const {
   if (const RenderTexture* rt = targetTexture())
     return {static_cast<float>(rt->width()), static_cast<float>(rt->height())};
+  // Display 0 renders at the screen's size; it is read without listing the displays.
+  if (targetDisplay_ == 0) return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const auto displays = Display::displays();
   const Display* d = (targetDisplay_ >= 0 && targetDisplay_ < static_cast<int32_t>(displays.size()))
                          ? displays[static_cast<size_t>(targetDisplay_)]
@@ -93,6 +112,10 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
   if (customProjection_) return *customProjection_;
+  return CachedProjection(false);
+}
+
+Matrix4x4 Camera::BuildProjection() const {
   Matrix4x4 m;
   if (orthographic_) {
     const float h = orthographicSize_, w = orthographicSize_ * aspect();
@@ -107,11 +130,45 @@ Matrix4x4 Camera::projectionMatrix() const {
   return m;
 }
 
+const Matrix4x4& Camera::CachedProjection(bool inverse) const {
+  if (!matrices_) matrices_ = std::make_unique<Matrices>();
+  Matrices& m = *matrices_;
+  const Matrices::Key key = {fieldOfView_,          aspect(), near_, far_, orthographic_ ? 1.0f : 0.0f, orthographicSize_,
+                             lensShift_.x, lensShift_.y};
+  if (!m.projectionKnown || !Matrices::Same(key, m.projectionKey)) {
+    m.projection = BuildProjection();
+    m.projectionInverse = m.projection.inverse();
+    m.projectionKey = key;
+    m.projectionKnown = true;
+  }
+  return inverse ? m.projectionInverse : m.projection;
+}
+
+const Matrix4x4& Camera::CachedView(bool inverse) const {
+  if (!matrices_) matrices_ = std::make_unique<Matrices>();
+  Matrices& m = *matrices_;
+  const Transform* t = transformPtr();
+  const Vector3 p = t ? t->position() : Vector3::zero();
+  const Quaternion q = t ? t->rotation() : Quaternion::identity();
+  const Matrices::Key key = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, t ? 1.0f : 0.0f};
+  if (!m.viewKnown || !Matrices::Same(key, m.viewKey)) {
+    const Matrix4x4 world = t ? Matrix4x4::TRS(p, q, Vector3::one()) : Matrix4x4::identity();
+    m.view = Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * world.inverse();
+    m.viewInverse = m.view.inverse();
+    m.viewKey = key;
+    m.viewKnown = true;
+  }
+  return inverse ? m.viewInverse : m.view;
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
   if (customView_) return *customView_;
-  const Transform* t = transformPtr();
-  const Matrix4x4 world = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) : Matrix4x4::identity();
-  return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * world.inverse();
+  return CachedView(false);
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+  if (customView_) return customView_->inverse();
+  return CachedView(true);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
@@ -135,9 +192,9 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return ViewportToScreenPoint(WorldToViewportPoint(position)); }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
-  // The view-space points of the viewport point on the near and far planes, then the one at depth p.z.
-  const Matrix4x4 invProj = projectionMatrix().inverse();
+namespace {
+// The view-space points of the viewport point on the near and far planes, then the one at depth p.z.
+Vector3 CameraViewportToWorld(const Matrix4x4& invProj, const Matrix4x4& cameraToWorld, Vector3 p) {
   const float nx = p.x * 2.0f - 1.0f, ny = p.y * 2.0f - 1.0f;
   const Vector4 a = invProj * Vector4(nx, ny, -1.0f, 1.0f);
   const Vector4 b = invProj * Vector4(nx, ny, 1.0f, 1.0f);
@@ -146,14 +203,23 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
   const float dz = vb.z - va.z;
   const float t = dz != 0.0f ? (-p.z - va.z) / dz : 0.0f;
   const Vector3 view = va + (vb - va) * t;
-  return cameraToWorldMatrix().MultiplyPoint3x4(view);
+  return cameraToWorld.MultiplyPoint3x4(view);
+}
+}  // namespace
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
+  const Matrix4x4& invProj = customProjection_ ? customProjection_->inverse() : CachedProjection(true);
+  return CameraViewportToWorld(invProj, cameraToWorldMatrix(), p);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 position) const { return ViewportToWorldPoint(ScreenToViewportPoint(position)); }
 
 Ray Camera::ViewportPointToRay(Vector3 p) const {
-  const Vector3 a = ViewportToWorldPoint(Vector3(p.x, p.y, near_));
-  const Vector3 b = ViewportToWorldPoint(Vector3(p.x, p.y, far_));
+  // Both ends from one look at the matrices.
+  const Matrix4x4& invProj = customProjection_ ? customProjection_->inverse() : CachedProjection(true);
+  const Matrix4x4 cameraToWorld = cameraToWorldMatrix();
+  const Vector3 a = CameraViewportToWorld(invProj, cameraToWorld, Vector3(p.x, p.y, near_));
+  const Vector3 b = CameraViewportToWorld(invProj, cameraToWorld, Vector3(p.x, p.y, far_));
   return Ray(a, b - a);
 }
 

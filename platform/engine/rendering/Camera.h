@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@ class RenderTexture;
 // projection centre by that fraction of the frame (2 * shift in clip units).
 class Camera : public Behaviour {
  public:
-  Camera() = default;
+  Camera();
   ~Camera() override;
 
   // The first enabled camera tagged "MainCamera", or nullptr.
@@ -98,7 +99,7 @@ class Camera : public Behaviour {
   Matrix4x4 worldToCameraMatrix() const;
   void set_worldToCameraMatrix(const Matrix4x4& m) { customView_ = m; }
   void ResetWorldToCameraMatrix() { customView_.reset(); }
-  Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+  Matrix4x4 cameraToWorldMatrix() const;
   Matrix4x4 previousViewProjectionMatrix() const { return previousViewProjection_; }
 
   Vector3 WorldToViewportPoint(Vector3 position) const;
@@ -141,6 +142,12 @@ class Camera : public Behaviour {
   void OnEngineDisable() override;
 
  private:
+  // The projection and view matrices with their inverses, kept until what they are made from changes.
+  struct Matrices;
+  Matrix4x4 BuildProjection() const;
+  const Matrix4x4& CachedProjection(bool inverse) const;
+  const Matrix4x4& CachedView(bool inverse) const;
+
   float fieldOfView_ = 60.0f;
   float near_ = 0.3f;
   float far_ = 1000.0f;
@@ -168,6 +175,7 @@ class Camera : public Behaviour {
   std::vector<std::pair<CameraEvent, CommandBuffer*>> buffers_;
   int32_t renderCount_ = 0;
   bool registered_ = false;
+  mutable std::unique_ptr<Matrices> matrices_;
   static inline Camera* current_ = nullptr;
 };
 

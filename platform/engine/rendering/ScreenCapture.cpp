@@ -28,7 +28,8 @@ Ref<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
   const Camera* cam = Camera::main();
   Color c = cam ? cam->backgroundColor() : Color::black();
   c.a = 1.0f;
-  tex->SetPixels(std::vector<Color>(static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()), c));
+  // The frame is the camera's clear colour: one value, not a texel array of the screen's size.
+  tex->Fill(c);
   tex->Apply();
   return tex;
 }

@@ -13,7 +13,19 @@ Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool) 
   if (width < 0 || height < 0) throw std::invalid_argument("Texture2D: negative size");
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color(0.804f, 0.804f, 0.804f, 1.0f));
+  fill_ = Color(0.804f, 0.804f, 0.804f, 1.0f);
+}
+
+void Texture2D::Fill(Color c) {
+  CheckReadable();
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  fill_ = c;
+}
+
+void Texture2D::Expand() {
+  const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (pixels_.size() != count) pixels_.assign(count, fill_);
 }
 
 void Texture2D::CheckReadable() const {
@@ -45,13 +57,15 @@ int32_t Texture2D::Wrap(int32_t v, int32_t size) const {
 
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
   CheckReadable();
-  if (pixels_.empty()) return Color::clear();
+  if (width_ == 0 || height_ == 0) return Color::clear();
+  if (pixels_.empty()) return fill_;
   return pixels_[static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)];
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
   CheckReadable();
-  if (pixels_.empty()) return Color::clear();
+  if (width_ == 0 || height_ == 0) return Color::clear();
+  if (pixels_.empty()) return fill_;
   const float fx = u * static_cast<float>(width_) - 0.5f;
   const float fy = v * static_cast<float>(height_) - 0.5f;
   const int32_t x0 = static_cast<int32_t>(std::floor(fx));
@@ -65,12 +79,14 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color> Texture2D::GetPixels() const {
   CheckReadable();
+  if (pixels_.empty()) return std::vector<Color>(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill_);
   return pixels_;
 }
 
 void Texture2D::SetPixel(int32_t x, int32_t y, Color c) {
   CheckReadable();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Expand();
   pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
@@ -83,6 +99,8 @@ void Texture2D::SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t bloc
     throw std::invalid_argument("Texture2D.SetPixels: block outside the texture");
   if (colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight))
     throw std::invalid_argument("Texture2D.SetPixels: wrong number of colors");
+  if (blockWidth == 0 || blockHeight == 0) return;
+  Expand();
   for (int32_t row = 0; row < blockHeight; ++row)
     for (int32_t col = 0; col < blockWidth; ++col)
       pixels_[static_cast<size_t>(y + row) * width_ + (x + col)] = colors[static_cast<size_t>(row) * blockWidth + col];
@@ -92,7 +110,8 @@ void Texture2D::Reinitialize(int32_t width, int32_t height) {
   if (width < 0 || height < 0) throw std::invalid_argument("Texture2D.Reinitialize: negative size");
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color::clear());
+  pixels_.clear();
+  fill_ = Color::clear();
   readable_ = true;
 }
 

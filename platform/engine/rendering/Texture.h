@@ -54,6 +54,8 @@ class Texture2D : public Texture {
   void SetPixels(const std::vector<Color>& colors);
   void SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight, const std::vector<Color>& colors);
   void Reinitialize(int32_t width, int32_t height);
+  // Sets every texel to one colour, kept as that one value until a texel is written.
+  void Fill(Color c);
   // Uploads the pixels; makeNoLongerReadable drops the CPU copy (later reads throw std::logic_error).
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int32_t applyCount() const { return applyCount_; }
@@ -65,8 +67,12 @@ class Texture2D : public Texture {
  private:
   int32_t Wrap(int32_t v, int32_t size) const;
   void CheckReadable() const;
+  // Writes the fill colour into every texel before one texel is written.
+  void Expand();
   TextureFormat format_ = TextureFormat::RGBA32;
+  // Row by row; empty while the texture is one colour (fill_) or has no texels.
   std::vector<Color> pixels_;
+  Color fill_ = Color::clear();
   bool readable_ = true;
   int32_t applyCount_ = 0;
 };

@@ -199,6 +199,29 @@ TEST(CanvasScaler, ScaleFactorForScreenSizes) {
   }
 }
 
+TEST(Canvas, RootRectSyncTouchesNothingUntilTheDisplayOrScaleChanges) {
+  Ui u;
+  auto widget = u.Widget<Slider>("S", Vector2(30, 40), Vector2(200, 20));
+  RectTransform* root = u.canvas->rectTransform();
+  Canvas::ForceUpdateCanvases();
+  const Vector3 before = widget->transform()->localPosition();
+  root->set_hasChanged(false);
+  widget->transform()->set_hasChanged(false);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FALSE(root->hasChanged());
+  EXPECT_FALSE(widget->transform()->hasChanged());
+  EXPECT_EQ(widget->transform()->localPosition().x, before.x);
+  EXPECT_EQ(widget->transform()->localPosition().y, before.y);
+  // What differs is still set.
+  Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(root->sizeDelta(), Vector2(1280, 720) / u.canvas->scaleFactor());
+  EXPECT_TRUE(root->hasChanged());
+  u.canvas->set_scaleFactor(2.0f);
+  EXPECT_EQ(root->sizeDelta(), Vector2(640, 360));
+  EXPECT_EQ(root->localScale(), Vector3(2, 2, 2));
+}
+
 TEST(CanvasScaler, SubclassReplacesTheScreenSizeHandler) {
   Ui u;
   auto scaler = u.canvas->gameObject()->AddComponent<AspectScaler>();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,48 @@ TEST(CameraProjection, GpuProjectionReversesDepthAndFlipsForTextures) {
   const Matrix4x4 tex = GL::GetGPUProjectionMatrix(p, true);
   EXPECT_FLOAT_EQ(tex.m11, -p.m11);
   EXPECT_FLOAT_EQ(gpu.m11, p.m11);
+}
+
+TEST(CameraProjection, KeptMatricesFollowEveryChange) {
+  Camera* cam = MakeCamera({1, 2, 3}, {10, 20, 0});
+  auto parent = GameObject::Create("Rig");
+  cam->transform()->SetParent(parent->transformPtr(), true);
+  const Vector3 world(3, -1, 25);
+  const Vector3 screen(400, 300, 12);
+  struct Change {
+    const char* what;
+    std::function<void(Camera&)> apply;
+  } changes[] = {
+      {"moved", [](Camera& c) { c.transform()->set_position({4, 5, 6}); }},
+      {"turned", [](Camera& c) { c.transform()->set_eulerAngles({0, 45, 5}); }},
+      {"parent moved", [&](Camera&) { parent->transform()->set_position({0, 1, 0}); }},
+      {"field of view", [](Camera& c) { c.set_fieldOfView(40); }},
+      {"near plane", [](Camera& c) { c.set_nearClipPlane(1); }},
+      {"far plane", [](Camera& c) { c.set_farClipPlane(80); }},
+      {"lens shift", [](Camera& c) { c.set_lensShift({0.1f, 0}); }},
+      {"aspect", [](Camera& c) { c.set_aspect(1.5f); }},
+      {"resolution", [](Camera& c) { c.ResetAspect(); Screen::SetResolution(1280, 720, false); }},
+      {"orthographic", [](Camera& c) { c.set_orthographic(true); }},
+      {"orthographic size", [](Camera& c) { c.set_orthographicSize(9); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)cam->WorldToScreenPoint(world);  // the matrices before the change are kept
+    change.apply(*cam);
+    // A camera with the same settings that has kept nothing yet.
+    auto fresh = GameObject::Create("Fresh")->AddComponent<Camera>();
+    fresh->transform()->SetPositionAndRotation(cam->transform()->position(), cam->transform()->rotation());
+    fresh->set_fieldOfView(cam->fieldOfView());
+    fresh->set_nearClipPlane(cam->nearClipPlane());
+    fresh->set_farClipPlane(cam->farClipPlane());
+    fresh->set_lensShift(cam->lensShift());
+    fresh->set_orthographic(cam->orthographic());
+    fresh->set_orthographicSize(cam->orthographicSize());
+    fresh->set_aspect(cam->aspect());
+    ExpectClose(cam->WorldToScreenPoint(world), fresh->WorldToScreenPoint(world), 1e-2f);
+    ExpectClose(cam->ScreenToWorldPoint(screen), fresh->ScreenToWorldPoint(screen), 1e-3f);
+    Object::DestroyImmediate(fresh->gameObjectPtr());
+  }
 }
 
 TEST(CameraRegistry, MainAndAllCameras) {

@@ -96,6 +96,24 @@ TEST(Texture2D, PixelsAndBilinearReads) {
   EXPECT_EQ(Texture2D::whiteTexture()->GetPixel(3, 3), Color::white());
 }
 
+TEST(Texture2D, OneColourUntilATexelIsWritten) {
+  auto t = Object::New<Texture2D>(3, 2);
+  EXPECT_EQ(t->GetPixel(2, 1), Color(0.804f, 0.804f, 0.804f, 1.0f));
+  t->Fill(Color::red());
+  EXPECT_EQ(t->GetPixel(-1, 7), Color::red());
+  EXPECT_EQ(t->GetPixelBilinear(0.3f, 0.6f), Color::red());
+  EXPECT_EQ(t->GetPixels(), std::vector<Color>(6, Color::red()));
+  t->SetPixel(1, 1, Color::blue());
+  EXPECT_EQ(t->GetPixels(), (std::vector<Color>{Color::red(), Color::red(), Color::red(), Color::red(), Color::blue(),
+                                                Color::red()}));
+  t->SetPixels(0, 0, 1, 1, {Color::green()});
+  EXPECT_EQ(t->GetPixel(0, 0), Color::green());
+  EXPECT_EQ(t->GetPixel(1, 1), Color::blue());
+  t->Reinitialize(2, 2);
+  EXPECT_EQ(t->GetPixels(), std::vector<Color>(4, Color::clear()));
+  EXPECT_EQ(Object::New<Texture2D>(0, 0)->GetPixel(0, 0), Color::clear());
+}
+
 TEST(Mesh, IndicesSubMeshesAndCombining) {
   auto quad = Object::New<Mesh>();
   quad->set_vertices({{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}});
