@@ -12,7 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "motor/samples/cameras/FollowCamera.h"
+#include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
+#include "motor/samples/utilities/DelayedActionList.h"
+#include "motor/samples/utilities/FollowTarget.h"
+#include "motor/samples/utilities/TriggerActivator.h"
+#include "rendering/cameras/FreeCameras.h"
+#include "engine/rendering/Shader.h"
+#include "ui/Text.h"
 #include "rendering/cameras/CameraBoundComponents.h"
 #include "rendering/cameras/DemoControllers.h"
 #include "rendering/effects/EffectShowcase.h"
@@ -107,6 +114,42 @@ const std::vector<Kind>& Kinds() {
          const std::string flash = Flashes(effect.get());
          return flash.empty() ? std::string(glow) : std::string(glow) + ", " + flash;
        }},
+      {"FollowTarget",
+       [](B& b) {
+         auto& f = static_cast<orvane::FollowTarget&>(b);
+         return f.Target ? "target at " + Vec(f.Target->position()) : std::string("no target");
+       },
+       {}},
+      {"FirstPersonMover",
+       [](B& b) { return std::string(static_cast<orvane::FirstPersonMover&>(b).inputEnabled ? "input on" : "input off"); }, {}},
+      {"PointerLookRotator", [](B& b) { return "rotation " + Vec(b.transform()->eulerAngles()); }, {}},
+      {"ShaderForwardPublisher",
+       [](B&) {
+         const engine::Vector4 v = engine::Shader::GetGlobalVector(orvane::ShaderForwardPublisher::kVectorName);
+         return std::string(orvane::ShaderForwardPublisher::kVectorName) + " " + Vec({v.x, v.y, v.z});
+       },
+       {}},
+      {"FpsReadout", {},
+       [](B& b) {
+         const auto text = b.GetComponent<ui::Text>();
+         return std::string(text && !text->text().empty() ? "shows FPS" : "-");
+       }},
+      {"TriggerActivator", {},
+       [](B& b) {
+         auto& t = static_cast<orvane::TriggerActivator&>(b);
+         const auto* target = dynamic_cast<engine::GameObject*>(t.Target.get());
+         return std::string(target && target->activeSelf() ? "target on" : "target off");
+       }},
+      {"DelayedActionList", {},
+       [](B& b) {
+         std::string text;
+         for (const auto& entry : static_cast<orvane::DelayedActionList&>(b).Actions.Entries) {
+           const engine::GameObject* target = entry.Target.get();
+           text += (text.empty() ? "" : " ") + (target ? target->name() + (target->activeSelf() ? " on" : " off") : std::string("gone"));
+         }
+         return text;
+       }},
+      {"SelfDestructTimer", {}, {}},
       {"LabelTextSample", {},
        [](B& b) {
          auto& s = static_cast<orvane::LabelTextSample&>(b);

@@ -107,6 +107,28 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_TRUE(std::regex_search(s["HighlightTarget HighlightEventsSample"].rest,
                                 std::regex("glow \\(0.64, 1.00, 0.00\\), flash[^;]*, [0-9]+ glow \\((?!0.64, 1.00, 0.00)")))
       << s["HighlightTarget HighlightEventsSample"].rest;
+  // The marker kept 7.5 above the walker, which lit the gate's lamp walking through its trigger; the
+  // first-person mover stood still (its input is off until code enables it); the timers ran.
+  EXPECT_NEAR(s["Marker FollowTarget"].to.y - s["Walker WalkerController"].to.y, 7.5, 0.01);
+  EXPECT_NEAR(s["Marker FollowTarget"].to.z, s["Walker WalkerController"].to.z, 0.01);
+  EXPECT_TRUE(std::regex_search(s["Gate TriggerActivator"].rest, std::regex("[0-9]+ target off, [0-9]+ target on$")));
+  EXPECT_EQ(s["StillViewer FirstPersonMover"].rest, ", input off");
+  EXPECT_EQ(Distance(s["StillViewer FirstPersonMover"].from, s["StillViewer FirstPersonMover"].to), 0.0);
+  EXPECT_TRUE(support::Has(out, "sample: Fuse SelfDestructTimer from (0.00, 0.00, -20.00), gone")) << out;
+  std::smatch stage;
+  ASSERT_TRUE(std::regex_search(s["Stage DelayedActionList"].rest, stage,
+                                std::regex("at frames ([0-9]+) Banner on Curtain off, ([0-9]+) Banner off Curtain off, "
+                                           "([0-9]+) Banner off Curtain on$")))
+      << s["Stage DelayedActionList"].rest;
+  EXPECT_NEAR(std::stoi(stage[2]) - std::stoi(stage[1]), 180, 2) << "the banner hides after 3 s";
+  EXPECT_NEAR(std::stoi(stage[3]) - std::stoi(stage[1]), 360, 2) << "the curtain shows after 6 s";
+  // The look rotator turned with the mouse; the publisher's vector is the runner's forward.
+  EXPECT_GT(Number(s["Looker PointerLookRotator"].rest, "rotation \\(-?[0-9.]+,"), 1.0) << s["Looker PointerLookRotator"].rest;
+  const double yaw = Number(s["RouteRunner AutoMover"].rest, "yaw") * M_PI / 180;
+  const Vec3 forward = ParseVec(std::regex_replace(s["RouteRunner ShaderForwardPublisher"].rest, std::regex(".*_PublishedForward "), ""));
+  EXPECT_NEAR(forward.x, std::sin(yaw), 0.05) << s["RouteRunner ShaderForwardPublisher"].rest;
+  EXPECT_NEAR(forward.z, std::cos(yaw), 0.05);
+  EXPECT_TRUE(std::regex_search(s["Fps FpsReadout"].rest, std::regex("shows FPS$")));
   EXPECT_NE(s["Labels LabelTextSample"].rest.find("labels 'Outline', 'Glow', 'See-through'"), std::string::npos);
 }
 
