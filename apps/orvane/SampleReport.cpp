@@ -54,6 +54,7 @@ const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {"WalkerController", {}, {}},
       {"PhysicsWalkerController", {}, {}},
+      {"ViewRelativeMover", {}, {}},
       {"FirstPersonController", {}, {}},
       {"FreeFlyCamera", {}, {}},
       {"CameraOffsetFollower", {}, {}},

@@ -61,7 +61,7 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   auto s = SampleLines(out);
 
   // W held for two seconds: the walkers and the first-person controller go forward (+z).
-  for (const char* walker : {"Walker WalkerController", "PhysicsWalker PhysicsWalkerController",
+  for (const char* walker : {"Walker WalkerController", "PhysicsWalker PhysicsWalkerController", "ViewMover ViewRelativeMover",
                              "FirstPerson FirstPersonController", "FreeFly FreeFlyCamera"}) {
     ASSERT_TRUE(s.count(walker)) << walker << "\n" << out;
     EXPECT_GT(s[walker].to.z - s[walker].from.z, 10.0) << walker;
