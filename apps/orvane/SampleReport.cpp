@@ -11,21 +11,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
+#include "engine/rendering/Shader.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
 #include "motor/samples/utilities/DelayedActionList.h"
 #include "motor/samples/utilities/FollowTarget.h"
 #include "motor/samples/utilities/TriggerActivator.h"
-#include "rendering/cameras/FreeCameras.h"
-#include "engine/rendering/Shader.h"
-#include "ui/Text.h"
 #include "rendering/cameras/CameraBoundComponents.h"
 #include "rendering/cameras/DemoControllers.h"
+#include "rendering/cameras/FreeCameras.h"
 #include "rendering/effects/EffectShowcase.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/samples/LabelTextSample.h"
 #include "rendering/highlight/samples/SelectionKeysSample.h"
+#include "ui/Text.h"
 
 namespace runner {
 namespace {
@@ -44,6 +44,7 @@ struct Kind {
   std::function<std::string(engine::MonoBehaviour&)> state;
 };
 
+// A flash running on the effect, named by its start time.
 std::string Flashes(const orvane::HighlightEffect* effect) {
   if (!effect || !effect->flashActive) return {};
   return "flash from " + std::to_string(effect->flashStartTime);
