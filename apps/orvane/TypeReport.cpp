@@ -31,7 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> kNotToBeMade[] = {
     {"MoverCore", kBase},
     // The characters' tuning parameters.
     {"SmallTuningComponent", kBase},
-    // Two set-ups of the motor that no character of the game carries.
+    // Two set-ups of the motor that no character of the game carries (the samples scene shows the
+    // second, so its road reports it "listed as unused by the game").
     {"NavAgentDriver", kUnused},
     {"ViewRelativeMover", kUnused},
 };

@@ -30,6 +30,7 @@
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
+#include "SampleReport.h"
 #include "SaveLoadReport.h"
 #include "TypeReport.h"
 #include "addressables/Addressables.h"
@@ -378,6 +379,7 @@ int Run(int argc, char** argv) {
   runner::FieldReport field;
   runner::MapReport maps;
   runner::MilestoneReport milestones(std::move(expected));
+  runner::SampleReport samples;
   if (inputScript)
     inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
       return milestones.ReachedSince(milestone, since);
@@ -435,6 +437,7 @@ int Run(int argc, char** argv) {
     if (hud) hud->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
+    samples.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
@@ -519,6 +522,7 @@ int Run(int argc, char** argv) {
   field.PrintSummary();
   maps.PrintSummary();
   milestones.PrintSummary();
+  samples.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("%s\n", DrawsLine().c_str());
   const auto types = runner::TypeReport::Take();

@@ -2,6 +2,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "ui/tmp/TMP_Text.h"
 
 #include <array>
 #include <string>
@@ -23,6 +25,10 @@ public:
     std::array<std::string, 3> texts;
 
     static constexpr std::array<std::string_view, 3> LabelTexts = {"Outline", "Glow", "See-through"};
+
+    static void DescribeFields(engine::Fields<LabelTextSample>& f) {
+        f("label1", &LabelTextSample::label1)("label2", &LabelTextSample::label2)("label3", &LabelTextSample::label3);
+    }
 
     void Start() override;
 };

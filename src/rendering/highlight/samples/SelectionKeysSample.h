@@ -2,6 +2,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
 
 namespace engine {
 class Transform;
@@ -17,6 +19,8 @@ class SelectionKeysSample : public engine::MonoBehaviour {
 public:
     engine::Ref<HighlightManager> manager;
     engine::Ref<engine::Transform> target;
+
+    static void DescribeFields(engine::Fields<SelectionKeysSample>& f) { f("target", &SelectionKeysSample::target); }
 
     void Start() override;
     void Update() override;

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace runner {
+
+// What the samples of the samples scene (content/scenes/Samples.json, the runner's --scene Samples)
+// did on the road: where each sample's object started and ended, and each change of what it shows
+// (the effect on show, the mask's profile, the target selected, a flash), with its frame.
+class SampleReport {
+ public:
+  static constexpr const char* SceneName = "Samples";
+
+  // Once the samples scene is active: notes each sample's start, then the changes of its state.
+  void AfterFrame();
+  // A line per sample: `sample: OBJECT TYPE from (x, y, z) to (x, y, z)[, DETAIL][; changes ...]`;
+  // nothing when the scene was never reached.
+  void PrintSummary() const;
+
+ private:
+  struct Sample {
+    std::string object, type;
+    const void* component = nullptr;
+    float start[3] = {0, 0, 0};
+    std::string state;
+    std::vector<std::string> changes;
+  };
+  std::vector<Sample> samples_;
+  bool seen_ = false;
+};
+
+}  // namespace runner

@@ -1,0 +1,135 @@
+// The samples road: a new game, the runner's --scene Samples, and the presses of content/input/samples.txt
+// that the samples read; the runner's sample lines tell what each one did.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace {
+
+using support::RunRunner;
+
+struct Vec3 {
+  double x = 0, y = 0, z = 0;
+};
+
+double Distance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// A sample's line: where its object started and ended, and the rest (its detail and changes).
+struct SampleLine {
+  Vec3 from, to;
+  std::string rest;
+};
+
+class RunnerSamplesTest : public support::RunnerFolderTest {
+ protected:
+  RunnerSamplesTest() : RunnerFolderTest("orvane-runner-samples-") {}
+};
+
+Vec3 ParseVec(const std::string& text) {
+  Vec3 v;
+  std::sscanf(text.c_str(), "(%lf, %lf, %lf)", &v.x, &v.y, &v.z);
+  return v;
+}
+
+// The lines by "OBJECT TYPE".
+std::map<std::string, SampleLine> SampleLines(const std::string& out) {
+  std::map<std::string, SampleLine> lines;
+  const std::regex line(R"(\nsample: (\S+ \S+) from (\([^)]*\)) to (\([^)]*\))([^\n]*))");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+    lines[(*it)[1]] = {ParseVec((*it)[2]), ParseVec((*it)[3]), (*it)[4]};
+  return lines;
+}
+
+double Number(const std::string& text, const std::string& before) {
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(before + " (-?[0-9.]+)"))) return NAN;
+  return std::stod(m[1]);
+}
+
+TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
+  int status = -1;
+  const std::string out = RunRunner("--log-level warn --scene Samples --input content/input/samples.txt" + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "scene: Samples")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  auto s = SampleLines(out);
+
+  // W held for two seconds: the walkers and the first-person controller go forward (+z).
+  for (const char* walker : {"Walker WalkerController", "PhysicsWalker PhysicsWalkerController", "ViewMover ViewRelativeMover",
+                             "FirstPerson FirstPersonController", "FreeFly FreeFlyCamera"}) {
+    ASSERT_TRUE(s.count(walker)) << walker << "\n" << out;
+    EXPECT_GT(s[walker].to.z - s[walker].from.z, 10.0) << walker;
+  }
+  // The follow camera ends behind the walker, at its distance (10) and height (5).
+  const auto& follow = s["FollowCam FollowCamera"];
+  EXPECT_NEAR(Distance(follow.to, s["Walker WalkerController"].to), std::hypot(10.0, 5.0), 0.05) << follow.rest;
+  EXPECT_NEAR(follow.to.y - s["Walker WalkerController"].to.y, 5.0, 0.05);
+  // The offset follower went half the free-fly camera's way (its follow factor 0.5).
+  const auto& fly = s["FreeFly FreeFlyCamera"];
+  const auto& offset = s["OffsetFollower CameraOffsetFollower"];
+  EXPECT_NEAR(offset.to.x - offset.from.x, (fly.to.x - fly.from.x) / 2, 0.05);
+  EXPECT_NEAR(offset.to.z - offset.from.z, (fly.to.z - fly.from.z) / 2, 0.05);
+  // The orbit camera turned with the mouse while the right button was held, at its distance.
+  const auto& orbit = s["OrbitCam OrbitCamera"];
+  EXPECT_GT(Number(orbit.rest, "yaw"), 10.0) << orbit.rest;
+  EXPECT_NEAR(Distance(orbit.to, {40, 0, 0}), 10.0, 0.05) << orbit.rest;
+  // The route follower's target went round the loop (80 long) ahead of the runner.
+  EXPECT_GT(Number(s["RouteRunner RouteFollower"].rest, "progress"), 80.0) << s["RouteRunner RouteFollower"].rest;
+  // The mask brush went a second forward with the up arrow, painting every metre.
+  const auto& brush = s["MaskBrush MaskBrushMover"];
+  EXPECT_NEAR(brush.to.z - brush.from.z, 10.0, 0.5);
+  EXPECT_TRUE(std::regex_search(brush.rest, std::regex("^, (1[0-9]|[2-9][0-9]) circles painted"))) << brush.rest;
+
+  // F cycled the mask's profiles, the right arrow the showcase's effects, 1, 2, 1 the selection.
+  EXPECT_TRUE(std::regex_search(s["MaskCycler MaskProfileCycler"].rest,
+                                std::regex("profile 0 'Profile: Meadow', [0-9]+ profile 1 'Profile: Ash', [0-9]+ profile 2 "
+                                           "'Profile: Frost'$")))
+      << s["MaskCycler MaskProfileCycler"].rest;
+  EXPECT_TRUE(std::regex_search(s["Showcase EffectShowcase"].rest,
+                                std::regex("effect 0 VanishSmoke\\(Clone\\), night, [0-9]+ effect 1 SwitchFlash\\(Clone\\), "
+                                           "night, [0-9]+ effect 2 HitDelayed\\(Clone\\), night$")))
+      << s["Showcase EffectShowcase"].rest;
+  EXPECT_TRUE(std::regex_search(s["SelectionKeys SelectionKeysSample"].rest,
+                                std::regex("[0-9]+ not selected, [0-9]+ selected, [0-9]+ not selected, [0-9]+ selected$")))
+      << s["SelectionKeys SelectionKeysSample"].rest;
+  // The click flashed the target under the pointer before F did; C gave it another glow colour.
+  const std::string hit = s["HighlightTarget HighlightHitSample"].rest;
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(hit, first, std::regex("at frames ([0-9]+) flash"))) << hit;
+  EXPECT_LT(std::stoi(first[1]), std::stoi(std::regex_replace(s["MaskCycler MaskProfileCycler"].rest,
+                                                               std::regex(".* ([0-9]+) profile 1 .*"), "$1")));
+  EXPECT_TRUE(std::regex_search(s["HighlightTarget HighlightEventsSample"].rest,
+                                std::regex("glow \\(0.64, 1.00, 0.00\\), flash[^;]*, [0-9]+ glow \\((?!0.64, 1.00, 0.00)")))
+      << s["HighlightTarget HighlightEventsSample"].rest;
+  // The marker kept 7.5 above the walker, which lit the gate's lamp walking through its trigger; the
+  // first-person mover stood still (its input is off until code enables it); the timers ran.
+  EXPECT_NEAR(s["Marker FollowTarget"].to.y - s["Walker WalkerController"].to.y, 7.5, 0.01);
+  EXPECT_NEAR(s["Marker FollowTarget"].to.z, s["Walker WalkerController"].to.z, 0.01);
+  EXPECT_TRUE(std::regex_search(s["Gate TriggerActivator"].rest, std::regex("[0-9]+ target off, [0-9]+ target on$")));
+  EXPECT_EQ(s["StillViewer FirstPersonMover"].rest, ", input off");
+  EXPECT_EQ(Distance(s["StillViewer FirstPersonMover"].from, s["StillViewer FirstPersonMover"].to), 0.0);
+  EXPECT_TRUE(support::Has(out, "sample: Fuse SelfDestructTimer from (0.00, 0.00, -20.00), gone")) << out;
+  std::smatch stage;
+  ASSERT_TRUE(std::regex_search(s["Stage DelayedActionList"].rest, stage,
+                                std::regex("at frames ([0-9]+) Banner on Curtain off, ([0-9]+) Banner off Curtain off, "
+                                           "([0-9]+) Banner off Curtain on$")))
+      << s["Stage DelayedActionList"].rest;
+  EXPECT_NEAR(std::stoi(stage[2]) - std::stoi(stage[1]), 180, 2) << "the banner hides after 3 s";
+  EXPECT_NEAR(std::stoi(stage[3]) - std::stoi(stage[1]), 360, 2) << "the curtain shows after 6 s";
+  // The look rotator turned with the mouse; the publisher's vector is the runner's forward.
+  EXPECT_GT(Number(s["Looker PointerLookRotator"].rest, "rotation \\(-?[0-9.]+,"), 1.0) << s["Looker PointerLookRotator"].rest;
+  const double yaw = Number(s["RouteRunner AutoMover"].rest, "yaw") * M_PI / 180;
+  const Vec3 forward = ParseVec(std::regex_replace(s["RouteRunner ShaderForwardPublisher"].rest, std::regex(".*_PublishedForward "), ""));
+  EXPECT_NEAR(forward.x, std::sin(yaw), 0.05) << s["RouteRunner ShaderForwardPublisher"].rest;
+  EXPECT_NEAR(forward.z, std::cos(yaw), 0.05);
+  EXPECT_TRUE(std::regex_search(s["Fps FpsReadout"].rest, std::regex("shows FPS$")));
+  EXPECT_NE(s["Labels LabelTextSample"].rest.find("labels 'Outline', 'Glow', 'See-through'"), std::string::npos);
+}
+
+}  // namespace
