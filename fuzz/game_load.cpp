@@ -3,6 +3,8 @@
 // a booted game; the game loads it into its state, resumes at its map (the field scene starts, the
 // player's bodies are set up from the save) and plays a few frames, then saves again and loads the
 // saved file back. The game may refuse a save, but it must not crash, hang or let an exception out.
+// The game boots once per process; each input is loaded into the running game, whose next load and
+// resume replace what the last one changed.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "GameSession.h"
+#include "character/presentation/transitions/CaptureFadeInTransition.h"
+#include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -19,6 +23,8 @@
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
 #include "save/format/SaveBufferReader.h"
+
+#include "engine/core/Screen.h"
 
 namespace {
 
@@ -66,6 +72,15 @@ bool Loaded(const task::Task<bool>& task, const char* what) {
   }
 }
 
+// The two screen-capture fades of each resume's switch hold no value of the save: they end in the
+// frame they start, on a small screen (the settings set the screen size again as the game runs),
+// so an input's time goes to the load, the field start and the play.
+void QuickFades() {
+  for (const auto& fade : engine::Object::FindObjectsOfType<orvane::CaptureFadeOutTransition>(true)) fade->Duration = 0.0f;
+  for (const auto& fade : engine::Object::FindObjectsOfType<orvane::CaptureFadeInTransition>(true)) fade->Duration = 0.0f;
+  engine::Screen::SetResolution(64, 36, false);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzzing::CheckNoException(before, "load");
 
+  QuickFades();
   orvane::GameResumeRoutes::Resume();
   // The switch and the field start run in the frames; the player then has the field for a while.
   fuzzing::StepUntil(fuzzing::Settled, kSettleFrames);

@@ -201,8 +201,10 @@ void PlayerController::Bind(const engine::Ref<engine::Transform>& body, const en
 }
 
 void PlayerController::CompleteSwitch() {
-    if (ControlledCheck && !TargetBody) {
-        ReleaseControl();
+    if (!TargetBody) {
+        // On the partner a switch needs a target; one that went away ends the take-over untaken.
+        if (ControlledCheck) ReleaseControl();
+        else ControlledCharacter = {};
         return;
     }
     if (ControlledCheck)

@@ -263,5 +263,30 @@ TEST_F(SwitchTest, ScriptedSwitchesMarkTheTargetAndCommandThePartner) {
     EXPECT_FALSE(player->TargetCharacter);
 }
 
+// A take-over whose target went away before its state finished, and a hand-over to nothing: the
+// controller stays on the partner, with no body bound and nothing pending.
+TEST_F(SwitchTest, ASwitchCompletingWithoutATargetOnThePartnerLeavesItThere) {
+    player->SetTarget(a->object, false);
+    Press();
+    ASSERT_EQ(player->ControlledCharacter, a->character) << "the take-over is under way";
+    Object::DestroyImmediate(a->object.get());
+    player->CompleteSwitch();
+    EXPECT_TRUE(player->IsOnPartner());
+    EXPECT_FALSE(player->ControlledBody);
+    EXPECT_FALSE(player->ControlledCharacter) << "no take-over left pending";
+    EXPECT_FALSE(CharacterStatusRegistry::Instance()->ActiveBody);
+    Release();
+    EXPECT_FALSE(player->SwitchLocked());
+
+    player->ClearTargets();
+    player->CompleteSwitch();
+    EXPECT_TRUE(player->IsOnPartner());
+    EXPECT_FALSE(player->ControlledCharacter);
+
+    // A take-over afterwards works as ever.
+    TakeOver(*b);
+    EXPECT_EQ(player->ControlledBody, b->object->transform());
+}
+
 }  // namespace
 }  // namespace switchtest

@@ -10,6 +10,8 @@
 #include "character/presentation/transitions/StaticDefault.h"
 #include "boot/scenes/ITransitionEffect.h"
 #include "boot/scenes/ScreenTransition.h"
+#include "event/EventScriptAsset.h"
+#include "event/player/EventScriptPlayer.h"
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
@@ -362,6 +364,15 @@ TEST_F(MapChangeTest, TheFinishTurnsTheMembersNavigationBackOnOnceAndStartsThePe
     ASSERT_TRUE(StepUntilIdle());
     GlobalGameState::ResetMapChange();
 
+    // The pending event of the forest: a script of one line, so its start is seen as it plays.
+    Write("event/3.asset", R"({"type": "EventScriptAsset", "name": "3", "fields": {
+      "Repeatable": true, "Lines": [{"Label": "start", "Command": "Nop", "Arguments": []}]}})");
+    Write("event.json", R"({"entries": [{"address": "Event/Script/3", "type": "EventScriptAsset", "file": "event/3.asset"}]})");
+    addressables::Addressables::LoadContentCatalogAsync("event.json").WaitForCompletion();
+    std::vector<std::string> started;
+    EventScriptPlayer::EventStarted().Add(
+        [&] { started.push_back(EventScriptPlayer::Instance()->CurrentScript()->Name()); }, this);
+
     GlobalGameState::SetCurrentMapId(3);
     const struct {
         const char* text;
@@ -381,8 +392,9 @@ TEST_F(MapChangeTest, TheFinishTurnsTheMembersNavigationBackOnOnceAndStartsThePe
         EXPECT_FALSE(GlobalGameState::IsChangingMap());
         EXPECT_TRUE(NavigationOn(again));
         EXPECT_FALSE(NavigationOn(other)) << "the body the player drives stays as it is";
-        // The launcher loads the script named by the text: the bundled folder here has none.
-        EXPECT_EQ(engine::Debug::Contains(engine::LogType::Error, "Event/Script/3"), e.starts);
+        EXPECT_EQ(started, e.starts ? std::vector<std::string>{"3"} : std::vector<std::string>{});
+        ASSERT_TRUE(StepUntil([] { return !EventScriptPlayer::IsPlaying(); }));
+        started.clear();
 
         GlobalGameState::SetIsChangingMap(true);
         engine::Player::Step(2);
@@ -390,6 +402,7 @@ TEST_F(MapChangeTest, TheFinishTurnsTheMembersNavigationBackOnOnceAndStartsThePe
         GlobalGameState::ResetMapChange();
         engine::Debug::ClearCaptured();
     }
+    EventScriptPlayer::EventStarted().RemoveOwner(this);
 }
 
 }  // namespace map_change_test

@@ -28,8 +28,17 @@
 #include "presentation/hud/QuestTrackerHud.h"
 #include "presentation/time/TimerManager.h"
 
+#include "character/presentation/effects/RendererFade.h"
+#include "character/status/StatusSetup2.h"
+#include "masterdata/framework/MasterDataLoader.h"
+#include "masterdata/tables/BodyData.h"
+#include "src/masterdata/Catalogs.h"
+#include "src/presentation/AudioFixture.h"
+
 #include "addressables/Addressables.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "field/objects/PrefabRegistry.h"
 #include "render/Volume.h"
 #include "render/VolumeComponent.h"
@@ -325,6 +334,72 @@ TEST_F(BattleFlowTest, TheBossIntroGreysTheScreenAndHidesTheBystandersWhileTheUn
     EXPECT_FALSE(bystander.object->activeSelf()) << "a bystander stays hidden for the battle";
 }
 
+// From the second entry on, the battle's units fade in over 1 s, held meanwhile, and the set-up
+// waits for the fade before it leaves.
+TEST_F(BattleFlowTest, ALaterEntrysUnitsFadeInOverASecondHeldWhileTheSetUpWaits) {
+    Npc unit("Unit", Vector3(6, 0, 0), 912, false);
+    RendererFade::EnsureColorId();
+    const auto material = Object::New<Material>();
+    material->SetColor(RendererFade::ColorPropertyId(), Color(1, 1, 1, 1));
+    const auto look = GameObject::Create("Look");
+    look->transform()->SetParent(unit.object->transform().get(), false);
+    const auto renderer = look->AddComponent<MeshRenderer>();
+    renderer->set_sharedMaterials({material.get()});
+    const auto alpha = [&] {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block, 0);
+        return block.HasColor(RendererFade::ColorPropertyId()) ? block.GetColor(RendererFade::ColorPropertyId()).a : -1.0f;
+    };
+    SetPlayerState(9);
+    battle->Begin(6);
+    Frame(2);
+    ASSERT_TRUE(In<BattlePhaseState>());
+    ASSERT_NEAR(FramesIn<BattlePhaseState>(31 * 60), 30 * 60, 2);
+    ASSERT_EQ(Flow().EntryCounter, 1);
+    Frame(2);
+    ASSERT_TRUE(In<BattlePhaseState>()) << "no unit to fade in: the set-up left at once";
+    // A unit of the second entry, and that entry's set-up entered again (the bundled tables place
+    // no unit in a later entry).
+    battle->AddUnit(unit.character);
+    EXPECT_EQ(alpha(), -1.0f);
+    Flow().FlowMachine->SendEvent(BattleFlowEvent::NextEntry);
+    Frame();
+    ASSERT_TRUE(In<BattleSetupState>());
+    EXPECT_TRUE(unit.character->HoldFlag);
+    EXPECT_NEAR(alpha(), 0.0f, 0.02f);
+
+    Frame(29);
+    EXPECT_TRUE(In<BattleSetupState>()) << "waits for the fade";
+    EXPECT_TRUE(unit.character->HoldFlag);
+    EXPECT_NEAR(alpha(), 0.5f, 0.03f);
+    EXPECT_NEAR(30 + FramesIn<BattleSetupState>(90), 60, 2) << "a fade of 1 s";
+    EXPECT_TRUE(In<BattlePhaseState>());
+    EXPECT_FALSE(unit.character->HoldFlag);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+}
+
+// The set-up loads the two sound groups of each unit's body and those of the active body.
+TEST_F(BattleFlowTest, TheSetUpLoadsTheSoundGroupsOfItsUnitsAndOfTheActiveBody) {
+    const auto host = mdtest::BundledHost();
+    const auto manager = orvane::testing::AudioContent::MakeReadyManager(orvane::testing::AudioContent::CopyOfBundledCatalog());
+    ASSERT_TRUE(host && manager);
+    body->unit->Calculator->SetCharacterId(10000000002);  // the lantern keeper
+    Npc hound("Hound", Vector3(6, 0, 0), 20000000001, false);
+    Npc stranger("Stranger", Vector3(7, 0, 0), 912, false);  // no body row
+    battle->AddUnit(hound.character);
+    battle->AddUnit(stranger.character);
+    ASSERT_TRUE(manager->GetSoundGroupKeys().empty());
+    SetPlayerState(9);
+    battle->Begin(6);
+    const auto keys = [&] {
+        auto list = manager->GetSoundGroupKeys();
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_TRUE(Player::RunUntil([&] { return keys().size() >= 4; }, 60));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"hound_battle", "hound_field", "keeper_battle", "keeper_field"}));
+}
+
 // The field's outcome chooses the clear script by the battle's time after the battle has ended.
 TEST_F(BattleFlowTest, StopTakesThePhaseTimerOffTheManagerAndKeepsItsTimeForTheClearScript) {
     battle->ClearTimeLimits = {2};
@@ -430,6 +505,21 @@ TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsThePartyUnderItsBodyNumb
     Npc stray("Stray", Vector3(4, 0, 0), StrayId);
     wolf.unit->Calculator->SetBodyId(1234);
     stray.unit->Calculator->SetBodyId(1235);
+    // The body table holds the wolf alone, whose row gives a bonus of 7 (its fifth integer field)
+    // to the soul's experience.
+    const auto host = mdtest::BundledHost();
+    ASSERT_TRUE(host);
+    masterdata::BodyDataT row;
+    row.Id = WolfId;
+    row.PartKey5 = 7;
+    auto& bodies = dynamic_cast<ITableRepository&>(*host->Registry()->GetRepository<BodyData>());
+    bodies.Clear();
+    bodies.Register(MasterDataLoader::FromBytes(mdtest::ListBytes<BodyData>({row})));
+    const auto soul = GameObject::Create("Soul")->AddComponent<StatusSetup2>();
+    Frame();  // the soul sets itself up
+    GlobalGameState::SetStatusSetup(soul);
+    ASSERT_TRUE(soul->Experience);
+    const int32_t experience = soul->Experience->GetValue();
     auto status = std::make_shared<CharacterStatus>();
     status->CycleFlag = true;
     CharacterStatusRegistry::Instance()->RegisterStatus(WolfId, status);
@@ -442,6 +532,8 @@ TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsThePartyUnderItsBodyNumb
     EXPECT_EQ(GameState::BodyIdListA, (std::vector<int32_t>{1234}));
     EXPECT_EQ(GameState::BodyIdListB, (std::vector<int32_t>{1234}));
     EXPECT_FALSE(battle->GetPartyGroup().InParty(stray.character)) << "no stored status";
+    EXPECT_EQ(soul->Experience->GetValue(), experience + 7) << "the wolf's bonus, none for the stray";
+    GlobalGameState::SetStatusSetup({});
 }
 
 }  // namespace battle_flow_test
