@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -68,6 +71,19 @@ inline std::string SummaryValue(const std::string& out, const std::string& name)
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("(^|\n)" + name + ": ([^\n]*)\n"))) return {};
   return m[2];
+}
+
+// A type report's lines (--report-types) by type name: the count and where they came from (or the
+// reason the type is not to be made).
+inline std::map<std::string, std::pair<int, std::string>> ReadTypeReport(const std::filesystem::path& file) {
+  std::map<std::string, std::pair<int, std::string>> lines;
+  std::ifstream in(file);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t([0-9]+)\t([a-z ]+).*)")))
+      lines[m[1]] = {std::stoi(m[2]), m[3]};
+  }
+  return lines;
 }
 
 }  // namespace support

@@ -21,17 +21,6 @@ class RunnerEventRoadTest : public support::RunnerFolderTest {
   RunnerEventRoadTest() : RunnerFolderTest("orvane-runner-events-") {}
 };
 
-// The report's lines by type name: where they came from.
-std::map<std::string, std::string> EventRoadTypes(const std::filesystem::path& file) {
-  std::map<std::string, std::string> lines;
-  std::ifstream in(file);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t[0-9]+\t([a-z ]+).*)"))) lines[m[1]] = m[2];
-  }
-  return lines;
-}
-
 TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) {
   const auto report = root_ / "types.txt";
   int status = -1;
@@ -51,11 +40,11 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
   EXPECT_EQ(SummaryValue(out, "wallet"), "50") << out;
   EXPECT_EQ(SummaryValue(out, "flag counters"), "Opening=1, VillageNotice=1");
 
-  const auto types = EventRoadTypes(report);
+  const auto types = support::ReadTypeReport(report);
   // The village authors a zone (an AreaBarrier) and a volume, both from the prefab registry.
   for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig",
                            "AreaBarrier"})
-    EXPECT_EQ(types.count(name) ? types.at(name) : "", "content") << name;
+    EXPECT_EQ(types.count(name) ? types.at(name).second : "", "content") << name;
 }
 
 }  // namespace

@@ -27,18 +27,6 @@ std::vector<std::smatch> Lines(const std::string& out, const std::string& patter
   return found;
 }
 
-// The report's lines by type name: the count and where they came from.
-std::map<std::string, std::pair<int, std::string>> ReadReport(const std::filesystem::path& file) {
-  std::map<std::string, std::pair<int, std::string>> lines;
-  std::ifstream in(file);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t([0-9]+)\t([a-z ]+).*)")))
-      lines[m[1]] = {std::stoi(m[2]), m[3]};
-  }
-  return lines;
-}
-
 // The primary gauge's main bar is the active body's life over its maximum at every change, the
 // trail never below it.
 void CheckPrimaryGauge(const std::string& out) {
@@ -116,7 +104,7 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
                                     status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("milestone: battle won"), std::string::npos) << out;
-  const auto report = ReadReport(types);
+  const auto report = support::ReadTypeReport(types);
   const auto made = [&](const std::string& type) {
     const auto it = report.find(type);
     return it != report.end() && it->second.first > 0;

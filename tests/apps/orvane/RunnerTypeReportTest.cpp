@@ -67,18 +67,6 @@ TEST_F(RunnerTypeReportTest, TheNewGameRoadReportsEveryGameTypeOnceWithTheSummar
   EXPECT_EQ(from.count("Transform"), 0u) << "the engine's own types are not the game's";
 }
 
-// The report's lines by type name: the count and where they came from.
-std::map<std::string, std::pair<int, std::string>> ReadReport(const std::filesystem::path& file) {
-  std::map<std::string, std::pair<int, std::string>> lines;
-  std::ifstream in(file);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, std::regex(R"(([A-Za-z0-9_]+)\t([0-9]+)\t([a-z ]+).*)")))
-      lines[m[1]] = {std::stoi(m[2]), m[3]};
-  }
-  return lines;
-}
-
 // The play-through's battle spawns the effect pool's prefabs: their curve, settings, light and trail
 // components come from the bundled effect prefabs, the pool's instance component from its code; the
 // reels' views come from the HUD's extra window.
@@ -89,7 +77,7 @@ TEST_F(RunnerTypeReportTest, ThePlayThroughMakesTheEffectPrefabsAndTheReelViewsF
                                         " --report-types " + report.string(),
                                     status);
   ASSERT_EQ(status, 0) << out;
-  const auto lines = ReadReport(report);
+  const auto lines = support::ReadTypeReport(report);
   for (const char* name : {"EffectSettings", "LightIntensityCurve", "ScaleCurve", "ShaderColorGradient",
                            "ShaderFloatCurve", "ParticleGravityCurve", "ParticleLights", "ParticleTrailLines",
                            "PhysicsLineTrail"}) {
