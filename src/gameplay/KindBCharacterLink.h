@@ -6,6 +6,7 @@
 #include "character/status/StatusSetup.h"
 #include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"
+#include "motor/RootMotionBridge.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -19,7 +20,6 @@
 namespace orvane {
 
 class IRangeFlags;
-class RootMotionBridge;
 
 // The actor view of a kind-B character: the parts its kind class and its states reach, on the
 // character's object; its block is the character's CharacterParams (CharacterParams::FromComponentB).
