@@ -10,7 +10,8 @@ namespace orvane {
 
 inputsys::InputAction* ReelUiInput::Find(Action action) {
     IGameInputActions* actions = InputHub::Actions();
-    if (!actions) return nullptr;
+    // At shutdown the action asset may be gone before the reel game's states.
+    if (!actions || !actions->Asset()) return nullptr;
     const UIActions ui = actions->UI();
     switch (action) {
         case Action::Navigate: return ui.Action01();

@@ -126,6 +126,8 @@ TEST_F(DiceGambleGameTest, TheRollDrawsOutcomeFirstDieAndFaceInOrderAndTheSumAgr
         EXPECT_EQ(game->Die1, die1);
         EXPECT_EQ((game->Die1 + game->Die2) % 2 == 0, outcome == 1);
         EXPECT_EQ(control->IsWin(), outcome == 1);
+        // The roll's script plays to its end before the next turn (a script left waiting holds its frame).
+        Settle();
     }
 }
 
@@ -149,6 +151,7 @@ TEST_F(DiceGambleGameTest, InAnEvenStageTheRollsOwnOutcomePicksTheFacesAndTheGam
         EXPECT_EQ(game->Die1, die1);
         EXPECT_TRUE(game->Die2 >= 1 && game->Die2 <= 6) << game->Die2;
         EXPECT_EQ((game->Die1 + game->Die2) % 2 == 0, rolled == 1) << "the shown pair tells the roll's outcome";
+        Settle();
     }
     EXPECT_GT(wins, 0) << "the seeds reach both outcomes";
     EXPECT_LT(wins, 40);
