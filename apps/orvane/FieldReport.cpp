@@ -1,4 +1,5 @@
 #include "FieldReport.h"
+#include "ReportText.h"
 
 #include <cstdio>
 
@@ -31,12 +32,6 @@ namespace {
 const orvane::SceneNamedObjectRegistry* Registry() {
   const auto directory = orvane::GlobalGameState::SceneObjects();
   return directory && directory->Registry ? directory->Registry.get() : nullptr;
-}
-
-std::string Text(const engine::Vector3& v) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
-  return buf;
 }
 
 }  // namespace
@@ -163,8 +158,8 @@ void FieldReport::PrintSummary() const {
   std::printf("active body: %s\n", body ? std::to_string(*body).c_str() : "none");
   const auto now = ControlledPosition();
   std::printf("controlled character: %s\n", positionAtStart_ || now
-                                                 ? ((positionAtStart_ ? Text(*positionAtStart_) : std::string("none")) +
-                                                    " when input came back, " + (now ? Text(*now) : std::string("none")) +
+                                                 ? ((positionAtStart_ ? PositionText(*positionAtStart_) : std::string("none")) +
+                                                    " when input came back, " + (now ? PositionText(*now) : std::string("none")) +
                                                     " at the end")
                                                        .c_str()
                                                  : "none");

@@ -1,4 +1,5 @@
 #include "MapReport.h"
+#include "ReportText.h"
 
 #include <cstdio>
 
@@ -11,12 +12,6 @@
 namespace runner {
 
 namespace {
-
-std::string Text(const engine::Vector3& v) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
-  return buf;
-}
 
 const char* KindName(int kind) { return kind == 0 ? "walk-out" : kind == 1 ? "confirmed" : "other"; }
 
@@ -32,13 +27,13 @@ MapReport::MapReport() {
       [this](const std::string& scene, const std::optional<std::pair<int32_t, engine::Vector3>>& saved) {
         if (!running_) Begin("a change to a map");
         std::printf("map: switch to %s asked at frame %d, save %s\n", scene.c_str(), engine::Time::frameCount(),
-                    saved ? ("map " + std::to_string(saved->first) + " at " + Text(saved->second)).c_str() : "none");
+                    saved ? ("map " + std::to_string(saved->first) + " at " + PositionText(saved->second)).c_str() : "none");
         step_ = "the scene switch";
       },
       this);
   MapController::WalkEnded.Add([this](const orvane::ArrivalWalk& walk) {
     std::printf("map: walk %s from %s to %s, frames %d-%d, %s\n", walk.UseIndex ? "to the exit" : "into the map",
-                Text(walk.StartPosition).c_str(), Text(walk.Target).c_str(), walk.StartFrame, walk.EndFrame,
+                PositionText(walk.StartPosition).c_str(), PositionText(walk.Target).c_str(), walk.StartFrame, walk.EndFrame,
                 walk.Result == orvane::ArrivalWalk::Outcome::Arrived ? "arrived" : "gave up");
     if (!walk.UseIndex) step_ = "the finish in the new map";
   }, this);

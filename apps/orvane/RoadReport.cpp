@@ -1,4 +1,5 @@
 #include "RoadReport.h"
+#include "ReportText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -203,12 +204,6 @@ constexpr float kSamePlace = 0.1f;
 
 std::string Text(const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); }
 
-std::string Position(const engine::Vector3& p) {
-  char text[96];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-  return text;
-}
-
 // The enabled save or load screen's rows.
 template <class View>
 std::vector<engine::Ref<orvane::SaveSlotButton>> RowsOf() {
@@ -321,7 +316,7 @@ void SaveLoadReport::WatchSave() {
                                                                save->LastMap->PositionZ)
                                              : engine::Vector3();
     std::printf("save-load: slot %d saved at frame %d, map %d, position %s, row \"%s\" \"%s\" \"%s\"\n", savedSlot_,
-                engine::Time::frameCount(), SavedMapId(*save), Position(at).c_str(), Text(row->LabelText).c_str(),
+                engine::Time::frameCount(), SavedMapId(*save), PositionText(at).c_str(), Text(row->LabelText).c_str(),
                 Text(row->DateText).c_str(), Text(row->PlayTimeText).c_str());
     step_ = Step::Choose;
     return;
@@ -364,7 +359,7 @@ void SaveLoadReport::WatchLoad(const FieldReport& field) {
   std::string verdict;
   for (const std::string& name : differ) verdict += (verdict.empty() ? "" : ", ") + name;
   std::printf("save-load: load finished at frame %d, scene %s, position %s, money %d, day %d, flags %zu: %s\n",
-              engine::Time::frameCount(), engine::SceneManager::GetActiveScene().name().c_str(), Position(at).c_str(),
+              engine::Time::frameCount(), engine::SceneManager::GetActiveScene().name().c_str(), PositionText(at).c_str(),
               orvane::GameState::Money, orvane::GameState::DayNumber, orvane::GameState::Flags.Counters.size(),
               verdict.empty() ? "match" : (verdict + " differ").c_str());
   if (!differ.empty())

@@ -1,4 +1,5 @@
 #include "SampleReport.h"
+#include "ReportText.h"
 
 #include <cstdio>
 #include <functional>
@@ -30,12 +31,6 @@
 namespace runner {
 namespace {
 
-std::string Vec(const engine::Vector3& v) {
-  char text[96];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
-  return text;
-}
-
 // The sample types the report follows, with what each one shows: a detail printed at the end and a
 // state whose changes are noted frame by frame (empty: none).
 struct Kind {
@@ -64,14 +59,14 @@ const std::vector<Kind>& Kinds() {
        [](B& b) {
          auto& c = static_cast<orvane::FollowCamera&>(b);
          if (!c.Target) return std::string("no target");
-         return "target at " + Vec(c.Target->position()) + ", " +
+         return "target at " + PositionText(c.Target->position()) + ", " +
                 std::to_string(engine::Vector3::Distance(c.transform()->position(), c.Target->position())) + " away";
        },
        {}},
       {"RouteFollower",
        [](B& b) {
          auto& f = static_cast<orvane::RouteFollower&>(b);
-         return (f.Target ? "target at " + Vec(f.Target->position()) : std::string("no target")) + ", progress " +
+         return (f.Target ? "target at " + PositionText(f.Target->position()) : std::string("no target")) + ", progress " +
                 std::to_string(f.ProgressDistance()) + " at node " + std::to_string(f.ProgressNode());
        },
        {}},
@@ -119,16 +114,16 @@ const std::vector<Kind>& Kinds() {
       {"FollowTarget",
        [](B& b) {
          auto& f = static_cast<orvane::FollowTarget&>(b);
-         return f.Target ? "target at " + Vec(f.Target->position()) : std::string("no target");
+         return f.Target ? "target at " + PositionText(f.Target->position()) : std::string("no target");
        },
        {}},
       {"FirstPersonMover",
        [](B& b) { return std::string(static_cast<orvane::FirstPersonMover&>(b).inputEnabled ? "input on" : "input off"); }, {}},
-      {"PointerLookRotator", [](B& b) { return "rotation " + Vec(b.transform()->eulerAngles()); }, {}},
+      {"PointerLookRotator", [](B& b) { return "rotation " + PositionText(b.transform()->eulerAngles()); }, {}},
       {"ShaderForwardPublisher",
        [](B&) {
          const engine::Vector4 v = engine::Shader::GetGlobalVector(orvane::ShaderForwardPublisher::kVectorName);
-         return std::string(orvane::ShaderForwardPublisher::kVectorName) + " " + Vec({v.x, v.y, v.z});
+         return std::string(orvane::ShaderForwardPublisher::kVectorName) + " " + PositionText({v.x, v.y, v.z});
        },
        {}},
       {"FpsReadout", {},
@@ -210,12 +205,12 @@ void SampleReport::PrintSummary() const {
     engine::MonoBehaviour* live = nullptr;
     for (const auto& b : behaviours)
       if (b.get() == s.component) live = b.get();
-    std::string line = "sample: " + s.object + " " + s.type + " from " + Vec({s.start[0], s.start[1], s.start[2]});
+    std::string line = "sample: " + s.object + " " + s.type + " from " + PositionText({s.start[0], s.start[1], s.start[2]});
     if (!live) {
       std::printf("%s, gone\n", line.c_str());
       continue;
     }
-    line += " to " + Vec(live->transform()->position());
+    line += " to " + PositionText(live->transform()->position());
     if (const Kind* kind = KindOf(s.type); kind->detail) line += ", " + kind->detail(*live);
     if (!s.changes.empty()) {
       line += "; at frames";
