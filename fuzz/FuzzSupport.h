@@ -16,10 +16,17 @@
 
 namespace fuzzing {
 
-// A folder of this process, emptied once at first use.
+// A folder of this process, emptied once at first use. It lies in /dev/shm where the machine has it:
+// every save the game writes is synced to its disk, which on a real disk costs more than the rest
+// of an input.
 inline const std::filesystem::path& Scratch() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("orvane-fuzz-" + std::to_string(::getpid()));
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    const auto root = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0
+                          ? memory
+                          : std::filesystem::temp_directory_path();
+    auto d = root / ("orvane-fuzz-" + std::to_string(::getpid()));
     std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
     return d;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 
 #include "engine/ai/NavMeshObstacle.h"
 #include "engine/ai/NavMeshSceneSources.h"
@@ -33,13 +34,29 @@ struct NavData {
   }
 };
 
+// A build's whole input (settings, triangles, carved cylinders) as bytes, and the Detour data it gave.
+// A scene entered again builds from the same input, so its mesh is taken from here.
+struct CachedBuild {
+  std::vector<unsigned char> input;
+  std::vector<unsigned char> data;
+};
+constexpr size_t kCachedBuilds = 4;
+
+template <class T>
+void AppendBytes(std::vector<unsigned char>& out, const T* values, size_t count) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(values);
+  out.insert(out.end(), bytes, bytes + count * sizeof(T));
+}
+
 struct NavState {
   std::unique_ptr<NavData> mesh;
+  std::deque<CachedBuild> cache;
   std::vector<NavMeshBuildSource> sources;
   NavMeshBuildSettings settings;
   std::function<std::vector<NavMeshBuildSource>()> collector;
   bool dirty = false;
   int builds = 0;
+  int reused = 0;
 };
 
 NavState& navState() {
@@ -71,6 +88,24 @@ void AppendTriangles(const NavMeshBuildSource& s, std::vector<float>& verts, std
   }
 }
 
+// Makes the running mesh from Detour data (copied: the mesh frees its own).
+bool InstallMesh(const std::vector<unsigned char>& bytes) {
+  auto* data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+  if (!data) return false;
+  std::memcpy(data, bytes.data(), bytes.size());
+  auto mesh = std::make_unique<NavData>();
+  mesh->nav = dtAllocNavMesh();
+  if (dtStatusFailed(mesh->nav->init(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return false;
+  }
+  mesh->query = dtAllocNavMeshQuery();
+  if (dtStatusFailed(mesh->query->init(mesh->nav, 2048))) return false;
+  mesh->filter.setIncludeFlags(detail::kWalkablePolyFlags);
+  navState().mesh = std::move(mesh);
+  return true;
+}
+
 bool BuildNow() {
   NavState& st = navState();
   st.mesh.reset();
@@ -82,6 +117,31 @@ bool BuildNow() {
   for (const auto& src : st.sources) AppendTriangles(src, verts, tris);
   if (tris.empty()) return false;
   const int nverts = static_cast<int>(verts.size() / 3), ntris = static_cast<int>(tris.size() / 3);
+
+  // Carving obstacles cut their capsule, widened by the agent radius, out of the walkable area.
+  std::vector<float> carves;
+  for (const NavMeshObstacle* o : detail::NavWorld::Get().obstacles) {
+    if (!o->Carves()) continue;
+    const Vector3 c = o->transformPtr()->TransformPoint(o->center());
+    const float h = std::max(o->height(), 0.1f);
+    carves.insert(carves.end(), {c.x, c.y - h * 0.5f, c.z, o->radius() + s.agentRadius, h});
+  }
+  std::vector<unsigned char> input;
+  const float agent[] = {s.agentRadius, s.agentHeight, s.agentSlope, s.agentClimb, s.voxelSize};
+  const size_t counts[] = {verts.size(), tris.size(), carves.size()};
+  AppendBytes(input, agent, std::size(agent));
+  AppendBytes(input, counts, std::size(counts));
+  AppendBytes(input, verts.data(), verts.size());
+  AppendBytes(input, tris.data(), tris.size());
+  AppendBytes(input, carves.data(), carves.size());
+  for (auto it = st.cache.begin(); it != st.cache.end(); ++it) {
+    if (it->input != input) continue;
+    CachedBuild hit = std::move(*it);
+    st.cache.erase(it);
+    st.cache.push_front(std::move(hit));
+    ++st.reused;
+    return InstallMesh(st.cache.front().data);
+  }
 
   rcContext ctx(false);
   rcConfig cfg{};
@@ -127,15 +187,8 @@ bool BuildNow() {
          rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
   }
   if (ok) {
-    // Carving obstacles cut their capsule, widened by the agent radius, out of the walkable area.
-    for (const NavMeshObstacle* o : detail::NavWorld::Get().obstacles) {
-      if (!o->Carves()) continue;
-      const Vector3 c = o->transformPtr()->TransformPoint(o->center());
-      const float r = o->radius() + s.agentRadius;
-      const float h = std::max(o->height(), 0.1f);
-      const float pos[3] = {c.x, c.y - h * 0.5f, c.z};
-      rcMarkCylinderArea(&ctx, pos, r, h, RC_NULL_AREA, *chf);
-    }
+    for (size_t i = 0; i < carves.size(); i += 5)
+      rcMarkCylinderArea(&ctx, &carves[i], carves[i + 3], carves[i + 4], RC_NULL_AREA, *chf);
     ok = rcBuildDistanceField(&ctx, *chf) && rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
          rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
          rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
@@ -173,16 +226,11 @@ bool BuildNow() {
   ok = dtCreateNavMeshData(&params, &data, &dataSize);
   cleanup();
   if (!ok) return false;
-  auto mesh = std::make_unique<NavData>();
-  mesh->nav = dtAllocNavMesh();
-  if (dtStatusFailed(mesh->nav->init(data, dataSize, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    return false;
-  }
-  mesh->query = dtAllocNavMeshQuery();
-  if (dtStatusFailed(mesh->query->init(mesh->nav, 2048))) return false;
-  mesh->filter.setIncludeFlags(detail::kWalkablePolyFlags);
-  st.mesh = std::move(mesh);
+  CachedBuild built{std::move(input), std::vector<unsigned char>(data, data + dataSize)};
+  dtFree(data);
+  if (!InstallMesh(built.data)) return false;
+  st.cache.push_front(std::move(built));
+  if (st.cache.size() > kCachedBuilds) st.cache.pop_back();
   return true;
 }
 
@@ -251,6 +299,7 @@ void NavMesh::MarkCarvingDirty() {
 
 const NavMeshBuildSettings& NavMesh::settings() { return navState().settings; }
 int NavMesh::buildCount() { return navState().builds; }
+int NavMesh::reusedBuildCount() { return navState().reused; }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int /*areaMask*/) {
   hit = NavMeshHit{};

@@ -57,6 +57,8 @@ class NavMesh {
   static void MarkCarvingDirty();
   static const NavMeshBuildSettings& settings();
   static int buildCount();
+  // Builds whose input (settings, geometry, carving) matched one of the last few, whose mesh was taken again.
+  static int reusedBuildCount();
 };
 
 }  // namespace engine

@@ -132,6 +132,25 @@ TEST(Navigation, ACarvingObstacleCutsTheMeshOnceStationary) {
   EXPECT_FALSE(NavMesh::Raycast(Vector3(-5, 0, 0), Vector3(5, 0, 0), hit, NavMesh::AllAreas));
 }
 
+TEST(Navigation, ABuildOfTheSameGeometryTakesTheMeshItGaveBefore) {
+  ASSERT_TRUE(BuildField(true));
+  ASSERT_TRUE(BuildField(false));
+  const int reused = NavMesh::reusedBuildCount();
+  ASSERT_TRUE(BuildField(true));
+  EXPECT_EQ(NavMesh::reusedBuildCount(), reused + 1);
+  // The mesh taken again is the walled one, and it answers as when it was built.
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::Raycast(Vector3(-5, 0, 0), Vector3(5, 0, 0), hit, NavMesh::AllAreas));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath(Vector3(-5, 0, 0), Vector3(5, 0, 0), NavMesh::AllAreas, path));
+  EXPECT_GE(path.corners().size(), 3u);
+  // Other geometry builds anew.
+  std::vector<NavMeshBuildSource> moved{NavMeshBuildSource::Box(Vector3(1, -0.5f, 0), Vector3(20, 1, 20))};
+  ASSERT_TRUE(NavMesh::Build(moved));
+  EXPECT_EQ(NavMesh::reusedBuildCount(), reused + 1);
+  EXPECT_TRUE(NavMesh::SamplePosition(Vector3(10.2f, 0, 0), hit, 0.3f, NavMesh::AllAreas));
+}
+
 TEST(Navigation, SourcesWithoutAWalkableSurfaceFail) {
   EXPECT_FALSE(NavMesh::Build({}));
   EXPECT_FALSE(NavMesh::HasMesh());
