@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,22 +15,29 @@
 
 namespace fuzzing {
 
-// A folder of this process, emptied once at first use. It lies in /dev/shm where the machine has it:
-// every save the game writes is synced to its disk, which on a real disk costs more than the rest
-// of an input.
+// A folder of this process, emptied once at first use and removed when the process ends normally (a
+// crash leaves it for a look). It lies in /dev/shm where the machine has it: every save the game
+// writes is synced to its disk, which on a real disk costs more than the rest of an input.
 inline const std::filesystem::path& Scratch() {
-  static const std::filesystem::path dir = [] {
-    std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    const auto root = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0
-                          ? memory
-                          : std::filesystem::temp_directory_path();
-    auto d = root / ("orvane-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  struct Folder {
+    std::filesystem::path path;
+    Folder() {
+      std::error_code error;
+      const std::filesystem::path memory = "/dev/shm";
+      const auto root = std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0
+                            ? memory
+                            : std::filesystem::temp_directory_path();
+      path = root / ("orvane-fuzz-" + std::to_string(::getpid()));
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 inline std::filesystem::path Write(const std::filesystem::path& file, std::string_view bytes) {
