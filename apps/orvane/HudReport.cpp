@@ -38,9 +38,16 @@
 #include "presentation/hud/TimedEffectIconList.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/prompts/DeviceVariantSwitch.h"
+#include "character/presentation/status/DeviceGlyphSwitcher.h"
+#include "engine/rendering/Sprite.h"
+#include "presentation/widgets/DeviceGlyphImage.h"
 #include "ui/hud/notices/FoodNameLabel.h"
 #include "ui/hud/notices/NotificationBanner.h"
 #include "ui/hud/popups/EffectPopup.h"
+#include "presentation/popups/ValuePopup.h"
+#include "ui/hud/food/CombinationPanel.h"
+#include "ui/hud/food/FoodBuffPanel.h"
+#include "ui/hud/food/FoodEffectHudGroup.h"
 #include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/HudRoot.h"
@@ -96,6 +103,16 @@ HudReport::HudReport() : subscriptions_(std::make_unique<Subscriptions>()) {
       .Subscribe([](const std::tuple<orvane::ItemEffectKind, std::int32_t, std::int32_t>& e) {
         std::printf("hud: item effect kind %d value %d id %d at frame %d\n", static_cast<int>(std::get<0>(e)),
                     std::get<1>(e), std::get<2>(e), engine::Time::frameCount());
+      })
+      .AddTo(subscriptions_->all);
+  orvane::GameState::ItemGrantEvents
+      .Subscribe([](const std::pair<std::int32_t, engine::Vector3>& e) {
+        std::printf("hud: item grant %d at frame %d\n", e.first, engine::Time::frameCount());
+      })
+      .AddTo(subscriptions_->all);
+  orvane::GameState::SoulLevelChanged
+      .Subscribe([](const std::int32_t& level) {
+        std::printf("hud: soul level %d at frame %d\n", level, engine::Time::frameCount());
       })
       .AddTo(subscriptions_->all);
   orvane::GameState::CombinationEvents
@@ -164,6 +181,24 @@ void HudReport::AfterFrame() {
     const auto* text = dynamic_cast<const ui::TMP_Text*>(popup->label.get());
     std::printf("hud: effect popup '%s' at frame %d\n", text ? text->text().c_str() : "", engine::Time::frameCount());
   }
+  // Each number popup once, when the popup queue shows it.
+  for (const auto& popup : engine::Object::FindObjectsOfType<orvane::ValuePopup>(false)) {
+    const int id = popup->GetInstanceID();
+    if (std::find(popupsSeen_.begin(), popupsSeen_.end(), id) != popupsSeen_.end()) continue;
+    popupsSeen_.push_back(id);
+    std::printf("hud: value popup '%s' at frame %d\n", popup->Text ? popup->Text->text().c_str() : "",
+                engine::Time::frameCount());
+  }
+  // The food panels the HUD's group holds, and what the buff and combination panels show.
+  if (const auto group = orvane::FoodEffectHudGroup::Current()) {
+    const auto textOf = [](const engine::Ref<ui::TMP_Text>& text) { return text ? "'" + text->text() + "'" : std::string("-"); };
+    std::string text = "food panels: combination " +
+                       (group->combinationPanel ? textOf(group->combinationPanel->nameText) : std::string("none")) +
+                       ", buff " + (group->buffPanel ? textOf(group->buffPanel->nameText) : std::string("none")) +
+                       ", entries A " + std::to_string(group->entriesA.size()) + " B " +
+                       std::to_string(group->entriesB.size());
+    Print("food panels", text);
+  }
   if (const auto label = Shown<orvane::FoodNameLabel>(); label && label->nameText && !label->nameText->text().empty())
     Print("food name", "food name notice '" + label->nameText->text() + "'");
   else
@@ -205,8 +240,21 @@ void HudReport::AfterFrame() {
     const auto* device = orvane::InputHub::GetCurrentDevice();
     const bool pad = prompt->gamepadVariant && prompt->gamepadVariant->activeSelf();
     const bool keys = prompt->keyboardVariant && prompt->keyboardVariant->activeSelf();
+    // The glyph the shown variant draws.
+    const auto shown = pad && !keys ? prompt->gamepadVariant : keys && !pad ? prompt->keyboardVariant
+                                                                            : engine::Ref<engine::GameObject>();
+    const auto glyph = shown ? shown->GetComponent<orvane::DeviceGlyphImage>() : engine::Ref<orvane::DeviceGlyphImage>();
+    const auto sprite = glyph && glyph->Image ? glyph->Image->sprite() : engine::Ref<engine::Sprite>();
     Print("variant", std::string("switch prompt ") + (pad && !keys ? "gamepad" : keys && !pad ? "keyboard" : "both") +
-                         " variant, device " + (device ? device->name() : std::string("none")));
+                         " variant, glyph " + (sprite ? sprite->name() : std::string("none")) + ", device " +
+                         (device ? device->name() : std::string("none")));
+  }
+  if (const auto switcher = Shown<orvane::DeviceGlyphSwitcher>()) {
+    const auto* device = orvane::InputHub::GetCurrentDevice();
+    const auto on = [](const engine::Ref<engine::Component>& c) { return c && c->gameObject()->activeSelf(); };
+    std::string set = on(switcher->First) ? "own-layout pad" : on(switcher->Second) ? "other pad"
+                      : on(switcher->Third) ? "keyboard and mouse" : "no";
+    Print("glyph set", "confirm prompt " + set + " glyphs, device " + (device ? device->name() : std::string("none")));
   }
   // The body status panel of the stat comparison: its target and its four lines.
   if (const auto panel = Shown<orvane::BodyStatusPanel>()) {

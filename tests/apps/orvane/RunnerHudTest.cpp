@@ -90,6 +90,42 @@ void CheckGuide(const std::string& out) {
   EXPECT_NE(out.find("arrow hidden", out.rfind("arrow right (event point", gambler)), std::string::npos);
 }
 
+// Money given while the player has a body raises a number popup of the amount (one a grant, shown by
+// the popup queue from the next frame on); before the Wanderer's body is taken there is nobody to stand
+// over and none is made.
+void CheckValuePopups(const std::string& out) {
+  const auto taken = out.find("hud: primary gauge");
+  const auto grants = Lines(out, "hud: item grant ([0-9-]+) at frame ([0-9]+)");
+  const auto popups = Lines(out, "hud: value popup '([0-9-]+)' at frame ([0-9]+)");
+  ASSERT_FALSE(popups.empty()) << out;
+  size_t next = 0;
+  for (const auto& grant : grants) {
+    if (static_cast<size_t>(grant.position(0)) < taken) continue;
+    ASSERT_LT(next, popups.size()) << grant[0];
+    EXPECT_EQ(popups[next][1], grant[1]) << grant[0];
+    EXPECT_GE(std::stoi(popups[next][2]), std::stoi(grant[2])) << grant[0];
+    ++next;
+  }
+  EXPECT_EQ(next, popups.size()) << "one popup a grant\n" << out;
+  EXPECT_LT(taken, static_cast<size_t>(popups.front().position(0)));
+}
+
+// The road plays on a keyboard, then a gamepad's button: both prompts turn from their keyboard glyphs to
+// their gamepad glyphs, the switch prompt's variant drawing the device's own glyph.
+void CheckDeviceGlyphs(const std::string& out) {
+  const auto keys = out.find("hud: switch prompt keyboard variant, glyph km_space, device Keyboard");
+  const auto pad = out.find("hud: switch prompt gamepad variant, glyph xi_a, device Gamepad");
+  ASSERT_NE(keys, std::string::npos) << out;
+  ASSERT_NE(pad, std::string::npos) << out;
+  EXPECT_LT(keys, pad);
+  const auto confirmKeys = out.find("hud: confirm prompt keyboard and mouse glyphs, device Keyboard");
+  const auto confirmPad = out.find("hud: confirm prompt other pad glyphs, device Gamepad");
+  ASSERT_NE(confirmKeys, std::string::npos) << out;
+  ASSERT_NE(confirmPad, std::string::npos) << out;
+  EXPECT_LT(confirmKeys, confirmPad);
+  EXPECT_LT(out.find("milestone: battle won"), pad);
+}
+
 class RunnerHudTest : public support::RunnerFolderTest {
  protected:
   RunnerHudTest() : RunnerFolderTest("orvane-runner-hud-") {}
@@ -132,8 +168,7 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     ASSERT_NE(lock, std::string::npos) << out;
     EXPECT_LT(begun, lock);
     EXPECT_NE(out.find("hud: target lock marker none", lock), std::string::npos);
-    // The road plays on a keyboard: the switch prompt shows its keyboard variant.
-    EXPECT_NE(out.find("hud: switch prompt keyboard variant, device Keyboard"), std::string::npos) << out;
+    CheckDeviceGlyphs(out);
     // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect or
     // quest cut-in for some of them to show).
     CheckGuide(out);
@@ -141,7 +176,17 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
                              "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
-                             "BattleNotice"})
+                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher"})
+      EXPECT_TRUE(made(type)) << type;
+  }
+  {
+    SCOPED_TRACE("popups and food panels");
+    CheckValuePopups(out);
+    // The food panels join the HUD's group when they wake; nothing refreshes them on the road (the
+    // character status page does).
+    EXPECT_NE(out.find("hud: food panels: combination '', buff '', entries A 1 B 1"), std::string::npos) << out;
+    for (const char* type : {"FoodEffectHudGroup", "CombinationPanel", "FoodBuffPanel", "FoodEntryPanelA",
+                             "FoodEntryPanelB", "ValuePopupSpawner", "ValuePopup", "PlayerPopupSpawner"})
       EXPECT_TRUE(made(type)) << type;
   }
 }

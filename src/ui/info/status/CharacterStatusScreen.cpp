@@ -1,5 +1,9 @@
 #include "ui/info/status/CharacterStatusScreen.h"
 
+#include "ui/hud/food/CombinationPanel.h"
+#include "ui/hud/food/FoodBuffPanel.h"
+#include "ui/hud/food/FoodEffectHudGroup.h"
+
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
@@ -37,6 +41,12 @@ task::Task<void> CharacterStatusScreen::BuildAsync() {
     const engine::Ref<PlayerController> player = PageLookup::FindPlayer();
     if (controlIndicator) controlIndicator->SetActive(player && player->ControlledCharacter);
     CollectModifiers();
+    // The HUD's food panels show the same meal.
+    if (const engine::Ref<FoodEffectHudGroup> group = FoodEffectHudGroup::Current()) {
+        if (group->buffPanel) co_await group->buffPanel->RefreshAsync();
+        if (!self) co_return;
+        if (group->combinationPanel) group->combinationPanel->Refresh();
+    }
     if (!currentFoodEntry_ || currentFoodEntry_->DishId == Combination::NoDish)
         co_await ShowPlainRowsAsync();
     else

@@ -16,6 +16,9 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/hud/food/CombinationPanel.h"
+#include "ui/hud/food/FoodBuffPanel.h"
+#include "ui/hud/food/FoodEffectHudGroup.h"
 #include "ui/hud/windows/UiWindowFactory.h"
 #include "ui/hud/windows/UiWindowPool.h"
 #include "ui/info/text/CharacterTextKeys.h"
@@ -188,6 +191,28 @@ TEST_F(CharacterStatusScreenTest, ThePageRegistersInTheHudAndItsWindowsJoinIt) {
     EXPECT_FLOAT_EQ(ContentHeight(), 2 * PlainHeight);
     EXPECT_FLOAT_EQ(page_->scrollView->verticalNormalizedPosition(), 1.0f) << "scrolled to the top";
     EXPECT_FALSE(page_->DishHeader());
+}
+
+// A build asks the HUD's buff and combination panels to refresh: without a food panel the buff panel
+// goes to its place for a meal without a dish, and the combination panel's value block to its own.
+TEST_F(CharacterStatusScreenTest, ABuildRefreshesTheHudsFoodPanels) {
+    auto groupObject = GameObject::Create("FoodEffects");
+    hud_->foodEffectGroup = groupObject->AddComponent<FoodEffectHudGroup>();
+    auto buffObject = testsupport::UiObject("Buff");
+    auto buff = buffObject->AddComponent<FoodBuffPanel>();
+    buff->rect = RectOf(buffObject);
+    buff->rect->set_anchoredPosition(Vector2(12, -300));
+    auto comboObject = testsupport::UiObject("Combination");
+    auto combination = comboObject->AddComponent<CombinationPanel>();
+    auto valueObject = testsupport::UiObject("Value");
+    valueObject->transformPtr()->SetParent(comboObject->transformPtr(), false);
+    combination->valueRect = RectOf(valueObject);
+    ASSERT_EQ(hud_->foodEffectGroup->buffPanel, buff);
+    ASSERT_EQ(hud_->foodEffectGroup->combinationPanel, combination);
+
+    Build();
+    EXPECT_EQ(buff->rect->anchoredPosition(), Vector2(12, FoodBuffPanel::FallbackY));
+    EXPECT_EQ(combination->valueRect->anchoredPosition(), Vector2(3, -65));
 }
 
 TEST_F(CharacterStatusScreenTest, NoModifierAndNoDishBuildsNoRow) {
