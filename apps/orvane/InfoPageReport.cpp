@@ -6,9 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/info/chart/ChartCursor.h"
 #include "ui/info/chart/ChartLayoutToggle.h"
-#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/info/chart/ChartModel.h"
 #include "ui/info/chart/ChartNode.h"
 #include "ui/info/chart/ChartScreen.h"
@@ -28,10 +28,14 @@ namespace {
 
 const char* StateName(orvane::ChartUnitState state) {
   switch (state) {
-    case orvane::ChartUnitState::Open: return "open";
-    case orvane::ChartUnitState::GlowPrimary: return "glowing (primary)";
-    case orvane::ChartUnitState::GlowSecondary: return "glowing (secondary)";
-    case orvane::ChartUnitState::Locked: return "locked";
+    case orvane::ChartUnitState::Open:
+      return "open";
+    case orvane::ChartUnitState::GlowPrimary:
+      return "glowing (primary)";
+    case orvane::ChartUnitState::GlowSecondary:
+      return "glowing (secondary)";
+    case orvane::ChartUnitState::Locked:
+      return "locked";
   }
   return "?";
 }
@@ -84,8 +88,7 @@ void InfoPageReport::WatchChart() {
     if (node) nodes += (nodes.empty() ? "" : ", ") + std::to_string(node->UnitId) + " " + StateName(node->State);
   std::string marker = "none";
   if (view.LocationMarker)
-    if (const auto parent = view.LocationMarker->transformPtr()->parent())
-      marker = parent->gameObject()->name();
+    if (const auto parent = view.LocationMarker->transformPtr()->parent()) marker = parent->gameObject()->name();
   const auto cursor = view.Cursor.As<orvane::ChartCursor>();
   const std::string selected = cursor && cursor->Current() ? cursor->Current()->name() : "none";
   Print("chart page", "chart page: nodes " + nodes + "; marker on " + marker + "; selected " + selected);
@@ -93,9 +96,10 @@ void InfoPageReport::WatchChart() {
     const auto& panel = *cursor->DetailPanel;
     std::string detail = "empty";
     if (panel.Style1Root && panel.Style1Root->activeSelf())
-      detail = "style 1 " + Quoted(panel.Style1Title) + " " + Quoted(panel.Style1Detail) +
-               (panel.Style1Image && panel.Style1Image->sprite() ? " with picture " + panel.Style1Image->sprite()->name()
-                                                                 : " without picture");
+      detail =
+          "style 1 " + Quoted(panel.Style1Title) + " " + Quoted(panel.Style1Detail) +
+          (panel.Style1Image && panel.Style1Image->sprite() ? " with picture " + panel.Style1Image->sprite()->name()
+                                                            : " without picture");
     else if (panel.Style2Root && panel.Style2Root->activeSelf())
       detail = "style 2 " + Quoted(panel.Style2Title) + " " + Quoted(panel.Style2Detail);
     Print("chart detail", "chart detail: " + detail);
@@ -110,7 +114,8 @@ void InfoPageReport::WatchTutorials() {
   if (!pages || !pages->indexList) return;
   std::string entries;
   for (const auto& entry : pages->indexList->Entries())
-    if (entry && entry->gameObject()->activeSelf()) entries += (entries.empty() ? "\"" : ", \"") + entry->GetText() + "\"";
+    if (entry && entry->gameObject()->activeSelf())
+      entries += (entries.empty() ? "\"" : ", \"") + entry->GetText() + "\"";
   const auto& current = pages->indexList->Current();
   Print("tutorial index", "tutorial index: " + (entries.empty() ? std::string("empty") : entries) + "; selected " +
                               (current ? "\"" + current->GetText() + "\"" : std::string("none")));
