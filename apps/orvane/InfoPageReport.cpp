@@ -75,7 +75,10 @@ void InfoPageReport::AfterFrame() {
 // the node the marker is on, the node selected, the detail panel and the layout.
 void InfoPageReport::WatchChart() {
   const auto screen = Shown<orvane::ChartScreen>();
-  if (!screen || !screen->View) return;
+  if (!screen || !screen->View) {
+    if (shown_.count("chart page")) Print("chart page", "chart page: closed");
+    return;
+  }
   if (const auto model = orvane::HudChartHolder::HudModel(); model && model->IsReady) {
     std::string units;
     for (const auto& [id, state] : model->UnitStates)
@@ -111,7 +114,10 @@ void InfoPageReport::WatchChart() {
 // The tutorial index's entries and the one selected, and the book's page.
 void InfoPageReport::WatchTutorials() {
   const auto pages = Shown<orvane::TutorialPages>();
-  if (!pages || !pages->indexList) return;
+  if (!pages || !pages->indexList) {
+    if (shown_.count("tutorial index")) Print("tutorial index", "tutorial index: closed");
+    return;
+  }
   std::string entries;
   for (const auto& entry : pages->indexList->Entries())
     if (entry && entry->gameObject()->activeSelf())

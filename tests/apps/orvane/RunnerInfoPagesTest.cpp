@@ -45,7 +45,8 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
   EXPECT_EQ(Lines(out, "chart page"),
             (std::vector<std::string>{"chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 1",
                                       "chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 2",
-                                      "chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 1"}))
+                                      "chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 1",
+                                      "chart page: closed"}))
       << "the current location is the cursor's default; the arrows move it along the nodes";
   // The open location shows its name, its composed caption (period 1: the first day's daytime) and its
   // picture; the locked node keeps the texts and the first node's picture goes with its selection.
@@ -56,16 +57,17 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
   EXPECT_EQ(Lines(out, "chart layout"),
             (std::vector<std::string>{"chart layout: expanded", "chart layout: collapsed", "chart layout: expanded"}))
       << "Enter collapses, cancel expands instead of closing the menu";
-  EXPECT_TRUE(std::regex_search(out, std::regex("info: chart layout: expanded at frame 1130\n(.*\n)*?"
-                                                "milestone: screen SystemMenu opened at frame 1200\n")))
-      << "the second cancel closed the menu, which the Escape opens again";
+  EXPECT_TRUE(support::Has(out, "info: chart layout: expanded at frame 1130") &&
+              support::Has(out, "info: chart page: closed at frame 1160"))
+      << "the cancel of the collapsed chart expands it; only the next one closes the menu";
 
   // The index lists the two plain topics: Moving (always unlocked) and Fighting, locked until its
   // tutorial is seen; Bodies is a category topic, outside the index's filter.
-  EXPECT_EQ(Lines(out, "tutorial index"),
-            (std::vector<std::string>{"tutorial index: \"Moving\", \"---\"; selected \"Moving\"",
-                                      "tutorial index: \"Moving\", \"---\"; selected \"---\"",
-                                      "tutorial index: \"Moving\", \"---\"; selected \"Moving\""}));
+  EXPECT_EQ(
+      Lines(out, "tutorial index"),
+      (std::vector<std::string>{"tutorial index: \"Moving\", \"---\"; selected \"Moving\"",
+                                "tutorial index: \"Moving\", \"---\"; selected \"---\"",
+                                "tutorial index: \"Moving\", \"---\"; selected \"Moving\"", "tutorial index: closed"}));
   const std::string first = "tutorial book: group 1, page 1 of 2 \"Moving\" \"Tilt the stick to walk.\"";
   EXPECT_EQ(
       Lines(out, "tutorial book"),
