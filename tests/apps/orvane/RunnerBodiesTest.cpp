@@ -1,4 +1,4 @@
-// The bodies road (content/input/bodies.txt): the village keeper's script hands control to the
+// The bodies road (content/input/bodies.txt, in the village by day): the keeper's script hands control to the
 // Lantern Keeper, a kind-B body; the player swings with it, walks it through the brambles' hit area
 // and leaves it with the switch. Each step is a milestone; the types it makes.
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@ using support::RunRunner;
 using support::SummaryValue;
 
 constexpr const char* kScript = "content/input/bodies.txt";
+// The keeper stands in the village by day (roads.list plays the road the same way).
+constexpr const char* kDay = " --scene Village_Day";
 
 class RunnerBodiesTest : public support::RunnerFolderTest {
  protected:
@@ -27,9 +29,9 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out =
-      RunRunner(std::string("--log-level warn --input ") + kScript + Data() + " --report-types " + report.string(), status);
+      RunRunner(std::string("--log-level warn --input ") + kScript + kDay + Data() + " --report-types " + report.string(), status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "8 of 8 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "9 of 9 listed reached in order")) << out;
   EXPECT_EQ(SummaryValue(out, "errors logged"), "0") << out;
   // Taken through the script's command, as a kind-B character standing in its idle.
   EXPECT_TRUE(std::regex_search(out, std::regex("milestone: body taken 10000000002 at frame [0-9]+ \\(KindBCharacter, state ")))
@@ -56,7 +58,7 @@ TEST_F(RunnerBodiesTest, AnotherBodyListedAsTakenIsNotReached) {
   std::ofstream(root_ / "bodies.txt") << text;
   std::ofstream(root_ / "bodies.milestones") << "body taken 10000000002\nbody taken 10000000001\n";
   int status = -1;
-  const std::string out = RunRunner("--log-level off --input " + (root_ / "bodies.txt").string() + Data(), status);
+  const std::string out = RunRunner("--log-level off --input " + (root_ / "bodies.txt").string() + kDay + Data(), status);
   EXPECT_NE(status, 0) << out;
   EXPECT_TRUE(support::Has(out, "milestone 2 of 2, 'body taken 10000000001', was not reached by the last frame")) << out;
 }
