@@ -46,7 +46,8 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
   EXPECT_EQ(SummaryValue(out, "active body"), "none") << "the soul steers itself again";
 
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"KindBCharacter", "KindBCharacterLink", "SwitchAnchor", "HitAreaTrigger"}) {
+  for (const char* type : {"KindBCharacter", "KindBCharacterLink", "SwitchAnchor", "HitAreaTrigger", "EventHiddenObject",
+                           "ChartGatedObject", "ConstantSpinner"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
