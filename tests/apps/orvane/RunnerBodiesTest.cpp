@@ -61,7 +61,9 @@ TEST_F(RunnerBodiesTest, AnotherBodyListedAsTakenIsNotReached) {
   int status = -1;
   const std::string out = RunRunner("--log-level off --input " + (root_ / "bodies.txt").string() + kDay + Data(), status);
   EXPECT_NE(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "milestone 2 of 2, 'body taken 10000000001', was not reached by the last frame")) << out;
+  EXPECT_NE(out.find("orvane: milestone 2 of 2, 'body taken 10000000001', was not reached by the last frame"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace runner_bodies_test
