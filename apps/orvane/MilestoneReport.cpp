@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
 
 #include "boot/scenes/SceneDirector.h"
+#include "character/ai/AiTaskUtil.h"
+#include "character/player/PlayerController.h"
+#include "character/status/StatusSetup.h"
 #include "engine/Engine.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
@@ -32,6 +36,8 @@
 #include "ui/menu/system/AnimatedTogglePanel.h"
 #include "ui/menu/system/SystemMenuLauncher.h"
 
+#include "engine/core/TypeRegistry.h"
+
 namespace runner {
 
 namespace {
@@ -40,7 +46,8 @@ namespace {
 const std::regex& MilestoneForm() {
   static const std::regex form(
       "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
-      "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|ending");
+      "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
+      "ending");
   return form;
 }
 
@@ -69,6 +76,15 @@ std::shared_ptr<const orvane::GameSaveData> CachedSlot(size_t slot) {
 }
 
 const char* Verdict(bool win) { return win ? "win" : "lose"; }
+
+// A body's name in a milestone: its character id (the spawner names every body's object alike).
+std::string BodyName(const orvane::CharacterBase& body) {
+  const orvane::StatusSetup* unit = orvane::AiTaskUtil::UnitOf(&body);
+  return unit && unit->Calculator ? std::to_string(unit->Calculator->CharacterId()) : body.gameObject()->name();
+}
+
+// The attack commands, which are also the ids of the attack states they lead to.
+bool IsAttackState(int32_t id) { return id == 17 || id == 20 || id == 63; }
 
 }  // namespace
 
@@ -128,7 +144,7 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
-                               "ending)");
+                               "body taken|struck|hit|released NAME, ending)");
     expected.push_back(text);
   }
   return expected;
@@ -211,6 +227,41 @@ void MilestoneReport::AfterFrame() {
   WatchSave();
   WatchScreens();
   WatchEnding();
+  WatchBody();
+}
+
+// The body the player controls: taken when the controller holds one it did not after the frame
+// before, released when it no longer holds it; while held, struck when it enters an attack state
+// and hit when it takes an attack it had not taken.
+void MilestoneReport::WatchBody() {
+  const auto player = player_.Get();
+  engine::Ref<orvane::CharacterBase> body =
+      player && player->ControlledBody ? player->ControlledCharacter : engine::Ref<orvane::CharacterBase>();
+  if (holding_ && body != body_) {
+    // A body destroyed while held is released where it was last seen.
+    char moved[32];
+    std::snprintf(moved, sizeof moved, "%.2f", std::abs((body_ ? body_->transform()->position().x : bodyLastX_) - bodyTakenX_));
+    Reach("body released " + bodyName_, std::string("moved ") + moved + " along x");
+    holding_ = false;
+    body_ = {};
+  }
+  if (!body) return;
+  if (!holding_) {
+    holding_ = true;
+    body_ = body;
+    bodyName_ = BodyName(*body);
+    bodyTakenX_ = body->transform()->position().x;
+    bodyState_ = body->CurrentStateId();
+    bodyLastAttack_ = body->LastAttack.get();
+    Reach("body taken " + bodyName_, engine::TypeRegistry::NameOf(*body) + ", state " + std::to_string(bodyState_));
+    return;
+  }
+  const int32_t state = body->CurrentStateId();
+  if (state != bodyState_ && IsAttackState(state)) Reach("body struck " + bodyName_, "state " + std::to_string(state));
+  bodyState_ = state;
+  if (body->LastAttack && body->LastAttack.get() != bodyLastAttack_) Reach("body hit " + bodyName_, "state " + std::to_string(state));
+  bodyLastAttack_ = body->LastAttack.get();
+  bodyLastX_ = body->transform()->position().x;
 }
 
 // The screens shown after the frame: the system menu, the pages of its paged panel and the panels

@@ -2,7 +2,7 @@
 // The runner's milestone timeline: each milestone of the play as it is reached, with its frame
 // (scene switches, events started and finished, a field battle begun and won, a shop purchase, a
 // food eaten, the reel and dice results, a save written through the save screen, a menu screen
-// opened, the ending). When
+// opened, a body taken, struck, hit and released, the ending). When
 // the input script X.txt has a sibling X.milestones, every milestone listed there must be reached
 // in that order by the last frame (docs/play-through.md).
 #include <cstdint>
@@ -18,6 +18,8 @@
 
 namespace orvane {
 class BattleContext;
+class CharacterBase;
+class PlayerController;
 class DiceGambleGame;
 class EndingSequence;
 class GameSaveData;
@@ -82,12 +84,14 @@ class MilestoneReport {
   void WatchSave();
   void WatchScreens();
   void WatchEnding();
+  void WatchBody();
 
   std::optional<std::vector<std::string>> expected_;
   // The objects watched every frame.
   Sighting<orvane::DiceGambleGame> dice_;
   Sighting<orvane::SaveSlotListView> saveView_;
   Sighting<orvane::EndingSequence> ending_;
+  Sighting<orvane::PlayerController> player_;
   size_t matched_ = 0;
   std::vector<Reached> reached_;
   engine::Ref<orvane::SceneDirector> director_;
@@ -119,6 +123,15 @@ class MilestoneReport {
   int endingShownFrame_ = -1;
   std::string endingScene_;
   bool endingReached_ = false;
+  // The body the player controlled after the last frame, its name, where it was taken, its state
+  // and the attack it last took.
+  engine::Ref<orvane::CharacterBase> body_;
+  std::string bodyName_;
+  bool holding_ = false;
+  float bodyTakenX_ = 0.0f;
+  float bodyLastX_ = 0.0f;
+  int32_t bodyState_ = -1;
+  const void* bodyLastAttack_ = nullptr;
   // The screens shown after the last frame.
   std::vector<const void*> screensShown_;
 };

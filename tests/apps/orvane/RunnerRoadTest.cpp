@@ -83,9 +83,10 @@ std::vector<std::string> VillageStart() {
           "field: stage 3 ended at frame [0-9]+\n",
           "field: input handed back at frame [0-9]+\n"};
 }
+// The keeper stands in the village by day only, and the hound is not placed.
 std::vector<std::string> VillageSummary() {
   return {"field objects: 1 placed, 1 skipped\n",
-          "field characters: 1 placed, 1 skipped; persistent 0 placed, 0 skipped\n",
+          "field characters: 0 placed, 2 skipped; persistent 0 placed, 0 skipped\n",
           "active body: none\n",
           "controlled character: \\([-0-9., ]+\\) when input came back, \\([-0-9., ]+\\) at the end\n",
           "music: bgm_village\n",
