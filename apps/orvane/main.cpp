@@ -25,6 +25,7 @@
 #include "EventReport.h"
 #include "FieldReport.h"
 #include "HudReport.h"
+#include "CharacterPagesReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
 #include "MilestoneReport.h"
@@ -349,6 +350,10 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::HudReport> hud;
   if (inputScript && fs::path(opt.input).filename() == runner::HudReport::ScriptName)
     hud = std::make_unique<runner::HudReport>();
+  // The character pages' road tells what they show beside the game state.
+  std::unique_ptr<runner::CharacterPagesReport> pages;
+  if (inputScript && fs::path(opt.input).filename() == runner::CharacterPagesReport::ScriptName)
+    pages = std::make_unique<runner::CharacterPagesReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
   // are logged and counted).
@@ -435,6 +440,7 @@ int Run(int argc, char** argv) {
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
     if (hud) hud->AfterFrame();
+    if (pages) pages->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
     samples.AfterFrame();

@@ -43,7 +43,7 @@ void EquipmentView::Show(const CharacterComponent* status, const StatusGaugePane
     if (!status) return;
     if (GaugePanel) GaugePanel->Refresh(status, buffs, items);
     if (ListPanel) {
-        const int32_t bodyId = status->Calculator ? status->Calculator->BodyId() : 0;
+        const int64_t bodyId = status->Calculator ? status->Calculator->CharacterId() : 0;
         ListPanel->ShowDescription(CharacterTextKeys::GetCharacterName(std::to_string(bodyId)));
         ListPanel->ShowStats(lines, false);
     }
