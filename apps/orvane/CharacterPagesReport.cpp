@@ -85,7 +85,9 @@ std::string Subject() {
               std::to_string(soul->Status ? soul->Status->Value() : 0) + "/" +
               std::to_string(soul->Status ? soul->Status->Maximum() : 0) + " stamina " +
               orvane::PageLookup::RealText(soul->Stamina ? soul->Stamina->Value() : 0.0f) + " wear " +
-              std::to_string(soul->WearStat ? soul->WearStat->GetValue() : 0);
+              std::to_string(soul->WearStat ? soul->WearStat->GetValue() : 0) + " gauge " +
+              std::to_string(soul->Gauge ? soul->Gauge->CurrentValue() : 0) + "/" +
+              std::to_string(soul->Gauge ? soul->Gauge->Maximum() : 0);
     }
   }
   if (body) {
