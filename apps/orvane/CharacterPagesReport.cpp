@@ -31,6 +31,8 @@
 #include "ui/info/status/CharacterStatusScreen.h"
 #include "ui/info/status/GrowthAvailableBadge.h"
 #include "ui/info/status/PlainEffectRow.h"
+#include "ui/info/status/SpecialSkillListItem.h"
+#include "ui/info/status/SpecialSkillListView.h"
 #include "ui/tmp/TMP_Text.h"
 
 namespace runner {
@@ -166,6 +168,15 @@ void CharacterPagesReport::AfterFrame() {
   } else {
     Print("preview", "preview none");
   }
+  // The list of every special skill: the acquired ones by name, the others locked.
+  for (const auto& view : engine::Object::FindObjectsOfType<orvane::SpecialSkillListView>(false))
+    if (view->gameObject()->activeInHierarchy()) {
+      std::string items;
+      for (const auto& item : view->items)
+        if (item) items += " [" + item->idText + " " + (item->Label() ? item->Label()->text() : std::string("-")) + "]";
+      Print("skill list", "special skill list" + (items.empty() ? std::string(" none") : items) + ", acquired " +
+                              std::to_string(orvane::GameState::PossessedBodyNames.size()));
+    }
   for (const auto& page : engine::Object::FindObjectsOfType<orvane::CharacterStatusScreen>(false))
     if (page->gameObject()->activeInHierarchy()) {
       int shown = 0;

@@ -81,6 +81,8 @@ TEST_F(RunnerCharacterPagesTest, ThePagesShowTheSoulAndThenTheTakenBodyAndTheRep
                                    "50, 50) layer 5 tag PreviewModel, under PreviewStage")
       << "a copy of the player object, placed, turned and scaled for the preview";
   EXPECT_EQ(Line(soul, "meal modifiers"), "meal modifiers rows 0, content height 0, control mark off");
+  EXPECT_EQ(Line(soul, "special skill list"), "special skill list [1 ???] [3 ???] [2 ???], acquired 0")
+      << "every listed special skill in list order, locked while none is acquired";
 
   // The Wanderer: its gauges with their maximums, its row, weapon and special skill, its portrait
   // and its model.
@@ -118,7 +120,8 @@ TEST_F(RunnerCharacterPagesTest, ThePagesShowTheSoulAndThenTheTakenBodyAndTheRep
                            "BodyPortraitPanel", "GrowthAvailableBadge", "FixedLabelSet", "NormalSkillPage",
                            "NormalSkillView", "SkillListPanel", "SkillRow", "SpecialSkillPage", "SpecialSkillView",
                            "SpecialSkillListPanel", "SpecialSkillRow", "EquipmentPage", "EquipmentView",
-                           "ModelPreviewSpawner", "PreviewModelLoader", "InputGlyphIcon"}) {
+                           "ModelPreviewSpawner", "PreviewModelLoader", "InputGlyphIcon", "SpecialSkillList",
+                           "SpecialSkillListView", "SpecialSkillListItem"}) {
     const auto it = types.find(type);
     ASSERT_NE(it, types.end()) << type;
     EXPECT_EQ(it->second.second, "content") << type;

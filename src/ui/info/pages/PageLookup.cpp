@@ -34,7 +34,8 @@ int64_t PageLookup::CharacterIdOf(const CharacterBase* character) {
 BodyData PageLookup::BodyRowOf(const CharacterComponent* status) {
     MasterDataHost* host = Host();
     if (!host || !status || !status->Calculator) return BodyData();
-    return host->Get<BodyData>(status->Calculator->CharacterId());
+    const BodyData row = host->Get<BodyData>(status->Calculator->BodyId());
+    return row ? row : host->Get<BodyData>(status->Calculator->CharacterId());
 }
 
 MasterDataHost* PageLookup::Host() {
