@@ -26,6 +26,7 @@
 #include "FieldReport.h"
 #include "HudReport.h"
 #include "InfoPageReport.h"
+#include "CharacterPagesReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
 #include "MilestoneReport.h"
@@ -353,6 +354,10 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::InfoPageReport> infoPages;
   if (inputScript && fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName)
     infoPages = std::make_unique<runner::InfoPageReport>();
+  // The character pages' road tells what they show beside the game state.
+  std::unique_ptr<runner::CharacterPagesReport> pages;
+  if (inputScript && fs::path(opt.input).filename() == runner::CharacterPagesReport::ScriptName)
+    pages = std::make_unique<runner::CharacterPagesReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
   // are logged and counted).
@@ -440,6 +445,7 @@ int Run(int argc, char** argv) {
     if (saveLoad) saveLoad->AfterFrame(field);
     if (hud) hud->AfterFrame();
     if (infoPages) infoPages->AfterFrame();
+    if (pages) pages->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
     samples.AfterFrame();

@@ -46,7 +46,7 @@ void EquipmentModel::Build(const engine::Ref<CharacterComponent>& status) {
     const int32_t weaponKind = weapon ? weapon->Kind() : 0;
     const int32_t weaponGroup = weapon ? weapon->KindVariant() : 0;
     MasterDataHost* host = PageLookup::Host();
-    const BodyData body = host && parameters ? host->Get<BodyData>(parameters->BodyId()) : BodyData();
+    const BodyData body = PageLookup::BodyRowOf(status.get());
 
     Lines.emplace_back(SkillListPanel::LabelOrEmpty(WeaponKindLabelKey),
                        CharacterTextKeys::GetBodyDetail(EnumNameWeaponKind(static_cast<WeaponKind>(weaponKind))));

@@ -2,6 +2,7 @@
 
 #include "foundation/character/CharacterComponent.h"
 #include "ui/info/pages/ModelPreviewSpawner.h"
+#include "ui/info/pages/PageLookup.h"
 #include "ui/info/pages/SkillPages.h"
 #include "ui/info/text/CharacterTextKeys.h"
 
@@ -43,7 +44,8 @@ void EquipmentView::Show(const CharacterComponent* status, const StatusGaugePane
     if (!status) return;
     if (GaugePanel) GaugePanel->Refresh(status, buffs, items);
     if (ListPanel) {
-        const int32_t bodyId = status->Calculator ? status->Calculator->BodyId() : 0;
+        const BodyData row = PageLookup::BodyRowOf(status);
+        const int64_t bodyId = row ? row->Id() : status->Calculator ? status->Calculator->BodyId() : 0;
         ListPanel->ShowDescription(CharacterTextKeys::GetCharacterName(std::to_string(bodyId)));
         ListPanel->ShowStats(lines, false);
     }

@@ -8,8 +8,11 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
+#include "ui/info/pages/EquipmentPage.h"
 #include "ui/info/pages/PageLookup.h"
 #include "ui/info/pages/PreviewModelLoader.h"
+#include "ui/info/pages/SkillPages.h"
+#include "ui/info/pages/StatusPage.h"
 #include "ui/info/widgets/SkillInfoPanel.h"
 
 #include "engine/core/Debug.h"
@@ -32,14 +35,16 @@ engine::Ref<CharacterComponent> ActiveComponent() {
 }
 
 // A copy of the player object made under an inactive holder, so that nothing of it wakes, and
-// without its player controller: the game keeps one, the player's.
+// without its scripts: the game keeps one player controller, the player's.
 engine::Ref<engine::GameObject> CloneWithoutController(const PlayerController& player, engine::Transform* parent) {
     const engine::Ref<engine::GameObject> holder = engine::GameObject::Create("PreviewStaging");
     holder->SetActive(false);
     holder->transformPtr()->SetParent(parent, false);
     const engine::Ref<engine::GameObject> clone = engine::Object::Instantiate(player.gameObject(), holder->transformPtr());
-    for (const engine::Ref<PlayerController>& controller : clone->GetComponentsInChildren<PlayerController>(true))
-        engine::Object::DestroyImmediate(controller.get());
+    // A figure to look at: none of the player's scripts (its player controller, characters and
+    // status) comes along, so none wakes, runs or tears down a character it never set up.
+    for (const engine::Ref<engine::MonoBehaviour>& script : clone->GetComponentsInChildren<engine::MonoBehaviour>(true))
+        engine::Object::DestroyImmediate(script.get());
     clone->transformPtr()->SetParent(parent, false);
     engine::Object::DestroyImmediate(holder.get());
     return clone;
@@ -52,7 +57,26 @@ void ModelPreviewSpawner::DescribeFields(engine::Fields<ModelPreviewSpawner>& f)
         "playerPreviewPosition", &ModelPreviewSpawner::playerPreviewPosition)(
         "previewEulerAngles", &ModelPreviewSpawner::previewEulerAngles)(
         "bodyPreviewPosition", &ModelPreviewSpawner::bodyPreviewPosition)("scaleFactor", &ModelPreviewSpawner::scaleFactor)(
-        "previewLayer", &ModelPreviewSpawner::previewLayer)("bodyModelLoader", &ModelPreviewSpawner::bodyModelLoader);
+        "previewLayer", &ModelPreviewSpawner::previewLayer)("bodyModelLoader", &ModelPreviewSpawner::bodyModelLoader)(
+        "statusPage", &ModelPreviewSpawner::statusPage)("normalSkillPage", &ModelPreviewSpawner::normalSkillPage)(
+        "specialSkillPage", &ModelPreviewSpawner::specialSkillPage)("equipmentPage", &ModelPreviewSpawner::equipmentPage);
+}
+
+void ModelPreviewSpawner::OnEnable() {
+    Show();
+    RefreshPages();
+}
+
+void ModelPreviewSpawner::OnDisable() {
+    Despawn();
+    if (bodyModelLoader) bodyModelLoader->Release();
+}
+
+void ModelPreviewSpawner::RefreshPages() {
+    if (statusPage) statusPage->Refresh();
+    if (normalSkillPage) normalSkillPage->Refresh();
+    if (specialSkillPage) specialSkillPage->Refresh();
+    if (equipmentPage) equipmentPage->Refresh();
 }
 
 void ModelPreviewSpawner::Show() {
@@ -72,8 +96,7 @@ void ModelPreviewSpawner::Spawn() {
         if (player) preview = CloneWithoutController(*player, parent);
         position = playerPreviewPosition;
     } else {
-        const MasterDataHost* host = PageLookup::Host();
-        const BodyData row = host ? host->Get<BodyData>(active->Calculator->BodyId()) : BodyData();
+        const BodyData row = PageLookup::BodyRowOf(active.get());
         if (row && bodyModelLoader) preview = bodyModelLoader->ShowModel(row);
         if (preview) preview->transformPtr()->SetParent(parent, true);
         position = bodyPreviewPosition;

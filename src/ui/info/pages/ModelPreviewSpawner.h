@@ -14,11 +14,16 @@
 namespace orvane {
 
 class CharacterComponent;
+class EquipmentPage;
+class NormalSkillPage;
 class PreviewModelLoader;
+class SpecialSkillPage;
+class StatusPage;
 
 // The character information screen's preview: a frozen, placed and scaled copy of the active body's
 // model (or, without an active body, of the player object) on the preview layer, and a snapshot of
-// the active character's timed effects for the pages.
+// the active character's timed effects for the pages. It owns the status, skill and equipment pages:
+// shown, it shows the preview and refreshes them; hidden, it takes the preview down.
 class ModelPreviewSpawner : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Component> previewParent;
@@ -32,6 +37,11 @@ public:
     float scaleFactor = 50.0f;
     int32_t previewLayer = 0;
     engine::Ref<PreviewModelLoader> bodyModelLoader;
+    // The pages it refreshes when shown (any may be empty).
+    engine::Ref<StatusPage> statusPage;
+    engine::Ref<NormalSkillPage> normalSkillPage;
+    engine::Ref<SpecialSkillPage> specialSkillPage;
+    engine::Ref<EquipmentPage> equipmentPage;
 
     // The active character when it is a StatusSetup (else empty), as the pages show it.
     engine::Ref<CharacterComponent> CurrentStatus;
@@ -48,6 +58,16 @@ public:
     void RefreshEffects();
     // Destroys the preview instance when there is one.
     void Despawn();
+    // Refreshes every page it owns from the current status and effect lists.
+    void RefreshPages();
+
+protected:
+    // Show, then RefreshPages.
+    void OnEnable() override;
+    // Despawn; the loader releases its model.
+    void OnDisable() override;
+
+public:
 
     static void DescribeFields(engine::Fields<ModelPreviewSpawner>& f);
 };

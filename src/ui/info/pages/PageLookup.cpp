@@ -31,6 +31,13 @@ int64_t PageLookup::CharacterIdOf(const CharacterBase* character) {
     return status && status->Calculator ? status->Calculator->CharacterId() : -1;
 }
 
+BodyData PageLookup::BodyRowOf(const CharacterComponent* status) {
+    MasterDataHost* host = Host();
+    if (!host || !status || !status->Calculator) return BodyData();
+    const BodyData row = host->Get<BodyData>(status->Calculator->BodyId());
+    return row ? row : host->Get<BodyData>(status->Calculator->CharacterId());
+}
+
 MasterDataHost* PageLookup::Host() {
     return MasterDataHost::HasInstance() ? MasterDataHost::Instance().get() : nullptr;
 }

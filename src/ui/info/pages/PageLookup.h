@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/tables/BodyData.h"
+
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -21,6 +23,10 @@ public:
     static CharacterComponent* StatusOf(const CharacterBase* character);
     // The character's id from its parameters; -1 without them.
     static int64_t CharacterIdOf(const CharacterBase* character);
+    // The BodyData row of the status's body: the row keyed by its body id, else (a body id that is
+    // the body number, no row key) the row its parameters were set up from, keyed by the character
+    // id. Empty without parameters, a host or either row.
+    static BodyData BodyRowOf(const CharacterComponent* status);
     // The master data host when one exists, else null.
     static MasterDataHost* Host();
     // A real in its general text (MenuTextKeys::GeneralText): "17.5", "10", "0.25".

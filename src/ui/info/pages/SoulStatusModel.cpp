@@ -43,7 +43,8 @@ void SoulStatusModel::Refresh() {
     StatPairs.clear();
     const engine::Ref<PlayerController> player = PageLookup::FindPlayer();
     if (!player) return;
-    Status = player->GetComponent<StatusSetup2>();
+    // The soul's status sits on the player object or one of its children.
+    Status = player->GetComponentInChildren<StatusSetup2>(true);
     ControlsBody = static_cast<bool>(player->ControlledCharacter);
     if (!Status) {
         GrowthCost = 0;

@@ -35,6 +35,11 @@ void CharacterStatusScreen::Awake() {
     if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud()) hud->infoPageState = engine::Ref<CharacterStatusScreen>(this);
 }
 
+void CharacterStatusScreen::OnEnable() {
+    HideAll();
+    BuildAsync().Forget();
+}
+
 task::Task<void> CharacterStatusScreen::BuildAsync() {
     const engine::Ref<CharacterStatusScreen> self(this);
     if (content) content->set_sizeDelta(engine::Vector2(content->sizeDelta().x, 0.0f));

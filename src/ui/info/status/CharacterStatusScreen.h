@@ -83,6 +83,8 @@ public:
 
 protected:
     void Awake() override;
+    // Shown: hides the rows of the last build and builds the page again.
+    void OnEnable() override;
 
 private:
     template <class Row>

@@ -24,6 +24,10 @@ public:
     static void DescribeFields(engine::Fields<GrowthAvailableBadge>& f) {
         f("badge", &GrowthAvailableBadge::badge)("points", &GrowthAvailableBadge::points);
     }
+
+protected:
+    // Shown: refreshes.
+    void OnEnable() override { Refresh(); }
 };
 
 }  // namespace orvane

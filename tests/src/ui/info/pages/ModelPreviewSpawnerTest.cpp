@@ -162,6 +162,16 @@ TEST_F(ModelPreviewSpawnerTest, WithAnActiveBodyItsModelIsPlacedAndFrozen) {
     }
 }
 
+TEST_F(ModelPreviewSpawnerTest, ABodyIdThatKeysNoRowFindsTheRowItsParametersWereSetUpFrom) {
+    // The game keeps the body number as the body id; the row is then the one of the character id.
+    ActivateBody(99);
+    registry_->ActiveBodyComponent->Calculator->SetCharacterId(2);
+    spawner_->Spawn();
+    ASSERT_TRUE(spawner_->previewInstance);
+    EXPECT_EQ(spawner_->previewInstance, spawner_->bodyModelLoader->Model());
+    ExpectFrozen(spawner_->previewInstance, false);
+}
+
 TEST_F(ModelPreviewSpawnerTest, ASpawnDespawnsTheEarlierPreviewFirst) {
     RegisterPlayer(false);
     spawner_->Show();
