@@ -15,6 +15,7 @@
 
 #include "Sighting.h"
 #include "engine/core/Ref.h"
+#include "rx/Disposable.h"
 
 namespace orvane {
 class BattleContext;
@@ -82,6 +83,8 @@ class MilestoneReport {
   void WatchSave();
   void WatchScreens();
   void WatchEnding();
+  void WatchQuestPopups();
+  void WatchQuestDetail();
 
   std::optional<std::vector<std::string>> expected_;
   // The objects watched every frame.
@@ -121,6 +124,12 @@ class MilestoneReport {
   bool endingReached_ = false;
   // The screens shown after the last frame.
   std::vector<const void*> screensShown_;
+  // The quest notice panels shown after the last frame; the quest records' streams.
+  std::vector<const void*> popupsShown_;
+  rx::Disposable questAccepted_;
+  rx::Disposable questCleared_;
+  // What the quest page's detail panel showed after the last frame.
+  std::string questDetail_;
 };
 
 // The map id a save holds, -1 without one.
