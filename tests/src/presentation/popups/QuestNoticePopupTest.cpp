@@ -276,7 +276,7 @@ void ConfirmResidual(bool withController, bool rowSelected = true) {
     auto quest = orvane::QuestProgress::Create();
     if (rowSelected) quest->Refresh(*s.host->GetAll<orvane::ResidualThoughtsQuestData>());
     GlobalGameState::SetCurrentQuest(quest);
-    GameState::CurrentSave = std::make_shared<orvane::GameSaveData>();
+    GameState::CurrentSave = std::make_shared<orvane::GameSaveData>(0);
     Ref<RecordingHub> maps;
     if (withController) {
         maps = GameObject::Create("ExitHub")->AddComponent<RecordingHub>();
