@@ -50,12 +50,14 @@ TEST_F(RunnerQuestsTest, BothQuestsAreAcceptedAnnouncedAndClearedAndThePageShows
   const auto details = Lines(out, "quest detail: (.+)");
   ASSERT_FALSE(details.empty()) << out;
   EXPECT_EQ(details.front(),
-            "The Keeper's Lantern (cleared), objective \"Bring the lantern back to the keeper.\", reward \"" +
-                std::string("Healing Herb") + "\"")
+            "The Keeper's Lantern (cleared), objective \"Bring the lantern back to the keeper.\", reward \"The "
+            "Keeper's Gift\"")
       << out;
 
-  // The lantern's rewards (two herbs, three coin pouches of 50) and the thought's; the completion of
-  // the residual quest saves at its place in the village and goes back there.
+  // The lantern's rewards (two herbs, three coin pouches of 50) and the thought's tonic; the
+  // completion of the residual quest saves at its place in the village and goes back there.
+  EXPECT_EQ(SummaryValue(out, "items"), "1001, 1001, 1002") << out;
+  EXPECT_EQ(SummaryValue(out, "wallet"), "150") << out;
   EXPECT_EQ(SummaryValue(out, "scene"), "Village_Night") << out;
   EXPECT_TRUE(std::regex_search(out, std::regex("milestone: scene Forest_Night at frame [0-9]+\n"
                                                 "(.*\n)*milestone: scene Village_Night at frame [0-9]+")))
