@@ -63,11 +63,18 @@ TEST_F(RunnerQuestsTest, BothQuestsAreAcceptedAnnouncedAndClearedAndThePageShows
                                                 "(.*\n)*milestone: scene Village_Night at frame [0-9]+")))
       << out;
 
+  // The quest's overlay draws while the quest runs (the forest) and no more once it has ended.
+  const std::string draws = SummaryValue(out, "draws");
+  const auto run = draws.find("in the run");
+  ASSERT_NE(run, std::string::npos) << out;
+  EXPECT_EQ(draws.find("FullScreenBlitFeature"), draws.find("FullScreenBlitFeature", run)) << draws;
+  EXPECT_NE(draws.find("FullScreenBlitFeature/FullScreenBlitPass", run), std::string::npos) << draws;
+
   const auto types = support::ReadTypeReport(report);
   for (const char* name : {"QuestNoticePopup", "QuestAcceptedPanel", "QuestCompletedPanel", "QuestRewardPopup",
                            "ItemRewardPopup", "ResidualQuestDialog", "ResidualQuestAcceptedPanel",
                            "ResidualQuestCompletedPanel", "QuestScreen", "QuestListScreen", "QuestListEntry",
-                           "QuestDetailPanel", "QuestActiveSwitch", "QuestCutInImage"})
+                           "QuestDetailPanel", "QuestActiveSwitch", "QuestCutInImage", "RendererFeatureToggle"})
     EXPECT_EQ(types.count(name) ? types.at(name).second : "", "content") << name;
 }
 
