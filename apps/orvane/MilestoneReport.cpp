@@ -246,17 +246,20 @@ void MilestoneReport::WatchQuestPopups() {
 void MilestoneReport::WatchQuestDetail() {
   const auto text = [](const engine::Ref<ui::TMP_Text>& t) { return t ? t->text() : std::string(); };
   const auto shows = [](const engine::Ref<engine::Component>& c) { return c && c->gameObject()->activeInHierarchy(); };
-  std::string seen;
+  std::vector<std::string> seen;
   for (const auto& panel : engine::Object::FindObjectsOfType<orvane::QuestDetailPanel>()) {
     if (!panel->gameObject()->activeInHierarchy()) continue;
-    seen = text(panel->TitleText) + " (" +
-           (shows(panel->ClearedMark) ? "cleared" : shows(panel->CurrentMark) ? "current" : "not current") +
-           "), objective \"" + text(panel->ObjectiveText) + "\", reward \"" + text(panel->RewardNameText) + "\"";
-    break;
+    seen.push_back(text(panel->TitleText) + " (" +
+                   (shows(panel->ClearedMark) ? "cleared" : shows(panel->CurrentMark) ? "current" : "not current") +
+                   "), objective \"" + text(panel->ObjectiveText) + "\", reward \"" + text(panel->RewardNameText) +
+                   "\"");
   }
-  if (!seen.empty() && seen != questDetail_)
-    std::printf("quest detail: %s at frame %d\n", seen.c_str(), engine::Time::frameCount());
-  questDetail_ = seen;
+  // Main quests first, as the page shows them; the lines of one frame in a fixed order.
+  std::sort(seen.begin(), seen.end());
+  for (const std::string& line : seen)
+    if (std::find(questDetail_.begin(), questDetail_.end(), line) == questDetail_.end())
+      std::printf("quest detail: %s at frame %d\n", line.c_str(), engine::Time::frameCount());
+  questDetail_ = std::move(seen);
 }
 
 // The screens shown after the frame: the system menu, the pages of its paged panel and the panels

@@ -128,8 +128,8 @@ class MilestoneReport {
   std::vector<const void*> popupsShown_;
   rx::Disposable questAccepted_;
   rx::Disposable questCleared_;
-  // What the quest page's detail panel showed after the last frame.
-  std::string questDetail_;
+  // What the quest pages' detail panels showed after the last frame.
+  std::vector<std::string> questDetail_;
 };
 
 // The map id a save holds, -1 without one.

@@ -46,12 +46,16 @@ TEST_F(RunnerQuestsTest, BothQuestsAreAcceptedAnnouncedAndClearedAndThePageShows
             (std::vector<std::string>{"MainAccepted", "MainCompleted", "ResidualAccepted", "ResidualCompleted"}));
   EXPECT_EQ(SummaryValue(out, "quests"), "active none; cleared 1, 5001; accepted 1, 5001") << out;
 
-  // The quests page: the lantern quest cleared with its reward, its last tracked step as the objective.
-  const auto details = Lines(out, "quest detail: (.+)");
-  ASSERT_FALSE(details.empty()) << out;
-  EXPECT_EQ(details.front(),
-            "The Keeper's Lantern (cleared), objective \"Bring the lantern back to the keeper.\", reward \"The "
-            "Keeper's Gift\"")
+  // The quests page, twice: the lantern quest cleared with its reward and its last tracked step as
+  // the objective; the thought unrevealed before it is started (placeholders), cleared at the end.
+  const std::string lantern =
+      "The Keeper's Lantern (cleared), objective \"Bring the lantern back to the keeper.\", reward \"The Keeper's "
+      "Gift\"";
+  EXPECT_EQ(Lines(out, "quest detail: (.+)"),
+            (std::vector<std::string>{"--- (not current), objective \"---\", reward \"\"", lantern,
+                                      "Embers at the Mill (cleared), objective \"Put the thought at the mill to "
+                                      "rest.\", reward \"The Miller's Tonic\"",
+                                      lantern}))
       << out;
 
   // The lantern's rewards (two herbs, three coin pouches of 50) and the thought's tonic; the
