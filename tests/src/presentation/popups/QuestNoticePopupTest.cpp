@@ -16,6 +16,7 @@
 
 #include "src/masterdata/Catalogs.h"
 #include "src/presentation/EventUiFixture.h"
+#include "support/WorkerWaits.h"
 
 #include "engine/Engine.h"
 #include "inputsys/Gamepad.h"
@@ -300,6 +301,7 @@ void ConfirmResidual(bool withController, bool rowSelected = true) {
         EXPECT_EQ(GameState::CurrentSave->LastMap->MapIdText, "1") << "saved on the quest's map, never on none";
         EXPECT_EQ(GameState::CurrentSave->LastMap->PositionX, 4.0f);
         EXPECT_EQ(GameState::CurrentSave->LastMap->PositionZ, -6.5f);
+        EXPECT_TRUE(support::StepUntilDone([] { return GameState::IsSlotSaved(0); }, "the completion's save"));
     } else {
         EXPECT_TRUE(Debug::Contains(LogType::Error, QuestNoticePopup::NoMapControllerLog));
         EXPECT_FALSE(Debug::Contains(LogType::Log, "GameState: saving the play-through"));
