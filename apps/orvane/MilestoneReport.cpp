@@ -26,6 +26,8 @@
 #include "gameplay/EndingSequence.h"
 #include "gameplay/ItemService.h"
 #include "gameplay/presentation/EndingHandler.h"
+#include "presentation/popups/QuestNoticePopup.h"
+#include "ui/info/quest/QuestDetailPanel.h"
 #include "save/GameSaveData.h"
 #include "save/SaveFileStorage.h"
 #include "save/SaveManager.h"
@@ -47,7 +49,7 @@ const std::regex& MilestoneForm() {
   static const std::regex form(
       "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
       "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
-      "ending");
+      "quest -?[0-9]+ (accepted|cleared)|popup [^ ]+ shown|ending");
   return form;
 }
 
@@ -144,7 +146,7 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
-                               "body taken|struck|hit|released NAME, ending)");
+                               "body taken|struck|hit|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
     expected.push_back(text);
   }
   return expected;
@@ -153,9 +155,15 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
 MilestoneReport::MilestoneReport(std::optional<std::vector<std::string>> expected) : expected_(std::move(expected)) {
   orvane::EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
   orvane::EventScriptPlayer::EventFinished().Add([this] { OnEventFinished(); }, this);
+  questAccepted_ = orvane::GameState::Collection.RegisteredEvents().Subscribe(
+      [this](const int32_t& id) { Reach("quest " + std::to_string(id) + " accepted"); });
+  questCleared_ = orvane::GameState::Collection.ClearedEvents().Subscribe(
+      [this](const int32_t& id) { Reach("quest " + std::to_string(id) + " cleared"); });
 }
 
 MilestoneReport::~MilestoneReport() {
+  questAccepted_.Dispose();
+  questCleared_.Dispose();
   orvane::EventScriptPlayer::EventStarted().RemoveOwner(this);
   orvane::EventScriptPlayer::EventFinished().RemoveOwner(this);
   if (director_) {
@@ -226,6 +234,7 @@ void MilestoneReport::AfterFrame() {
   WatchDice();
   WatchSave();
   WatchScreens();
+  WatchQuestPopups();
   WatchEnding();
   WatchBody();
 }
@@ -262,6 +271,45 @@ void MilestoneReport::WatchBody() {
   if (body->LastAttack && body->LastAttack.get() != bodyLastAttack_) Reach("body hit " + bodyName_, "state " + std::to_string(state));
   bodyLastAttack_ = body->LastAttack.get();
   bodyLastX_ = body->transform()->position().x;
+}
+
+// The quest notice's panels: a popup is shown when its panel's object shows where it did not after
+// the frame before (a chained completion of the same kind shows no new popup).
+void MilestoneReport::WatchQuestPopups() {
+  std::vector<const void*> shown;
+  for (const auto& notice : engine::Object::FindObjectsOfType<orvane::QuestNoticePopup>())
+    for (const engine::Component* panel :
+         {static_cast<const engine::Component*>(notice->MainAcceptedPanel.get()),
+          static_cast<const engine::Component*>(notice->MainCompletedPanel.get()),
+          static_cast<const engine::Component*>(notice->ResidualAcceptedPanel.get()),
+          static_cast<const engine::Component*>(notice->ResidualCompletedPanel.get())}) {
+      if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+      shown.push_back(panel);
+      if (std::find(popupsShown_.begin(), popupsShown_.end(), panel) == popupsShown_.end())
+        Reach("popup " + panel->gameObject()->name() + " shown");
+    }
+  popupsShown_ = std::move(shown);
+  WatchQuestDetail();
+}
+
+// The quest page's detail panel: a line each time it shows another quest or standing.
+void MilestoneReport::WatchQuestDetail() {
+  const auto text = [](const engine::Ref<ui::TMP_Text>& t) { return t ? t->text() : std::string(); };
+  const auto shows = [](const engine::Ref<engine::Component>& c) { return c && c->gameObject()->activeInHierarchy(); };
+  std::vector<std::string> seen;
+  for (const auto& panel : engine::Object::FindObjectsOfType<orvane::QuestDetailPanel>()) {
+    if (!panel->gameObject()->activeInHierarchy()) continue;
+    seen.push_back(text(panel->TitleText) + " (" +
+                   (shows(panel->ClearedMark) ? "cleared" : shows(panel->CurrentMark) ? "current" : "not current") +
+                   "), objective \"" + text(panel->ObjectiveText) + "\", reward \"" + text(panel->RewardNameText) +
+                   "\"");
+  }
+  // Main quests first, as the page shows them; the lines of one frame in a fixed order.
+  std::sort(seen.begin(), seen.end());
+  for (const std::string& line : seen)
+    if (std::find(questDetail_.begin(), questDetail_.end(), line) == questDetail_.end())
+      std::printf("quest detail: %s at frame %d\n", line.c_str(), engine::Time::frameCount());
+  questDetail_ = std::move(seen);
 }
 
 // The screens shown after the frame: the system menu, the pages of its paged panel and the panels
@@ -490,6 +538,9 @@ void PrintPlayState(const std::vector<int>& savedSlots) {
   for (const auto& [name, value] : orvane::GameState::Flags.Counters)
     flags += (flags.empty() ? "" : ", ") + name + "=" + std::to_string(value);
   std::printf("flag counters: %s\n", flags.empty() ? "none" : flags.c_str());
+  const auto& quests = orvane::GameState::Collection;
+  std::printf("quests: active %s; cleared %s; accepted %s\n", IdsText(quests.ActiveIds()).c_str(),
+              IdsText(quests.ClearedIds()).c_str(), IdsText(quests.AcceptedIds()).c_str());
   std::printf("broken objects: %s\n", BrokenText(orvane::GameState::BrokenMapObjects).c_str());
   if (const auto& record = orvane::GameState::PlayRecords.Record())
     std::printf("play records: defeats %d, money earned %d, foods %s, items %s\n", record->DefeatCount,

@@ -15,6 +15,7 @@
 
 #include "Sighting.h"
 #include "engine/core/Ref.h"
+#include "rx/Disposable.h"
 
 namespace orvane {
 class BattleContext;
@@ -85,6 +86,8 @@ class MilestoneReport {
   void WatchScreens();
   void WatchEnding();
   void WatchBody();
+  void WatchQuestPopups();
+  void WatchQuestDetail();
 
   std::optional<std::vector<std::string>> expected_;
   // The objects watched every frame.
@@ -134,6 +137,12 @@ class MilestoneReport {
   const void* bodyLastAttack_ = nullptr;
   // The screens shown after the last frame.
   std::vector<const void*> screensShown_;
+  // The quest notice panels shown after the last frame; the quest records' streams.
+  std::vector<const void*> popupsShown_;
+  rx::Disposable questAccepted_;
+  rx::Disposable questCleared_;
+  // What the quest pages' detail panels showed after the last frame.
+  std::vector<std::string> questDetail_;
 };
 
 // The map id a save holds, -1 without one.

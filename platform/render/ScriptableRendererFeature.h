@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/ScriptableObject.h"
+#include "engine/serialization/Fields.h"
 #include "render/RenderingData.h"
 
 namespace render {
@@ -20,6 +21,11 @@ class ScriptableRendererFeature : public engine::ScriptableObject {
   virtual void Dispose() {}
   // Settings changed: builds the passes again.
   void OnValidate() { Create(); }
+
+  // A feature saved switched off is taken up by its renderer but adds no passes until switched on.
+  static void DescribeFields(engine::Fields<ScriptableRendererFeature>& f) {
+    f("m_Active", &ScriptableRendererFeature::active_);
+  }
 
  protected:
   void OnDestroy() override { Dispose(); }

@@ -37,6 +37,8 @@ void RendererFeatureToggle::CollectFeatures() {
 
 void RendererFeatureToggle::SetFeatureActive(bool active) {
     if (active && engine::Application::platform() == engine::RuntimePlatform::Switch) return;
+    // The field scene's entry may switch the feature before this toggle has started.
+    if (Features.empty()) CollectFeatures();
     for (auto& [name, feature] : Features)
         if (name == FeatureName && feature) feature->SetActive(active);
 }

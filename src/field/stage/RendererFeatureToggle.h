@@ -26,8 +26,8 @@ public:
 
     // Collects the features of the universal renderers of every active camera (each renderer once).
     void CollectFeatures();
-    // Sets the active flag of the collected feature named FeatureName; on the Switch only false is
-    // applied.
+    // Sets the active flag of the collected feature named FeatureName (collecting them first when
+    // none are, as before the toggle has started); on the Switch only false is applied.
     void SetFeatureActive(bool active);
 
     static void DescribeFields(engine::Fields<RendererFeatureToggle>& f) {

@@ -165,9 +165,13 @@ void QuestNoticePopup::ShowCompleted(int32_t id) {
         animator->set_enabled(true);
     }
     if (CompletedIsMain) {
-        MainCompletedPanel->SetQuest(RowOf<QuestData>(id));
+        const QuestData row = RowOf<QuestData>(id);
+        MainCompletedPanel->SetQuest(row);
+        if (ItemReward) ItemReward->Show(row);
     } else {
-        ResidualCompletedPanel->SetQuest(RowOf<ResidualThoughtsQuestData>(id));
+        const ResidualThoughtsQuestData row = RowOf<ResidualThoughtsQuestData>(id);
+        ResidualCompletedPanel->SetQuest(row);
+        if (QuestReward) QuestReward->Show(row);
     }
     if (!Chaining) PlaySound(&AssetManager::GetAssetSlot12);
     Animating = true;
@@ -242,6 +246,14 @@ void QuestNoticePopup::ConfirmAccepted() {
               false);
     Detach();
     InputHub::RemoveLock(InputLock::Ui);
+    if (!IsMain) ShowCutIn();
+}
+
+void QuestNoticePopup::ShowCutIn() {
+    const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest();
+    if (!CutIn || !quest) return;
+    quest->CutInShowing = true;
+    CutIn->gameObject()->SetActive(true);
 }
 
 void QuestNoticePopup::ConfirmCompleted() {
@@ -276,9 +288,18 @@ void QuestNoticePopup::ConfirmResidual() {
         engine::Debug::LogError(NoMapControllerLog);
         return;
     }
-    const int32_t saveMap = RowOf<ResidualThoughtsQuestData>(quest->CurrentRow()->Id())->MapId();
-    GameState::SaveAsync(saveMap, quest->GetPositionA()).Forget();
-    maps->ChangeMap(RowOf<ResidualThoughtsQuestData>(ShownCompletedId)->MapId());
+    const ResidualThoughtsQuestData completed = RowOf<ResidualThoughtsQuestData>(ShownCompletedId);
+    // A scene entered with the soul selects no quest row; saving with that empty row would put the
+    // play-through on no map at the origin, so the completed quest's own place is saved instead.
+    if (quest->CurrentRow()) {
+        const int32_t saveMap = RowOf<ResidualThoughtsQuestData>(quest->CurrentRow()->Id())->MapId();
+        GameState::SaveAsync(saveMap, quest->GetPositionA()).Forget();
+    } else {
+        GameState::SaveAsync(completed->MapId(),
+                             engine::Vector3(completed->EntryX(), completed->EntryY(), completed->EntryZ()))
+            .Forget();
+    }
+    maps->ChangeMap(completed->MapId());
 }
 
 int32_t QuestNoticePopup::FindNewQuestId(const std::string& name) { return FindByName<QuestData>(name, true); }

@@ -4,6 +4,9 @@
 #include "presentation/popups/QuestCompletedPanel.h"
 #include "ui/menu/catalogue/ResidualQuestAcceptedPanel.h"
 #include "ui/menu/catalogue/ResidualQuestCompletedPanel.h"
+#include "ui/menu/markers/ItemRewardPopup.h"
+#include "ui/menu/markers/QuestRewardPopup.h"
+#include "ui/hud/notices/QuestCutInImage.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -49,6 +52,12 @@ public:
     engine::Ref<engine::Animator> ResidualAcceptedAnimator;
     engine::Ref<engine::Animator> ResidualCompletedAnimator;
     engine::Ref<engine::Component> ResidualCompletedChain;
+    // The reward views of the completed popups, filled as a completion shows; either may be absent.
+    engine::Ref<ItemRewardPopup> ItemReward;
+    engine::Ref<QuestRewardPopup> QuestReward;
+    // The HUD's quest cut-in, shown once a residual-thought quest's acceptance is confirmed; may be
+    // absent.
+    engine::Ref<QuestCutInImage> CutIn;
     bool Chaining = false;
     bool Animating = false;
     // Kind of the latest acceptance: the main quest table has its id.
@@ -88,7 +97,9 @@ public:
             "MainCompletedChain", &QuestNoticePopup::MainCompletedChain)(
             "ResidualAcceptedAnimator", &QuestNoticePopup::ResidualAcceptedAnimator)(
             "ResidualCompletedAnimator", &QuestNoticePopup::ResidualCompletedAnimator)(
-            "ResidualCompletedChain", &QuestNoticePopup::ResidualCompletedChain);
+            "ResidualCompletedChain", &QuestNoticePopup::ResidualCompletedChain)(
+            "ItemReward", &QuestNoticePopup::ItemReward)("QuestReward", &QuestNoticePopup::QuestReward)(
+            "CutIn", &QuestNoticePopup::CutIn);
     }
 
 private:
@@ -97,6 +108,8 @@ private:
     void ShowAccepted();
     void ShowCompleted(int32_t id);
     void ConfirmResidual();
+    // Shows the HUD's cut-in of the current quest (it hides itself when its animation ends).
+    void ShowCutIn();
     void Detach();
     // The completed panel of the main (true) or the residual-thought kind.
     engine::Ref<engine::Component> CompletedPanel(bool main) const;

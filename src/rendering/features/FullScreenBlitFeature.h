@@ -26,7 +26,7 @@ public:
     FullScreenBlitPass* pass() const { return pass_.get(); }
 
     static void DescribeFields(engine::Fields<FullScreenBlitFeature>& f) {
-        f("material", &FullScreenBlitFeature::material);
+        f.Base<render::ScriptableRendererFeature>()("material", &FullScreenBlitFeature::material);
     }
 
 private:

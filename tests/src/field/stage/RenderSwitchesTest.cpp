@@ -219,6 +219,16 @@ TEST_F(RenderSwitches, TheToggleStartsWithTheFeatureOffInTheTitleOnly) {
     }
 }
 
+TEST_F(RenderSwitches, AToggleSwitchedBeforeItStartsStillReachesTheFeature) {
+    questB->SetActive(false);
+    CameraWithRenderer("Camera", 1);
+    auto toggle = GameObject::Create("Toggle")->AddComponent<RendererFeatureToggle>();
+    toggle->SetFeatureActive(true);
+    EXPECT_TRUE(questB->isActive()) << "the field scene's entry runs before the toggle's start";
+    engine::Player::Step();
+    EXPECT_TRUE(questB->isActive()) << "starting outside the title leaves it as it was set";
+}
+
 TEST_F(RenderSwitches, EveryActiveVolumeGetsItsOwnProfileOnWakeAndOneFrameAfterEachLoad) {
     const auto volumes = [] { return engine::Object::FindObjectsOfType<render::Volume>(true); };
     RenderSettingsAdjuster::Create();

@@ -9,12 +9,14 @@
 #include "input/InputHub.h"
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementId.h"
+#include "save/GameSaveData.h"
 #include "save/AchievementService.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 
 #include "src/masterdata/Catalogs.h"
 #include "src/presentation/EventUiFixture.h"
+#include "support/WorkerWaits.h"
 
 #include "engine/Engine.h"
 #include "inputsys/Gamepad.h"
@@ -53,7 +55,7 @@ public:
 };
 
 constexpr int32_t MainQuest = 1;        // in the bundled quest table
-constexpr int32_t ResidualQuest = 5001;  // in the bundled residual-thought table, map 3
+constexpr int32_t ResidualQuest = 5001;  // in the bundled residual-thought table, map 1 at (4, 0, -6.5)
 
 // A HUD with the quest popup, in a running world with a battle context, over the bundled tables.
 // Every panel carries a one-second opening animation.
@@ -268,12 +270,14 @@ TEST(QuestNoticePopupTest, AMainCompletionAfterAResidualAcceptanceIsShownAndRepo
     EXPECT_FALSE(Debug::Contains(LogType::Log, "GameState: saving the play-through"));
 }
 
-// A residual-thought completion confirmed with or without the scene's map controller.
-void ConfirmResidual(bool withController) {
+// A residual-thought completion confirmed with or without the scene's map controller, with the
+// quest's row selected in the scene or not (a scene entered with the soul selects none).
+void ConfirmResidual(bool withController, bool rowSelected = true) {
     PopupScene s;
     auto quest = orvane::QuestProgress::Create();
-    quest->Refresh(*s.host->GetAll<orvane::ResidualThoughtsQuestData>());
+    if (rowSelected) quest->Refresh(*s.host->GetAll<orvane::ResidualThoughtsQuestData>());
     GlobalGameState::SetCurrentQuest(quest);
+    GameState::CurrentSave = std::make_shared<orvane::GameSaveData>(0);
     Ref<RecordingHub> maps;
     if (withController) {
         maps = GameObject::Create("ExitHub")->AddComponent<RecordingHub>();
@@ -291,8 +295,13 @@ void ConfirmResidual(bool withController) {
     EXPECT_FALSE(PopupScene::UiLocked());
     EXPECT_EQ(s.popup->ShownCompletedId, 0);
     if (withController) {
-        EXPECT_EQ(maps->changes, std::vector<int32_t>{3}) << "the quest's map";
+        EXPECT_EQ(maps->changes, std::vector<int32_t>{1}) << "the quest's map";
         EXPECT_TRUE(Debug::Contains(LogType::Log, "GameState: saving the play-through"));
+        ASSERT_TRUE(GameState::CurrentSave && GameState::CurrentSave->LastMap);
+        EXPECT_EQ(GameState::CurrentSave->LastMap->MapIdText, "1") << "saved on the quest's map, never on none";
+        EXPECT_EQ(GameState::CurrentSave->LastMap->PositionX, 4.0f);
+        EXPECT_EQ(GameState::CurrentSave->LastMap->PositionZ, -6.5f);
+        EXPECT_TRUE(support::StepUntilDone([] { return GameState::IsSlotSaved(0); }, "the completion's save"));
     } else {
         EXPECT_TRUE(Debug::Contains(LogType::Error, QuestNoticePopup::NoMapControllerLog));
         EXPECT_FALSE(Debug::Contains(LogType::Log, "GameState: saving the play-through"));
@@ -302,6 +311,10 @@ void ConfirmResidual(bool withController) {
 TEST(QuestNoticePopupTest, AResidualConfirmSavesAndChangesTheMap) { ConfirmResidual(true); }
 
 TEST(QuestNoticePopupTest, AResidualConfirmWithoutAMapControllerOnlyCloses) { ConfirmResidual(false); }
+
+TEST(QuestNoticePopupTest, AResidualConfirmWithNoRowSelectedSavesAtTheCompletedQuestsPlace) {
+    ConfirmResidual(true, false);
+}
 
 TEST(QuestNoticePopupTest, ADestroyedPopupNoLongerHearsTheQuestStreams) {
     PopupScene s;

@@ -178,6 +178,8 @@ TEST_F(ResidualQuestDialogTest, StartingClosesTheMenuAndPlaysTheStartScript) {
     Show();
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
+        // The bundled start script sets its quest going; as if it had been given up since.
+        orvane::GameState::IsQuestActive = false;
         orvane::InputHub::AddLock(orvane::InputLock::Ui);
         page->SetActive(true);
         PressConfirm();
@@ -225,8 +227,8 @@ TEST_F(ResidualQuestDialogTest, GivingUpResetsTheQuestAndTravelsBeforeTheSaveIsW
     EXPECT_FALSE(unitWindows) << "the unit windows closed";
 
     ASSERT_EQ(hub->changes.size(), 1u);
-    EXPECT_EQ(hub->changes[0].map, 3) << "the quest's map";
-    EXPECT_EQ(hub->changes[0].savedMap, std::optional<std::string>("3")) << "the save was started with the quest's map";
+    EXPECT_EQ(hub->changes[0].map, 1) << "the quest's map";
+    EXPECT_EQ(hub->changes[0].savedMap, std::optional<std::string>("1")) << "the save was started with the quest's map";
     EXPECT_FALSE(hub->changes[0].saveWritten) << "the travel does not wait for the save";
     EXPECT_FALSE(hub->changes[0].menuShown) << "the menu closed first";
     const orvane::LastMapInfoT saved = GameState::GetLastMapInfo();
