@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Slider.h"
 
 #include <array>
@@ -35,6 +36,12 @@ public:
 
     bool Initialised() const { return bars_.Initialised; }
     double LastHitTime() const { return bars_.LastHitTime; }
+
+    static void DescribeFields(engine::Fields<BattleHpGauge>& f) {
+        f("FrontBar", &BattleHpGauge::FrontBar)("BackBar", &BattleHpGauge::BackBar)(
+            "EmptyMarker", &BattleHpGauge::EmptyMarker)("Companion", &BattleHpGauge::Companion)(
+            "Root", &BattleHpGauge::Root)("Character", &BattleHpGauge::Character);
+    }
 
 protected:
     void Start() override;

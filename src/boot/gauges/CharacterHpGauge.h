@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Slider.h"
 
 #include <array>
@@ -23,6 +24,11 @@ public:
     engine::Ref<CharacterBase> Character;
 
     bool Initialised() const { return bars_.Initialised; }
+
+    static void DescribeFields(engine::Fields<CharacterHpGauge>& f) {
+        f("FrontBar", &CharacterHpGauge::FrontBar)("BackBar", &CharacterHpGauge::BackBar)(
+            "Character", &CharacterHpGauge::Character);
+    }
 
 protected:
     void Start() override;

@@ -78,6 +78,14 @@ engine::Ref<engine::Object> Registered(const char* name) {
     return directory->Registry->TryGetObject(name);
 }
 
+// The character's animation component: the bundle's model animator is the engine animator it drives,
+// so the component is looked up on the character when the bundle does not hold it.
+CharacterAnimation* AnimationOf(CharacterBase& unit) {
+    if (unit.Components)
+        if (auto* held = dynamic_cast<CharacterAnimation*>(unit.Components->ModelAnimator.get())) return held;
+    return unit.GetComponentInChildren<CharacterAnimation>(true).get();
+}
+
 class IntroSetupState : public State {
 public:
     void Enter() override {
@@ -187,7 +195,7 @@ public:
         } catch (const std::exception&) {
             clip = {};
         }
-        auto* animation = Unit->Components ? dynamic_cast<CharacterAnimation*>(Unit->Components->ModelAnimator.get()) : nullptr;
+        CharacterAnimation* animation = AnimationOf(*Unit);
         if (!clip || !animation) {
             engine::Debug::LogWarningFormat(BattleCameraDirector::NoClipLog, address);
             director.Finish();

@@ -106,7 +106,8 @@ protected:
         animation->OverrideEntries = {{controller, {}, 5}};
         animation->SelectOverrideController(5, false, 0, false);
         animator->Update(0.0f);
-        boss->character->Components->ModelAnimator = animation;
+        // As the character's set-up leaves it: the bundle holds the engine animator.
+        boss->character->Components->ModelAnimator = animator;
     }
     void TearDown() override {
         GlobalGameState::SetHud({});

@@ -39,7 +39,7 @@ TEST(BundledTables, EveryTableLoadsThroughTheBundledCatalogSet) {
     EXPECT_EQ(mdtest::Count<ItemEffectGroupData>(*host), 7u);
     EXPECT_EQ(mdtest::Count<FoodData>(*host), 3u);
     EXPECT_EQ(mdtest::Count<Combination>(*host), 2u);
-    EXPECT_EQ(mdtest::Count<MapData>(*host), 3u);
+    EXPECT_EQ(mdtest::Count<MapData>(*host), 4u);
     EXPECT_EQ(mdtest::Count<MapRelationData>(*host), 2u);
     EXPECT_EQ(mdtest::Count<MapObjectData>(*host), 2u);
     EXPECT_EQ(mdtest::Count<MapEventData>(*host), 1u);

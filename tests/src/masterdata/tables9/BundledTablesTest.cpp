@@ -43,7 +43,7 @@ TEST(BundledTables, EveryTableLoadsFromTheBundledCatalog) {
     EXPECT_EQ(mdtest::Count<ParamaterGroup>(*host), 12u);
     EXPECT_EQ(mdtest::Count<BodyBasicParamater>(*host), 12u);
     EXPECT_EQ(mdtest::Count<BodySubParamater>(*host), 4u);
-    EXPECT_EQ(mdtest::Count<BodyTag>(*host), 4u);
+    EXPECT_EQ(mdtest::Count<BodyTag>(*host), 5u);
     EXPECT_EQ(mdtest::Count<BodyMasteryData>(*host), 2u);
     EXPECT_EQ(mdtest::Count<BodyMasteryGroupData>(*host), 2u);
     EXPECT_EQ(mdtest::Count<SoulParamater>(*host), 4u);

@@ -1,0 +1,50 @@
+// The boss-battle road: the forest glade, its sign, the take-over of the Wanderer and the Thorn
+// Warden's ambush, whose battle plays the boss intro (the close-up, the Warden's intro clip, the
+// cut-in, the zoom-out) and then shows the unit panels and the health gauges.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace runner_boss_battle_test {
+
+using support::RunRunner;
+
+constexpr const char* kScript = "content/input/boss-battle.txt";
+
+class RunnerBossBattleTest : public support::RunnerFolderTest {
+ protected:
+  RunnerBossBattleTest() : RunnerFolderTest("orvane-runner-boss-battle-") {}
+};
+
+TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMadeFromContent) {
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner(std::string("--log-level warn --scene ForestGlade --input ") + kScript + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "8 of 8 listed reached in order")) << out;
+  EXPECT_EQ(support::SummaryValue(out, "scene"), "ForestGlade") << out;
+  // One entry of one unit without the no-intro flag: the boss case.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle begun at frame [0-9]+ \\(1 entries, first with 1 "
+                                                "units, 1 waves\\)\n")))
+      << out;
+  // Every step of the intro found what it needs: no clip, banner image or colour step ended it early.
+  EXPECT_EQ(out.find("BattleCameraDirector:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("BattleCutInPanel:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("is not an entry of the scene's prefab registry"), std::string::npos) << out;
+  EXPECT_EQ(out.find("UiWindowLoader: no localized string"), std::string::npos) << "the unit names are localized";
+
+  const auto types = support::ReadTypeReport(report);
+  for (const char* type : {"BattleCutInPanel", "CutInSide", "BattleUnitPanelList", "CaptionPanel", "BattleEventBridge",
+                           "BattleHpGauge", "CharacterHpGauge"}) {
+    ASSERT_TRUE(types.count(type)) << type;
+    EXPECT_EQ(types.at(type).second, "content") << type;
+  }
+  EXPECT_EQ(types.at("CutInSide").first, 2) << "the banner's two sides";
+}
+
+}  // namespace runner_boss_battle_test
