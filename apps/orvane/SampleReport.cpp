@@ -13,6 +13,31 @@
 #include "engine/core/Transform.h"
 #include "engine/gui/GUI.h"
 #include "engine/rendering/Shader.h"
+#include "character/presentation/cameras/CameraFogToggle.h"
+#include "character/presentation/cameras/CameraProjectionRig.h"
+#include "character/presentation/cameras/MirrorCameraRig.h"
+#include "character/presentation/cameras/ProjectionCopier.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/core/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/ReflectionProbe.h"
+#include "engine/rendering/RenderSettings.h"
+#include "motor/samples/input/AxisPressButton.h"
+#include "motor/samples/input/NamedButtonRelay.h"
+#include "motor/samples/input/OnScreenStick.h"
+#include "motor/samples/input/PlatformContentSwitch.h"
+#include "motor/samples/input/SliderAxisInput.h"
+#include "motor/samples/input/TiltAxisSource.h"
+#include "motor/samples/input/TouchDragPad.h"
+#include "motor/samples/input/VirtualInputHub.h"
+#include "motor/samples/rendering/ShadowRangeTuner.h"
+#include "motor/samples/utilities/AlphaClickMask.h"
+#include "motor/samples/utilities/DragBodyWithMouse.h"
+#include "motor/samples/walkers/BodyHeadBob.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransform.h"
+#include "ui/StandaloneInputModule.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -44,6 +69,21 @@ std::string Flashes(const orvane::HighlightEffect* effect) {
   if (!effect || !effect->flashActive) return {};
   return "flash from " + std::to_string(effect->flashStartTime);
 }
+
+// An axis value with two decimals.
+std::string AxisText(const std::shared_ptr<orvane::AxisChannel>& axis) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", axis ? axis->GetValue() : 0.0f);
+  return text;
+}
+
+// A virtual axis of the active backend that exists, by name (asking for a missing one would make it).
+std::string HubAxisText(const std::string& name) {
+  if (!orvane::VirtualInputHub::AxisExists(name)) return "no axis";
+  return "axis " + AxisText(orvane::VirtualInputHub::FindAxis(name));
+}
+
+std::string OnOff(const engine::GameObject* go) { return go ? (go->activeSelf() ? "on" : "off") : "gone"; }
 
 const std::vector<Kind>& Kinds() {
   using B = engine::MonoBehaviour;
@@ -154,6 +194,130 @@ const std::vector<Kind>& Kinds() {
          for (const auto& label : {s.label1, s.label2, s.label3}) text += (text.empty() ? "'" : ", '") + (label ? label->text() : "") + "'";
          return "labels " + text;
        }},
+      {"AxisPressButton",
+       [](B& b) {
+         auto& p = static_cast<orvane::AxisPressButton&>(b);
+         return "pair " + (p.Pair() ? p.Pair()->gameObject()->name() : std::string("none"));
+       },
+       [](B& b) { return "axis " + AxisText(static_cast<orvane::AxisPressButton&>(b).Axis()); }},
+      {"NamedButtonRelay", {}, [](B& b) { return HubAxisText(static_cast<orvane::NamedButtonRelay&>(b).ButtonName()); }},
+      {"SliderAxisInput", {}, [](B& b) { return HubAxisText(static_cast<orvane::SliderAxisInput&>(b).AxisName()); }},
+      {"OnScreenStick", {},
+       [](B& b) {
+         auto& k = static_cast<orvane::OnScreenStick&>(b);
+         return "x " + AxisText(k.HorizontalAxis()) + " y " + AxisText(k.VerticalAxis());
+       }},
+      {"TouchDragPad", {},
+       [](B& b) {
+         auto& d = static_cast<orvane::TouchDragPad&>(b);
+         return std::string(d.Dragging() ? "pressed by " + std::to_string(d.PointerId()) + ", " : "") + "x " +
+                AxisText(d.HorizontalAxis()) + " y " + AxisText(d.VerticalAxis());
+       }},
+      {"TiltAxisSource", {}, [](B& b) { return "axis " + AxisText(static_cast<orvane::TiltAxisSource&>(b).Axis()); }},
+      {"ControlRigSwitch", {},
+       [](B& b) {
+         std::string text;
+         for (int i = 0; i < b.transform()->childCount(); ++i) {
+           const engine::GameObject* child = b.transform()->GetChild(i)->gameObject().get();
+           text += (text.empty() ? "" : " ") + child->name() + " " + OnOff(child);
+         }
+         return text;
+       }},
+      {"PlatformContentSwitch", {},
+       [](B& b) {
+         std::string text;
+         for (const auto& o : static_cast<orvane::PlatformContentSwitch&>(b).Objects())
+           text += (text.empty() ? "" : " ") + (o ? o->name() + " " : std::string()) + OnOff(o.get());
+         for (int i = 0; i < b.transform()->childCount(); ++i) {
+           const engine::GameObject* child = b.transform()->GetChild(i)->gameObject().get();
+           text += " " + child->name() + " " + OnOff(child);
+         }
+         return text;
+       }},
+      {"EventSystemGuard",
+       [](B&) {
+         return std::to_string(engine::Object::FindObjectsOfType<ui::EventSystem>().size()) + " event systems, " +
+                std::to_string(engine::Object::FindObjectsOfType<ui::StandaloneInputModule>().size()) + " standalone modules";
+       },
+       {}},
+      {"AlphaClickMask",
+       [](B& b) {
+         // Points a fifth of the image's width in from its left and right edges.
+         auto& m = static_cast<orvane::AlphaClickMask&>(b);
+         if (!m.FilteredImage()) return std::string("no image");
+         const engine::Vector3 c = b.transform()->position();
+         const float w = m.FilteredImage()->rectTransform()->rect().width() * 0.3f;
+         const auto valid = [&](float dx) { return m.IsRaycastLocationValid({c.x + dx, c.y}, {}) ? "valid" : "invalid"; };
+         return std::string("left ") + valid(-w) + ", right " + valid(w);
+       },
+       {}},
+      {"DragBodyWithMouse",
+       [](B&) {
+         const auto crate = engine::GameObject::Find("Crate");
+         return crate ? "Crate at " + PositionText(crate->transform()->position()) : std::string("no Crate");
+       },
+       [](B& b) {
+         const auto& joint = static_cast<orvane::DragBodyWithMouse&>(b).Joint();
+         return joint && joint->connectedBody() ? "dragging " + joint->connectedBody()->gameObject()->name() : std::string();
+       }},
+      {"ParticleBurnout", {}, {}},
+      {"BodyHeadBob",
+       [](B& b) {
+         auto& h = static_cast<orvane::BodyHeadBob&>(b);
+         return "camera origin " + PositionText(h.CameraOrigin()) +
+                (h.Camera ? ", camera at " + PositionText(h.Camera->transform()->localPosition()) : std::string());
+       },
+       [](B& b) {
+         auto& h = static_cast<orvane::BodyHeadBob&>(b);
+         if (!h.Camera) return std::string();
+         const engine::Vector3 off = h.Camera->transform()->localPosition() - h.CameraOrigin();
+         return std::string(off.magnitude() > 0.02f ? "bobbing" : "still");
+       }},
+      {"ShadowRangeTuner",
+       [](B& b) {
+         auto& t = static_cast<orvane::ShadowRangeTuner&>(b);
+         char text[96];
+         std::snprintf(text, sizeof text, "shadow distance %.1f, bias %.2f, strength %.2f", engine::QualitySettings::shadowDistance(),
+                       t.Sun ? t.Sun->shadowBias() : 0.0f, t.Sun ? t.Sun->shadowStrength() : 0.0f);
+         return std::string(text);
+       },
+       {}},
+      {"CameraProjectionRig",
+       [](B& b) {
+         auto& r = static_cast<orvane::CameraProjectionRig&>(b);
+         if (!r.Camera) return std::string("no camera");
+         const engine::Matrix4x4 m = r.Camera->projectionMatrix();
+         char text[96];
+         std::snprintf(text, sizeof text, "angle %.1f, shear (%.3f, %.3f)", r.Angle, m(0, 2), m(1, 2));
+         return std::string(text);
+       },
+       {}},
+      {"MirrorCameraRig",
+       [](B& b) { return "scale " + PositionText(static_cast<orvane::MirrorCameraRig&>(b).Scale); }, {}},
+      {"ProjectionCopier", {},
+       [](B& b) {
+         auto& c = static_cast<orvane::ProjectionCopier&>(b);
+         if (!c.Target || !c.Source) return std::string("no cameras");
+         return std::string(c.Target->projectionMatrix() == c.Source->projectionMatrix() ? "copied" : "own projection");
+       }},
+      {"CameraFogToggle",
+       [](B& b) {
+         return std::string("scene fog ") + (engine::RenderSettings::fog() ? "on" : "off") + ", saved " +
+                (static_cast<orvane::CameraFogToggle&>(b).SavedFog ? "on" : "off");
+       },
+       {}},
+      {"MirroredReflectionProbe",
+       [](B& b) {
+         const auto probe = b.GetComponent<engine::ReflectionProbe>();
+         return std::to_string(probe ? probe->renderCount() : 0) + " renders";
+       },
+       {}},
+      {"PointerDragPlacer",
+       [](B& b) {
+         auto& p = static_cast<orvane::PointerDragPlacer&>(b);
+         return p.target ? "target at " + PositionText(p.target->position()) : std::string("no target");
+       },
+       [](B& b) { return std::string(static_cast<orvane::PointerDragPlacer&>(b).dragging ? "dragging" : ""); }},
   };
   return kinds;
 }
