@@ -130,6 +130,74 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_NEAR(forward.z, std::cos(yaw), 0.05);
   EXPECT_TRUE(std::regex_search(s["Fps FpsReadout"].rest, std::regex("shows FPS$")));
   EXPECT_NE(s["Labels LabelTextSample"].rest.find("labels 'Outline', 'Glow', 'See-through'"), std::string::npos);
+
+  // The touch controls, through the scene's classic input module: a press moves the shared steering axis
+  // a step (3 per second for a frame) and the release takes it back; the stick follows the drag (25 and 10
+  // of its range 50) and recentres; the pad held by the mouse (a negative pointer id) leaves its axes.
+  for (const char* steer : {"SteerLeft AxisPressButton", "SteerRight AxisPressButton"})
+    EXPECT_TRUE(std::regex_search(s[steer].rest, std::regex("pair Steer(Left|Right); at frames [0-9]+ axis 0.00, [0-9]+ axis 0.05, "
+                                                            "[0-9]+ axis 0.00$")))
+        << steer << s[steer].rest;
+  EXPECT_TRUE(std::regex_search(s["Stick OnScreenStick"].rest, std::regex(", [0-9]+ x 0.50 y 0.20, [0-9]+ x 0.00 y 0.00$")))
+      << s["Stick OnScreenStick"].rest;
+  EXPECT_TRUE(std::regex_search(s["DragPad TouchDragPad"].rest, std::regex("[0-9]+ pressed by -[0-9]+, x 0.00 y 0.00, [0-9]+ x 0.00 y 0.00$")))
+      << s["DragPad TouchDragPad"].rest;
+  // The desktop backend has no axes of the relay's and slider's names (its setters refuse).
+  for (const char* relay : {"RelayButton NamedButtonRelay", "AxisSlider SliderAxisInput"})
+    EXPECT_TRUE(std::regex_search(s[relay].rest, std::regex("^; at frames [0-9]+ no axis$"))) << relay << s[relay].rest;
+  // The device tilted by atan(0.3) = 16.7 degrees of the full 25 reads 0.67.
+  EXPECT_TRUE(std::regex_search(s["Tilt TiltAxisSource"].rest, std::regex("[0-9]+ axis 0.00, [0-9]+ axis 0.67$"))) << s["Tilt TiltAxisSource"].rest;
+  // The rig's controls and the platform switch's content are off; the scene's own event system stands.
+  EXPECT_TRUE(std::regex_search(s["ControlRig ControlRigSwitch"].rest, std::regex("RigStick off RigButtons off$")));
+  EXPECT_TRUE(std::regex_search(s["PlatformSwitch PlatformContentSwitch"].rest, std::regex("TouchHint off DesktopHint off$")));
+  EXPECT_EQ(s["Guard EventSystemGuard"].rest, ", 1 event systems, 1 standalone modules");
+  // The click mask lets through the opaque left half of its picture only.
+  EXPECT_EQ(s["AlphaImage AlphaClickMask"].rest, ", left valid, right invalid");
+  // The dragger pulled the crate right on its spring while the button was held; the embers burnt out.
+  const auto& dragger = s["Dragger DragBodyWithMouse"];
+  EXPECT_GT(ParseVec(std::regex_replace(dragger.rest, std::regex(".*Crate at "), "")).x, 201.0) << dragger.rest;
+  EXPECT_TRUE(std::regex_search(dragger.rest, std::regex("[0-9]+ dragging Crate, [0-9]+ -$"))) << dragger.rest;
+  EXPECT_TRUE(support::Has(out, "sample: Embers ParticleBurnout from (220.00, 0.00, 0.00), gone")) << out;
+  // The walker's camera bobbed while it walked; the tuner set the near-ground shadows.
+  EXPECT_NE(s["PhysicsWalker BodyHeadBob"].rest.find("bobbing"), std::string::npos) << s["PhysicsWalker BodyHeadBob"].rest;
+  EXPECT_EQ(s["ShadowTuner ShadowRangeTuner"].rest, ", shadow distance 80.0, bias 1.00, strength 1.00");
+  // The oblique camera's shear, the mirror camera below the plane with the shear turned the other way,
+  // the copier's camera with the source's projection two frames in, the probe under the main camera.
+  const auto& oblique = s["ObliqueCam CameraProjectionRig"];
+  EXPECT_EQ(oblique.rest, ", angle 30.0, shear (-0.050, -0.087)");
+  EXPECT_EQ(s["MirrorCam CameraProjectionRig"].rest, ", angle -30.0, shear (-0.050, 0.087)");
+  EXPECT_NEAR(s["MirrorCam MirrorCameraRig"].to.y, -5.0, 0.01);
+  EXPECT_TRUE(std::regex_search(s["CopyCam ProjectionCopier"].rest, std::regex("at frames ([0-9]+) own projection, [0-9]+ copied$")));
+  const auto& probe = s["ReflectionProbe MirroredReflectionProbe"];
+  EXPECT_NEAR(probe.to.x, s["FirstPerson FirstPersonController"].to.x, 0.5);
+  EXPECT_NEAR(probe.to.y, -(s["FirstPerson FirstPersonController"].to.y + 1.8), 0.2);
+  // The placer put its marker on its camera's near plane under the pointer while a button was down.
+  EXPECT_TRUE(std::regex_search(s["Placer PointerDragPlacer"].rest, std::regex("target at \\(340.[0-9]+, 2.00, -9.70\\); at frames [0-9]+ dragging")))
+      << s["Placer PointerDragPlacer"].rest;
+}
+
+// The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
+// controls', so the relay and the slider write their axes and the stick walks the walkers.
+TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {
+  int status = -1;
+  const std::string out =
+      RunRunner("--log-level warn --scene Samples --touch-input --input content/input/samples-touch.txt" + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  auto s = SampleLines(out);
+  EXPECT_TRUE(std::regex_search(s["RelayButton NamedButtonRelay"].rest, std::regex("no axis, [0-9]+ axis 1.00$")))
+      << s["RelayButton NamedButtonRelay"].rest;
+  EXPECT_TRUE(std::regex_search(s["AxisSlider SliderAxisInput"].rest, std::regex("no axis, [0-9]+ axis 0.50$")))
+      << s["AxisSlider SliderAxisInput"].rest;
+  EXPECT_TRUE(std::regex_search(s["Stick OnScreenStick"].rest, std::regex("[0-9]+ x 0.00 y 1.00, [0-9]+ x 0.00 y 0.00$")))
+      << s["Stick OnScreenStick"].rest;
+  EXPECT_TRUE(std::regex_search(s["SteerLeft AxisPressButton"].rest, std::regex("[0-9]+ axis -0.05, [0-9]+ axis 0.00$")))
+      << s["SteerLeft AxisPressButton"].rest;
+  // A second of the stick held up: the walker (5 per second) and the physics walker go forward.
+  const auto& walker = s["Walker WalkerController"];
+  EXPECT_NEAR(walker.to.z - walker.from.z, 5.0, 0.5) << out;
+  EXPECT_GT(s["PhysicsWalker PhysicsWalkerController"].to.z - s["PhysicsWalker PhysicsWalkerController"].from.z, 5.0);
 }
 
 }  // namespace
