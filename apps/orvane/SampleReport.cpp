@@ -38,6 +38,17 @@
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 #include "ui/StandaloneInputModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/WindZone.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
+#include "rendering/effects/AreaForceEffect.h"
+#include "rendering/effects/DelayedActivator.h"
+#include "rendering/effects/MotionComponents.h"
+#include "rendering/effects/SceneLightGatherer.h"
+#include "rendering/effects/SmallEffectComponents.h"
+#include "rendering/effects/TextureAnimators.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -84,6 +95,12 @@ std::string HubAxisText(const std::string& name) {
 }
 
 std::string OnOff(const engine::GameObject* go) { return go ? (go->activeSelf() ? "on" : "off") : "gone"; }
+
+// The named object's position, for a sample that acts on an object it holds no reference to.
+std::string ObjectAt(const char* name) {
+  const auto go = engine::GameObject::Find(name);
+  return go ? std::string(name) + " at " + PositionText(go->transform()->position()) : "no " + std::string(name);
+}
 
 const std::vector<Kind>& Kinds() {
   using B = engine::MonoBehaviour;
@@ -253,8 +270,7 @@ const std::vector<Kind>& Kinds() {
        {}},
       {"DragBodyWithMouse",
        [](B&) {
-         const auto crate = engine::GameObject::Find("Crate");
-         return crate ? "Crate at " + PositionText(crate->transform()->position()) : std::string("no Crate");
+         return ObjectAt("Crate");
        },
        [](B& b) {
          const auto& joint = static_cast<orvane::DragBodyWithMouse&>(b).Joint();
@@ -318,6 +334,54 @@ const std::vector<Kind>& Kinds() {
          return p.target ? "target at " + PositionText(p.target->position()) : std::string("no target");
        },
        [](B& b) { return std::string(static_cast<orvane::PointerDragPlacer&>(b).dragging ? "dragging" : ""); }},
+      {"TimedRotator", [](B& b) { return "rotation " + PositionText(b.transform()->eulerAngles()); }, {}},
+      {"FollowTargetPosition", {}, {}},
+      {"DeactivateAfterDelay", {}, [](B& b) { return "target " + OnOff(static_cast<orvane::DeactivateAfterDelay&>(b).target.get()); }},
+      {"DelayedActivator", {}, [](B& b) { return "target " + OnOff(static_cast<orvane::DelayedActivator&>(b).target.get()); }},
+      {"RigidbodyFreezeAfterDelay", {},
+       [](B& b) {
+         const auto body = b.GetComponent<engine::Rigidbody>();
+         return std::string(body && body->isKinematic() ? "frozen" : "free");
+       }},
+      {"ForwardForce", {}, {}},
+      {"EffectRepeater", {}, {}},
+      {"AudioVolumeCurve", {},
+       [](B& b) {
+         const auto source = b.GetComponent<engine::AudioSource>();
+         char text[32];
+         std::snprintf(text, sizeof text, "volume %.1f", source ? source->volume() : 0.0f);
+         return std::string(text);
+       }},
+      {"WindStrengthCurve",
+       [](B& b) {
+         const auto wind = b.GetComponent<engine::WindZone>();
+         char text[32];
+         std::snprintf(text, sizeof text, "wind %.2f", wind ? wind->windMain() : 0.0f);
+         return std::string(text);
+       },
+       {}},
+      {"AreaForceEffect", [](B&) { return ObjectAt("Barrel"); }, {}},
+      {"SceneLightGatherer",
+       [](B&) {
+         return std::to_string(static_cast<int>(engine::Shader::GetGlobalFloat(orvane::SceneLightGatherer::LightCountProperty))) +
+                " lights published";
+       },
+       {}},
+      {"TextureOffsetScroller",
+       [](B& b) {
+         auto& t = static_cast<orvane::TextureOffsetScroller&>(b);
+         const engine::Vector2 o = t.material ? t.material->GetTextureOffset(orvane::ToString(t.textureProperty)) : engine::Vector2();
+         return "offset " + PositionText({o.x, o.y, 0});
+       },
+       {}},
+      {"TextureSheetAnimator", [](B& b) { return "frame " + std::to_string(static_cast<orvane::TextureSheetAnimator&>(b).currentFrame); }, {}},
+      {"RenderQueueSetter",
+       [](B& b) {
+         const auto r = b.GetComponent<engine::Renderer>();
+         const engine::Material* m = r ? r->sharedMaterial() : nullptr;
+         return "render queue " + std::to_string(m ? m->renderQueue() : -1);
+       },
+       {}},
   };
   return kinds;
 }

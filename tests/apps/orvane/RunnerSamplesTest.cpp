@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/RunnerProcess.h"
 
@@ -174,6 +175,36 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   // The placer put its marker on its camera's near plane under the pointer while a button was down.
   EXPECT_TRUE(std::regex_search(s["Placer PointerDragPlacer"].rest, std::regex("target at \\(340.[0-9]+, 2.00, -9.70\\); at frames [0-9]+ dragging")))
       << s["Placer PointerDragPlacer"].rest;
+
+  // The effect components on their own objects.
+  EXPECT_NEAR(Number(s["Spinner TimedRotator"].rest, "rotation \\(0.00, 0.00,"), 90.0, 3.0) << "90 degrees a second for a second";
+  EXPECT_EQ(Distance(s["Tracker FollowTargetPosition"].to, s["Walker WalkerController"].to), 0.0);
+  std::smatch flare, reveal, frozen;
+  ASSERT_TRUE(std::regex_search(s["FlareTimer DeactivateAfterDelay"].rest, flare, std::regex("frames ([0-9]+) target on, ([0-9]+) target off$")));
+  EXPECT_NEAR(std::stoi(flare[2]) - std::stoi(flare[1]), 120, 3) << "off 2 s after its enable";
+  ASSERT_TRUE(std::regex_search(s["Reveal DelayedActivator"].rest, reveal, std::regex("frames ([0-9]+) target off, ([0-9]+) target on$")));
+  EXPECT_NEAR(std::stoi(reveal[2]) - std::stoi(reveal[1]), 60, 3) << "shown 1 s after its enable";
+  ASSERT_TRUE(std::regex_search(s["Debris RigidbodyFreezeAfterDelay"].rest, frozen, std::regex("frames ([0-9]+) free, ([0-9]+) frozen$")));
+  EXPECT_NEAR(std::stoi(frozen[2]) - std::stoi(frozen[1]), 30, 3);
+  EXPECT_GT(s["Debris RigidbodyFreezeAfterDelay"].to.y, 3.0) << "frozen in the air";
+  EXPECT_GT(s["Rocket ForwardForce"].to.z - s["Rocket ForwardForce"].from.z, 100.0);
+  // The repeater replays the pulse every second: each replay hides its glow, shown again half a second on.
+  const std::string pulse = s["Pulse DelayedActivator"].rest;
+  std::vector<int> hides;
+  const std::regex hide("([0-9]+) target off");
+  for (auto it = std::sregex_iterator(pulse.begin(), pulse.end(), hide); it != std::sregex_iterator(); ++it) hides.push_back(std::stoi((*it)[1]));
+  ASSERT_GT(hides.size(), 10u) << pulse;
+  for (size_t i = 2; i < hides.size(); ++i) EXPECT_NEAR(hides[i] - hides[i - 1], 60, 2) << pulse;
+  EXPECT_TRUE(std::regex_search(s["Hum AudioVolumeCurve"].rest, std::regex("frames [0-9]+ volume 0.0, .* volume 0.4, .* volume 0.8$")))
+      << s["Hum AudioVolumeCurve"].rest;
+  EXPECT_EQ(s["Gust WindStrengthCurve"].rest, ", wind -2.00");
+  EXPECT_GT(ParseVec(std::regex_replace(s["Blast AreaForceEffect"].rest, std::regex(".*Barrel at "), "")).x, 423.0)
+      << s["Blast AreaForceEffect"].rest;
+  EXPECT_TRUE(std::regex_search(s["LightGatherer SceneLightGatherer"].rest, std::regex("^, [1-8] lights published$")));
+  EXPECT_GT(ParseVec(std::regex_replace(s["Scroller TextureOffsetScroller"].rest, std::regex(".*offset "), "")).x, 5.0)
+      << s["Scroller TextureOffsetScroller"].rest;
+  EXPECT_TRUE(std::regex_search(s["Sheet TextureSheetAnimator"].rest, std::regex("^, frame [0-7]$")));
+  EXPECT_EQ(s["Queue RenderQueueSetter"].rest, ", render queue 3100");
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
