@@ -49,6 +49,9 @@
 #include "rendering/effects/SceneLightGatherer.h"
 #include "rendering/effects/SmallEffectComponents.h"
 #include "rendering/effects/TextureAnimators.h"
+#include "engine/particles/ParticleSystem.h"
+#include "rendering/effects/PhysicsProjectile.h"
+#include "rendering/effects/RaycastImpactSpawner.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -380,6 +383,25 @@ const std::vector<Kind>& Kinds() {
          const auto r = b.GetComponent<engine::Renderer>();
          const engine::Material* m = r ? r->sharedMaterial() : nullptr;
          return "render queue " + std::to_string(m ? m->renderQueue() : -1);
+       },
+       {}},
+      {"RaycastImpactSpawner",
+       [](B& b) {
+         const auto& spawned = static_cast<orvane::RaycastImpactSpawner&>(b).spawned;
+         std::string text = std::to_string(spawned.size()) + " impacts placed";
+         for (const auto& go : spawned)
+           if (go) text += ", " + go->name() + " at " + PositionText(go->transform()->position());
+         return text;
+       },
+       {}},
+      {"HitEventLogger", {}, {}},
+      {"PhysicsProjectile", {},
+       [](B& b) { return std::string(static_cast<orvane::PhysicsProjectile&>(b).collided ? "hit" : "flying"); }},
+      {"EffectTransformResetter", {}, {}},
+      {"EmissionDensityScaler",
+       [](B& b) {
+         const auto ps = b.GetComponent<engine::ParticleSystem>();
+         return ps ? "max particles " + std::to_string(ps->main().maxParticles()) : std::string("no particles");
        },
        {}},
   };

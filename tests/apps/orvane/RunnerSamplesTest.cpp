@@ -205,6 +205,13 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
       << s["Scroller TextureOffsetScroller"].rest;
   EXPECT_TRUE(std::regex_search(s["Sheet TextureSheetAnimator"].rest, std::regex("^, frame [0-7]$")));
   EXPECT_EQ(s["Queue RenderQueueSetter"].rest, ", render queue 3100");
+  // The beam placed an impact where it hit its wall; the bolt flew into its wall and stopped there; the
+  // replayed rocket goes back to its start at every replay; the sparks were thinned to half.
+  EXPECT_EQ(s["Beam RaycastImpactSpawner"].rest, ", 1 impacts placed");
+  EXPECT_TRUE(std::regex_search(s["Bolt PhysicsProjectile"].rest, std::regex("frames [0-9]+ flying, [0-9]+ hit$")));
+  EXPECT_NEAR(s["Bolt PhysicsProjectile"].to.z, 9.5, 0.1);
+  EXPECT_LT(s["ReplayedRocket EffectTransformResetter"].to.z - s["ReplayedRocket EffectTransformResetter"].from.z, 1.0);
+  EXPECT_EQ(s["Sparks EmissionDensityScaler"].rest, ", max particles 20");
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
@@ -212,7 +219,7 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
 TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {
   int status = -1;
   const std::string out =
-      RunRunner("--log-level warn --scene Samples --touch-input --input content/input/samples-touch.txt" + Data(), status);
+      RunRunner("--log-level info --scene Samples --touch-input --input content/input/samples-touch.txt" + Data(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
@@ -229,6 +236,8 @@ TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {
   const auto& walker = s["Walker WalkerController"];
   EXPECT_NEAR(walker.to.z - walker.from.z, 5.0, 0.5) << out;
   EXPECT_GT(s["PhysicsWalker PhysicsWalkerController"].to.z - s["PhysicsWalker PhysicsWalkerController"].from.z, 5.0);
+  // The hit logger wrote the beam's hit: the point, the object and the collider.
+  EXPECT_TRUE(support::Has(out, "[info] (450.00, 1.00, 9.50)\n[info] BeamWall\n[info] BeamWall")) << out;
 }
 
 }  // namespace
