@@ -52,6 +52,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "rendering/effects/PhysicsProjectile.h"
 #include "rendering/effects/RaycastImpactSpawner.h"
+#include "presentation/effects/LightFlicker.h"
+#include "rendering/trail/MeshTrail.h"
+#include "rendering/trail/TrailArcEmitter.h"
+#include "rendering/trail/TrailColorBySpeed.h"
+#include "rendering/trail/TrailGroundSnap.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -103,6 +108,18 @@ std::string OnOff(const engine::GameObject* go) { return go ? (go->activeSelf() 
 std::string ObjectAt(const char* name) {
   const auto go = engine::GameObject::Find(name);
   return go ? std::string(name) + " at " + PositionText(go->transform()->position()) : "no " + std::string(name);
+}
+
+// A trail's live points and its newest one (position and colour).
+std::string TrailText(const orvane::MeshTrail* trail) {
+  if (!trail) return "no trail";
+  const auto& points = trail->Points();
+  std::string text = std::to_string(points.Count()) + " points";
+  if (points.Count() == 0) return text;
+  const orvane::TrailPoint& head = points[points.Count() - 1];
+  char color[64];
+  std::snprintf(color, sizeof color, ", colour (%.2f, %.2f, %.2f)", head.color.r, head.color.g, head.color.b);
+  return text + ", newest at " + PositionText(head.position) + color;
 }
 
 const std::vector<Kind>& Kinds() {
@@ -404,6 +421,19 @@ const std::vector<Kind>& Kinds() {
          return ps ? "max particles " + std::to_string(ps->main().maxParticles()) : std::string("no particles");
        },
        {}},
+      {"LightFlicker", {},
+       [](B& b) {
+         // The intensity in tenths, so its drift shows without a line a frame.
+         auto& f = static_cast<orvane::LightFlicker&>(b);
+         char text[32];
+         std::snprintf(text, sizeof text, "intensity %.1f", f.Light ? f.Light->intensity() : 0.0f);
+         return std::string(text);
+       }},
+      {"RandomIdleBurst", {}, [](B& b) { return "at " + PositionText(b.transform()->position()); }},
+      {"MeshTrail", [](B& b) { return TrailText(&static_cast<orvane::MeshTrail&>(b)); }, {}},
+      {"TrailColorBySpeed", [](B& b) { return TrailText(static_cast<orvane::TrailColorBySpeed&>(b).trail.get()); }, {}},
+      {"TrailGroundSnap", [](B& b) { return TrailText(static_cast<orvane::TrailGroundSnap&>(b).trail.get()); }, {}},
+      {"TrailArcEmitter", [](B& b) { return TrailText(static_cast<orvane::TrailArcEmitter&>(b).trail.get()); }, {}},
   };
   return kinds;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,34 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_NEAR(s["Bolt PhysicsProjectile"].to.z, 9.5, 0.1);
   EXPECT_LT(s["ReplayedRocket EffectTransformResetter"].to.z - s["ReplayedRocket EffectTransformResetter"].from.z, 1.0);
   EXPECT_EQ(s["Sparks EmissionDensityScaler"].rest, ", max particles 20");
+  // The candle's light flickers within its 0.5 to 1.5.
+  const std::string candle = s["Candle LightFlicker"].rest;
+  std::set<std::string> levels;
+  const std::regex level("intensity ([0-9.]+)");
+  for (auto it = std::sregex_iterator(candle.begin(), candle.end(), level); it != std::sregex_iterator(); ++it) {
+    levels.insert((*it)[1]);
+    EXPECT_GE(std::stod((*it)[1]), 0.5);
+    EXPECT_LE(std::stod((*it)[1]), 1.5);
+  }
+  EXPECT_GE(levels.size(), 3u) << candle;
+  // The idler bursts again and again at random places within 3 of its base (500, 1, 0).
+  const std::string idler = s["Idler RandomIdleBurst"].rest;
+  int bursts = 0;
+  const std::regex at("at (\\([^)]*\\))");
+  for (auto it = std::sregex_iterator(idler.begin(), idler.end(), at); it != std::sregex_iterator(); ++it, ++bursts) {
+    const Vec3 p = ParseVec((*it)[1]);
+    EXPECT_LE(std::fabs(p.x - 500), 3.0) << idler;
+    EXPECT_LE(std::fabs(p.z), 3.0) << idler;
+  }
+  EXPECT_GT(bursts, 10) << idler;
+  // The trailer's trail: points laid on the ground (0.05 above it, the object is at 0.1), coloured by
+  // its speed 2 half way from red (0) to blue (4); the arc emitter lays 20 points from its start to its end.
+  const std::string trail = s["Trailer MeshTrail"].rest;
+  EXPECT_TRUE(std::regex_search(trail, std::regex("^, [1-9][0-9]* points, newest at \\(526.84, 0.05, 2.36\\), colour \\(0.50, 0.00, 0.50\\)$")))
+      << trail;
+  EXPECT_EQ(s["Trailer TrailColorBySpeed"].rest, trail);
+  EXPECT_EQ(s["Trailer TrailGroundSnap"].rest, trail);
+  EXPECT_EQ(s["Arcer TrailArcEmitter"].rest, ", 20 points, newest at (540.00, 1.00, 5.00), colour (1.00, 1.00, 1.00)");
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
