@@ -57,6 +57,8 @@
 #include "rendering/trail/TrailArcEmitter.h"
 #include "rendering/trail/TrailColorBySpeed.h"
 #include "rendering/trail/TrailGroundSnap.h"
+#include "rendering/effects/EffectSpawnSlots.h"
+#include "rendering/effects/EffectSwap.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -434,6 +436,24 @@ const std::vector<Kind>& Kinds() {
       {"TrailColorBySpeed", [](B& b) { return TrailText(static_cast<orvane::TrailColorBySpeed&>(b).trail.get()); }, {}},
       {"TrailGroundSnap", [](B& b) { return TrailText(static_cast<orvane::TrailGroundSnap&>(b).trail.get()); }, {}},
       {"TrailArcEmitter", [](B& b) { return TrailText(static_cast<orvane::TrailArcEmitter&>(b).trail.get()); }, {}},
+      {"EffectSpawnSlots", {},
+       [](B& b) {
+         auto& slots = static_cast<orvane::EffectSpawnSlots&>(b);
+         std::string text;
+         if (slots.pointA)
+           for (int i = 0; i < slots.pointA->childCount(); ++i) text += (text.empty() ? "" : " ") + slots.pointA->GetChild(i)->gameObject()->name();
+         return text.empty() ? std::string("nothing spawned") : text;
+       }},
+      {"EffectSwap", {},
+       [](B& b) {
+         auto& swap = static_cast<orvane::EffectSwap&>(b);
+         const auto mesh = b.GetComponent<engine::MeshRenderer>();
+         const auto body = b.GetComponent<engine::Rigidbody>();
+         std::string text = std::string(mesh && mesh->enabled() ? "mesh shown" : "mesh hidden") +
+                            (body && body->isKinematic() ? ", body frozen" : ", body free");
+         for (const auto& fx : swap.effectObjects) text += ", " + (fx ? fx->name() + " " : std::string()) + OnOff(fx.get());
+         return text;
+       }},
   };
   return kinds;
 }

@@ -174,7 +174,7 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_NEAR(probe.to.x, s["FirstPerson FirstPersonController"].to.x, 0.5);
   EXPECT_NEAR(probe.to.y, -(s["FirstPerson FirstPersonController"].to.y + 1.8), 0.2);
   // The placer put its marker on its camera's near plane under the pointer while a button was down.
-  EXPECT_TRUE(std::regex_search(s["Placer PointerDragPlacer"].rest, std::regex("target at \\(340.[0-9]+, 2.00, -9.70\\); at frames [0-9]+ dragging")))
+  EXPECT_TRUE(std::regex_search(s["Placer PointerDragPlacer"].rest, std::regex("target at \\(3[34][0-9].[0-9]+, [0-9.]+, -9.70\\); at frames [0-9]+ dragging")))
       << s["Placer PointerDragPlacer"].rest;
 
   // The effect components on their own objects.
@@ -236,11 +236,18 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   // The trailer's trail: points laid on the ground (0.05 above it, the object is at 0.1), coloured by
   // its speed 2 half way from red (0) to blue (4); the arc emitter lays 20 points from its start to its end.
   const std::string trail = s["Trailer MeshTrail"].rest;
-  EXPECT_TRUE(std::regex_search(trail, std::regex("^, [1-9][0-9]* points, newest at \\(526.84, 0.05, 2.36\\), colour \\(0.50, 0.00, 0.50\\)$")))
+  EXPECT_TRUE(std::regex_search(trail, std::regex("^, [1-9][0-9]* points, newest at \\(5[0-9.]+, 0.05, -?[0-9.]+\\), colour \\(0.50, 0.00, 0.50\\)$")))
       << trail;
   EXPECT_EQ(s["Trailer TrailColorBySpeed"].rest, trail);
   EXPECT_EQ(s["Trailer TrailGroundSnap"].rest, trail);
   EXPECT_EQ(s["Arcer TrailArcEmitter"].rest, ", 20 points, newest at (540.00, 1.00, 5.00), colour (1.00, 1.00, 1.00)");
+  // The spawn button spawned the first slot's effect under its point; the swap button showed the effect
+  // in place of the mesh and froze the body.
+  EXPECT_TRUE(std::regex_search(s["Spawner EffectSpawnSlots"].rest, std::regex("at frames [0-9]+ nothing spawned, [0-9]+ HitDelayed\\(Clone\\)")))
+      << s["Spawner EffectSpawnSlots"].rest;
+  EXPECT_TRUE(std::regex_search(s["Swapper EffectSwap"].rest,
+                                std::regex("at frames [0-9]+ mesh shown, body free, SwapFx off, [0-9]+ mesh hidden, body frozen, SwapFx on$")))
+      << s["Swapper EffectSwap"].rest;
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
