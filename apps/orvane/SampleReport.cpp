@@ -454,6 +454,17 @@ const std::vector<Kind>& Kinds() {
          for (const auto& fx : swap.effectObjects) text += ", " + (fx ? fx->name() + " " : std::string()) + OnOff(fx.get());
          return text;
        }},
+      {"ParticleAttractor",
+       [](B& b) {
+         auto& a = static_cast<orvane::ParticleAttractor&>(b);
+         if (!a.particleSystem) return std::string("no particles");
+         std::vector<engine::Particle> particles(static_cast<size_t>(a.particleSystem->main().maxParticles()));
+         const int32_t n = a.particleSystem->GetParticles(particles);
+         float rising = 0;
+         for (int32_t i = 0; i < n; ++i) rising += particles[static_cast<size_t>(i)].velocity().y > 0 ? 1 : 0;
+         return std::to_string(n) + " particles, " + std::to_string(static_cast<int>(rising)) + " rising";
+       },
+       {}},
   };
   return kinds;
 }

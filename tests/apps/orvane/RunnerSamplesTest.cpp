@@ -248,6 +248,11 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_TRUE(std::regex_search(s["Swapper EffectSwap"].rest,
                                 std::regex("at frames [0-9]+ mesh shown, body free, SwapFx off, [0-9]+ mesh hidden, body frozen, SwapFx on$")))
       << s["Swapper EffectSwap"].rest;
+  // The attractor pulls its still-born particles towards its goal 3 above: most of them rise.
+  std::smatch attracted;
+  ASSERT_TRUE(std::regex_search(s["Attractor ParticleAttractor"].rest, attracted, std::regex("^, 20 particles, ([0-9]+) rising$")))
+      << s["Attractor ParticleAttractor"].rest;
+  EXPECT_GE(std::stoi(attracted[1]), 5);
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
