@@ -1,6 +1,7 @@
 #include "SampleReport.h"
 #include "ReportText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -59,6 +60,7 @@
 #include "rendering/trail/TrailGroundSnap.h"
 #include "rendering/effects/EffectSpawnSlots.h"
 #include "rendering/effects/EffectSwap.h"
+#include "rendering/effects/ParticleTurbulence.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -463,6 +465,19 @@ const std::vector<Kind>& Kinds() {
          float rising = 0;
          for (int32_t i = 0; i < n; ++i) rising += particles[static_cast<size_t>(i)].velocity().y > 0 ? 1 : 0;
          return std::to_string(n) + " particles, " + std::to_string(static_cast<int>(rising)) + " rising";
+       },
+       {}},
+      {"ParticleTurbulence",
+       [](B& b) {
+         const auto ps = b.GetComponent<engine::ParticleSystem>();
+         if (!ps) return std::string("no particles");
+         std::vector<engine::Particle> particles(static_cast<size_t>(ps->main().maxParticles()));
+         const int32_t n = ps->GetParticles(particles);
+         float farthest = 0;
+         for (int32_t i = 0; i < n; ++i) farthest = std::max(farthest, particles[static_cast<size_t>(i)].position().magnitude());
+         char text[64];
+         std::snprintf(text, sizeof text, "%d particles, farthest %.2f from the emitter", n, farthest);
+         return std::string(text);
        },
        {}},
   };

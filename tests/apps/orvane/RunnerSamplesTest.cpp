@@ -253,6 +253,8 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   ASSERT_TRUE(std::regex_search(s["Attractor ParticleAttractor"].rest, attracted, std::regex("^, 20 particles, ([0-9]+) rising$")))
       << s["Attractor ParticleAttractor"].rest;
   EXPECT_GE(std::stoi(attracted[1]), 5);
+  // The turbulence shakes particles born at rest at the emitter away from it (they stay at 0 without it).
+  EXPECT_GT(Number(s["Shaker ParticleTurbulence"].rest, "particles, farthest"), 0.5) << s["Shaker ParticleTurbulence"].rest;
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
