@@ -2,6 +2,7 @@
 #include "ReportText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -477,6 +478,14 @@ const std::vector<Kind>& Kinds() {
          for (int32_t i = 0; i < n; ++i) farthest = std::max(farthest, particles[static_cast<size_t>(i)].position().magnitude());
          char text[64];
          std::snprintf(text, sizeof text, "%d particles, farthest %.2f from the emitter", n, farthest);
+         return std::string(text);
+       },
+       {}},
+      {"HelixMotion",
+       [](B& b) {
+         const engine::Vector3 p = b.transform()->localPosition();
+         char text[64];
+         std::snprintf(text, sizeof text, "%.2f from the axis at height %.2f", std::hypot(p.x, p.z), p.y);
          return std::string(text);
        },
        {}},

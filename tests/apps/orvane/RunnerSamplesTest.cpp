@@ -255,6 +255,10 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_GE(std::stoi(attracted[1]), 5);
   // The turbulence shakes particles born at rest at the emitter away from it (they stay at 0 without it).
   EXPECT_GT(Number(s["Shaker ParticleTurbulence"].rest, "particles, farthest"), 0.5) << s["Shaker ParticleTurbulence"].rest;
+  // The helix winds its light round the axis at radius height x 0.5 = 1, turning as time goes.
+  const auto& helix = s["HelixLight HelixMotion"];
+  EXPECT_EQ(helix.rest, ", 1.00 from the axis at height 2.00");
+  EXPECT_GT(Distance(helix.from, helix.to), 0.1);
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
