@@ -62,6 +62,8 @@
 #include "rendering/effects/EffectSpawnSlots.h"
 #include "rendering/effects/EffectSwap.h"
 #include "rendering/effects/ParticleTurbulence.h"
+#include "rendering/effects/DepthDecalSwitch.h"
+#include "rendering/effects/GrabPassCommandBuffer.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -487,6 +489,23 @@ const std::vector<Kind>& Kinds() {
          char text[64];
          std::snprintf(text, sizeof text, "%.2f from the axis at height %.2f", std::hypot(p.x, p.z), p.y);
          return std::string(text);
+       },
+       {}},
+      {"GrabPassCommandBuffer",
+       [](B& b) {
+         auto& g = static_cast<orvane::GrabPassCommandBuffer&>(b);
+         return std::string(g.attached ? "attached" : "detached") + ", camera buffers " +
+                std::to_string(g.targetCamera ? g.targetCamera->commandBufferCount() : 0);
+       },
+       {}},
+      {"DepthDecalSwitch",
+       [](B& b) {
+         const auto r = b.GetComponent<engine::Renderer>();
+         const engine::Material* m = r ? r->sharedMaterial() : nullptr;
+         if (!m) return std::string("no material");
+         return std::string(m->IsKeywordEnabled(orvane::DepthDecalSwitch::DepthDecalKeyword) ? "flat" : "depth") + ", z test " +
+                std::to_string(m->GetInt(orvane::DepthDecalSwitch::DepthDecalTestProperty)) + ", y scale " +
+                std::to_string(b.transform()->localScale().y);
        },
        {}},
   };

@@ -259,6 +259,11 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   const auto& helix = s["HelixLight HelixMotion"];
   EXPECT_EQ(helix.rest, ", 1.00 from the axis at height 2.00");
   EXPECT_GT(Distance(helix.from, helix.to), 0.1);
+  // The grab pass hangs its buffer on its camera; the decal without the depth texture goes flat: its
+  // material's keyword on, depth test 4, the object pushed 0.1 on and flattened.
+  EXPECT_EQ(s["GrabCam GrabPassCommandBuffer"].rest, ", attached, camera buffers 1");
+  EXPECT_EQ(s["FlatDecal DepthDecalSwitch"].rest, ", flat, z test 4, y scale 0.001000");
+  EXPECT_NEAR(s["FlatDecal DepthDecalSwitch"].from.z, 0.1, 0.001);
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
