@@ -39,6 +39,7 @@
 #include "boot/BootComponent.h"
 #include "boot/BootSequence.h"
 #include "boot/scenes/SceneDirector.h"
+#include "motor/samples/input/VirtualInputHub.h"
 #include "boot/platform/SteamBootstrap.h"
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
@@ -77,6 +78,7 @@ struct Options {
   std::string scene;
   int checksumEvery = 0;
   std::string reportTypes;
+  bool touchInput = false;
 };
 
 // The scene the engine opens first: content/scenes/Intro.json.
@@ -300,6 +302,8 @@ int Run(int argc, char** argv) {
   app.add_option("--report-types", opt.reportTypes,
                  "Write to FILE every component type of the game, one a line, with how many the run made and "
                  "whether any came from content (docs/runner.md)");
+  app.add_flag("--touch-input", opt.touchInput,
+               "Play as a touch build: the samples' virtual input reads and writes its touch controls");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -398,6 +402,7 @@ int Run(int argc, char** argv) {
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
   const size_t exceptionsBefore = engine::Debug::CountOf(engine::LogType::Exception);
+  if (opt.touchInput) orvane::VirtualInputHub::SwitchActiveInputMethod(static_cast<int32_t>(orvane::InputMethodKind::Touch));
   engine::RuntimeInitialize::RunBeforeFirstScene();
   engine::SceneManager::LoadScene(kStartScene);
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);

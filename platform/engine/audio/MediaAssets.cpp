@@ -9,6 +9,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/core/Debug.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture.h"
 #include "engine/serialization/FieldValue.h"
 #include "engine/serialization/Fields.h"
 #include "engine/serialization/Serialization.h"
@@ -18,14 +19,17 @@ namespace engine {
 
 namespace {
 
-// The description of a picture: its rectangle, pivot and scale; no pixels.
+// The description of a picture: its rectangle, pivot and scale, and the texture it cuts from (none:
+// no pixels).
 struct SpriteFile {
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
+  Ref<Texture2D> texture;
 
   static void DescribeFields(Fields<SpriteFile>& f) {
-    f("rect", &SpriteFile::rect)("pivot", &SpriteFile::pivot)("pixelsPerUnit", &SpriteFile::pixelsPerUnit);
+    f("rect", &SpriteFile::rect)("pivot", &SpriteFile::pivot)("pixelsPerUnit", &SpriteFile::pixelsPerUnit)(
+        "texture", &SpriteFile::texture);
   }
 };
 
@@ -45,7 +49,7 @@ std::shared_ptr<Object> LoadSprite(const std::filesystem::path& file) {
   }
   std::shared_ptr<Sprite> made;
   try {
-    made = Sprite::CreateOwned(nullptr, values.rect, values.pivot, values.pixelsPerUnit);
+    made = Sprite::CreateOwned(values.texture.get(), values.rect, values.pivot, values.pixelsPerUnit);
   } catch (const std::invalid_argument& e) {
     throw std::runtime_error(where + ": " + e.what());
   }

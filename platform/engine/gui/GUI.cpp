@@ -5,6 +5,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Player.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ struct GuiState {
   bool installed = false;
   bool hasHot = false;
   Rect hot;
+  bool mouseKnown = false;
+  Vector2 lastMouse;
 };
 GuiState& guiState() {
   static GuiState s;
@@ -29,6 +33,34 @@ void Record(const char* control, const Rect& r, const std::string& text, const G
   if (s.current && s.current->type == EventType::Repaint)
     s.drawn.push_back(GUI::Drawn{control, r, text, style.fontSize, s.color});
 }
+// The classic mouse's events of this frame, in GUI space: a drag while a button is held and the mouse
+// moved, then each button's press and release.
+void AddMouseEvents(std::vector<GUIEvent>& events) {
+  GuiState& s = guiState();
+  const Vector3 mouse = Input::mousePosition();
+  const Vector2 position(mouse.x, static_cast<float>(Screen::height()) - mouse.y);
+  const bool moved = s.mouseKnown && position != s.lastMouse;
+  s.lastMouse = position;
+  s.mouseKnown = true;
+  for (int button = 0; button < 3; ++button) {
+    GUIEvent e;
+    e.mousePosition = position;
+    e.button = button;
+    if (moved && Input::GetMouseButton(button) && !Input::GetMouseButtonDown(button)) {
+      e.type = EventType::MouseDrag;
+      events.push_back(e);
+    }
+    if (Input::GetMouseButtonDown(button)) {
+      e.type = EventType::MouseDown;
+      events.push_back(e);
+    }
+    if (Input::GetMouseButtonUp(button)) {
+      e.type = EventType::MouseUp;
+      events.push_back(e);
+    }
+  }
+}
+
 }  // namespace
 
 GUIEvent* GUIEvent::current() { return guiState().current; }
@@ -102,6 +134,7 @@ void GUI::RunPass() {
   GUIEvent layout;
   layout.type = EventType::Layout;
   events.push_back(layout);
+  AddMouseEvents(events);
   for (const GUIEvent& e : s.queue) events.push_back(e);
   s.queue.clear();
   GUIEvent repaint;

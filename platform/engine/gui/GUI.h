@@ -49,7 +49,8 @@ struct GUISkin {
 };
 
 // The immediate-mode GUI, headless: OnGUI of every active behaviour runs at the end of each frame
-// once the pass is installed, with a layout and a repaint event and then each queued input event.
+// once the pass is installed, with a layout event, the classic mouse's drags, presses and releases of
+// the frame, each queued input event, then a repaint event.
 // Controls drawn in the repaint event are recorded; a button reports a click on the mouse-up event
 // that follows a mouse-down inside it.
 class GUI {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/RunnerProcess.h"
 
@@ -130,6 +132,164 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_NEAR(forward.z, std::cos(yaw), 0.05);
   EXPECT_TRUE(std::regex_search(s["Fps FpsReadout"].rest, std::regex("shows FPS$")));
   EXPECT_NE(s["Labels LabelTextSample"].rest.find("labels 'Outline', 'Glow', 'See-through'"), std::string::npos);
+
+  // The touch controls, through the scene's classic input module: a press moves the shared steering axis
+  // a step (3 per second for a frame) and the release takes it back; the stick follows the drag (25 and 10
+  // of its range 50) and recentres; the pad held by the mouse (a negative pointer id) leaves its axes.
+  for (const char* steer : {"SteerLeft AxisPressButton", "SteerRight AxisPressButton"})
+    EXPECT_TRUE(std::regex_search(s[steer].rest, std::regex("pair Steer(Left|Right); at frames [0-9]+ axis 0.00, [0-9]+ axis 0.05, "
+                                                            "[0-9]+ axis 0.00$")))
+        << steer << s[steer].rest;
+  EXPECT_TRUE(std::regex_search(s["Stick OnScreenStick"].rest, std::regex(", [0-9]+ x 0.50 y 0.20, [0-9]+ x 0.00 y 0.00$")))
+      << s["Stick OnScreenStick"].rest;
+  EXPECT_TRUE(std::regex_search(s["DragPad TouchDragPad"].rest, std::regex("[0-9]+ pressed by -[0-9]+, x 0.00 y 0.00, [0-9]+ x 0.00 y 0.00$")))
+      << s["DragPad TouchDragPad"].rest;
+  // The desktop backend has no axes of the relay's and slider's names (its setters refuse).
+  for (const char* relay : {"RelayButton NamedButtonRelay", "AxisSlider SliderAxisInput"})
+    EXPECT_TRUE(std::regex_search(s[relay].rest, std::regex("^; at frames [0-9]+ no axis$"))) << relay << s[relay].rest;
+  // The device tilted by atan(0.3) = 16.7 degrees of the full 25 reads 0.67.
+  EXPECT_TRUE(std::regex_search(s["Tilt TiltAxisSource"].rest, std::regex("[0-9]+ axis 0.00, [0-9]+ axis 0.67$"))) << s["Tilt TiltAxisSource"].rest;
+  // The rig's controls and the platform switch's content are off; the scene's own event system stands.
+  EXPECT_TRUE(std::regex_search(s["ControlRig ControlRigSwitch"].rest, std::regex("RigStick off RigButtons off$")));
+  EXPECT_TRUE(std::regex_search(s["PlatformSwitch PlatformContentSwitch"].rest, std::regex("TouchHint off DesktopHint off$")));
+  EXPECT_EQ(s["Guard EventSystemGuard"].rest, ", 1 event systems, 1 standalone modules");
+  // The click mask lets through the opaque left half of its picture only.
+  EXPECT_EQ(s["AlphaImage AlphaClickMask"].rest, ", left valid, right invalid");
+  // The dragger pulled the crate right on its spring while the button was held; the embers burnt out.
+  const auto& dragger = s["Dragger DragBodyWithMouse"];
+  EXPECT_GT(ParseVec(std::regex_replace(dragger.rest, std::regex(".*Crate at "), "")).x, 201.0) << dragger.rest;
+  EXPECT_TRUE(std::regex_search(dragger.rest, std::regex("[0-9]+ dragging Crate, [0-9]+ -$"))) << dragger.rest;
+  EXPECT_TRUE(support::Has(out, "sample: Embers ParticleBurnout from (220.00, 0.00, 0.00), gone")) << out;
+  // The walker's camera bobbed while it walked; the tuner set the near-ground shadows.
+  EXPECT_NE(s["PhysicsWalker BodyHeadBob"].rest.find("bobbing"), std::string::npos) << s["PhysicsWalker BodyHeadBob"].rest;
+  EXPECT_EQ(s["ShadowTuner ShadowRangeTuner"].rest, ", shadow distance 80.0, bias 1.00, strength 1.00");
+  // The oblique camera's shear, the mirror camera below the plane with the shear turned the other way,
+  // the copier's camera with the source's projection two frames in, the probe under the main camera.
+  const auto& oblique = s["ObliqueCam CameraProjectionRig"];
+  EXPECT_EQ(oblique.rest, ", angle 30.0, shear (-0.050, -0.087)");
+  EXPECT_EQ(s["MirrorCam CameraProjectionRig"].rest, ", angle -30.0, shear (-0.050, 0.087)");
+  EXPECT_NEAR(s["MirrorCam MirrorCameraRig"].to.y, -5.0, 0.01);
+  EXPECT_TRUE(std::regex_search(s["CopyCam ProjectionCopier"].rest, std::regex("at frames ([0-9]+) own projection, [0-9]+ copied$")));
+  const auto& probe = s["ReflectionProbe MirroredReflectionProbe"];
+  EXPECT_NEAR(probe.to.x, s["FirstPerson FirstPersonController"].to.x, 0.5);
+  EXPECT_NEAR(probe.to.y, -(s["FirstPerson FirstPersonController"].to.y + 1.8), 0.2);
+  // The placer put its marker on its camera's near plane under the pointer while a button was down.
+  EXPECT_TRUE(std::regex_search(s["Placer PointerDragPlacer"].rest, std::regex("target at \\(3[34][0-9].[0-9]+, [0-9.]+, -9.70\\); at frames [0-9]+ dragging")))
+      << s["Placer PointerDragPlacer"].rest;
+
+  // The effect components on their own objects.
+  EXPECT_NEAR(Number(s["Spinner TimedRotator"].rest, "rotation \\(0.00, 0.00,"), 90.0, 3.0) << "90 degrees a second for a second";
+  EXPECT_EQ(Distance(s["Tracker FollowTargetPosition"].to, s["Walker WalkerController"].to), 0.0);
+  std::smatch flare, reveal, frozen;
+  ASSERT_TRUE(std::regex_search(s["FlareTimer DeactivateAfterDelay"].rest, flare, std::regex("frames ([0-9]+) target on, ([0-9]+) target off$")));
+  EXPECT_NEAR(std::stoi(flare[2]) - std::stoi(flare[1]), 120, 3) << "off 2 s after its enable";
+  ASSERT_TRUE(std::regex_search(s["Reveal DelayedActivator"].rest, reveal, std::regex("frames ([0-9]+) target off, ([0-9]+) target on$")));
+  EXPECT_NEAR(std::stoi(reveal[2]) - std::stoi(reveal[1]), 60, 3) << "shown 1 s after its enable";
+  ASSERT_TRUE(std::regex_search(s["Debris RigidbodyFreezeAfterDelay"].rest, frozen, std::regex("frames ([0-9]+) free, ([0-9]+) frozen$")));
+  EXPECT_NEAR(std::stoi(frozen[2]) - std::stoi(frozen[1]), 30, 3);
+  EXPECT_GT(s["Debris RigidbodyFreezeAfterDelay"].to.y, 3.0) << "frozen in the air";
+  EXPECT_GT(s["Rocket ForwardForce"].to.z - s["Rocket ForwardForce"].from.z, 100.0);
+  // The repeater replays the pulse every second: each replay hides its glow, shown again half a second on.
+  const std::string pulse = s["Pulse DelayedActivator"].rest;
+  std::vector<int> hides;
+  const std::regex hide("([0-9]+) target off");
+  for (auto it = std::sregex_iterator(pulse.begin(), pulse.end(), hide); it != std::sregex_iterator(); ++it) hides.push_back(std::stoi((*it)[1]));
+  ASSERT_GT(hides.size(), 10u) << pulse;
+  for (size_t i = 2; i < hides.size(); ++i) EXPECT_NEAR(hides[i] - hides[i - 1], 60, 2) << pulse;
+  EXPECT_TRUE(std::regex_search(s["Hum AudioVolumeCurve"].rest, std::regex("frames [0-9]+ volume 0.0, .* volume 0.4, .* volume 0.8$")))
+      << s["Hum AudioVolumeCurve"].rest;
+  EXPECT_EQ(s["Gust WindStrengthCurve"].rest, ", wind -2.00");
+  EXPECT_GT(ParseVec(std::regex_replace(s["Blast AreaForceEffect"].rest, std::regex(".*Barrel at "), "")).x, 423.0)
+      << s["Blast AreaForceEffect"].rest;
+  EXPECT_TRUE(std::regex_search(s["LightGatherer SceneLightGatherer"].rest, std::regex("^, [1-8] lights published$")));
+  EXPECT_GT(ParseVec(std::regex_replace(s["Scroller TextureOffsetScroller"].rest, std::regex(".*offset "), "")).x, 5.0)
+      << s["Scroller TextureOffsetScroller"].rest;
+  EXPECT_TRUE(std::regex_search(s["Sheet TextureSheetAnimator"].rest, std::regex("^, frame [0-7]$")));
+  EXPECT_EQ(s["Queue RenderQueueSetter"].rest, ", render queue 3100");
+  // The beam placed an impact where it hit its wall; the bolt flew into its wall and stopped there; the
+  // replayed rocket goes back to its start at every replay; the sparks were thinned to half.
+  EXPECT_EQ(s["Beam RaycastImpactSpawner"].rest, ", 1 impacts placed");
+  EXPECT_TRUE(std::regex_search(s["Bolt PhysicsProjectile"].rest, std::regex("frames [0-9]+ flying, [0-9]+ hit$")));
+  EXPECT_NEAR(s["Bolt PhysicsProjectile"].to.z, 9.5, 0.1);
+  EXPECT_LT(s["ReplayedRocket EffectTransformResetter"].to.z - s["ReplayedRocket EffectTransformResetter"].from.z, 1.0);
+  EXPECT_EQ(s["Sparks EmissionDensityScaler"].rest, ", max particles 20");
+  // The candle's light flickers within its 0.5 to 1.5.
+  const std::string candle = s["Candle LightFlicker"].rest;
+  std::set<std::string> levels;
+  const std::regex level("intensity ([0-9.]+)");
+  for (auto it = std::sregex_iterator(candle.begin(), candle.end(), level); it != std::sregex_iterator(); ++it) {
+    levels.insert((*it)[1]);
+    EXPECT_GE(std::stod((*it)[1]), 0.5);
+    EXPECT_LE(std::stod((*it)[1]), 1.5);
+  }
+  EXPECT_GE(levels.size(), 3u) << candle;
+  // The idler bursts again and again at random places within 3 of its base (500, 1, 0).
+  const std::string idler = s["Idler RandomIdleBurst"].rest;
+  int bursts = 0;
+  const std::regex at("at (\\([^)]*\\))");
+  for (auto it = std::sregex_iterator(idler.begin(), idler.end(), at); it != std::sregex_iterator(); ++it, ++bursts) {
+    const Vec3 p = ParseVec((*it)[1]);
+    EXPECT_LE(std::fabs(p.x - 500), 3.0) << idler;
+    EXPECT_LE(std::fabs(p.z), 3.0) << idler;
+  }
+  EXPECT_GT(bursts, 10) << idler;
+  // The trailer's trail: points laid on the ground (0.05 above it, the object is at 0.1), coloured by
+  // its speed 2 half way from red (0) to blue (4); the arc emitter lays 20 points from its start to its end.
+  const std::string trail = s["Trailer MeshTrail"].rest;
+  EXPECT_TRUE(std::regex_search(trail, std::regex("^, [1-9][0-9]* points, newest at \\(5[0-9.]+, 0.05, -?[0-9.]+\\), colour \\(0.50, 0.00, 0.50\\)$")))
+      << trail;
+  EXPECT_EQ(s["Trailer TrailColorBySpeed"].rest, trail);
+  EXPECT_EQ(s["Trailer TrailGroundSnap"].rest, trail);
+  EXPECT_EQ(s["Arcer TrailArcEmitter"].rest, ", 20 points, newest at (540.00, 1.00, 5.00), colour (1.00, 1.00, 1.00)");
+  // The spawn button spawned the first slot's effect under its point; the swap button showed the effect
+  // in place of the mesh and froze the body.
+  EXPECT_TRUE(std::regex_search(s["Spawner EffectSpawnSlots"].rest, std::regex("at frames [0-9]+ nothing spawned, [0-9]+ HitDelayed\\(Clone\\)")))
+      << s["Spawner EffectSpawnSlots"].rest;
+  EXPECT_TRUE(std::regex_search(s["Swapper EffectSwap"].rest,
+                                std::regex("at frames [0-9]+ mesh shown, body free, SwapFx off, [0-9]+ mesh hidden, body frozen, SwapFx on$")))
+      << s["Swapper EffectSwap"].rest;
+  // The attractor pulls its still-born particles towards its goal 3 above: most of them rise.
+  std::smatch attracted;
+  ASSERT_TRUE(std::regex_search(s["Attractor ParticleAttractor"].rest, attracted, std::regex("^, 20 particles, ([0-9]+) rising$")))
+      << s["Attractor ParticleAttractor"].rest;
+  EXPECT_GE(std::stoi(attracted[1]), 5);
+  // The turbulence shakes particles born at rest at the emitter away from it (they stay at 0 without it).
+  EXPECT_GT(Number(s["Shaker ParticleTurbulence"].rest, "particles, farthest"), 0.5) << s["Shaker ParticleTurbulence"].rest;
+  // The helix winds its light round the axis at radius height x 0.5 = 1, turning as time goes.
+  const auto& helix = s["HelixLight HelixMotion"];
+  EXPECT_EQ(helix.rest, ", 1.00 from the axis at height 2.00");
+  EXPECT_GT(Distance(helix.from, helix.to), 0.1);
+  // The grab pass hangs its buffer on its camera; the decal without the depth texture goes flat: its
+  // material's keyword on, depth test 4, the object pushed 0.1 on and flattened.
+  EXPECT_EQ(s["GrabCam GrabPassCommandBuffer"].rest, ", attached, camera buffers 1");
+  EXPECT_EQ(s["FlatDecal DepthDecalSwitch"].rest, ", flat, z test 4, y scale 0.001000");
+  EXPECT_NEAR(s["FlatDecal DepthDecalSwitch"].from.z, 0.1, 0.001);
+}
+
+// The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
+// controls', so the relay and the slider write their axes and the stick walks the walkers.
+TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {
+  int status = -1;
+  const std::string out =
+      RunRunner("--log-level info --scene Samples --touch-input --input content/input/samples-touch.txt" + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  auto s = SampleLines(out);
+  EXPECT_TRUE(std::regex_search(s["RelayButton NamedButtonRelay"].rest, std::regex("no axis, [0-9]+ axis 1.00$")))
+      << s["RelayButton NamedButtonRelay"].rest;
+  EXPECT_TRUE(std::regex_search(s["AxisSlider SliderAxisInput"].rest, std::regex("no axis, [0-9]+ axis 0.50$")))
+      << s["AxisSlider SliderAxisInput"].rest;
+  EXPECT_TRUE(std::regex_search(s["Stick OnScreenStick"].rest, std::regex("[0-9]+ x 0.00 y 1.00, [0-9]+ x 0.00 y 0.00$")))
+      << s["Stick OnScreenStick"].rest;
+  EXPECT_TRUE(std::regex_search(s["SteerLeft AxisPressButton"].rest, std::regex("[0-9]+ axis -0.05, [0-9]+ axis 0.00$")))
+      << s["SteerLeft AxisPressButton"].rest;
+  // A second of the stick held up: the walker (5 per second) and the physics walker go forward.
+  const auto& walker = s["Walker WalkerController"];
+  EXPECT_NEAR(walker.to.z - walker.from.z, 5.0, 0.5) << out;
+  EXPECT_GT(s["PhysicsWalker PhysicsWalkerController"].to.z - s["PhysicsWalker PhysicsWalkerController"].from.z, 5.0);
+  // The hit logger wrote the beam's hit: the point, the object and the collider.
+  EXPECT_TRUE(support::Has(out, "[info] (450.00, 1.00, 9.50)\n[info] BeamWall\n[info] BeamWall")) << out;
 }
 
 }  // namespace

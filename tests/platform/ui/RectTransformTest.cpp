@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "inputsys/InputSystem.h"
+#include "inputsys/Mouse.h"
+
 #include "UiFixture.h"
 #include "engine/gui/GUI.h"
 #include "engine/serialization/PrefabFile.h"
@@ -100,6 +103,29 @@ TEST(ImmediateGui, ButtonsClickAndControlsAreRecorded) {
   Player::Step();
   EXPECT_EQ(demo->clicks, 1);
   EXPECT_EQ(GUIEvent::current(), nullptr);
+}
+
+// The classic mouse's presses and releases reach the pass as GUI events, in GUI space (y down).
+TEST(ImmediateGui, TheClassicMouseClicksItsButtons) {
+  Screen::SetResolution(1920, 1080, FullScreenMode::Windowed);
+  inputsys::InputSystem::Reset();
+  auto* mouse = inputsys::InputSystem::AddDevice<inputsys::Mouse>();
+  auto demo = GameObject::Create("Demo")->AddComponent<Demo>();
+  GUI::InstallPass();
+  mouse->position().QueueValue({50, 1080 - 60});
+  Player::Step();
+  mouse->leftButton().Press();
+  Player::Step();
+  mouse->leftButton().Release();
+  Player::Step();
+  EXPECT_EQ(demo->clicks, 1);
+  // Pressed on the button, released off it: no click.
+  mouse->leftButton().Press();
+  Player::Step();
+  mouse->position().QueueValue({500, 1080 - 60});
+  mouse->leftButton().Release();
+  Player::Step();
+  EXPECT_EQ(demo->clicks, 1);
 }
 
 TEST(RectTransform, LoadsFromAPrefabFileAndDumpsBack) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
 #include <string>
@@ -20,6 +21,14 @@ public:
     const std::string& ButtonName() const { return name_; }
     void SetButtonName(std::string value) { name_ = std::move(value); }
 
+    // The operations UI events bind to by name.
+    static void RegisterMessages(engine::MessageTable<NamedButtonRelay>& m) {
+        m.Add("Press", &NamedButtonRelay::Press)
+            .Add("Release", &NamedButtonRelay::Release)
+            .Add("PushPositive", &NamedButtonRelay::PushPositive)
+            .Add("PushZero", &NamedButtonRelay::PushZero)
+            .Add("PushNegative", &NamedButtonRelay::PushNegative);
+    }
     static void DescribeFields(engine::Fields<NamedButtonRelay>& f) { f("name", &NamedButtonRelay::name_); }
 
 private:

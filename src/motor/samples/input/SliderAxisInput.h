@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
 #include <string>
@@ -15,6 +16,8 @@ public:
     const std::string& AxisName() const { return axisName_; }
     void SetAxisName(std::string value) { axisName_ = std::move(value); }
 
+    // The operations UI events bind to by name.
+    static void RegisterMessages(engine::MessageTable<SliderAxisInput>& m) { m.Add("Apply", &SliderAxisInput::Apply); }
     static void DescribeFields(engine::Fields<SliderAxisInput>& f) { f("axisName", &SliderAxisInput::axisName_); }
 
 private:
