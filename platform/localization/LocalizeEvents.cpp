@@ -17,7 +17,17 @@ void LocalizedString::DescribeFields(engine::Fields<LocalizedString>& f) {
   f("table", &LocalizedString::table_)("entry", &LocalizedString::entry_)("arguments", &LocalizedString::Arguments);
 }
 void LocalizeStringEvent::DescribeFields(engine::Fields<LocalizeStringEvent>& f) {
-  f("stringReference", &LocalizeStringEvent::string_);
+  f("stringReference", &LocalizeStringEvent::string_)("onUpdateString", &LocalizeStringEvent::calls_);
+}
+
+void LocalizeStringEvent::Awake() {
+  for (const ui::PersistentCall& call : calls_) {
+    onUpdateString_.AddPersistentListener(
+        [target = call.target, method = call.method](const std::string& text) {
+          ui::PersistentCall::Send(target, method, std::any(text), "LocalizeStringEvent");
+        },
+        call.method);
+  }
 }
 
 void LocalizeStringEvent::set_StringReference(const LocalizedString& s) {

@@ -1,14 +1,17 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "localization/LocalizedAsset.h"
 #include "localization/LocalizedString.h"
+#include "ui/Button.h"
 #include "ui/UnityEvent.h"
 
 namespace localization {
 
-// Raises OnUpdateString with its text while enabled, and again on every locale change.
+// Raises OnUpdateString with its text while enabled, and again on every locale change. Content wires
+// the event through "onUpdateString" calls, each sent the text (a message taking a string).
 class LocalizeStringEvent : public engine::MonoBehaviour {
  public:
   static void DescribeFields(engine::Fields<LocalizeStringEvent>& f);
@@ -18,6 +21,7 @@ class LocalizeStringEvent : public engine::MonoBehaviour {
   void SetTable(const std::string& table);
   void SetEntry(const std::string& key);
   void RefreshString() { string_.RefreshString(); }
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -27,6 +31,7 @@ class LocalizeStringEvent : public engine::MonoBehaviour {
  private:
   LocalizedString string_;
   ui::UnityEvent<std::string> onUpdateString_;
+  std::vector<ui::PersistentCall> calls_;
   uint64_t handler_ = 0;
 };
 

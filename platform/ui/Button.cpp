@@ -9,7 +9,21 @@ ENGINE_REGISTER_TYPE_NAMED(ui::Button, Button)
 namespace ui {
 
 void PersistentCall::DescribeFields(engine::Fields<PersistentCall>& f) {
-  f("target", &PersistentCall::target)("method", &PersistentCall::method);
+  f("target", &PersistentCall::target)("method", &PersistentCall::method)("objectArgument",
+                                                                          &PersistentCall::objectArgument)(
+      "stringArgument", &PersistentCall::stringArgument);
+}
+
+void PersistentCall::Send(const engine::Ref<engine::MonoBehaviour>& target, const std::string& method,
+                          const std::any& arg, const std::string& sender) {
+  if (target && !target->ReceiveMessage(method, arg))
+    engine::Debug::LogError(sender + ": " + target->name() + " has no message " + method, target.get());
+}
+
+std::any PersistentCall::Argument() const {
+  if (objectArgument) return objectArgument;
+  if (!stringArgument.empty()) return stringArgument;
+  return {};
 }
 
 void Button::DescribeFields(engine::Fields<Button>& f) { f.Base<Selectable>()("onClick", &Button::calls_); }
@@ -18,9 +32,8 @@ void Button::Awake() {
   Selectable::Awake();
   for (const PersistentCall& call : calls_) {
     onClick_.AddPersistentListener(
-        [target = call.target, method = call.method] {
-          if (target && !target->ReceiveMessage(method, {}))
-            engine::Debug::LogError("Button: " + target->name() + " has no message " + method, target.get());
+        [target = call.target, method = call.method, argument = call.Argument()] {
+          PersistentCall::Send(target, method, argument, "Button");
         },
         call.method);
   }

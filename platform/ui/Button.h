@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,19 @@
 namespace ui {
 
 // A call that content wires to an event: a message (by method name, see engine::MessageTable) sent
-// to one component when the event is raised.
+// to one component when the event is raised. A button's call may carry one fixed argument: a
+// component ("objectArgument") or else a text ("stringArgument", when not empty); without
+// either it sends none.
 struct PersistentCall {
   engine::Ref<engine::MonoBehaviour> target;
   std::string method;
+  engine::Ref<engine::MonoBehaviour> objectArgument;
+  std::string stringArgument;
+  // The fixed argument as the message receives it (empty without one).
+  std::any Argument() const;
+  // Sends the message with the argument; a target without that message logs an error naming the sender.
+  static void Send(const engine::Ref<engine::MonoBehaviour>& target, const std::string& method, const std::any& arg,
+                   const std::string& sender);
   static void DescribeFields(engine::Fields<PersistentCall>& f);
 };
 

@@ -24,8 +24,7 @@ void Slider::Awake() {
   for (const PersistentCall& call : calls_) {
     onValueChanged_.AddPersistentListener(
         [target = call.target, method = call.method](float value) {
-          if (target && !target->ReceiveMessage(method, std::any(value)))
-            engine::Debug::LogError("Slider: " + target->name() + " has no message " + method, target.get());
+          PersistentCall::Send(target, method, std::any(value), "Slider");
         },
         call.method);
   }

@@ -11,6 +11,17 @@
 ENGINE_REGISTER_TYPE_NAMED(ui::TextMeshProUGUI, TextMeshProUGUI)
 ENGINE_REGISTER_TYPE_NAMED(ui::TextMeshPro, TextMeshPro)
 
+namespace {
+// Content calls may set a text ("set_text", e.g. from a localized string's event).
+template <class T>
+bool AddTextMessages(const char* name) {
+  engine::MessageTable<T>(engine::TypeRegistry::Register(typeid(T), name)).Add("set_text", &ui::TMP_Text::set_text);
+  return true;
+}
+[[maybe_unused]] const bool textMessages =
+    AddTextMessages<ui::TextMeshProUGUI>("TextMeshProUGUI") && AddTextMessages<ui::TextMeshPro>("TextMeshPro");
+}  // namespace
+
 namespace ui {
 
 using engine::Rect;

@@ -89,6 +89,42 @@ TEST_F(RunnerMenusTest, TheRoadOpensEveryPageAndTabAndTheReportListsTheMenuTypes
     EXPECT_EQ(from[type], "content") << type;
 }
 
+// The options road: the language tab switches the game to Japanese; the menu's labels follow at once
+// and a restart reads the language back from the system save.
+TEST_F(RunnerMenusTest, TheLanguageTabSwitchesTheLabelsAndARestartKeepsTheLanguage) {
+  int before = -1;
+  EXPECT_TRUE(support::Has(RunRunner("--log-level off --input none" + Data(), before), "locale: en"));
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --input content/input/options.txt" + Data() + " --report-types " +
+                                        report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "13 of 13 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  std::vector<std::string> names;
+  for (const auto& [name, frame] : ScreensOpened(out)) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"SystemMenu", "Status", "Quests", "WorldChart", "Tutorials", "System",
+                                             "Save", "Load", "Options", "Exit", "Language", "SystemMenu", "Status",
+                                             "System", "Save", "Load", "Options", "Exit"}));
+  // The buttons' labels as pressed: the tab in English before the switch, the choice in its own words,
+  // the dialog's yes (its labels in the language it was opened in), then the tabs and buttons in Japanese.
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: LanguageTab \"Language\" pressed at frame [0-9]+\n"
+                                                "button: Japanese \"日本語\" pressed at frame [0-9]+\n"
+                                                "button: FirstButton \"Yes\" pressed at frame [0-9]+\n"
+                                                "(.*\n)*button: ExitTab \"終了\" pressed at frame [0-9]+\n"
+                                                "button: Returntotitle \"タイトルへ戻る\" pressed")))
+      << out;
+  EXPECT_TRUE(support::Has(out, "locale: ja")) << out;
+  int restarted = -1;
+  const std::string again = RunRunner("--log-level off --input none" + Data(), restarted);
+  EXPECT_EQ(restarted, 0) << again;
+  EXPECT_TRUE(support::Has(again, "locale: ja")) << "the switch saved the language into the system save";
+  const auto types = support::ReadTypeReport(report);
+  for (const char* type : {"OptionRowLanguage", "ColourListCursor"})
+    EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
+}
+
 TEST_F(RunnerMenusTest, ALockedCodexListedAsOpenedIsNotReached) {
   std::ifstream in(kScript);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

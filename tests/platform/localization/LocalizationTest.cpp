@@ -7,6 +7,8 @@
 #include "localization/LocalizationSettings.h"
 #include "localization/LocalizeEvents.h"
 #include "localization/LocalizedString.h"
+#include "engine/serialization/PrefabFile.h"
+#include "ui/tmp/TMP_Text.h"
 
 using namespace engine;
 using namespace localization;
@@ -178,4 +180,31 @@ TEST(Localization, BrokenContentGivesClearErrorsNotCrashes) {
   EXPECT_FALSE(LocalizationSettings::SelectedLocale());
   EXPECT_FALSE(db.GetTable("Odd"));
   EXPECT_TRUE(LocalizationSettings::InitializationOperation().WaitForCompletion() != nullptr);
+}
+
+// Content wires a label's text to a localized string: the text follows the locale, and a key the
+// table lacks shows the missing-translation text.
+TEST(Localization, AStringEventFromContentSetsItsLabelsText) {
+  Bundled b;
+  const auto r = PrefabFile::Parse(R"({"root": {"id": 1, "name": "Labels", "children": [
+      {"id": 2, "name": "Yes", "components": [{"type": "TextMeshProUGUI", "id": 3},
+        {"type": "LocalizeStringEvent", "fields": {
+          "stringReference": {"table": {"tableCollectionName": "Common"}, "entry": {"key": "Yes"}},
+          "onUpdateString": [{"target": {"ref": 3}, "method": "set_text"}]}}]},
+      {"id": 4, "name": "Missing", "components": [{"type": "TextMeshProUGUI", "id": 5},
+        {"type": "LocalizeStringEvent", "fields": {
+          "stringReference": {"table": {"tableCollectionName": "Common"}, "entry": {"key": "NoSuchKey"}},
+          "onUpdateString": [{"target": {"ref": 5}, "method": "set_text"}]}}]}]}})",
+                                   "Labels.json");
+  ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  auto labels = Object::Instantiate(Ref<GameObject>(r.prefab.get()));
+  const auto text = [&](const char* name) {
+    return labels->transform()->Find(name)->gameObject()->GetComponent<ui::TMP_Text>()->text();
+  };
+  EXPECT_EQ(text("Yes"), "Yes");
+  EXPECT_EQ(text("Missing"), "No translation found for 'NoSuchKey' in Common");
+  LocalizationSettings::SetSelectedLocale(LocalizationSettings::AvailableLocales().GetLocale("ja"));
+  EXPECT_EQ(text("Yes"), "はい");
+  LocalizationSettings::SetSelectedLocale(LocalizationSettings::AvailableLocales().GetLocale("en"));
+  Object::Destroy(labels);
 }

@@ -285,8 +285,12 @@ namespace {
 struct ClickLog : MonoBehaviour {
   std::vector<std::string> calls;
   void Opened() { calls.push_back("Opened"); }
+  void Named(const std::string& text) { calls.push_back("Named " + text); }
+  void From(Ref<MonoBehaviour> sender) { calls.push_back("From " + (sender ? sender->name() : std::string("none"))); }
   static void DescribeFields(Fields<ClickLog>&) {}
-  static void RegisterMessages(MessageTable<ClickLog>& t) { t.Add("Opened", &ClickLog::Opened); }
+  static void RegisterMessages(MessageTable<ClickLog>& t) {
+    t.Add("Opened", &ClickLog::Opened).Add("Named", &ClickLog::Named).Add("From", &ClickLog::From);
+  }
 };
 
 }  // namespace
@@ -313,4 +317,21 @@ TEST(Button, ClickCallsFromContentRunAsPersistentListeners) {
   button->onClick().Invoke();
   EXPECT_EQ(menu->GetComponent<ClickLog>()->calls, (std::vector<std::string>{"Opened"}));
   EXPECT_EQ(Debug::CountOf(LogType::Error), errorsBefore + 1);
+}
+
+// A call may carry a fixed argument: a text, or a component (which wins over a text).
+TEST(Button, ClickCallsFromContentCarryTheirArgument) {
+  Ui u;
+  const auto r = engine::PrefabFile::Parse(R"({"root": {
+      "id": 1, "name": "Menu", "components": [{"type": "ClickLog", "id": 2}],
+      "children": [{"id": 3, "name": "Open", "components": [
+        {"type": "Button", "id": 4, "fields": {"onClick": [
+          {"target": {"ref": 2}, "method": "Named", "stringArgument": "ja"},
+          {"target": {"ref": 2}, "method": "From", "objectArgument": {"ref": 4}, "stringArgument": "ja"},
+          {"target": {"ref": 2}, "method": "From"}]}}]}]}})",
+                                           "Menu.json");
+  ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  auto menu = Object::Instantiate(Ref<GameObject>(r.prefab.get()), u.canvas->transformPtr());
+  menu->GetComponentInChildren<Button>()->onClick().Invoke();
+  EXPECT_EQ(menu->GetComponent<ClickLog>()->calls, (std::vector<std::string>{"Named ja", "From Open", "From none"}));
 }

@@ -59,6 +59,10 @@ void OptionRowLanguage::OnChoose(const engine::Ref<ui::Selectable>& returnTo) {
     if (!ModalMessageDialog::IsOpen()) Restore();
 }
 
+void OptionRowLanguage::OnChooseButton(engine::Ref<engine::MonoBehaviour> button) {
+    OnChoose(button.As<ui::Selectable>());
+}
+
 void OptionRowLanguage::OnConfirm() { LocaleSwitcher::ConfirmLocaleAsync(engine::Ref<OptionRowLanguage>(this)).Forget(); }
 
 task::Task<void> OptionRowLanguage::ChangeLocaleAsync() {
@@ -88,7 +92,7 @@ void OptionRowLanguage::DescribeFields(engine::Fields<OptionRowLanguage>& f) {
 
 void OptionRowLanguage::RegisterMessages(engine::MessageTable<OptionRowLanguage>& m) {
     m.Add("SetChosenLocale", &OptionRowLanguage::SetChosenLocale)
-        .Add("OnChoose", &OptionRowLanguage::OnChoose)
+        .Add("OnChoose", &OptionRowLanguage::OnChooseButton)
         .Add("OnConfirm", &OptionRowLanguage::OnConfirm)
         .Add("Restore", &OptionRowLanguage::Restore)
         .Add("OnCancel", &OptionRowLanguage::OnCancel);

@@ -46,6 +46,9 @@ public:
     void Deactivate();
     void SetChosenLocale(const std::string& code);
     void OnChoose(const engine::Ref<ui::Selectable>& returnTo);
+    // A language button's content call: OnChoose with the button it names (a component that is no
+    // selectable returns the focus nowhere).
+    void OnChooseButton(engine::Ref<engine::MonoBehaviour> button);
     // The dialog's first action: the switch, started and not awaited.
     void OnConfirm();
     task::Task<void> ChangeLocaleAsync();
