@@ -25,6 +25,7 @@
 #include "EventReport.h"
 #include "FieldReport.h"
 #include "HudReport.h"
+#include "InfoPageReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
 #include "MilestoneReport.h"
@@ -349,6 +350,9 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::HudReport> hud;
   if (inputScript && fs::path(opt.input).filename() == runner::HudReport::ScriptName)
     hud = std::make_unique<runner::HudReport>();
+  std::unique_ptr<runner::InfoPageReport> infoPages;
+  if (inputScript && fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName)
+    infoPages = std::make_unique<runner::InfoPageReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems
   // are logged and counted).
@@ -435,6 +439,7 @@ int Run(int argc, char** argv) {
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
     if (hud) hud->AfterFrame();
+    if (infoPages) infoPages->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
     samples.AfterFrame();

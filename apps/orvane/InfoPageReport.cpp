@@ -1,0 +1,140 @@
+#include "InfoPageReport.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "ui/hud/chart/HudChartHolder.h"
+#include "ui/info/chart/ChartCursor.h"
+#include "ui/info/chart/ChartLayoutToggle.h"
+#include "ui/info/chart/ChartModel.h"
+#include "ui/info/chart/ChartNode.h"
+#include "ui/info/chart/ChartScreen.h"
+#include "ui/info/chart/ChartView.h"
+#include "ui/info/tutorial/PageNavigator.h"
+#include "ui/info/tutorial/TextHolder.h"
+#include "ui/info/tutorial/TutorialIndexList.h"
+#include "ui/info/tutorial/TutorialListPages.h"
+#include "ui/info/tutorial/TutorialPageView.h"
+#include "ui/info/tutorial/TutorialPages.h"
+#include "ui/menu/captions/CaptionBlock.h"
+#include "ui/tmp/TMP_Text.h"
+
+namespace runner {
+
+namespace {
+
+const char* StateName(orvane::ChartUnitState state) {
+  switch (state) {
+    case orvane::ChartUnitState::Open:
+      return "open";
+    case orvane::ChartUnitState::GlowPrimary:
+      return "glowing (primary)";
+    case orvane::ChartUnitState::GlowSecondary:
+      return "glowing (secondary)";
+    case orvane::ChartUnitState::Locked:
+      return "locked";
+  }
+  return "?";
+}
+
+std::string RouteText(const std::vector<std::int32_t>& route) {
+  std::string text;
+  for (const std::int32_t id : route) text += (text.empty() ? "" : " ") + std::to_string(id);
+  return text.empty() ? "none" : text;
+}
+
+std::string Quoted(const engine::Ref<ui::TMP_Text>& label) {
+  return "\"" + (label ? label->text() : std::string()) + "\"";
+}
+
+template <class T>
+engine::Ref<T> Shown() {
+  for (const engine::Ref<T>& c : engine::Object::FindObjectsOfType<T>(false))
+    if (c && c->isActiveAndEnabled()) return c;
+  return {};
+}
+
+}  // namespace
+
+void InfoPageReport::Print(const std::string& key, const std::string& text) {
+  std::string& last = shown_[key];
+  if (last == text) return;
+  last = text;
+  std::printf("info: %s at frame %d\n", text.c_str(), engine::Time::frameCount());
+}
+
+void InfoPageReport::AfterFrame() {
+  WatchChart();
+  WatchTutorials();
+}
+
+// The chart page beside the HUD's model: each unit's state and the route, then each node's state,
+// the node the marker is on, the node selected, the detail panel and the layout.
+void InfoPageReport::WatchChart() {
+  const auto screen = Shown<orvane::ChartScreen>();
+  if (!screen || !screen->View) {
+    if (shown_.count("chart page")) Print("chart page", "chart page: closed");
+    return;
+  }
+  if (const auto model = orvane::HudChartHolder::HudModel(); model && model->IsReady) {
+    std::string units;
+    for (const auto& [id, state] : model->UnitStates)
+      units += (units.empty() ? "" : ", ") + std::to_string(id) + " " + StateName(state);
+    Print("chart model", "chart model: units " + units + "; route " + RouteText(model->Route));
+  }
+  const auto& view = *screen->View;
+  std::string nodes;
+  for (const auto& node : view.Nodes)
+    if (node) nodes += (nodes.empty() ? "" : ", ") + std::to_string(node->UnitId) + " " + StateName(node->State);
+  std::string marker = "none";
+  if (view.LocationMarker)
+    if (const auto parent = view.LocationMarker->transformPtr()->parent()) marker = parent->gameObject()->name();
+  const auto cursor = view.Cursor.As<orvane::ChartCursor>();
+  const std::string selected = cursor && cursor->Current() ? cursor->Current()->name() : "none";
+  Print("chart page", "chart page: nodes " + nodes + "; marker on " + marker + "; selected " + selected);
+  if (cursor && cursor->DetailPanel) {
+    const auto& panel = *cursor->DetailPanel;
+    std::string detail = "empty";
+    if (panel.Style1Root && panel.Style1Root->activeSelf())
+      detail =
+          "style 1 " + Quoted(panel.Style1Title) + " " + Quoted(panel.Style1Detail) +
+          (panel.Style1Image && panel.Style1Image->sprite() ? " with picture " + panel.Style1Image->sprite()->name()
+                                                            : " without picture");
+    else if (panel.Style2Root && panel.Style2Root->activeSelf())
+      detail = "style 2 " + Quoted(panel.Style2Title) + " " + Quoted(panel.Style2Detail);
+    Print("chart detail", "chart detail: " + detail);
+  }
+  if (const auto toggle = Shown<orvane::ChartLayoutToggle>())
+    Print("chart layout", std::string("chart layout: ") + (toggle->Collapsed() ? "collapsed" : "expanded"));
+}
+
+// The tutorial index's entries and the one selected, and the book's page.
+void InfoPageReport::WatchTutorials() {
+  const auto pages = Shown<orvane::TutorialPages>();
+  if (!pages || !pages->indexList) {
+    if (shown_.count("tutorial index")) Print("tutorial index", "tutorial index: closed");
+    return;
+  }
+  std::string entries;
+  for (const auto& entry : pages->indexList->Entries())
+    if (entry && entry->gameObject()->activeSelf())
+      entries += (entries.empty() ? "\"" : ", \"") + entry->GetText() + "\"";
+  const auto& current = pages->indexList->Current();
+  Print("tutorial index", "tutorial index: " + (entries.empty() ? std::string("empty") : entries) + "; selected " +
+                              (current ? "\"" + current->GetText() + "\"" : std::string("none")));
+  const auto& book = pages->book;
+  if (!book || !book->gameObject()->activeInHierarchy()) {
+    Print("tutorial book", "tutorial book: hidden");
+    return;
+  }
+  std::string page = "page";
+  if (book->navigator)
+    page += " " + std::to_string(book->navigator->CurrentPage) + " of " + std::to_string(book->navigator->PageCount);
+  if (book->pageView) page += " " + Quoted(book->pageView->titleLabel) + " " + Quoted(book->pageView->bodyLabel);
+  Print("tutorial book", "tutorial book: group " + std::to_string(book->shownId) + ", " + page);
+}
+
+}  // namespace runner
