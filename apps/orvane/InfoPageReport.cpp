@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "foundation/state/GameState.h"
 #include "ui/hud/chart/HudChartHolder.h"
 #include "ui/info/chart/ChartCursor.h"
 #include "ui/info/chart/ChartLayoutToggle.h"
@@ -13,6 +14,9 @@
 #include "ui/info/chart/ChartNode.h"
 #include "ui/info/chart/ChartScreen.h"
 #include "ui/info/chart/ChartView.h"
+#include "ui/info/codex/CodexRowButton.h"
+#include "ui/info/codex/FoodCodexScreen.h"
+#include "ui/info/codex/FoodCodexView.h"
 #include "ui/info/tutorial/PageNavigator.h"
 #include "ui/info/tutorial/TextHolder.h"
 #include "ui/info/tutorial/TutorialIndexList.h"
@@ -46,8 +50,11 @@ std::string RouteText(const std::vector<std::int32_t>& route) {
   return text.empty() ? "none" : text;
 }
 
+// The label's text in quotes, its line breaks written as \n so that a line stays one line.
 std::string Quoted(const engine::Ref<ui::TMP_Text>& label) {
-  return "\"" + (label ? label->text() : std::string()) + "\"";
+  std::string text = "\"";
+  for (const char c : label ? label->text() : std::string()) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return text + "\"";
 }
 
 template <class T>
@@ -69,6 +76,7 @@ void InfoPageReport::Print(const std::string& key, const std::string& text) {
 void InfoPageReport::AfterFrame() {
   WatchChart();
   WatchTutorials();
+  WatchFoodCodex();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -135,6 +143,34 @@ void InfoPageReport::WatchTutorials() {
     page += " " + std::to_string(book->navigator->CurrentPage) + " of " + std::to_string(book->navigator->PageCount);
   if (book->pageView) page += " " + Quoted(book->pageView->titleLabel) + " " + Quoted(book->pageView->bodyLabel);
   Print("tutorial book", "tutorial book: group " + std::to_string(book->shownId) + ", " + page);
+}
+
+// The food codex's rows (a food not obtained shows the placeholder), the row selected and its detail,
+// beside the foods the game state holds as eaten.
+void InfoPageReport::WatchFoodCodex() {
+  const auto screen = Shown<orvane::FoodCodexScreen>();
+  if (!screen || !screen->View) {
+    if (shown_.count("food codex")) Print("food codex", "food codex: closed");
+    return;
+  }
+  std::string eaten;
+  for (const std::int32_t id : orvane::GameState::PurchasedIds) eaten += (eaten.empty() ? "" : " ") + std::to_string(id);
+  Print("food state", "food state: eaten " + (eaten.empty() ? std::string("none") : eaten));
+  const auto& view = *screen->View;
+  std::string rows;
+  for (const auto& row : view.RowButtons)
+    if (row) rows += (rows.empty() ? "" : ", ") + Quoted(row->Label) + (row->Flag ? " not obtained" : "");
+  Print("food codex", "food codex: rows " + (rows.empty() ? std::string("none") : rows) + "; selected " +
+                          std::to_string(view.SelectedRow.Value()));
+  std::string detail = "hidden";
+  if (view.DetailPanel && view.DetailPanel->activeSelf())
+    detail = Quoted(view.EffectsText) + " " + Quoted(view.FoodText) +
+             (view.ItemImage && view.ItemImage->enabled() && view.ItemImage->sprite()
+                  ? " with picture " + view.ItemImage->sprite()->name()
+                  : " without picture");
+  else if (view.NotObtainedPanel && view.NotObtainedPanel->activeSelf())
+    detail = "not obtained";
+  Print("food detail", "food detail: " + detail);
 }
 
 }  // namespace runner

@@ -1,8 +1,8 @@
 #pragma once
-// What the runner tells of the system menu's information pages on their road
-// (content/input/info-pages.txt): what the world chart page and the tutorial index show, beside the
-// game state they show (the HUD's chart model, the tutorial topics), so a test can hold one against
-// the other. A line is printed each time its text changes.
+// What the runner tells of the system menu's information pages on their roads
+// (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
+// food codex show, beside the game state they show (the HUD's chart model, the tutorial topics, the
+// eaten foods), so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -12,6 +12,8 @@ class InfoPageReport {
  public:
   // The file name of the input script the report belongs to.
   static constexpr const char* ScriptName = "info-pages.txt";
+  // The codices road's script, which the report follows too.
+  static constexpr const char* CodicesScriptName = "codices.txt";
 
   // Looks at the frame just played and prints a line for each change.
   void AfterFrame();
@@ -20,6 +22,7 @@ class InfoPageReport {
   void Print(const std::string& key, const std::string& text);
   void WatchChart();
   void WatchTutorials();
+  void WatchFoodCodex();
 
   std::map<std::string, std::string> shown_;
 };

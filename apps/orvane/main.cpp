@@ -356,7 +356,8 @@ int Run(int argc, char** argv) {
   if (inputScript && fs::path(opt.input).filename() == runner::HudReport::ScriptName)
     hud = std::make_unique<runner::HudReport>();
   std::unique_ptr<runner::InfoPageReport> infoPages;
-  if (inputScript && fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName)
+  if (inputScript && (fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName ||
+                      fs::path(opt.input).filename() == runner::InfoPageReport::CodicesScriptName))
     infoPages = std::make_unique<runner::InfoPageReport>();
   // The character pages' road tells what they show beside the game state.
   std::unique_ptr<runner::CharacterPagesReport> pages;
