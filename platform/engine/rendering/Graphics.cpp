@@ -47,8 +47,35 @@ struct QueuedDraw {
   bool useLightProbes = true;
 };
 
+// The last records, kept in slots that are written over in place so that recording a command reuses
+// their strings and lists: up to kMaxRecords, the older half dropped when full.
+struct RecordRing {
+  std::vector<RenderRecord> slots;
+  size_t head = 0, count = 0;
+  std::vector<RenderRecord> ordered;  // the records in order, made when asked for
+  bool orderedStale = false;
+
+  const RenderRecord& at(size_t i) const { return slots[(head + i) % kMaxRecords]; }
+  RenderRecord& Next() {
+    if (count >= kMaxRecords) {
+      head = (head + kMaxRecords / 2) % kMaxRecords;
+      count -= kMaxRecords / 2;
+    }
+    const size_t i = (head + count) % kMaxRecords;
+    if (i == slots.size()) slots.emplace_back();
+    ++count;
+    orderedStale = true;
+    return slots[i];
+  }
+  void Clear() {
+    head = count = 0;
+    ordered.clear();
+    orderedStale = false;
+  }
+};
+
 struct GraphicsState {
-  std::vector<RenderRecord> records;
+  RecordRing records;
   std::vector<QueuedDraw> queued;
   std::unordered_map<int32_t, Ref<RenderTexture>> temporaries;  // of the camera being rendered
   int hook = -1;
@@ -62,9 +89,10 @@ GraphicsState& GraphicsRecord() {
   return s;
 }
 
-std::string CameraName() {
+const std::string& CameraName() {
+  static const std::string none;
   Camera* c = Camera::current();
-  return c ? c->name() : std::string();
+  return c ? c->name() : none;
 }
 
 bool IsDraw(RenderCommand::Kind kind) {
@@ -79,10 +107,17 @@ DrawCounts& FrameDraws() {
   return d;
 }
 
-// The object's path from its scene root, names joined by '/'.
-std::string ObjectPath(const Transform* t) {
-  std::string path;
-  for (; t; t = t->parentPtr()) path = t->name() + (path.empty() ? "" : "/") + path;
+// The object's path from its scene root, names joined by '/', in a string kept from call to call.
+const std::string& ObjectPath(const Transform* t) {
+  static std::vector<const Transform*> chain;
+  static std::string path;
+  chain.clear();
+  for (; t; t = t->parentPtr()) chain.push_back(t);
+  path.clear();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += (*it)->name();
+  }
   return path;
 }
 
@@ -92,19 +127,23 @@ void CountDraw(const std::string& scope, const RenderCommand& command) {
   ++frame.byScope[scope];
   ++s.allDraws.byScope[scope];
   if (const Renderer* r = command.renderer.get()) {
-    const std::string object = ObjectPath(r->transformPtr());
+    const std::string& object = ObjectPath(r->transformPtr());
     ++frame.renderersByScope[scope][object];
     ++s.allDraws.renderersByScope[scope][object];
   }
 }
 
 void Record(const std::string& buffer, const RenderCommand& command) {
+  static const std::string noScope;
   GraphicsState& s = GraphicsRecord();
-  const std::string scope = s.drawScopes.empty() ? std::string() : s.drawScopes.back();
+  const std::string& scope = s.drawScopes.empty() ? noScope : s.drawScopes.back();
   if (IsDraw(command.kind)) CountDraw(scope.empty() ? buffer : scope, command);
-  auto& records = s.records;
-  if (records.size() >= kMaxRecords) records.erase(records.begin(), records.begin() + kMaxRecords / 2);
-  records.push_back(RenderRecord{Time::frameCount(), CameraName(), buffer, command, scope});
+  RenderRecord& r = s.records.Next();
+  r.frame = Time::frameCount();
+  r.camera = CameraName();
+  r.buffer = buffer;
+  r.command = command;
+  r.scope = scope;
 }
 
 void Apply(const RenderCommand& c) {
@@ -212,13 +251,25 @@ void Graphics::PopDrawScope() {
   if (!GraphicsRecord().drawScopes.empty()) GraphicsRecord().drawScopes.pop_back();
 }
 
-const std::vector<RenderRecord>& Graphics::records() { return GraphicsRecord().records; }
-void Graphics::ClearRecords() { GraphicsRecord().records.clear(); }
+const std::vector<RenderRecord>& Graphics::records() {
+  RecordRing& ring = GraphicsRecord().records;
+  if (ring.orderedStale) {
+    ring.ordered.clear();
+    ring.ordered.reserve(ring.count);
+    for (size_t i = 0; i < ring.count; ++i) ring.ordered.push_back(ring.at(i));
+    ring.orderedStale = false;
+  }
+  return ring.ordered;
+}
+void Graphics::ClearRecords() { GraphicsRecord().records.Clear(); }
 
 std::vector<RenderRecord> Graphics::RecordsOf(RenderCommand::Kind kind, const std::string& camera) {
   std::vector<RenderRecord> out;
-  for (const RenderRecord& r : GraphicsRecord().records)
+  const RecordRing& ring = GraphicsRecord().records;
+  for (size_t i = 0; i < ring.count; ++i) {
+    const RenderRecord& r = ring.at(i);
     if (r.command.kind == kind && (camera.empty() || r.camera == camera)) out.push_back(r);
+  }
   return out;
 }
 

@@ -138,6 +138,7 @@ void HighlightEffect::SetupMaterial() {
 }
 
 void HighlightEffect::SetupMaterial(const std::vector<engine::Renderer*>& renderers) {
+    ++materialsVersion_;
     if (modelMaterials.size() < renderers.size()) modelMaterials.resize(renderers.size());
     EnsureCommandBuffer();
     modelMaterialCount = 0;

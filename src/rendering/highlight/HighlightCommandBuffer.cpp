@@ -1,6 +1,7 @@
 // The effect's drawing for one camera, recorded into its own command buffer: the buffer's life,
 // the entries drawn, the fades, the mask and the overlay, inner glow and hit flash.
 #include "rendering/highlight/HighlightEffect.h"
+#include "rendering/highlight/HighlightLook.h"
 #include "rendering/highlight/HighlightShaderIds.h"
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/rendering/Renderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace orvane {
 
@@ -29,7 +32,97 @@ bool LayerInMask(int32_t mask, const engine::Transform& t) {
     return ((static_cast<uint32_t>(mask) >> (layer & 31)) & 1u) != 0;
 }
 
+// Appends the values a recording read, exactly (floats by their bits, objects by identity).
+struct InputWriter {
+    std::vector<uint64_t>& out;
+    void operator()(float v) { out.push_back(std::bit_cast<uint32_t>(v)); }
+    void operator()(bool v) { out.push_back(v ? 1u : 0u); }
+    void operator()(int32_t v) { out.push_back(static_cast<uint32_t>(v)); }
+    void operator()(uint64_t v) { out.push_back(v); }
+    template <class E>
+        requires std::is_enum_v<E>
+    void operator()(E v) { out.push_back(static_cast<uint64_t>(v)); }
+    void operator()(const void* p) { out.push_back(reinterpret_cast<uintptr_t>(p)); }
+    void operator()(const engine::LayerMask& m) { (*this)(m.value); }
+    void operator()(const engine::Color& c) { (*this)(c.r), (*this)(c.g), (*this)(c.b), (*this)(c.a); }
+    void operator()(const engine::Vector3& v) { (*this)(v.x), (*this)(v.y), (*this)(v.z); }
+    void operator()(const engine::Matrix4x4& m) {
+        for (int i = 0; i < 16; ++i) (*this)(m[i]);
+    }
+    void operator()(const std::string& s) { out.push_back(std::hash<std::string>()(s)), out.push_back(s.size()); }
+    template <class T>
+    void operator()(const engine::Ref<T>& r) { (*this)(static_cast<const void*>(r.get())); }
+    template <class T>
+    void operator()(const std::shared_ptr<T>& p) { (*this)(static_cast<const void*>(p.get())); }
+    void operator()(const std::vector<GlowPassData>& passes) {
+        out.push_back(passes.size());
+        for (const GlowPassData& p : passes) (*this)(p.offset), (*this)(p.alpha), (*this)(p.color);
+    }
+    void operator()(const engine::RenderTargetIdentifier& t) {
+        (*this)(t.type), (*this)(t.nameID), (*this)(static_cast<const void*>(t.texture));
+        (*this)(t.mipLevel), (*this)(t.cubeFace), (*this)(t.depthSlice);
+    }
+    void operator()(const ModelMaterials::MaterialArray& arr) {
+        out.push_back(arr.size());
+        for (const auto& m : arr) (*this)(m);
+    }
+};
+
+// The inputs start with the recording's length.
+constexpr size_t kInputsAfterLength = 1;
+
 }  // namespace
+
+bool HighlightEffect::RecordingDependsOnFrame() const {
+    // A fade, a flash or the marker's animation follow the time; the distance fade, the blurred
+    // composition's screen quads and the see-through checks follow the camera and the occluders.
+    const bool fading = fadeState == 1 ? fadeInDuration > 0.0f : fadeState != 0 && fadeOutDuration > 0.0f;
+    if (fading || flashActive || marker || cameraDistanceFade || anyBlurredActive || seeThroughActive) return true;
+    if (materialsDirty) return true;
+    if (bakeSkinnedThisFrame)
+        for (const ModelMaterials& e : modelMaterials)
+            if (e.isSkinned) return true;
+    return false;
+}
+
+void HighlightEffect::WriteRecordingInputs(std::vector<uint64_t>& out, const engine::Camera& camera, bool clearStencil,
+                                           const engine::RenderTargetIdentifier& colour,
+                                           const engine::RenderTargetIdentifier& depth) const {
+    out.clear();
+    InputWriter w{out};
+    // The recording's length first: only it may differ between the inputs before and after a recording.
+    w(static_cast<uint64_t>(commandBuffer ? commandBuffer->commands().size() : 0));
+    w(materialsVersion_), w(static_cast<const void*>(commandBuffer.get()));
+    w(clearStencil), w(static_cast<const void*>(&camera)), w(camera.cullingMask()), w(camera.aspect());
+    w(colour), w(depth);
+    w(highlighted), w(drawWhenInvisible), w(subMeshMask), w(modelMaterialCount), w(needsMaskPass), w(useInstancing);
+    w(outlineOffsetFirst), w(outlineOffsetLast), w(glowOffsetFirst), w(glowOffsetLast), w(fadeState);
+    w(static_cast<const void*>(maskMaterialTemplate.get())), w(static_cast<const void*>(clearStencilMaterial.get()));
+    w(static_cast<const void*>(quadMesh.get()));
+    VisitHighlightLook([&](const char*, auto member, auto) { w(this->*member); });
+    w(static_cast<uint64_t>(modelMaterials.size()));
+    for (const ModelMaterials& e : modelMaterials) {
+        const engine::Transform* t = e.transform.get();
+        const engine::Renderer* r = e.renderer.get();
+        const engine::Mesh* mesh = e.mesh.get();
+        w(static_cast<const void*>(t)), w(static_cast<const void*>(r)), w(static_cast<const void*>(mesh));
+        w(e.isSkinned), w(e.isCombined), w(e.visibleAtSetup);
+        if (t) {
+            w(t->localToWorldMatrix());
+            const engine::GameObject* go = t->gameObjectPtr();
+            w(go ? go->layer() : 0);
+        }
+        if (r) {
+            if (!drawWhenInvisible) w(r->isVisible());
+            if (outlineColorStyle == ColorStyle::Gradient) w(r->bounds().center()), w(r->bounds().extents());
+        }
+        if (mesh) {
+            w(mesh->subMeshCount());
+            if (outlineColorStyle == ColorStyle::Gradient) w(mesh->bounds().center()), w(mesh->bounds().extents());
+        }
+        w(e.maskMaterials), w(e.outlineMaterials), w(e.glowMaterials), w(e.overlayMaterials), w(e.innerGlowMaterials);
+    }
+}
 
 void HighlightEffect::ResetCommandBuffer() {
     if (!commandBufferNeedsClear) return;
@@ -112,6 +205,32 @@ void HighlightEffect::BuildCommandBuffer(engine::Camera* camera, bool clearStenc
     const engine::RenderTargetIdentifier unset(0);
     if (colorTarget == unset) colorTarget = engine::RenderTargetIdentifier(engine::BuiltinRenderTextureType::CameraTarget);
     if (depthTarget == unset) depthTarget = engine::RenderTargetIdentifier(engine::BuiltinRenderTextureType::CameraTarget);
+    // The targets as given: the recording itself rewrites them.
+    const engine::RenderTargetIdentifier colour = colorTarget, depth = depthTarget;
+    // The kept recording is replayed as it is when nothing it read has changed since.
+    const bool reusable = reuseCommandBuffer && camera && commandBuffer && !RecordingDependsOnFrame();
+    if (reusable) {
+        WriteRecordingInputs(currentInputs_, *camera, clearStencil, colour, depth);
+        if (!recordedInputs_.empty() && currentInputs_ == recordedInputs_) {
+            commandBufferNeedsClear = false;
+            return;
+        }
+    } else {
+        currentInputs_.clear();
+    }
+    recordedInputs_.clear();
+    ++commandBufferBuilds;
+    BuildCommandBufferNow(camera, clearStencil);
+    // Only a finished recording is kept, when what it read stays put by itself and the recording did
+    // not change it (a collection, a material update or a fade that ended inside the call).
+    if (!reusable || commandBufferNeedsClear || RecordingDependsOnFrame()) return;
+    WriteRecordingInputs(recordedInputs_, *camera, clearStencil, colour, depth);
+    if (!std::equal(recordedInputs_.begin() + kInputsAfterLength, recordedInputs_.end(),
+                    currentInputs_.begin() + kInputsAfterLength, currentInputs_.end()))
+        recordedInputs_.clear();
+}
+
+void HighlightEffect::BuildCommandBufferNow(engine::Camera* camera, bool clearStencil) {
     EnsureCommandBuffer();
     if (!camera) return;
     if (offsetDirections.size() != 8) BuildOffsetDirections();

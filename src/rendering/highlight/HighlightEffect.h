@@ -242,6 +242,10 @@ public:
     bool flashActive = false;
     engine::Vector3 flashPosition;
     float activeFlashRadius = 0.0f;
+    // Times the command buffer was recorded; a call that replays the kept recording does not count.
+    int64_t commandBufferBuilds = 0;
+    // Off: every call records the buffer again.
+    bool reuseCommandBuffer = true;
 
     // --- Shared by every effect -------------------------------------------------------------------
     static engine::Ref<engine::Material> maskMaterialTemplate, solidColorMaterialTemplate, seeThroughMaterialTemplate,
@@ -483,8 +487,19 @@ private:
     CameraOcclusionRecord& OcclusionRecordFor(engine::Camera* camera, bool& checkAgain);
     bool BoxCastTowards(const engine::Bounds& b, const engine::Vector3& cameraPosition, bool overlapFirst) const;
 
+    // What the last recording read, to tell whether the kept buffer still holds; empty when the
+    // recording read something that changes by itself (time, the camera's place, occlusion).
+    bool RecordingDependsOnFrame() const;
+    void WriteRecordingInputs(std::vector<uint64_t>& out, const engine::Camera& camera, bool clearStencil,
+                              const engine::RenderTargetIdentifier& colour,
+                              const engine::RenderTargetIdentifier& depth) const;
+    void BuildCommandBufferNow(engine::Camera* camera, bool clearStencil);
+
     bool stencilClearedThisCall_ = false;
     bool markerDrawnThisCall_ = false;
+    std::vector<uint64_t> recordedInputs_, currentInputs_;
+    // Raised by each collection and material update: what they change is read by the recording.
+    uint64_t materialsVersion_ = 0;
 };
 
 }  // namespace orvane

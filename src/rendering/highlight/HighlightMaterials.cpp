@@ -128,6 +128,7 @@ int32_t HighlightEffect::CompareRenderQueueDescending(const ModelMaterials& a, c
 }
 
 void HighlightEffect::UpdateMaterialProperties() {
+    ++materialsVersion_;
     if (modelMaterials.empty()) return;
     if (ignore) highlighted = false;
     CheckVisibility();

@@ -14,6 +14,7 @@
 #include "engine/rendering/CommandBuffer.h"
 #include "engine/rendering/Shader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,94 @@ TEST(HighlightCommandBuffer, OnlySelectedSubMeshesAreDrawn) {
     EXPECT_GT(CountOf(drawn, "R Glow s0"), 0u);
     EXPECT_GT(CountOf(drawn, "R Outline s0"), 0u);
     for (const std::string& l : drawn) EXPECT_EQ(l.find(" s1 "), std::string::npos) << l;
+}
+
+// The draws with the values of every global the buffer sets, for comparing two recordings.
+Lines Recorded(const engine::CommandBuffer* cb) {
+    if (!cb) return {"none"};
+    Lines out = Draws(*cb);
+    for (const RenderCommand& c : cb->commands())
+        if (c.kind == RenderCommand::Kind::SetGlobalVector || c.kind == RenderCommand::Kind::SetGlobalColor)
+            out.push_back(std::to_string(c.nameID) + " " + std::to_string(c.vector.x) + "," + std::to_string(c.vector.y) +
+                          " " + std::to_string(c.color.r) + "," + std::to_string(c.color.a));
+        else if (c.kind == RenderCommand::Kind::DrawMeshInstanced)
+            out.push_back("at " + std::to_string(c.matrices.at(0).m03) + "," + std::to_string(c.matrices.at(0).m13));
+    return out;
+}
+
+TEST(HighlightCommandBuffer, IsRecordedAgainOnlyWhenWhatItReadChanged) {
+    struct Case {
+        const char* change;
+        std::function<void(Target&, View&)> apply;
+        bool changesUninstancedDraws = true;
+    };
+    const Case cases[] = {
+        {"outline colour", [](Target& t, View&) { t.fx->outlineColor = engine::Color(1, 0, 0, 1); }},
+        {"glow amount", [](Target& t, View&) { t.fx->glow = 0.5f; }},
+        {"profile loaded", [](Target& t, View&) {
+             auto profile = engine::ScriptableObject::CreateInstance<HighlightProfile>();
+             profile->outline = 1.0f;
+             profile->outlineWidth = 0.9f;
+             profile->outlineQuality = HighlightQuality::EightOffsets;
+             t.fx->LoadProfile(profile);
+         }},
+        // Drawn through its renderer the entry's place is read when drawn: only instanced copies show it.
+        {"entry moved", [](Target& t, View&) { t.go->transform()->set_position({2.0f, 0.0f, 0.0f}); }, false},
+        {"entry's mesh", [](Target& t, View&) { t.fx->modelMaterials[0].mesh = t.mesh = TriangleMesh(1); }},
+        {"collected again", [](Target& t, View&) { t.fx->subMeshMask = 1; t.fx->SetupMaterial(); }},
+        {"camera's culling mask", [](Target& t, View& v) { t.fx->drawWhenInvisible = false; v.camera->set_cullingMask(0); }},
+        {"sub-mesh mask", [](Target& t, View&) { t.fx->subMeshMask = 2; }},
+    };
+    for (const Case& c : cases) {
+        for (const bool instancing : {false, true}) {
+            SCOPED_TRACE(std::string(c.change) + (instancing ? ", instanced" : ""));
+            View v;
+            Target t;
+            t.fx->outline = 1.0f;
+            t.fx->useInstancing = instancing;
+            t.Highlight();
+            t.Render(v);  // the material update this asked for is made in the call, which is not kept
+            const Lines first = Recorded(t.Render(v));
+            const int64_t builds = t.fx->commandBufferBuilds;
+            EXPECT_EQ(Recorded(t.Render(v)), first);
+            EXPECT_EQ(Recorded(t.Render(v)), first);
+            EXPECT_EQ(t.fx->commandBufferBuilds, builds) << "nothing changed: the kept recording is replayed";
+
+            c.apply(t, v);
+            const Lines changed = Recorded(t.Render(v));
+            EXPECT_EQ(t.fx->commandBufferBuilds, builds + 1);
+            if (instancing || c.changesUninstancedDraws) {
+                EXPECT_NE(changed, first);
+            }
+            t.fx->reuseCommandBuffer = false;
+            EXPECT_EQ(Recorded(t.Render(v)), changed) << "the same as a fresh recording";
+        }
+    }
+}
+
+TEST(HighlightCommandBuffer, AFadeOrAMarkerIsRecordedEveryCall) {
+    // Fading in, faded in (kept), fading out, the marker.
+    View v;
+    Target t;
+    t.fx->outline = 1.0f;
+    t.fx->fadeInDuration = 1.0f;
+    t.Highlight();
+    t.Render(v);
+    t.Render(v);
+    EXPECT_EQ(t.fx->commandBufferBuilds, 2) << "fading in";
+    engine::Player::Step(80);
+    for (int i = 0; i < 3; ++i) t.Render(v);
+    EXPECT_EQ(t.fx->commandBufferBuilds, 4) << "the call that ends the fade is not kept, the next one is";
+    t.fx->fadeOutDuration = 1.0f;
+    t.fx->SetHighlighted(false);
+    t.Render(v);
+    t.Render(v);
+    EXPECT_EQ(t.fx->commandBufferBuilds, 6) << "fading out";
+    t.fx->SetHighlighted(true);
+    t.fx->marker = true;
+    t.Render(v);
+    t.Render(v);
+    EXPECT_EQ(t.fx->commandBufferBuilds, 8) << "the marker";
 }
 
 TEST(HighlightOffsets, OutlineCopiesByQualityWithTheDirectionsScaledByAspect) {
