@@ -64,6 +64,7 @@
 #include "rendering/effects/ParticleTurbulence.h"
 #include "rendering/effects/DepthDecalSwitch.h"
 #include "rendering/effects/GrabPassCommandBuffer.h"
+#include "rendering/effects/ParticleCollisionTimer.h"
 #include "motor/samples/cameras/FollowCamera.h"
 #include "motor/samples/rendering/ShaderForwardPublisher.h"
 #include "motor/samples/routes/RouteFollower.h"
@@ -506,6 +507,21 @@ const std::vector<Kind>& Kinds() {
          return std::string(m->IsKeywordEnabled(orvane::DepthDecalSwitch::DepthDecalKeyword) ? "flat" : "depth") + ", z test " +
                 std::to_string(m->GetInt(orvane::DepthDecalSwitch::DepthDecalTestProperty)) + ", y scale " +
                 std::to_string(b.transform()->localScale().y);
+       },
+       {}},
+      {"ParticleCollisionTimer", {},
+       [](B& b) {
+         auto& t = static_cast<orvane::ParticleCollisionTimer&>(b);
+         return std::string(t.particleSystem && t.particleSystem->collision().enabled() ? "colliding" : "passing");
+       }},
+      {"ParticleImpactSpawner",
+       [](B&) {
+         // The impacts it left: clones of the impact mark, where the first one lies.
+         int count = 0;
+         std::string first;
+         for (const auto& go : engine::Object::FindObjectsOfType<engine::GameObject>())
+           if (go && go->name() == "ImpactMark(Clone)" && count++ == 0) first = ", first at " + PositionText(go->transform()->position());
+         return std::to_string(count) + " impacts" + first;
        },
        {}},
   };

@@ -264,6 +264,15 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_EQ(s["GrabCam GrabPassCommandBuffer"].rest, ", attached, camera buffers 1");
   EXPECT_EQ(s["FlatDecal DepthDecalSwitch"].rest, ", flat, z test 4, y scale 0.001000");
   EXPECT_NEAR(s["FlatDecal DepthDecalSwitch"].from.z, 0.1, 0.001);
+  // The collision timer lets its particles collide from its enable for its one second, then stops.
+  std::smatch window;
+  const std::string& collide = s["CollideWindow ParticleCollisionTimer"].rest;
+  ASSERT_TRUE(std::regex_search(collide, window, std::regex(R"(^; at frames (\d+) colliding, (\d+) passing$)"))) << collide;
+  EXPECT_NEAR(std::stoi(window[2]) - std::stoi(window[1]), 60, 1) << collide;
+  // The falling particles die on the floor plane, each leaving an impact mark where it hit.
+  const std::string& impacts = s["ImpactRain ParticleImpactSpawner"].rest;
+  EXPECT_GE(Number(impacts, ","), 10) << impacts;
+  EXPECT_NE(impacts.find(" impacts, first at (640.00, 0.00, 0.00)"), std::string::npos) << impacts;
 }
 
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
