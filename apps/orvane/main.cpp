@@ -50,6 +50,7 @@
 #include "engine/audio/MediaAssets.h"
 #include "engine/serialization/SceneFile.h"
 #include "event/player/EventScriptPlayer.h"
+#include "field/map/MapController.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/StateChecksum.h"
@@ -425,6 +426,9 @@ int Run(int argc, char** argv) {
     } catch (const std::exception& e) {
       return "cannot switch to scene '" + opt.scene + "': " + e.what();
     }
+    // As a map change does: the new stage is built for the scene's map, not the one left.
+    if (const orvane::MapData map = orvane::MapController::RowOfScene(opt.scene))
+      orvane::GlobalGameState::SetCurrentMapId(map->Id());
     return std::nullopt;
   };
 

@@ -260,7 +260,12 @@ public:
 class IntroDoneState : public State {
 public:
     void Enter() override {
-        if (const auto& opponent = Owner().Opponent()) opponent->ReceiveCommand(9);
+        // Command 5 left the opponent in its clip state, which only command 0 ends; 9 alone would
+        // keep it there for the whole battle.
+        if (const auto& opponent = Owner().Opponent()) {
+            opponent->ReceiveCommand(0);
+            opponent->ReceiveCommand(9);
+        }
         Owner().Finish();
     }
 };

@@ -176,7 +176,9 @@ TEST_F(BattleCameraDirectorTest, WithOnePhaseTheIntroRunsWithoutTheWalkAndGivesI
     EXPECT_FALSE(hud->windowLoader->cutInPanel) << "the banner closed";
     EXPECT_TRUE(camera->detachedReturn);
     EXPECT_FLOAT_EQ(camera->fieldOfView, BattleCameraDirector::WideFieldOfView);
-    EXPECT_EQ(boss->character->commands.back(), 9);
+    // The intro's end first ends the clip state command 5 started (no clip state leaves by 9), then 9.
+    const std::vector<int> tail(boss->character->commands.end() - 2, boss->character->commands.end());
+    EXPECT_EQ(tail, (std::vector<int>{0, 9}));
     EXPECT_EQ(Warnings("BattleCameraDirector"), 0u);
 }
 
