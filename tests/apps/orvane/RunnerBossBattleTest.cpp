@@ -37,6 +37,9 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
   EXPECT_EQ(out.find("BattleCutInPanel:"), std::string::npos) << out;
   EXPECT_EQ(out.find("is not an entry of the scene's prefab registry"), std::string::npos) << out;
   EXPECT_EQ(out.find("UiWindowLoader: no localized string"), std::string::npos) << "the unit names are localized";
+  // The glade's stage is built for its own map: no transform row of the village's map is applied there.
+  EXPECT_EQ(out.find("no scene object named"), std::string::npos) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"BattleCutInPanel", "CutInSide", "BattleUnitPanelList", "CaptionPanel", "BattleEventBridge",
