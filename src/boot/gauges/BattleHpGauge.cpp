@@ -11,6 +11,12 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::BattleHpGauge, BattleHpGauge)
 
 namespace orvane {
 
+void BattleHpGauge::DescribeFields(engine::Fields<BattleHpGauge>& f) {
+    f("FrontBar", &BattleHpGauge::FrontBar)("BackBar", &BattleHpGauge::BackBar)(
+        "EmptyMarker", &BattleHpGauge::EmptyMarker)("Companion", &BattleHpGauge::Companion)(
+        "Root", &BattleHpGauge::Root)("Character", &BattleHpGauge::Character);
+}
+
 void BattleHpGauge::Start() {
     Battle = GlobalGameState::Battle();
     FrontBar->gameObject()->SetActive(true);

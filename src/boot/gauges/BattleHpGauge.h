@@ -37,11 +37,7 @@ public:
     bool Initialised() const { return bars_.Initialised; }
     double LastHitTime() const { return bars_.LastHitTime; }
 
-    static void DescribeFields(engine::Fields<BattleHpGauge>& f) {
-        f("FrontBar", &BattleHpGauge::FrontBar)("BackBar", &BattleHpGauge::BackBar)(
-            "EmptyMarker", &BattleHpGauge::EmptyMarker)("Companion", &BattleHpGauge::Companion)(
-            "Root", &BattleHpGauge::Root)("Character", &BattleHpGauge::Character);
-    }
+    static void DescribeFields(engine::Fields<BattleHpGauge>& f);
 
 protected:
     void Start() override;

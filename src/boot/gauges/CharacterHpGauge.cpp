@@ -10,6 +10,11 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::CharacterHpGauge, CharacterHpGauge)
 
 namespace orvane {
 
+void CharacterHpGauge::DescribeFields(engine::Fields<CharacterHpGauge>& f) {
+    f("FrontBar", &CharacterHpGauge::FrontBar)("BackBar", &CharacterHpGauge::BackBar)(
+        "Character", &CharacterHpGauge::Character);
+}
+
 void CharacterHpGauge::Start() { FrontBar->gameObject()->SetActive(true); }
 
 void CharacterHpGauge::Update() {

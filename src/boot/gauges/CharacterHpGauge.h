@@ -25,10 +25,7 @@ public:
 
     bool Initialised() const { return bars_.Initialised; }
 
-    static void DescribeFields(engine::Fields<CharacterHpGauge>& f) {
-        f("FrontBar", &CharacterHpGauge::FrontBar)("BackBar", &CharacterHpGauge::BackBar)(
-            "Character", &CharacterHpGauge::Character);
-    }
+    static void DescribeFields(engine::Fields<CharacterHpGauge>& f);
 
 protected:
     void Start() override;
