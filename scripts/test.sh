@@ -87,8 +87,10 @@ run_shuffled() {
 # start. A failed test's output stays in build/asan/tests-each/.
 run_each() {
   local name=$1 shards=$2 shard=$3 log=tests-each/$1.$3.log status=0
+  # The road tests play whole roads, several times slower under the sanitizers: a longer limit than the
+  # default build's 120 s (ORVANE_FORK_TIMEOUT set outside wins).
   run_logged build/asan "$log" env ORVANE_FORK_EACH=1 ORVANE_FORK_SHARDS="$shards" ORVANE_FORK_SHARD="$shard" \
-    "./tests/$name" || status=$?
+    ORVANE_FORK_TIMEOUT="${ORVANE_FORK_TIMEOUT:-600}" "./tests/$name" || status=$?
   ((status == 0)) && return 0
   echo "FAILED under the sanitizers: $name shard $shard of $shards (exit $status); output in build/asan/$log;" \
     "replay one test: (cd build/asan && ./tests/$name --gtest_filter=NAME)"

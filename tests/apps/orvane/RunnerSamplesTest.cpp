@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,9 +42,15 @@ Vec3 ParseVec(const std::string& text) {
 // The lines by "OBJECT TYPE".
 std::map<std::string, SampleLine> SampleLines(const std::string& out) {
   std::map<std::string, SampleLine> lines;
-  const std::regex line(R"(\nsample: (\S+ \S+) from (\([^)]*\)) to (\([^)]*\))([^\n]*))");
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-    lines[(*it)[1]] = {ParseVec((*it)[2]), ParseVec((*it)[3]), (*it)[4]};
+  // Line by line, the pattern on the line's head only: a regex over a line thousands of characters long
+  // recurses once a character and overflows the stack under the sanitizers.
+  const std::regex head(R"(^sample: (\S+ \S+) from (\([^)]*\)) to (\([^)]*\)))");
+  std::istringstream in(out);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (text.rfind("sample: ", 0) != 0 || !std::regex_search(text, m, head)) continue;
+    lines[m[1]] = {ParseVec(m[2]), ParseVec(m[3]), text.substr(static_cast<size_t>(m.length(0)))};
+  }
   return lines;
 }
 
