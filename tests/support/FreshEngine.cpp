@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <errno.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "addressables/Addressables.h"
@@ -270,8 +276,53 @@ void SetFolders(const Folders& folders) {
   engine::Application::SetPersistentDataPath(folders.persistent);
 }
 
-const Folders& ProcessFolders() {
+// The persistent folder a test uses unless its suite chooses one: private to this process (never the
+// user's own data folder, and never another test binary's under ctest -j), emptied before each test,
+// removed when the process that made it ends (a forked test's process leaves it alone).
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(program_invocation_short_name) + "-data-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty() && getpid() == owner_) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  void Empty() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+
+ private:
+  std::string path_;
+  pid_t owner_ = getpid();
+};
+
+const ScratchFolder& Scratch() {
+  static const ScratchFolder folder;
+  return folder;
+}
+
+// The folders a suite starts from: the process's data folder and the scratch persistent one, made when
+// the first suite starts (a process the tests start from their own binary, ended before any test,
+// makes none).
+const Folders& ProcessDefaults() {
   static const Folders folders = CurrentFolders();
+  return folders;
+}
+
+const Folders& ProcessFolders() {
+  static const Folders folders = [] {
+    Folders made = ProcessDefaults();
+    if (!Scratch().path().empty()) made.persistent = Scratch().path();
+    return made;
+  }();
   return folders;
 }
 
@@ -291,6 +342,7 @@ class FreshEngineListener : public ::testing::EmptyTestEventListener {
     } else {
       SetFolders(suiteFolders);
     }
+    if (!Scratch().path().empty() && engine::Application::persistentDataPath() == Scratch().path()) Scratch().Empty();
     ResetEngine();
     testFirst = engine::detail::world().nextInstanceId;
   }
@@ -304,7 +356,7 @@ class FreshEngineListener : public ::testing::EmptyTestEventListener {
 
 int RegisterFreshEngine() {
   static const int registered = [] {
-    ProcessFolders();  // before any test sets one
+    ProcessDefaults();  // before any test sets one
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngineListener);
     return 1;
   }();
