@@ -1,5 +1,6 @@
 // scripts/roads.sh plays every bundled road of content/input/roads.list in its own data folder, a line
-// per road, and the types all of them made; a road that fails makes the whole run fail.
+// per road, and the types all of them made; a road that fails makes the whole run fail. Every road
+// plays twice to one checksum, and at other seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,23 @@
 
 #include "support/RunnerProcess.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROADS_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ROADS_TEST_SANITIZED 1
+#endif
+
 namespace runner_roads_test {
+
+// The sanitizer build plays every road once (the first test): its repeats are the default build's.
+#ifdef ROADS_TEST_SANITIZED
+#define SKIP_REPEATS_UNDER_SANITIZERS() GTEST_SKIP() << "played by the default build"
+#else
+#define SKIP_REPEATS_UNDER_SANITIZERS() static_cast<void>(0)
+#endif
 
 namespace fs = std::filesystem;
 
@@ -43,6 +60,26 @@ std::vector<std::string> ListedRoads() {
   return roads;
 }
 
+const std::regex& RoadLine() {
+  static const std::regex line("road ([a-z-]+): (new game|continued)[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
+                               "checksum ([0-9a-f]{16})\n");
+  return line;
+}
+
+// Each played road's checksum, by road, in the order played.
+std::vector<std::pair<std::string, std::string>> Checksums(const std::string& out) {
+  std::vector<std::pair<std::string, std::string>> played;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), RoadLine()); it != std::sregex_iterator(); ++it)
+    played.emplace_back((*it)[1], (*it)[3]);
+  return played;
+}
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, std::string>>& played) {
+  std::vector<std::string> names;
+  for (const auto& road : played) names.push_back(road.first);
+  return names;
+}
+
 class RunnerRoadsTest : public support::RunnerFolderTest {
  protected:
   RunnerRoadsTest() : RunnerFolderTest("orvane-runner-roads-") {}
@@ -60,12 +97,8 @@ TEST_F(RunnerRoadsTest, EveryBundledRoadPlaysInItsOwnFolderWithALineEachAndTheTy
 
   const Played run = Roads("--runner " + Runner() + " --keep " + (root_ / "kept").string());
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::regex line("road ([a-z-]+): (new game|continued)[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
-                        "checksum [0-9a-f]{16}\n");
-  std::vector<std::string> played;
-  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it)
-    played.push_back((*it)[1]);
-  EXPECT_EQ(played, roads) << run.out;
+  const auto played = Checksums(run.out);
+  EXPECT_EQ(Names(played), roads) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex("\ncomponent types made by the roads: [0-9]+ of [0-9]+ \\([0-9.]+ %; "
                                                     "apart: [0-9]+ base, [0-9]+ unused by the game\\)\n$")))
       << run.out;
@@ -76,6 +109,29 @@ TEST_F(RunnerRoadsTest, EveryBundledRoadPlaysInItsOwnFolderWithALineEachAndTheTy
     EXPECT_TRUE(fs::exists(root_ / "kept" / (road + ".types"))) << road;
   }
 }
+
+TEST_F(RunnerRoadsTest, EveryRoadPlayedTwiceEndsOnOneChecksum) {
+  SKIP_REPEATS_UNDER_SANITIZERS();
+  const Played first = Roads("--runner " + Runner());
+  const Played second = Roads("--runner " + Runner());
+  ASSERT_EQ(first.status, 0) << first.out;
+  ASSERT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(Names(Checksums(first.out)), ListedRoads()) << first.out;
+  EXPECT_EQ(Checksums(first.out), Checksums(second.out)) << first.out << second.out;
+}
+
+// Seeds at which chance went the other way on earlier roads: a lost battle by the last frame (1), the
+// dice game lost (7). Every road still reaches its milestones.
+class RunnerRoadsAtSeedTest : public RunnerRoadsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunnerRoadsAtSeedTest, EveryRoadReachesItsMilestones) {
+  SKIP_REPEATS_UNDER_SANITIZERS();
+  const Played run = Roads("--runner " + Runner() + " --seed " + std::to_string(GetParam()));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(Names(Checksums(run.out)), ListedRoads()) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RunnerRoadsAtSeedTest, ::testing::Values(1, 7));
 
 TEST_F(RunnerRoadsTest, ARoadThatFailsFailsTheRunAndIsNamed) {
   const Played run = Roads("--runner /bin/false");
