@@ -25,11 +25,12 @@
 
 namespace runner_roads_test {
 
-// The sanitizer build plays every road once (the first test): its repeats are the default build's.
+// Under the sanitizers each road's own test plays it; the whole list, again and at other seeds, is
+// the default build's (all of it there takes several times the sanitizer build's road limits).
 #ifdef ROADS_TEST_SANITIZED
-#define SKIP_REPEATS_UNDER_SANITIZERS() GTEST_SKIP() << "played by the default build"
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "played by the default build"
 #else
-#define SKIP_REPEATS_UNDER_SANITIZERS() static_cast<void>(0)
+#define SKIP_UNDER_SANITIZERS() static_cast<void>(0)
 #endif
 
 namespace fs = std::filesystem;
@@ -87,6 +88,7 @@ class RunnerRoadsTest : public support::RunnerFolderTest {
 };
 
 TEST_F(RunnerRoadsTest, EveryBundledRoadPlaysInItsOwnFolderWithALineEachAndTheTypesOfAll) {
+  SKIP_UNDER_SANITIZERS();
   const std::vector<std::string> roads = ListedRoads();
   ASSERT_GE(roads.size(), 5u);
   // Every script of the folder is a listed road.
@@ -111,7 +113,7 @@ TEST_F(RunnerRoadsTest, EveryBundledRoadPlaysInItsOwnFolderWithALineEachAndTheTy
 }
 
 TEST_F(RunnerRoadsTest, EveryRoadPlayedTwiceEndsOnOneChecksum) {
-  SKIP_REPEATS_UNDER_SANITIZERS();
+  SKIP_UNDER_SANITIZERS();
   const Played first = Roads("--runner " + Runner());
   const Played second = Roads("--runner " + Runner());
   ASSERT_EQ(first.status, 0) << first.out;
@@ -125,7 +127,7 @@ TEST_F(RunnerRoadsTest, EveryRoadPlayedTwiceEndsOnOneChecksum) {
 class RunnerRoadsAtSeedTest : public RunnerRoadsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RunnerRoadsAtSeedTest, EveryRoadReachesItsMilestones) {
-  SKIP_REPEATS_UNDER_SANITIZERS();
+  SKIP_UNDER_SANITIZERS();
   const Played run = Roads("--runner " + Runner() + " --seed " + std::to_string(GetParam()));
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(Names(Checksums(run.out)), ListedRoads()) << run.out;
