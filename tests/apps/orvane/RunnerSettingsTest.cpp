@@ -67,14 +67,14 @@ TEST_F(RunnerSettingsTest, TheSystemMenusRowsAndControlsTabChangeSettingsThatARe
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
-TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesTheFrameRateAndSwapsKeys) {
+TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesTheFrameRateSwapsKeysAndItsButtonsReachTheirHandlers) {
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out = RunRunner("--log-level off --input content/input/title-options.txt" + Data() +
                                         " --report-types " + report.string(),
                                     status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "6 of 6 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "8 of 8 listed reached in order")) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   EXPECT_TRUE(support::Has(out, "scene: Title")) << "no game starts";
   EXPECT_TRUE(std::regex_search(out, std::regex("button: Options \"Options\" pressed at frame [0-9]+\n"
@@ -87,11 +87,18 @@ TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesTheFrameRateAndSwapsKeys)
       "Attack <Mouse>/leftButton, StrongAttack <Mouse>/rightButton, Hold <Keyboard>/q, Switch <Keyboard>/tab";
   EXPECT_EQ(SummaryValue(out, "frame rate"), "56");
   EXPECT_EQ(SummaryValue(out, "key bindings"), keys);
+  // Clicked while their rows are not under the cursor: only the buttons' own handlers write them.
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: Off \"Off\" pressed at frame [0-9]+\n"
+                                                "button: Off \"Off\" pressed")))
+      << out;
+  EXPECT_EQ(SummaryValue(out, "effects"), "off, vibration: off");
   const std::string again = Restarted();
   EXPECT_EQ(SummaryValue(again, "frame rate"), "56") << "closing the panel committed it";
   EXPECT_EQ(SummaryValue(again, "key bindings"), keys);
+  EXPECT_EQ(SummaryValue(again, "effects"), "off, vibration: off");
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"PanelOpener", "TabbedMenuCloseListener", "TabbedPanelCursor", "KeyRebindScreen"})
+  for (const char* type : {"PanelOpener", "TabbedMenuCloseListener", "TabbedPanelCursor", "KeyRebindScreen", "EffectsToggleHandler",
+                           "VibrationToggleHandler", "TogglePairColors"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
