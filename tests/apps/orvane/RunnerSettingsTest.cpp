@@ -67,7 +67,7 @@ TEST_F(RunnerSettingsTest, TheSystemMenusRowsAndControlsTabChangeSettingsThatARe
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
-TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesTheFrameRateSwapsKeysAndItsButtonsReachTheirHandlers) {
+TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesSettingsAndItsPanelsCloseOnCancel) {
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out = RunRunner("--log-level off --input content/input/title-options.txt" + Data() +
@@ -92,13 +92,17 @@ TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesTheFrameRateSwapsKeysAndI
                                                 "button: Off \"Off\" pressed")))
       << out;
   EXPECT_EQ(SummaryValue(out, "effects"), "off, vibration: off");
+  // The extra panel blocks the menu's buttons until cancel closes it.
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: Extra \"Credits\" pressed at frame [0-9]+\n"
+                                                "button: Controls \"Controls\" pressed")))
+      << out;
   const std::string again = Restarted();
   EXPECT_EQ(SummaryValue(again, "frame rate"), "56") << "closing the panel committed it";
   EXPECT_EQ(SummaryValue(again, "key bindings"), keys);
   EXPECT_EQ(SummaryValue(again, "effects"), "off, vibration: off");
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"PanelOpener", "TabbedMenuCloseListener", "TabbedPanelCursor", "KeyRebindScreen", "EffectsToggleHandler",
-                           "VibrationToggleHandler", "TogglePairColors"})
+                           "VibrationToggleHandler", "TogglePairColors", "MenuCloseListener"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
