@@ -60,7 +60,8 @@ TEST_F(RunnerRoadsTest, EveryBundledRoadPlaysInItsOwnFolderWithALineEachAndTheTy
 
   const Played run = Roads("--runner " + Runner() + " --keep " + (root_ / "kept").string());
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::regex line("road ([a-z-]+): (new game|continued)[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
+  // A road may stay on the title (the title-options road): no game is started there.
+  const std::regex line("road ([a-z-]+): (new game|continued|no save \\(no game was started\\))[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
                         "checksum [0-9a-f]{16}\n");
   std::vector<std::string> played;
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it)
