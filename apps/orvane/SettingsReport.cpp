@@ -24,6 +24,7 @@ std::vector<std::string> SettingsLines() {
     lines.push_back("volumes: " + Number(model->Channel3Volume) + " " + Number(model->Channel2Volume) + " " +
                     Number(model->Channel6Volume) + " " + Number(model->Channel8Volume) + " " +
                     Number(model->Channel1Volume) + " " + Number(model->Channel9Volume));
+    lines.push_back("extra level: " + Number(model->ExtraLevel));
     lines.push_back("message speed: " +
                     (model->MessageSpeed ? std::to_string(static_cast<int>(model->MessageSpeed->Value())) : "-"));
     lines.push_back("effects: " + OnOff(model->EffectsEnabled) + ", vibration: " + OnOff(model->RumbleEnabled));

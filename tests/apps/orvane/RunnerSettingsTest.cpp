@@ -92,6 +92,8 @@ TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesSettingsAndItsPanelsClose
                                                 "button: Off \"Off\" pressed")))
       << out;
   EXPECT_EQ(SummaryValue(out, "effects"), "off, vibration: off");
+  // Clicked three quarters along the spare slider (0 to 100, 50 by default).
+  EXPECT_EQ(SummaryValue(out, "extra level"), "75");
   // The extra panel blocks the menu's buttons until cancel closes it.
   EXPECT_TRUE(std::regex_search(out, std::regex("button: Extra \"Credits\" pressed at frame [0-9]+\n"
                                                 "button: Controls \"Controls\" pressed")))
@@ -100,9 +102,11 @@ TEST_F(RunnerSettingsTest, TheTitlesOptionsPanelChangesSettingsAndItsPanelsClose
   EXPECT_EQ(SummaryValue(again, "frame rate"), "56") << "closing the panel committed it";
   EXPECT_EQ(SummaryValue(again, "key bindings"), keys);
   EXPECT_EQ(SummaryValue(again, "effects"), "off, vibration: off");
+  EXPECT_EQ(SummaryValue(again, "extra level"), "75");
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"PanelOpener", "TabbedMenuCloseListener", "TabbedPanelCursor", "KeyRebindScreen", "EffectsToggleHandler",
-                           "VibrationToggleHandler", "TogglePairColors", "MenuCloseListener"})
+                           "VibrationToggleHandler", "TogglePairColors", "MenuCloseListener", "SliderSettingHandler",
+                           "SliderValueText"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
