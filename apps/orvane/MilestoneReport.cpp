@@ -37,6 +37,7 @@
 #include "ui/menu/shop/ShopScreen.h"
 #include "ui/menu/system/AnimatedTogglePanel.h"
 #include "ui/menu/system/SystemMenuLauncher.h"
+#include "ui/menu/system/TabbedMenuCloseListener.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -312,8 +313,8 @@ void MilestoneReport::WatchQuestDetail() {
   questDetail_ = std::move(seen);
 }
 
-// The screens shown after the frame: the system menu, the pages of its paged panel and the panels
-// of its tabs. A screen is opened when it shows where it did not after the frame before.
+// The screens shown after the frame: the system menu, the pages of its paged panel, a tabbed menu
+// and the panels of its tabs. A screen is opened when it shows where it did not after the frame before.
 void MilestoneReport::WatchScreens() {
   std::vector<const void*> shown;
   const auto look = [&](const engine::Ref<engine::GameObject>& object) {
@@ -323,6 +324,8 @@ void MilestoneReport::WatchScreens() {
       Reach("screen " + ScreenName(*object) + " opened");
   };
   for (const auto& launcher : engine::Object::FindObjectsOfType<orvane::SystemMenuLauncher>()) look(launcher->MenuInstance);
+  // A tabbed menu of its own (the title's options panel): the object its close listener closes.
+  for (const auto& listener : engine::Object::FindObjectsOfType<orvane::TabbedMenuCloseListener>()) look(listener->MenuObject);
   for (const auto& panel : engine::Object::FindObjectsOfType<orvane::AnimatedTogglePanel>())
     for (const auto& page : panel->Pages) look(page.Root);
   for (const auto& tabs : engine::Object::FindObjectsOfType<orvane::TabbedPanelCursor>())

@@ -33,6 +33,7 @@
 #include "PlayDigest.h"
 #include "RoadReport.h"
 #include "SampleReport.h"
+#include "SettingsReport.h"
 #include "SaveLoadReport.h"
 #include "TypeReport.h"
 #include "addressables/Addressables.h"
@@ -222,6 +223,7 @@ class BootReport {
     std::printf("vertical sync: %s\n", engine::QualitySettings::vSyncCount() > 0 ? "on" : "off");
     std::printf("resolution: %dx%d, %s\n", engine::Screen::width(), engine::Screen::height(),
                 engine::Screen::fullScreen() ? "full screen" : "windowed");
+    for (const std::string& line : runner::SettingsLines()) std::printf("%s\n", line.c_str());
   }
 
  private:

@@ -9,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "task/Task.h"
 #include "inputsys/InputActionAsset.h"
 #include "inputsys/InputActionMap.h"
@@ -74,6 +76,21 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+void KeyRebindScreen::DescribeFields(engine::Fields<KeyRebindScreen>& f) {
+    using S = KeyRebindScreen;
+    f("IdleObjects", &S::IdleObjects)("ListeningObjects", &S::ListeningObjects)("ScreenGlyphs", &S::ScreenGlyphs)(
+        "RowGlyphs", &S::RowGlyphs)("RowButtons", &S::RowButtons)("InputGuard", &S::InputGuard)("Cursor", &S::Cursor)(
+        "TabPanel", &S::TabPanel)("ParentCursor", &S::ParentCursor)("ModeSwitch", &S::ModeSwitch)(
+        "ResetButton", &S::ResetButton)("PromptImage", &S::PromptImage)("PromptGlyph", &S::PromptGlyph);
+}
+
+// A row button's click passes the button itself (its component argument).
+void KeyRebindScreen::RegisterMessages(engine::MessageTable<KeyRebindScreen>& m) {
+    m.Add("SelectRow", &KeyRebindScreen::SelectRowOf)
+        .Add("CancelRebind", &KeyRebindScreen::CancelRebind)
+        .Add("ConfirmReset", &KeyRebindScreen::ConfirmReset);
+}
+
 void KeyRebindScreen::Start() { BuildActionList(); }
 
 void KeyRebindScreen::OnEnable() { Open(); }
@@ -130,6 +147,12 @@ void KeyRebindScreen::SelectRow(int32_t index) {
     button->set_interactable(false);
     Cursor->Select(SelectedRowObject);
     BeginRebind(index);
+}
+
+void KeyRebindScreen::SelectRowOf(const engine::Ref<engine::MonoBehaviour>& button) {
+    for (size_t i = 0; i < RowButtons.size(); ++i)
+        if (button && RowButtons[i] && RowButtons[i].get() == button.get()) return SelectRow(static_cast<int32_t>(i));
+    engine::Debug::LogError(std::string(NotARowLog) + (button ? button->name() : std::string("none")));
 }
 
 void KeyRebindScreen::BeginRebind(int32_t index) {

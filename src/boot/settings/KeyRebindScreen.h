@@ -47,6 +47,7 @@ public:
     static constexpr const char* ResetCancelKey = "KeyRebind_ResetNo";
     // A keyboard binding of the submit action to this path makes the prompt three times as wide.
     static constexpr const char* WidePromptPath = "<Keyboard>/space";
+    static constexpr const char* NotARowLog = "KeyRebindScreen: the click names no row button: ";
 
     std::array<engine::Ref<engine::GameObject>, 2> IdleObjects;
     std::array<engine::Ref<engine::GameObject>, 2> ListeningObjects;
@@ -83,6 +84,9 @@ public:
     void Open();
     void Close();
     void SelectRow(int32_t index);
+    // A row button's click from content: the button names its row (its place in RowButtons); a
+    // component that is no row button is logged and selects nothing.
+    void SelectRowOf(const engine::Ref<engine::MonoBehaviour>& button);
     void BeginRebind(int32_t index);
     void CancelRebind();
     void SetRebindingMode(bool on);
@@ -111,6 +115,9 @@ public:
     engine::Coroutine ApplyPressedControl(inputsys::InputDevice* pressedDevice);
     // At the end of this frame the UI actions go on, at the end of the next the rebinding mode is set.
     engine::Coroutine SwitchRebindModeLater(bool on);
+
+    static void DescribeFields(engine::Fields<KeyRebindScreen>& f);
+    static void RegisterMessages(engine::MessageTable<KeyRebindScreen>& m);
 
 protected:
     void Start() override;

@@ -62,7 +62,8 @@ std::vector<std::string> ListedRoads() {
 }
 
 const std::regex& RoadLine() {
-  static const std::regex line("road ([a-z-]+): (new game|continued)[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
+  // A road may stay on the title (the title-options road): no game is started there.
+  static const std::regex line("road ([a-z-]+): (new game|continued|no save \\(no game was started\\))[^\n]*; frames [0-9]+; [0-9.]+ s; errors logged [0-9]+; "
                                "checksum ([0-9a-f]{16})\n");
   return line;
 }

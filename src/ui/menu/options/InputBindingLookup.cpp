@@ -5,6 +5,7 @@
 #include "input/InputHub.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "inputsys/InputAction.h"
 #include "inputsys/InputControl.h"
 #include "inputsys/Keyboard.h"
@@ -86,6 +87,10 @@ void InputBindingLookup::ShowGlyph(const inputsys::InputControl* key) {
 const inputsys::InputControl* InputBindingLookup::GetKey() {
     const Controls controls = GetPcControls();
     return controls && !controls->empty() ? controls->front() : nullptr;
+}
+
+void InputBindingLookup::DescribeFields(engine::Fields<InputBindingLookup>& f) {
+    f.Base<GlyphImage>()("Kind", &InputBindingLookup::Kind);
 }
 
 }  // namespace orvane

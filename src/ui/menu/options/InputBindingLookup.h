@@ -51,6 +51,8 @@ public:
     // The row's refresh for a device.
     void HandleDevice(inputsys::InputDevice* device) override { ShowControlsFor(device); }
     const inputsys::InputControl* GetKey() override;
+
+    static void DescribeFields(engine::Fields<InputBindingLookup>& f);
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace orvane {
 
@@ -9,6 +10,9 @@ namespace orvane {
 class SliderSettingHandler : public engine::MonoBehaviour {
 public:
     void OnValueChanged(float value);
+
+    // The slider's onValueChanged call from content.
+    static void RegisterMessages(engine::MessageTable<SliderSettingHandler>& m);
 };
 
 }  // namespace orvane

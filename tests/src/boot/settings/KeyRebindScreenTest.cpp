@@ -191,6 +191,21 @@ TEST_F(KeyRebindScreenTest, ARowListensWithTheMenuOffAndIgnoresAnotherSelection)
     EXPECT_EQ(screen->TabPanel->Index(), 1);
 }
 
+// Content wires each row button's click to the screen with the button itself: the button names its
+// row; another component selects nothing and is logged.
+TEST_F(KeyRebindScreenTest, ARowButtonsClickFromContentSelectsItsRow) {
+    const size_t errors = engine::Debug::CountOf(engine::LogType::Error);
+    const Ref<engine::MonoBehaviour> other = screen->ResetButton;
+    EXPECT_TRUE(screen->ReceiveMessage("SelectRow", std::any(other)));
+    EXPECT_FALSE(screen->IsRebinding);
+    EXPECT_EQ(engine::Debug::CountOf(engine::LogType::Error), errors + 1);
+    const Ref<engine::MonoBehaviour> row = screen->RowButtons[4];
+    EXPECT_TRUE(screen->ReceiveMessage("SelectRow", std::any(row)));
+    EXPECT_TRUE(screen->IsRebinding);
+    EXPECT_EQ(screen->RebindIndex, 4);
+    EXPECT_EQ(screen->Cursor->Current(), screen->RowButtons[4]->gameObject());
+}
+
 TEST_F(KeyRebindScreenTest, TwoQuickPressesCaptureOnce) {
     screen->SelectRow(3);
     pad->buttonNorth().Press();
