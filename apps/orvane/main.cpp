@@ -29,6 +29,7 @@
 #include "CharacterPagesReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
+#include "EffectReport.h"
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
@@ -400,6 +401,7 @@ int Run(int argc, char** argv) {
       return milestones.ReachedSince(milestone, since);
     });
   runner::HighlightReport highlights;
+  runner::EffectReport effects;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -458,6 +460,7 @@ int Run(int argc, char** argv) {
     if (pages) pages->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
+    effects.AfterFrame();
     samples.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
