@@ -584,6 +584,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whole lines: the log (stderr, also written by the workers) and the report share one pipe in the tests,
+  // and a block-buffered report could be cut mid-line by a log line.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   const int code = Run(argc, argv);
   // A run can end (a failed or unfinished boot) while file work still runs on the workers, which
   // would then log and write through objects the exit is destroying. So the exit waits for it; work
