@@ -35,6 +35,7 @@
 #include "rendering/effects/VfxBinders.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightOccluder.h"
+#include "ui/info/pages/PreviewModelLoader.h"
 #include "vfx/VisualEffect.h"
 
 namespace runner {
@@ -204,6 +205,23 @@ std::string Graphs() {
   return text;
 }
 
+// Which parts of each preview model its character visuals left shown and hidden (the children of the model).
+std::string Previews() {
+  std::string text;
+  for (const auto& model : engine::GameObject::FindGameObjectsWithTag(orvane::PreviewModelLoader::PreviewTag)) {
+    std::string shown, hidden;
+    engine::Transform* t = model->transformPtr();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+      engine::GameObject* child = t->GetChild(i)->gameObjectPtr();
+      std::string& list = child->activeSelf() ? shown : hidden;
+      list += (list.empty() ? "" : " ") + child->name();
+    }
+    text += (text.empty() ? "" : ", ") + model->name() + " shows " + (shown.empty() ? "nothing" : shown) +
+            (hidden.empty() ? "" : ", hides " + hidden);
+  }
+  return text;
+}
+
 }  // namespace
 
 EffectReport::EffectReport() {
@@ -216,6 +234,7 @@ EffectReport::EffectReport() {
   watches_.push_back({"variants", Variants, {}});
   watches_.push_back({"meshes", Meshes, {}});
   watches_.push_back({"graphs", Graphs, {}});
+  watches_.push_back({"previews", Previews, {}});
 }
 
 void EffectReport::AfterFrame() {
@@ -223,8 +242,8 @@ void EffectReport::AfterFrame() {
     std::string now = w.text();
     if (now == w.last) continue;
     w.last = std::move(now);
-    std::printf("effect: frame %d %s %s\n", engine::Time::frameCount(), w.what.c_str(),
-                w.last.empty() ? "none" : w.last.c_str());
+    // A scene that no longer has anything of the kind (it went) prints nothing.
+    if (!w.last.empty()) std::printf("effect: frame %d %s %s\n", engine::Time::frameCount(), w.what.c_str(), w.last.c_str());
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The runner's effect timeline: a line whenever what one of the scene's effect components shows changes
 // from one frame to the next ("effect: frame 1020 marks 1 (fade 1)"), one watch per kind of component
-// (docs/rendering.md#the-effect-timeline).
+// (docs/rendering.md#the-effect-timeline). A scene without anything of a kind prints nothing for it.
 #include <functional>
 #include <string>
 #include <vector>
