@@ -29,6 +29,7 @@
 #include "CharacterPagesReport.h"
 #include "MapReport.h"
 #include "HighlightReport.h"
+#include "EffectReport.h"
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
@@ -402,6 +403,7 @@ int Run(int argc, char** argv) {
       return milestones.ReachedSince(milestone, since);
     });
   runner::HighlightReport highlights;
+  runner::EffectReport effects;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -460,6 +462,7 @@ int Run(int argc, char** argv) {
     if (pages) pages->AfterFrame();
     milestones.AfterFrame();
     highlights.AfterFrame();
+    effects.AfterFrame();
     samples.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
@@ -583,6 +586,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whole lines: the log (stderr, also written by the workers) and the report share one pipe in the tests,
+  // and a block-buffered report could be cut mid-line by a log line.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   const int code = Run(argc, argv);
   // A run can end (a failed or unfinished boot) while file work still runs on the workers, which
   // would then log and write through objects the exit is destroying. So the exit waits for it; work

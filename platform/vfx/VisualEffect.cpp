@@ -5,7 +5,8 @@
 namespace vfx {
 
 void VisualEffect::SetTexture(const ExposedProperty& property, engine::Texture* texture) {
-  if (auto it = textures_.find(property.id()); it != textures_.end()) it->second = engine::Ref<engine::Texture>(texture);
+  if (!HasTexture(property)) return;
+  textures_[property.id()] = engine::Ref<engine::Texture>(texture);
 }
 
 engine::Texture* VisualEffect::GetTexture(const ExposedProperty& property) const {
@@ -14,7 +15,8 @@ engine::Texture* VisualEffect::GetTexture(const ExposedProperty& property) const
 }
 
 void VisualEffect::SetMesh(const ExposedProperty& property, engine::Mesh* mesh) {
-  if (auto it = meshes_.find(property.id()); it != meshes_.end()) it->second = engine::Ref<engine::Mesh>(mesh);
+  if (!HasMesh(property)) return;
+  meshes_[property.id()] = engine::Ref<engine::Mesh>(mesh);
 }
 
 engine::Mesh* VisualEffect::GetMesh(const ExposedProperty& property) const {

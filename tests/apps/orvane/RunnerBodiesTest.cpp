@@ -44,10 +44,15 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
       << out;
   EXPECT_GT(std::stof(moved[1]), 1.5f) << "the walk took the keeper past the brambles";
   EXPECT_EQ(SummaryValue(out, "active body"), "none") << "the soul steers itself again";
+  // The field's soul glow plays at the body's health (full: 1.2) while the keeper is the player's body, and
+  // stops once the soul steers itself again.
+  const auto glow = out.find(" health particles SoulGlow scale 1.2 playing\n");
+  ASSERT_NE(glow, std::string::npos) << out;
+  EXPECT_NE(out.find(" health particles SoulGlow scale 1.2 stopped\n", glow), std::string::npos) << out;
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"KindBCharacter", "KindBCharacterLink", "SwitchAnchor", "HitAreaTrigger", "EventHiddenObject",
-                           "ChartGatedObject", "ConstantSpinner"}) {
+                           "ChartGatedObject", "ConstantSpinner", "HealthScaledParticle"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }

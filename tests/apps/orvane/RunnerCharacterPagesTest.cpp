@@ -115,8 +115,12 @@ TEST_F(RunnerCharacterPagesTest, ThePagesShowTheSoulAndThenTheTakenBodyAndTheRep
       << "the loader's model of the body's row";
   EXPECT_EQ(Line(body, "meal modifiers"), "meal modifiers rows 0, content height 0, control mark on");
 
+  // The taken body's preview: its character visuals keep the parts of its weapon (kind 1, variant 1) only.
+  EXPECT_NE(out.find(" previews Model shows Mesh ShortBlade HipSheath, hides LongBlade BackSheath\n"), std::string::npos)
+      << out;
+
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"StatusPage", "StatusPanelSet", "StatusGaugePanel", "StatRow", "CharacterStatusScreen",
+  for (const char* type : {"CharacterVisuals", "StatusPage", "StatusPanelSet", "StatusGaugePanel", "StatRow", "CharacterStatusScreen",
                            "BodyPortraitPanel", "GrowthAvailableBadge", "FixedLabelSet", "NormalSkillPage",
                            "NormalSkillView", "SkillListPanel", "SkillRow", "SpecialSkillPage", "SpecialSkillView",
                            "SpecialSkillListPanel", "SpecialSkillRow", "EquipmentPage", "EquipmentView",

@@ -39,11 +39,15 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
   // AddGameValue Money 50 reaches the wallet through the bound game value.
   EXPECT_EQ(SummaryValue(out, "wallet"), "50") << out;
   EXPECT_EQ(SummaryValue(out, "flag counters"), "Opening=1, VillageNotice=1");
+  // The notice's lighting presets switch the village's lighting switch to its second set and back.
+  const auto notice = out.find(" lighting sky NoticeSky, sun NoticeSun, showing NoticeSun\n");
+  ASSERT_NE(notice, std::string::npos) << out;
+  EXPECT_NE(out.find(" lighting sky EveningSky, sun EveningSun, showing EveningSun\n", notice), std::string::npos) << out;
 
   const auto types = support::ReadTypeReport(report);
   // The village authors a zone (an AreaBarrier) and a volume, both from the prefab registry.
   for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig",
-                           "AreaBarrier"})
+                           "AreaBarrier", "LightingSwitcher"})
     EXPECT_EQ(types.count(name) ? types.at(name).second : "", "content") << name;
 }
 

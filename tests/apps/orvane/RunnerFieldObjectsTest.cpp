@@ -39,8 +39,14 @@ TEST_F(RunnerFieldObjectsTest, TheLookoutNamesTheSignOncePerPress) {
   EXPECT_EQ(Count(out, "Target found: a sign"), 1u) << out;
   EXPECT_EQ(Count(out, "Target found: a person") + Count(out, "Target found: a chest"), 0u) << out;
 
+  // By day the village shows variant 1: the night stall goes, the banner's binders write the day entry.
+  EXPECT_TRUE(support::Has(out, " variants variant 1, NightStall hidden, Banner vector 1 (0.25, 0.05) 0.12, Banner texture "
+                                "BannerDay 1"))
+      << out;
+
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"SpaceKeyInput", "ProximityTargetSearch", "TargetLogger"}) {
+  for (const char* type : {"SpaceKeyInput", "ProximityTargetSearch", "TargetLogger", "SceneObjectRegistry",
+                           "VariantObjectToggle", "VectorMaterialBinder", "TextureMaterialBinder"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }

@@ -71,7 +71,10 @@ TEST_F(RunnerRenderingTest, TheBundledPipelineDrawsEachFrameThroughTheGamesRende
 // once the pointer leaves), a second click unselects it; the pointer on the Wanderer draws no hound.
 TEST_F(RunnerRenderingTest, ThePointerOnTheHoundDrawsItsRendererWhileItIsHoveredOrSelected) {
   int status = -1;
-  const std::string out = RunRunner("--log-level off --input content/input/rendering.txt" + Data(), status);
+  const auto report = root_ / "types.txt";
+  const std::string out = RunRunner("--log-level info --input content/input/rendering.txt" + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
   ASSERT_EQ(status, 0) << out;
   ASSERT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
   const HighlightTimeline timeline(out);
@@ -94,6 +97,20 @@ TEST_F(RunnerRenderingTest, ThePointerOnTheHoundDrawsItsRendererWhileItIsHovered
   ASSERT_EQ(added.size(), 1u) << out;
   EXPECT_TRUE(HighlightTimeline::Holds(added, "enm_hound")) << out;
   EXPECT_TRUE(HighlightTimeline::Holds(timeline.At(1650), "chr_wanderer")) << out;
+  // The forest's highlight logger names the object the manager is about to select (the click on the
+  // hound's sprite) and to unselect (the second click).
+  const auto selected = out.find("Mesh is about to be highlighted\n");
+  ASSERT_NE(selected, std::string::npos) << out;
+  EXPECT_NE(out.find("Mesh is about to be unhighlighted\n", selected), std::string::npos) << out;
+  // The hedge's occluder takes up its leaves when it is enabled; its platform tint colours them through the
+  // renderer's property block (this platform takes the default setting).
+  EXPECT_TRUE(support::Has(out, " occluders Hedge (1 renderers)")) << out;
+  EXPECT_TRUE(support::Has(out, " tints Leaves (0.6, 0.85, 0.5, 1)")) << out;
+  const auto types = support::ReadTypeReport(report);
+  for (const char* type : {"HighlightOccluder", "HighlightLogger", "RendererTint"}) {
+    ASSERT_TRUE(types.contains(type)) << type;
+    EXPECT_EQ(types.at(type).second, "content") << type;
+  }
 }
 
 }  // namespace

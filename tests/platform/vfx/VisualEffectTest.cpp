@@ -6,6 +6,7 @@
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture.h"
+#include "engine/serialization/Serialization.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,28 @@ TEST(VisualEffect, OnlyExposedPropertiesCanBeSetAndReadBack) {
     effect->SetTexture(tex, texture.get());
     effect->SetMesh("Shape", mesh.get());
     EXPECT_EQ(effect->GetTexture("Noise"), texture.get());
+    EXPECT_EQ(effect->GetMesh("Shape"), mesh.get());
+    Object::DestroyImmediate(go.get());
+}
+
+// Content names the graph's exposed inputs; names it does not list stay unexposed.
+TEST(VisualEffect, ContentNamesTheExposedInputs) {
+    auto go = GameObject::Create("Graph");
+    auto effect = go->AddComponent<VisualEffect>();
+    ReadContext context("motes.json");
+    Serialization::ReadFields(*effect, Json::parse(R"({"exposedTextures": ["Noise"], "exposedMeshes": ["Shape"]})"),
+                              context);
+    EXPECT_TRUE(context.errors.empty());
+    auto texture = Object::New<Texture2D>(2, 2);
+    auto mesh = Object::New<Mesh>();
+    EXPECT_TRUE(effect->HasTexture("Noise"));
+    EXPECT_FALSE(effect->HasTexture("Shape"));
+    EXPECT_TRUE(effect->HasMesh("Shape"));
+    effect->SetTexture("Noise", texture.get());
+    effect->SetTexture("Shape", texture.get());
+    effect->SetMesh("Shape", mesh.get());
+    EXPECT_EQ(effect->GetTexture("Noise"), texture.get());
+    EXPECT_EQ(effect->GetTexture("Shape"), nullptr);
     EXPECT_EQ(effect->GetMesh("Shape"), mesh.get());
     Object::DestroyImmediate(go.get());
 }
