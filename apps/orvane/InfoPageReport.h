@@ -1,8 +1,8 @@
 #pragma once
 // What the runner tells of the system menu's information pages on their roads
 // (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
-// food codex show, beside the game state they show (the HUD's chart model, the tutorial topics, the
-// eaten foods), so a test can hold one against the other. A line is printed each time its text changes.
+// food and body codices show, beside the game state they show (the HUD's chart model, the tutorial
+// topics, the eaten foods, the bodies taken) and the area panel of the chart page, so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -23,6 +23,8 @@ class InfoPageReport {
   void WatchChart();
   void WatchTutorials();
   void WatchFoodCodex();
+  void WatchBodyCodex();
+  void WatchAreaProgress();
 
   std::map<std::string, std::string> shown_;
 };

@@ -1,6 +1,7 @@
 // The codices road: on the data folder of a whole play-through, the save point's slot loaded, the
 // forest's old stone raises the first milestone flag and clears the game, the level is counted again
-// and the system menu's codices unlock; the food codex shows the food the play-through ate.
+// and the system menu's codices unlock; the body codex shows the bodies the play-through took, the food
+// codex the food it ate.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -27,7 +28,7 @@ class RunnerCodicesTest : public support::RunnerFolderTest {
   RunnerCodicesTest() : RunnerFolderTest("orvane-runner-codices-") {}
 };
 
-TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesAndTheFoodCodexShowsTheEatenFood) {
+TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAndTheEatenFood) {
   int status = -1;
   const std::string play =
       RunRunner(std::string("--log-level off --input content/input/play-through.txt") + Data(), status);
@@ -55,8 +56,39 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesAndTheFoodCodexShowsTheEat
             std::vector<std::string>{"food detail: \"Restores 20 HP\\n---\\n\" \"A common herb that closes small "
                                      "wounds.\" with picture food_fish"});
 
+  // The body codex: the bodies the game state holds (the Wanderer's number 1, the hound's 3) are named;
+  // the tabs are the special group and the kinds 1 to 4.
+  EXPECT_EQ(Lines(out, "body state"), std::vector<std::string>{"body state: taken 1 3"});
+  const std::string tabs =
+      "body codex: tabs \"Companions\", \"People\", \"Beasts\", \"Spirits\", \"Constructs\"; on tab ";
+  EXPECT_EQ(Lines(out, "body codex"),
+            (std::vector<std::string>{tabs + "0", "body codex: tab \"Companions\" rows \"Wanderer\"; selected 0",
+                                      tabs + "0", tabs + "1", "body codex: tab \"People\" rows none; selected 0",
+                                      tabs + "1", tabs + "2",
+                                      "body codex: tab \"Beasts\" rows \"Moss Hound\"; selected 0", tabs + "2",
+                                      "body codex: closed"}))
+      << "cancel on the rows returns to the tab they were opened from";
+  // The Wanderer (kind 1) at 1.5 x its scale, its tall picture fitted into the 300-unit frame; the hound
+  // without a title or pictures of its own; an empty tab and the tab level show their hints.
+  const std::string tabHint = "body detail: empty, hint \"Choose a kind.\"";
+  EXPECT_EQ(Lines(out, "body detail"),
+            (std::vector<std::string>{
+                "body detail: empty, hint \"\"", tabHint,
+                "body detail: \"The Wanderer\" \"A traveller who fell asleep by the forest path.\" portrait "
+                "face_wanderer picture ill_wanderer 150x300 model Model scale 1.5",
+                tabHint, "body detail: empty, hint \"Choose a body.\"", tabHint,
+                "body detail: none \"A hound of the old forest, its coat grown over with moss.\" model Model scale 1",
+                tabHint}));
+
+  // The chart page on the way: in the forest its area panel marks the forest current.
+  EXPECT_EQ(Lines(out, "area panel"),
+            (std::vector<std::string>{
+                "area panel: title \"\", day \"\", rows \"Village_Night\", \"Forest_Night\" current",
+                "area panel: closed"}));
+
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton"}) {
+  for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton", "BodyCodexScreen", "BodyCodexView",
+                           "CodexTabButton"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
