@@ -4,6 +4,8 @@
 // codex the food it ate.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -94,4 +96,38 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   }
 }
 
+// Texts missing from the tables: a copy of the content whose body names and codex texts lack the
+// Wanderer's name and the tab-level hint. The taken Wanderer's row and the hint show the placeholder
+// (not the locked state: its detail still shows).
+TEST_F(RunnerCodicesTest, ACodexOpenedWithMissingTextsShowsThePlaceholder) {
+  int status = -1;
+  const std::string play =
+      RunRunner(std::string("--log-level off --input content/input/play-through.txt") + Data(), status);
+  ASSERT_EQ(status, 0) << play;
+
+  const auto content = root_ / "content";
+  std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+  const auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::trunc) << text;
+  };
+  write(content / "localization/en/CatalogueText.json",
+        R"({"type": "string", "entries": {"20000000001": "Moss Hound"}})");
+  write(content / "localization/en/CodexText.json",
+        R"({"type": "string", "entries": {"SpecialTab": "Companions", "RowHint": "Choose a body."}})");
+
+  const std::string out = RunRunner(
+      std::string("--log-level off --input content/input/codices.txt --content ") + content.string() + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> rows = Lines(out, "body codex");
+  ASSERT_GE(rows.size(), 2u) << out;
+  EXPECT_EQ(rows[1], "body codex: tab \"Companions\" rows \"---\"; selected 0") << "taken, but without a name";
+  const std::vector<std::string> details = Lines(out, "body detail");
+  ASSERT_GE(details.size(), 3u) << out;
+  EXPECT_EQ(details[1], "body detail: empty, hint \"---\"");
+  EXPECT_EQ(details[2],
+            "body detail: \"The Wanderer\" \"A traveller who fell asleep by the forest path.\" portrait "
+            "face_wanderer picture ill_wanderer 150x300 model Model scale 1.5");
+}
+
 }  // namespace runner_codices_test
+
