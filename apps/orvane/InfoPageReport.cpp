@@ -18,7 +18,9 @@
 #include "ui/info/area/AreaProgressPanel.h"
 #include "ui/info/area/AreaProgressRow.h"
 #include "ui/info/area/AreaProgressView.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "ui/info/codex/BodyCodexScreen.h"
+#include "ui/info/widgets/SkillInfoPanel.h"
 #include "ui/info/codex/BodyCodexView.h"
 #include "ui/info/codex/CodexRowButton.h"
 #include "ui/info/codex/FoodCodexScreen.h"
@@ -91,6 +93,7 @@ void InfoPageReport::AfterFrame() {
   WatchFoodCodex();
   WatchBodyCodex();
   WatchAreaProgress();
+  WatchSkillInfo();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -257,6 +260,50 @@ void InfoPageReport::WatchAreaProgress() {
   const auto title = view.title ? view.title->gameObject()->GetComponent<ui::TMP_Text>() : engine::Ref<ui::TMP_Text>();
   Print("area panel", "area panel: title " + Quoted(title) + ", day " + Quoted(view.dayLabel) + ", rows " +
                           (rows.empty() ? std::string("none") : rows));
+}
+
+// The skill information panel's rows shown (each meal-modifier kind with its rate, the dish, the buff)
+// and its control mark, beside the registry's modifiers away from their neutral rates and the dish.
+void InfoPageReport::WatchSkillInfo() {
+  const auto panel = Shown<orvane::SkillInfoPanel>();
+  if (!panel) {
+    if (shown_.count("skill info")) Print("skill info", "skill info: closed");
+    return;
+  }
+  std::string state;
+  if (orvane::CharacterStatusRegistry::HasInstance()) {
+    const auto registry = orvane::CharacterStatusRegistry::Instance();
+    for (std::size_t i = 0; i < registry->MealModifiers.size(); ++i) {
+      const std::int32_t kind = static_cast<std::int32_t>(i) + orvane::CharacterStatusRegistry::FirstMealKind;
+      const float rate = registry->MealModifiers[i].Rate;
+      if (rate != orvane::CharacterStatusRegistry::NeutralMealRate(kind))
+        state += (state.empty() ? "" : ", ") + std::to_string(kind) + "=" + Num(rate);
+    }
+    const auto* meal = registry->FindCurrentFoodData();
+    state = "modifiers " + (state.empty() ? std::string("neutral") : state) + ", dish " +
+            (meal ? std::to_string(meal->DishId) : std::string("none"));
+  } else {
+    state = "no registry";
+  }
+  Print("meal state", "meal state: " + state);
+  const auto rowShown = [](const engine::Ref<ui::TMP_Text>& label) {
+    if (!label) return false;
+    const auto parent = label->transformPtr()->parent();
+    return parent && parent->gameObject()->activeSelf();
+  };
+  std::string rows;
+  for (std::size_t i = 0; i < panel->rateLabels.size() && i < orvane::SkillInfoPanel::LabelKinds.size(); ++i)
+    if (rowShown(panel->rateLabels[i]))
+      rows += (rows.empty() ? "" : ", ") + std::to_string(orvane::SkillInfoPanel::LabelKinds[i]) + " " +
+              Quoted(panel->rateLabels[i]);
+  std::string text = "skill info: rates " + (rows.empty() ? std::string("none") : rows);
+  text += rowShown(panel->mealRateLabel) ? "; dish " + Quoted(panel->mealNameLabel) + " " + Quoted(panel->mealRateLabel)
+                                         : std::string("; no dish");
+  text += rowShown(panel->buffDetailLabel) ? "; buff " + Quoted(panel->buffNameLabel) + " " + Quoted(panel->buffDetailLabel)
+                                           : std::string("; no buff");
+  text += std::string("; control mark ") +
+          (panel->controlIndicator && panel->controlIndicator->activeSelf() ? "on" : "off");
+  Print("skill info", text);
 }
 
 }  // namespace runner

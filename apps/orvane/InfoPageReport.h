@@ -2,7 +2,8 @@
 // What the runner tells of the system menu's information pages on their roads
 // (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
 // food and body codices show, beside the game state they show (the HUD's chart model, the tutorial
-// topics, the eaten foods, the bodies taken) and the area panel of the chart page, so a test can hold one against the other. A line is printed each time its text changes.
+// topics, the eaten foods, the bodies taken) the area panel of the chart page and
+// the status page's skill information panel, so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -25,6 +26,7 @@ class InfoPageReport {
   void WatchFoodCodex();
   void WatchBodyCodex();
   void WatchAreaProgress();
+  void WatchSkillInfo();
 
   std::map<std::string, std::string> shown_;
 };

@@ -82,6 +82,14 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
                 "body detail: none \"A hound of the old forest, its coat grown over with moss.\" model Model scale 1",
                 tabHint}));
 
+  // The status page's skill information panel (the load's slot page, then the menu on the way): the fish
+  // eaten changes no meal modifier and makes no dish, and no buff runs, so every row stays hidden; the
+  // Wanderer is controlled.
+  EXPECT_EQ(Lines(out, "meal state"), std::vector<std::string>{"meal state: modifiers neutral, dish -1"});
+  const std::string neutral = "skill info: rates none; no dish; no buff; control mark on";
+  EXPECT_EQ(Lines(out, "skill info"),
+            (std::vector<std::string>{neutral, "skill info: closed", neutral, "skill info: closed"}));
+
   // The chart page on the way: in the forest its area panel marks the forest current.
   EXPECT_EQ(Lines(out, "area panel"),
             (std::vector<std::string>{
@@ -90,7 +98,7 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton", "BodyCodexScreen", "BodyCodexView",
-                           "CodexTabButton"}) {
+                           "CodexTabButton", "SkillInfoPanel"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
