@@ -21,6 +21,7 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "ui/info/codex/BodyCodexScreen.h"
 #include "ui/info/widgets/SkillInfoPanel.h"
+#include "ui/menu/rows/PlayRecordLabel.h"
 #include "ui/info/codex/BodyCodexView.h"
 #include "ui/info/codex/CodexRowButton.h"
 #include "ui/info/codex/FoodCodexScreen.h"
@@ -94,6 +95,7 @@ void InfoPageReport::AfterFrame() {
   WatchBodyCodex();
   WatchAreaProgress();
   WatchSkillInfo();
+  WatchPlayRecords();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -304,6 +306,23 @@ void InfoPageReport::WatchSkillInfo() {
   text += std::string("; control mark ") +
           (panel->controlIndicator && panel->controlIndicator->activeSelf() ? "on" : "off");
   Print("skill info", text);
+}
+
+// The play-record labels shown (each its kind and text), beside the record's leading food and
+// defeated character.
+void InfoPageReport::WatchPlayRecords() {
+  std::string labels;
+  for (const auto& label : engine::Object::FindObjectsOfType<orvane::PlayRecordLabel>(false))
+    if (label && label->isActiveAndEnabled())
+      labels += (labels.empty() ? "" : ", ") + std::string("kind ") + std::to_string(label->Kind) + " " + Quoted(label->Text);
+  if (labels.empty()) {
+    if (shown_.count("play records")) Print("play records", "play records: closed");
+    return;
+  }
+  const auto& records = orvane::GameState::PlayRecords;
+  Print("record state", "record state: most eaten \"" + records.GetMostEatenFoodName() + "\", most defeated \"" +
+                            records.GetMostDefeatedCharacterName() + "\"");
+  Print("play records", "play records: " + labels);
 }
 
 }  // namespace runner

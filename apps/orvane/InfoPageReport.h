@@ -3,7 +3,7 @@
 // (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
 // food and body codices show, beside the game state they show (the HUD's chart model, the tutorial
 // topics, the eaten foods, the bodies taken) the area panel of the chart page and
-// the status page's skill information panel, so a test can hold one against the other. A line is printed each time its text changes.
+// the status page's skill information panel and play records, so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -27,6 +27,7 @@ class InfoPageReport {
   void WatchBodyCodex();
   void WatchAreaProgress();
   void WatchSkillInfo();
+  void WatchPlayRecords();
 
   std::map<std::string, std::string> shown_;
 };

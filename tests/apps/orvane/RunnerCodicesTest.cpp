@@ -90,6 +90,20 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   EXPECT_EQ(Lines(out, "skill info"),
             (std::vector<std::string>{neutral, "skill info: closed", neutral, "skill info: closed"}));
 
+  // The status page's play records: the leading food, defeated character and item, as the record holds them.
+  const std::vector<std::string> state = Lines(out, "record state");
+  ASSERT_EQ(state.size(), 1u) << out;
+  const std::smatch defeated = [&state] {
+    std::smatch m;
+    std::regex_match(state[0], m, std::regex("record state: most eaten \"Grilled Fish\", most defeated (\"[^\"]+\")"));
+    return m;
+  }();
+  ASSERT_FALSE(defeated.empty()) << state[0];
+  const std::string records =
+      "play records: kind 1 \"Grilled Fish\", kind 2 " + defeated[1].str() + ", kind 0 \"Healing Herb\"";
+  EXPECT_EQ(Lines(out, "play records"),
+            (std::vector<std::string>{records, "play records: closed", records, "play records: closed"}));
+
   // The chart page on the way: in the forest its area panel marks the forest current.
   EXPECT_EQ(Lines(out, "area panel"),
             (std::vector<std::string>{
@@ -98,7 +112,7 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton", "BodyCodexScreen", "BodyCodexView",
-                           "CodexTabButton", "SkillInfoPanel"}) {
+                           "CodexTabButton", "SkillInfoPanel", "PlayRecordLabel"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
