@@ -21,7 +21,10 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "ui/info/codex/BodyCodexScreen.h"
 #include "ui/info/widgets/SkillInfoPanel.h"
+#include "ui/menu/rows/CurrencyCounterDisplay.h"
 #include "ui/menu/rows/PlayRecordLabel.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/ItemService.h"
 #include "ui/info/codex/BodyCodexView.h"
 #include "ui/info/codex/CodexRowButton.h"
 #include "ui/info/codex/FoodCodexScreen.h"
@@ -96,6 +99,7 @@ void InfoPageReport::AfterFrame() {
   WatchAreaProgress();
   WatchSkillInfo();
   WatchPlayRecords();
+  WatchMoneyCounter();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -323,6 +327,24 @@ void InfoPageReport::WatchPlayRecords() {
   Print("record state", "record state: most eaten \"" + records.GetMostEatenFoodName() + "\", most defeated \"" +
                             records.GetMostDefeatedCharacterName() + "\"");
   Print("play records", "play records: " + labels);
+}
+
+// The money counter's digits shown (each its sprite and x, right to left from the units), beside the
+// wallet's balance.
+void InfoPageReport::WatchMoneyCounter() {
+  const auto counter = Shown<orvane::CurrencyCounterDisplay>();
+  if (!counter) {
+    if (shown_.count("money counter")) Print("money counter", "money counter: closed");
+    return;
+  }
+  if (const auto items = orvane::GlobalGameState::Items())
+    Print("wallet", "wallet: " + std::to_string(items->Wallet().Balance()));
+  std::string digits;
+  for (const auto& image : counter->DigitImages)
+    if (image && image->gameObject()->activeSelf())
+      digits += (digits.empty() ? "" : ", ") + (image->sprite() ? image->sprite()->name() : std::string("none")) +
+                " at " + Num(image->rectTransform()->localPosition().x);
+  Print("money counter", "money counter: " + (digits.empty() ? std::string("none") : digits));
 }
 
 }  // namespace runner

@@ -3,7 +3,8 @@
 // (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
 // food and body codices show, beside the game state they show (the HUD's chart model, the tutorial
 // topics, the eaten foods, the bodies taken) the area panel of the chart page and
-// the status page's skill information panel and play records, so a test can hold one against the other. A line is printed each time its text changes.
+// the status page's skill information panel and play records, and the shop's money
+// counter, so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -15,6 +16,8 @@ class InfoPageReport {
   static constexpr const char* ScriptName = "info-pages.txt";
   // The codices road's script, which the report follows too.
   static constexpr const char* CodicesScriptName = "codices.txt";
+  // The shop road's script: the report follows the stall's money counter there.
+  static constexpr const char* ShopScriptName = "shop.txt";
 
   // Looks at the frame just played and prints a line for each change.
   void AfterFrame();
@@ -28,6 +31,7 @@ class InfoPageReport {
   void WatchAreaProgress();
   void WatchSkillInfo();
   void WatchPlayRecords();
+  void WatchMoneyCounter();
 
   std::map<std::string, std::string> shown_;
 };
