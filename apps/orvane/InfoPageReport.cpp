@@ -22,6 +22,7 @@
 #include "ui/info/codex/BodyCodexScreen.h"
 #include "ui/info/widgets/SkillInfoPanel.h"
 #include "ui/menu/rows/CurrencyCounterDisplay.h"
+#include "ui/menu/widgets/FixedTextLabels.h"
 #include "ui/menu/rows/PlayRecordLabel.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ItemService.h"
@@ -100,6 +101,7 @@ void InfoPageReport::AfterFrame() {
   WatchSkillInfo();
   WatchPlayRecords();
   WatchMoneyCounter();
+  WatchFixedLabels();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -345,6 +347,16 @@ void InfoPageReport::WatchMoneyCounter() {
       digits += (digits.empty() ? "" : ", ") + (image->sprite() ? image->sprite()->name() : std::string("none")) +
                 " at " + Num(image->rectTransform()->localPosition().x);
   Print("money counter", "money counter: " + (digits.empty() ? std::string("none") : digits));
+}
+
+// The fixed labels' three texts while they show.
+void InfoPageReport::WatchFixedLabels() {
+  const auto labels = Shown<orvane::FixedTextLabels>();
+  if (!labels) {
+    if (shown_.count("fixed labels")) Print("fixed labels", "fixed labels: closed");
+    return;
+  }
+  Print("fixed labels", "fixed labels: " + Quoted(labels->first) + " " + Quoted(labels->second) + " " + Quoted(labels->third));
 }
 
 }  // namespace runner

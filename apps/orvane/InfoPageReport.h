@@ -3,8 +3,8 @@
 // (content/input/info-pages.txt, codices.txt): what the world chart page, the tutorial index and the
 // food and body codices show, beside the game state they show (the HUD's chart model, the tutorial
 // topics, the eaten foods, the bodies taken) the area panel of the chart page and
-// the status page's skill information panel and play records, and the shop's money
-// counter, so a test can hold one against the other. A line is printed each time its text changes.
+// the status page's skill information panel and play records, the shop's money
+// counter and the system page's fixed labels, so a test can hold one against the other. A line is printed each time its text changes.
 #include <map>
 #include <string>
 
@@ -32,6 +32,7 @@ class InfoPageReport {
   void WatchSkillInfo();
   void WatchPlayRecords();
   void WatchMoneyCounter();
+  void WatchFixedLabels();
 
   std::map<std::string, std::string> shown_;
 };

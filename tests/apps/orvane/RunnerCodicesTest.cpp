@@ -104,6 +104,13 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   EXPECT_EQ(Lines(out, "play records"),
             (std::vector<std::string>{records, "play records: closed", records, "play records: closed"}));
 
+  // The system page, on the way to the load tab: its fixed labels are written when they start (a frame
+  // after the page shows).
+  EXPECT_EQ(Lines(out, "fixed labels"),
+            (std::vector<std::string>{"fixed labels: \"\" \"\" \"\"",
+                                      "fixed labels: \"ORVANE\" \"Ver. 1.0.0\" \"(C) Orvane Project\"",
+                                      "fixed labels: closed"}));
+
   // The chart page on the way: in the forest its area panel marks the forest current.
   EXPECT_EQ(Lines(out, "area panel"),
             (std::vector<std::string>{
@@ -112,7 +119,7 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton", "BodyCodexScreen", "BodyCodexView",
-                           "CodexTabButton", "SkillInfoPanel", "PlayRecordLabel"}) {
+                           "CodexTabButton", "SkillInfoPanel", "PlayRecordLabel", "FixedTextLabels"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
