@@ -496,6 +496,7 @@ TEST_F(ShopScreensTest, TheBundledWindowListsTheShopSellsThroughItsDialogAndClos
 TEST(ShopBundledContent, BothShopsShowEachRowsNameAndPictureAndCloseQuietly) {
     const auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
+    engine::MediaAssets::RegisterKinds();  // the window's digit sprites
     localization::LocalizationSettings::SetContentFolder(std::string(ORVANE_TEST_CONTENT) + "/localization");
     localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
     StringTableCache::ReleaseAll();
