@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/state/GameState.h"
 #include "ui/hud/chart/HudChartHolder.h"
@@ -14,6 +15,18 @@
 #include "ui/info/chart/ChartNode.h"
 #include "ui/info/chart/ChartScreen.h"
 #include "ui/info/chart/ChartView.h"
+#include "ui/info/area/AreaProgressPanel.h"
+#include "ui/info/area/AreaProgressRow.h"
+#include "ui/info/area/AreaProgressView.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "ui/info/codex/BodyCodexScreen.h"
+#include "ui/info/widgets/SkillInfoPanel.h"
+#include "ui/menu/rows/CurrencyCounterDisplay.h"
+#include "ui/menu/widgets/FixedTextLabels.h"
+#include "ui/menu/rows/PlayRecordLabel.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "gameplay/ItemService.h"
+#include "ui/info/codex/BodyCodexView.h"
 #include "ui/info/codex/CodexRowButton.h"
 #include "ui/info/codex/FoodCodexScreen.h"
 #include "ui/info/codex/FoodCodexView.h"
@@ -57,6 +70,12 @@ std::string Quoted(const engine::Ref<ui::TMP_Text>& label) {
   return text + "\"";
 }
 
+std::string Num(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 template <class T>
 engine::Ref<T> Shown() {
   for (const engine::Ref<T>& c : engine::Object::FindObjectsOfType<T>(false))
@@ -77,6 +96,12 @@ void InfoPageReport::AfterFrame() {
   WatchChart();
   WatchTutorials();
   WatchFoodCodex();
+  WatchBodyCodex();
+  WatchAreaProgress();
+  WatchSkillInfo();
+  WatchPlayRecords();
+  WatchMoneyCounter();
+  WatchFixedLabels();
 }
 
 // The chart page beside the HUD's model: each unit's state and the route, then each node's state,
@@ -171,6 +196,167 @@ void InfoPageReport::WatchFoodCodex() {
   else if (view.NotObtainedPanel && view.NotObtainedPanel->activeSelf())
     detail = "not obtained";
   Print("food detail", "food detail: " + detail);
+}
+
+// The body codex's tabs or the rows of the tab chosen (a locked body shows the placeholder), the row
+// selected and its detail, beside the body numbers the game state holds as taken.
+void InfoPageReport::WatchBodyCodex() {
+  const auto screen = Shown<orvane::BodyCodexScreen>();
+  if (!screen || !screen->View) {
+    if (shown_.count("body codex")) Print("body codex", "body codex: closed");
+    return;
+  }
+  std::string taken;
+  for (const std::int32_t id : orvane::GameState::BodyIdListB) taken += (taken.empty() ? "" : " ") + std::to_string(id);
+  Print("body state", "body state: taken " + (taken.empty() ? std::string("none") : taken));
+  const auto& view = *screen->View;
+  const auto shownList = [](const engine::Ref<ui::ScrollRect>& list) { return list && list->gameObject()->activeSelf(); };
+  if (shownList(view.RowScrollView)) {
+    std::string rows;
+    for (const auto& row : view.RowButtons)
+      if (row && row->gameObject()->activeSelf())
+        rows += (rows.empty() ? "" : ", ") + Quoted(row->Label) + (row->Flag ? "" : " locked");
+    Print("body codex", "body codex: tab " + Quoted(view.TabTitle) + " rows " +
+                            (rows.empty() ? std::string("none") : rows) + "; selected " +
+                            std::to_string(view.SelectedRow.Value()));
+  } else {
+    std::string tabs;
+    for (const auto& tab : view.TabButtons)
+      if (tab) tabs += (tabs.empty() ? "" : ", ") + Quoted(tab->Label);
+    Print("body codex", "body codex: tabs " + tabs + "; on tab " + std::to_string(view.TabCursor ? view.TabCursor->CurrentIndex() : -1));
+  }
+  const auto enabledText = [](const engine::Ref<ui::TMP_Text>& label) {
+    return label && label->enabled() ? Quoted(label) : std::string("none");
+  };
+  std::string detail = "empty, hint " + enabledText(view.HintText);
+  if (view.DetailRoot && view.DetailRoot->activeSelf()) {
+    detail = enabledText(view.BodyTitle) + " " + enabledText(view.Description);
+    if (view.LocalizedImage && view.LocalizedImage->enabled() && view.LocalizedImage->sprite())
+      detail += " portrait " + view.LocalizedImage->sprite()->name();
+    if (view.BodyImage && view.BodyImage->enabled() && view.BodyImage->sprite()) {
+      const auto size = view.BodyImage->rectTransform()->sizeDelta();
+      detail += " picture " + view.BodyImage->sprite()->name() + " " + Num(size.x) + "x" +
+                Num(size.y);
+    }
+    if (view.ModelHolder && view.ModelHolder->childCount() > 0) {
+      const auto model = view.ModelHolder->GetChild(0);
+      const auto scale = model->localScale();
+      detail += " model " + model->gameObject()->name() + " scale " + Num(scale.x);
+    }
+  }
+  Print("body detail", "body detail: " + detail);
+}
+
+// The area panel's title, day label and rows (the current area and the areas with something still
+// available marked), beside the active scene, the half-day counter and the objective text.
+void InfoPageReport::WatchAreaProgress() {
+  const auto panel = Shown<orvane::AreaProgressPanel>();
+  if (!panel || !panel->view) {
+    if (shown_.count("area panel")) Print("area panel", "area panel: closed");
+    return;
+  }
+  Print("area state", "area state: scene " + engine::SceneManager::GetActiveScene().name() + ", half-day " +
+                          std::to_string(orvane::GameState::PhaseCount) + ", objective \"" +
+                          orvane::GameState::ObjectiveText.Value() + "\"");
+  const auto& view = *panel->view;
+  const auto markShown = [](const engine::Ref<engine::Component>& mark) { return mark && mark->gameObject()->activeSelf(); };
+  std::string rows;
+  for (const auto& row : view.rows)
+    if (row && row->gameObject()->activeSelf())
+      rows += (rows.empty() ? "" : ", ") + Quoted(row->label) + (markShown(row->currentMark) ? " current" : "") +
+              (markShown(row->availableMark) ? " available" : "");
+  const auto title = view.title ? view.title->gameObject()->GetComponent<ui::TMP_Text>() : engine::Ref<ui::TMP_Text>();
+  Print("area panel", "area panel: title " + Quoted(title) + ", day " + Quoted(view.dayLabel) + ", rows " +
+                          (rows.empty() ? std::string("none") : rows));
+}
+
+// The skill information panel's rows shown (each meal-modifier kind with its rate, the dish, the buff)
+// and its control mark, beside the registry's modifiers away from their neutral rates and the dish.
+void InfoPageReport::WatchSkillInfo() {
+  const auto panel = Shown<orvane::SkillInfoPanel>();
+  if (!panel) {
+    if (shown_.count("skill info")) Print("skill info", "skill info: closed");
+    return;
+  }
+  std::string state;
+  if (orvane::CharacterStatusRegistry::HasInstance()) {
+    const auto registry = orvane::CharacterStatusRegistry::Instance();
+    for (std::size_t i = 0; i < registry->MealModifiers.size(); ++i) {
+      const std::int32_t kind = static_cast<std::int32_t>(i) + orvane::CharacterStatusRegistry::FirstMealKind;
+      const float rate = registry->MealModifiers[i].Rate;
+      if (rate != orvane::CharacterStatusRegistry::NeutralMealRate(kind))
+        state += (state.empty() ? "" : ", ") + std::to_string(kind) + "=" + Num(rate);
+    }
+    const auto* meal = registry->FindCurrentFoodData();
+    state = "modifiers " + (state.empty() ? std::string("neutral") : state) + ", dish " +
+            (meal ? std::to_string(meal->DishId) : std::string("none"));
+  } else {
+    state = "no registry";
+  }
+  Print("meal state", "meal state: " + state);
+  const auto rowShown = [](const engine::Ref<ui::TMP_Text>& label) {
+    if (!label) return false;
+    const auto parent = label->transformPtr()->parent();
+    return parent && parent->gameObject()->activeSelf();
+  };
+  std::string rows;
+  for (std::size_t i = 0; i < panel->rateLabels.size() && i < orvane::SkillInfoPanel::LabelKinds.size(); ++i)
+    if (rowShown(panel->rateLabels[i]))
+      rows += (rows.empty() ? "" : ", ") + std::to_string(orvane::SkillInfoPanel::LabelKinds[i]) + " " +
+              Quoted(panel->rateLabels[i]);
+  std::string text = "skill info: rates " + (rows.empty() ? std::string("none") : rows);
+  text += rowShown(panel->mealRateLabel) ? "; dish " + Quoted(panel->mealNameLabel) + " " + Quoted(panel->mealRateLabel)
+                                         : std::string("; no dish");
+  text += rowShown(panel->buffDetailLabel) ? "; buff " + Quoted(panel->buffNameLabel) + " " + Quoted(panel->buffDetailLabel)
+                                           : std::string("; no buff");
+  text += std::string("; control mark ") +
+          (panel->controlIndicator && panel->controlIndicator->activeSelf() ? "on" : "off");
+  Print("skill info", text);
+}
+
+// The play-record labels shown (each its kind and text), beside the record's leading food and
+// defeated character.
+void InfoPageReport::WatchPlayRecords() {
+  std::string labels;
+  for (const auto& label : engine::Object::FindObjectsOfType<orvane::PlayRecordLabel>(false))
+    if (label && label->isActiveAndEnabled())
+      labels += (labels.empty() ? "" : ", ") + std::string("kind ") + std::to_string(label->Kind) + " " + Quoted(label->Text);
+  if (labels.empty()) {
+    if (shown_.count("play records")) Print("play records", "play records: closed");
+    return;
+  }
+  const auto& records = orvane::GameState::PlayRecords;
+  Print("record state", "record state: most eaten \"" + records.GetMostEatenFoodName() + "\", most defeated \"" +
+                            records.GetMostDefeatedCharacterName() + "\"");
+  Print("play records", "play records: " + labels);
+}
+
+// The money counter's digits shown (each its sprite and x, right to left from the units), beside the
+// wallet's balance.
+void InfoPageReport::WatchMoneyCounter() {
+  const auto counter = Shown<orvane::CurrencyCounterDisplay>();
+  if (!counter) {
+    if (shown_.count("money counter")) Print("money counter", "money counter: closed");
+    return;
+  }
+  if (const auto items = orvane::GlobalGameState::Items())
+    Print("wallet", "wallet: " + std::to_string(items->Wallet().Balance()));
+  std::string digits;
+  for (const auto& image : counter->DigitImages)
+    if (image && image->gameObject()->activeSelf())
+      digits += (digits.empty() ? "" : ", ") + (image->sprite() ? image->sprite()->name() : std::string("none")) +
+                " at " + Num(image->rectTransform()->localPosition().x);
+  Print("money counter", "money counter: " + (digits.empty() ? std::string("none") : digits));
+}
+
+// The fixed labels' three texts while they show.
+void InfoPageReport::WatchFixedLabels() {
+  const auto labels = Shown<orvane::FixedTextLabels>();
+  if (!labels) {
+    if (shown_.count("fixed labels")) Print("fixed labels", "fixed labels: closed");
+    return;
+  }
+  Print("fixed labels", "fixed labels: " + Quoted(labels->first) + " " + Quoted(labels->second) + " " + Quoted(labels->third));
 }
 
 }  // namespace runner

@@ -361,7 +361,8 @@ int Run(int argc, char** argv) {
     hud = std::make_unique<runner::HudReport>();
   std::unique_ptr<runner::InfoPageReport> infoPages;
   if (inputScript && (fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName ||
-                      fs::path(opt.input).filename() == runner::InfoPageReport::CodicesScriptName))
+                      fs::path(opt.input).filename() == runner::InfoPageReport::CodicesScriptName ||
+                      fs::path(opt.input).filename() == runner::InfoPageReport::ShopScriptName))
     infoPages = std::make_unique<runner::InfoPageReport>();
   // The character pages' road tells what they show beside the game state.
   std::unique_ptr<runner::CharacterPagesReport> pages;

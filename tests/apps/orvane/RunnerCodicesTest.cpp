@@ -1,8 +1,11 @@
 // The codices road: on the data folder of a whole play-through, the save point's slot loaded, the
 // forest's old stone raises the first milestone flag and clears the game, the level is counted again
-// and the system menu's codices unlock; the food codex shows the food the play-through ate.
+// and the system menu's codices unlock; the body codex shows the bodies the play-through took, the food
+// codex the food it ate.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ class RunnerCodicesTest : public support::RunnerFolderTest {
   RunnerCodicesTest() : RunnerFolderTest("orvane-runner-codices-") {}
 };
 
-TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesAndTheFoodCodexShowsTheEatenFood) {
+TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAndTheEatenFood) {
   int status = -1;
   const std::string play =
       RunRunner(std::string("--log-level off --input content/input/play-through.txt") + Data(), status);
@@ -55,11 +58,105 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesAndTheFoodCodexShowsTheEat
             std::vector<std::string>{"food detail: \"Restores 20 HP\\n---\\n\" \"A common herb that closes small "
                                      "wounds.\" with picture food_fish"});
 
+  // The body codex: the bodies the game state holds (the Wanderer's number 1, the hound's 3) are named;
+  // the tabs are the special group and the kinds 1 to 4.
+  EXPECT_EQ(Lines(out, "body state"), std::vector<std::string>{"body state: taken 1 3"});
+  const std::string tabs =
+      "body codex: tabs \"Companions\", \"People\", \"Beasts\", \"Spirits\", \"Constructs\"; on tab ";
+  EXPECT_EQ(Lines(out, "body codex"),
+            (std::vector<std::string>{tabs + "0", "body codex: tab \"Companions\" rows \"Wanderer\"; selected 0",
+                                      tabs + "0", tabs + "1", "body codex: tab \"People\" rows none; selected 0",
+                                      tabs + "1", tabs + "2",
+                                      "body codex: tab \"Beasts\" rows \"Moss Hound\"; selected 0", tabs + "2",
+                                      "body codex: closed"}))
+      << "cancel on the rows returns to the tab they were opened from";
+  // The Wanderer (kind 1) at 1.5 x its scale, its tall picture fitted into the 300-unit frame; the hound
+  // without a title or pictures of its own; an empty tab and the tab level show their hints.
+  const std::string tabHint = "body detail: empty, hint \"Choose a kind.\"";
+  EXPECT_EQ(Lines(out, "body detail"),
+            (std::vector<std::string>{
+                "body detail: empty, hint \"\"", tabHint,
+                "body detail: \"The Wanderer\" \"A traveller who fell asleep by the forest path.\" portrait "
+                "face_wanderer picture ill_wanderer 150x300 model Model scale 1.5",
+                tabHint, "body detail: empty, hint \"Choose a body.\"", tabHint,
+                "body detail: none \"A hound of the old forest, its coat grown over with moss.\" model Model scale 1",
+                tabHint}));
+
+  // The status page's skill information panel (the load's slot page, then the menu on the way): the fish
+  // eaten changes no meal modifier and makes no dish, and no buff runs, so every row stays hidden; the
+  // Wanderer is controlled.
+  EXPECT_EQ(Lines(out, "meal state"), std::vector<std::string>{"meal state: modifiers neutral, dish -1"});
+  const std::string neutral = "skill info: rates none; no dish; no buff; control mark on";
+  EXPECT_EQ(Lines(out, "skill info"),
+            (std::vector<std::string>{neutral, "skill info: closed", neutral, "skill info: closed"}));
+
+  // The status page's play records: the leading food, defeated character and item, as the record holds them.
+  const std::vector<std::string> state = Lines(out, "record state");
+  ASSERT_EQ(state.size(), 1u) << out;
+  const std::smatch defeated = [&state] {
+    std::smatch m;
+    std::regex_match(state[0], m, std::regex("record state: most eaten \"Grilled Fish\", most defeated (\"[^\"]+\")"));
+    return m;
+  }();
+  ASSERT_FALSE(defeated.empty()) << state[0];
+  const std::string records =
+      "play records: kind 1 \"Grilled Fish\", kind 2 " + defeated[1].str() + ", kind 0 \"Healing Herb\"";
+  EXPECT_EQ(Lines(out, "play records"),
+            (std::vector<std::string>{records, "play records: closed", records, "play records: closed"}));
+
+  // The system page, on the way to the load tab: its fixed labels are written when they start (a frame
+  // after the page shows).
+  EXPECT_EQ(Lines(out, "fixed labels"),
+            (std::vector<std::string>{"fixed labels: \"\" \"\" \"\"",
+                                      "fixed labels: \"ORVANE\" \"Ver. 1.0.0\" \"(C) Orvane Project\"",
+                                      "fixed labels: closed"}));
+
+  // The chart page on the way: in the forest its area panel marks the forest current.
+  EXPECT_EQ(Lines(out, "area panel"),
+            (std::vector<std::string>{
+                "area panel: title \"\", day \"\", rows \"Village_Night\", \"Forest_Night\" current",
+                "area panel: closed"}));
+
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton"}) {
+  for (const char* type : {"FoodCodexScreen", "FoodCodexView", "CodexRowButton", "BodyCodexScreen", "BodyCodexView",
+                           "CodexTabButton", "SkillInfoPanel", "PlayRecordLabel", "FixedTextLabels"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
 }
 
+// Texts missing from the tables: a copy of the content whose body names and codex texts lack the
+// Wanderer's name and the tab-level hint. The taken Wanderer's row and the hint show the placeholder
+// (not the locked state: its detail still shows).
+TEST_F(RunnerCodicesTest, ACodexOpenedWithMissingTextsShowsThePlaceholder) {
+  int status = -1;
+  const std::string play =
+      RunRunner(std::string("--log-level off --input content/input/play-through.txt") + Data(), status);
+  ASSERT_EQ(status, 0) << play;
+
+  const auto content = root_ / "content";
+  std::filesystem::copy("content", content, std::filesystem::copy_options::recursive);
+  const auto write = [](const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::trunc) << text;
+  };
+  write(content / "localization/en/CatalogueText.json",
+        R"({"type": "string", "entries": {"20000000001": "Moss Hound"}})");
+  write(content / "localization/en/CodexText.json",
+        R"({"type": "string", "entries": {"SpecialTab": "Companions", "RowHint": "Choose a body."}})");
+
+  const std::string out = RunRunner(
+      std::string("--log-level off --input content/input/codices.txt --content ") + content.string() + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> rows = Lines(out, "body codex");
+  ASSERT_GE(rows.size(), 2u) << out;
+  EXPECT_EQ(rows[1], "body codex: tab \"Companions\" rows \"---\"; selected 0") << "taken, but without a name";
+  const std::vector<std::string> details = Lines(out, "body detail");
+  ASSERT_GE(details.size(), 3u) << out;
+  EXPECT_EQ(details[1], "body detail: empty, hint \"---\"");
+  EXPECT_EQ(details[2],
+            "body detail: \"The Wanderer\" \"A traveller who fell asleep by the forest path.\" portrait "
+            "face_wanderer picture ill_wanderer 150x300 model Model scale 1.5");
+}
+
 }  // namespace runner_codices_test
+

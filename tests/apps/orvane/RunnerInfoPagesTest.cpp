@@ -75,8 +75,17 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
                                 "tutorial book: group 1, page 2 of 2 \"Moving\" \"Hold the run button to run.\""}))
       << "a locked topic hides the book; submit turns its page";
 
+  // The chart page's area panel: the two areas under the night's scene names, the village current; no
+  // half-day counted yet (the day label stays empty) and no title in the objective text.
+  EXPECT_EQ(Lines(out, "area state"),
+            std::vector<std::string>{"area state: scene Village_Night, half-day 0, objective \"\""});
+  EXPECT_EQ(Lines(out, "area panel"),
+            (std::vector<std::string>{
+                "area panel: title \"\", day \"\", rows \"Village_Night\" current, \"Forest_Night\"",
+                "area panel: closed"}));
+
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"HudChartHolder", "ChartScreen", "ChartCursor", "ChartLayoutToggle", "ChartScroller",
+  for (const char* type : {"AreaProgressPanel", "AreaProgressView", "AreaProgressRow", "HudChartHolder", "ChartScreen", "ChartCursor", "ChartLayoutToggle", "ChartScroller",
                            "ChartView", "ChartNode", "CaptionBlock", "TutorialPages", "TutorialIndexList",
                            "TutorialListPages", "TutorialPageLayoutView", "TextHolder", "PageNavigator"}) {
     ASSERT_TRUE(types.count(type)) << type;

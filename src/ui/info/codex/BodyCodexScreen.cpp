@@ -2,6 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "presentation/assets/AssetManager.h"
+#include "presentation/focus/SelectableNavigation.h"
 #include "presentation/sound/SoundHelper.h"
 #include "ui/menu/catalogue/CommonText.h"
 
@@ -83,6 +84,18 @@ void BodyCodexScreen::OnRow(int32_t rowIndex) {
 
 engine::Ref<engine::Sprite> BodyCodexScreen::LoadLocalizedImage(std::string_view name) {
     return localizedImage_.Load(AssetAddress::LocalizedImage(name, 0));
+}
+
+void BodyCodexScreen::OnEnable() {
+    if (!View) return;
+    Open();
+    ResetView();
+}
+
+void BodyCodexScreen::OnDisable() {
+    // Hidden at the row level (the carousel stepped on): the navigation's auto-select comes back.
+    if (View && View->RowsVisible.Value()) SelectableNavigation::Instance()->SetFlag(true);
+    Close();
 }
 
 void BodyCodexScreen::Close() {

@@ -47,6 +47,9 @@ public:
     static void DescribeFields(engine::Fields<BodyCodexScreen>& f);
 
 protected:
+    // The page shown opens the codex at its tabs; the page hidden closes it.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override { Release(); }
 
 private:

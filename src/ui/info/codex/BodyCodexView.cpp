@@ -100,12 +100,11 @@ void BodyCodexView::RefreshRowNavigation(const std::vector<BodyData>& rows) {
 
 void BodyCodexView::ReturnToTabs() {
     SelectableNavigation::Instance()->SetFlag(true);
+    // The default item first: a cursor on the tab list's own object binds again as the list shows.
+    if (TabCursor && CurrentTab >= 0 && CurrentTab < static_cast<int32_t>(TabButtons.size()))
+        TabCursor->SetDefaultItem(TabButtons[static_cast<size_t>(CurrentTab)]->gameObject());
     SetShown(TabScrollView, true);
-    if (TabCursor) {
-        TabCursor->set_enabled(true);
-        if (CurrentTab >= 0 && CurrentTab < static_cast<int32_t>(TabButtons.size()))
-            TabCursor->SetDefaultItem(TabButtons[static_cast<size_t>(CurrentTab)]->gameObject());
-    }
+    if (TabCursor) TabCursor->set_enabled(true);
     ShowEmptyDetail();
     RowCursor->SetOnClosed(nullptr);
 }

@@ -156,7 +156,8 @@ void ScrollListCursor::HideChildrenShowCursor() {
 }
 
 void ScrollListCursor::DescribeFields(engine::Fields<ScrollListCursor>& f) {
-    f.Base<MenuCursorBase>()("ScrollView", &ScrollListCursor::ScrollView)("Layout", &ScrollListCursor::Layout);
+    f.Base<MenuCursorBase>()("ScrollView", &ScrollListCursor::ScrollView)("Layout", &ScrollListCursor::Layout)(
+        "ParentListener", &ScrollListCursor::ParentListener);
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
+#include "presentation/focus/SelectableNavigation.h"
 #include "ui/info/codex/BodyCodexModel.h"
 #include "ui/info/codex/BodyCodexScreen.h"
 #include "ui/info/codex/BodyCodexView.h"
@@ -32,6 +33,7 @@ using orvane::BodyData;
 using orvane::CodexRowButton;
 using orvane::CodexTabButton;
 using orvane::GameState;
+using orvane::SelectableNavigation;
 
 const std::string Placeholder(orvane::MenuTextKeys::MissingTextFallback);
 
@@ -331,6 +333,8 @@ TEST_F(BodyCodexTest, CancelReturnsToTheTabsAndCloseLetsGoOfThePictures) {
     EXPECT_FALSE(page.rows.Shown());
     EXPECT_FALSE(page.DetailShown());
     EXPECT_EQ(page.view->TabCursor->DefaultItem, page.view->TabButtons[1]->gameObject());
+    EXPECT_EQ(page.view->TabCursor->Current(), page.view->TabButtons[1]->gameObject())
+        << "the cursor on the tab list's own object comes back on the tab the rows came from";
     EXPECT_FALSE(page.view->RowCursor->OnClosed());
     EXPECT_TRUE(page.view->RowsVisible.Value() == false);
 
@@ -346,6 +350,31 @@ TEST_F(BodyCodexTest, CancelReturnsToTheTabsAndCloseLetsGoOfThePictures) {
     page.view->TabButtons[1]->Button->onClick().Invoke();
     EXPECT_TRUE(page.rows.Shown()) << "rebound, the tabs work again";
     Player::Step(2);
+}
+
+TEST_F(BodyCodexTest, ShownTheScreenOpensAtTheTabsAndHiddenAtTheRowsItGivesTheFocusItsAutoSelectBack) {
+    Install();
+    GiveStatus(13, true, false);
+    BodyPage page;
+    EXPECT_TRUE(page.view->TabButtons.empty()) << "added without a view, it opened nothing";
+    page.screen->gameObject()->SetActive(false);
+    page.screen->gameObject()->SetActive(true);
+    ASSERT_FALSE(page.view->TabButtons.empty());
+    EXPECT_TRUE(page.tabs.Shown());
+    EXPECT_FALSE(page.rows.Shown());
+    EXPECT_TRUE(page.view->TabCallback);
+
+    page.ClickTab(1);
+    ASSERT_TRUE(page.rows.Shown());
+    EXPECT_FALSE(SelectableNavigation::Instance()->AutoSelect());
+    page.screen->gameObject()->SetActive(false);
+    EXPECT_TRUE(SelectableNavigation::Instance()->AutoSelect());
+    EXPECT_FALSE(page.view->TabCallback) << "hidden, the screen is closed";
+
+    page.screen->gameObject()->SetActive(true);
+    EXPECT_TRUE(page.tabs.Shown()) << "shown again, it starts at the tabs";
+    EXPECT_FALSE(page.rows.Shown());
+    EXPECT_EQ(page.view->CurrentTab, 0);
 }
 
 }  // namespace body_codex_test

@@ -35,6 +35,7 @@
 
 #include "addressables/Addressables.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/MediaAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ScriptableObject.h"
 #include "localization/LocalizationSettings.h"
@@ -103,6 +104,7 @@ protected:
                           t10::Table<FoodShopData>(dir, foodStock), t10::Table<FoodData>(dir, foods),
                           t10::Table<ItemEffectData>(dir, effects), t10::Table<BodyData>(dir, {body})});
         ASSERT_TRUE(host);
+        engine::MediaAssets::RegisterKinds();  // the window's digit sprites, as the boot registers them
         Application::SetDataPath(ORVANE_TEST_CONTENT);
         localization::LocalizationSettings::SetContentFolder(std::string(ORVANE_TEST_CONTENT) + "/localization");
         localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
@@ -494,6 +496,7 @@ TEST_F(ShopScreensTest, TheBundledWindowListsTheShopSellsThroughItsDialogAndClos
 TEST(ShopBundledContent, BothShopsShowEachRowsNameAndPictureAndCloseQuietly) {
     const auto host = mdtest::BundledHost();
     ASSERT_TRUE(host);
+    engine::MediaAssets::RegisterKinds();  // the window's digit sprites
     localization::LocalizationSettings::SetContentFolder(std::string(ORVANE_TEST_CONTENT) + "/localization");
     localization::LocalizationSettings::InitializationOperation().WaitForCompletion();
     StringTableCache::ReleaseAll();
