@@ -1,5 +1,6 @@
 #include "SampleReport.h"
 #include "ReportText.h"
+#include "SampleKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +84,7 @@
 namespace runner {
 namespace {
 
-// The sample types the report follows, with what each one shows: a detail printed at the end and a
-// state whose changes are noted frame by frame (empty: none).
-struct Kind {
-  std::string_view type;
-  std::function<std::string(engine::MonoBehaviour&)> detail;
-  std::function<std::string(engine::MonoBehaviour&)> state;
-};
+using Kind = SampleKind;
 
 // A flash running on the effect, named by its start time.
 std::string Flashes(const orvane::HighlightEffect* effect) {
@@ -529,8 +524,9 @@ const std::vector<Kind>& Kinds() {
 }
 
 const Kind* KindOf(std::string_view type) {
-  for (const Kind& k : Kinds())
-    if (k.type == type) return &k;
+  for (const auto* kinds : {&Kinds(), &UtilitySampleKinds()})
+    for (const Kind& k : *kinds)
+      if (k.type == type) return &k;
   return nullptr;
 }
 
@@ -538,9 +534,10 @@ const Kind* KindOf(std::string_view type) {
 
 void SampleReport::AfterFrame() {
   if (engine::SceneManager::GetActiveScene().name() != SceneName) return;
-  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>();
+  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>(true);
   if (!seen_) {
     seen_ = true;
+    firstFrame_ = engine::Time::frameCount();
     // The showcase's keys and buttons are read in its immediate-mode GUI, which the headless engine
     // runs once the pass is installed.
     engine::GUI::InstallPass();
@@ -555,6 +552,7 @@ void SampleReport::AfterFrame() {
         samples_.push_back(std::move(s));
       }
   }
+  DriveUtilitySamples(engine::Time::frameCount() - firstFrame_);
   for (const auto& b : behaviours) {
     if (!b) continue;
     for (Sample& s : samples_) {
@@ -570,7 +568,7 @@ void SampleReport::AfterFrame() {
 
 void SampleReport::PrintSummary() const {
   if (!seen_) return;
-  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>();
+  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>(true);
   for (const Sample& s : samples_) {
     engine::MonoBehaviour* live = nullptr;
     for (const auto& b : behaviours)

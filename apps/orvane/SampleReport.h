@@ -27,6 +27,7 @@ class SampleReport {
   };
   std::vector<Sample> samples_;
   bool seen_ = false;
+  int firstFrame_ = 0;
 };
 
 }  // namespace runner
