@@ -356,6 +356,22 @@ TEST_F(RunnerSamplesTest, TheUtilitiesDoTheirThingOnTheRoad) {
   EXPECT_LT(scale, 0.9) << depth;
 }
 
+// The reset scene's button: Return (the legacy "Submit") loads the first loaded scene again, once.
+TEST_F(RunnerSamplesTest, TheResetButtonReloadsTheScene) {
+  int status = -1;
+  const auto report = root_ / "types.txt";
+  const std::string out = RunRunner("--log-level warn --scene SamplesReset --input content/input/samples-reset.txt" + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  EXPECT_TRUE(support::Has(out, "scene: SamplesReset")) << out;
+  const auto types = support::ReadTypeReport(report);
+  ASSERT_TRUE(types.count("SceneResetOnButton"));
+  EXPECT_EQ(types.at("SceneResetOnButton"), std::make_pair(2, std::string("content"))) << "the scene's load and its one reload";
+}
+
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
 // controls', so the relay and the slider write their axes and the stick walks the walkers.
 TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {
