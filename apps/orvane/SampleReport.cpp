@@ -1,5 +1,6 @@
 #include "SampleReport.h"
 #include "ReportText.h"
+#include "SampleKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +84,7 @@
 namespace runner {
 namespace {
 
-// The sample types the report follows, with what each one shows: a detail printed at the end and a
-// state whose changes are noted frame by frame (empty: none).
-struct Kind {
-  std::string_view type;
-  std::function<std::string(engine::MonoBehaviour&)> detail;
-  std::function<std::string(engine::MonoBehaviour&)> state;
-};
+using Kind = SampleKind;
 
 // A flash running on the effect, named by its start time.
 std::string Flashes(const orvane::HighlightEffect* effect) {
@@ -529,8 +524,9 @@ const std::vector<Kind>& Kinds() {
 }
 
 const Kind* KindOf(std::string_view type) {
-  for (const Kind& k : Kinds())
-    if (k.type == type) return &k;
+  for (const auto* kinds : {&Kinds(), &UtilitySampleKinds()})
+    for (const Kind& k : *kinds)
+      if (k.type == type) return &k;
   return nullptr;
 }
 
@@ -538,9 +534,11 @@ const Kind* KindOf(std::string_view type) {
 
 void SampleReport::AfterFrame() {
   if (engine::SceneManager::GetActiveScene().name() != SceneName) return;
-  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>();
   if (!seen_) {
     seen_ = true;
+    // Samples on hidden objects too: some start hidden and are shown on the road.
+    const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>(true);
+    firstFrame_ = engine::Time::frameCount();
     // The showcase's keys and buttons are read in its immediate-mode GUI, which the headless engine
     // runs once the pass is installed.
     engine::GUI::InstallPass();
@@ -549,32 +547,26 @@ void SampleReport::AfterFrame() {
         Sample s;
         s.object = b->gameObject()->name();
         s.type = b->TypeName();
-        s.component = b.get();
+        s.component = b;
         const engine::Vector3 p = b->transform()->position();
         s.start[0] = p.x, s.start[1] = p.y, s.start[2] = p.z;
         samples_.push_back(std::move(s));
       }
   }
-  for (const auto& b : behaviours) {
-    if (!b) continue;
-    for (Sample& s : samples_) {
-      if (s.component != b.get()) continue;
-      const Kind* kind = KindOf(s.type);
-      if (!kind->state) continue;
-      std::string now = kind->state(*b);
-      if (now != s.state) s.changes.push_back(std::to_string(engine::Time::frameCount()) + " " + (now.empty() ? "-" : now));
-      s.state = std::move(now);
-    }
+  DriveUtilitySamples(engine::Time::frameCount() - firstFrame_);
+  for (Sample& s : samples_) {
+    const Kind* kind = KindOf(s.type);
+    if (!s.component || !kind->state) continue;
+    std::string now = kind->state(*s.component);
+    if (now != s.state) s.changes.push_back(std::to_string(engine::Time::frameCount()) + " " + (now.empty() ? "-" : now));
+    s.state = std::move(now);
   }
 }
 
 void SampleReport::PrintSummary() const {
   if (!seen_) return;
-  const auto behaviours = engine::Object::FindObjectsOfType<engine::MonoBehaviour>();
   for (const Sample& s : samples_) {
-    engine::MonoBehaviour* live = nullptr;
-    for (const auto& b : behaviours)
-      if (b.get() == s.component) live = b.get();
+    engine::MonoBehaviour* live = s.component ? s.component.get() : nullptr;
     std::string line = "sample: " + s.object + " " + s.type + " from " + PositionText({s.start[0], s.start[1], s.start[2]});
     if (!live) {
       std::printf("%s, gone\n", line.c_str());

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
 namespace runner {
 
 // What the samples of the samples scene (content/scenes/Samples.json, the runner's --scene Samples)
@@ -20,13 +23,15 @@ class SampleReport {
  private:
   struct Sample {
     std::string object, type;
-    const void* component = nullptr;
+    // Empty once the component is destroyed (a reloaded scene makes new ones, maybe at the same address).
+    engine::Ref<engine::MonoBehaviour> component;
     float start[3] = {0, 0, 0};
     std::string state;
     std::vector<std::string> changes;
   };
   std::vector<Sample> samples_;
   bool seen_ = false;
+  int firstFrame_ = 0;
 };
 
 }  // namespace runner

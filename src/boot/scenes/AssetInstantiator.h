@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "task/Task.h"
 
 #include <array>
@@ -21,6 +23,11 @@ public:
     // The four group assets in order, each after the one before has been instantiated.
     void InstantiateGroup();
     void InstantiateSingle();
+
+    static void DescribeFields(engine::Fields<AssetInstantiator>& f) {
+        f("GroupAssets", &AssetInstantiator::GroupAssets)("SingleAsset", &AssetInstantiator::SingleAsset)(
+            "Parent", &AssetInstantiator::Parent);
+    }
 
 private:
     // Instantiates the reference at the origin under the parent; a failed instantiation throws.

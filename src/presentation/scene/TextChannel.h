@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "rx/ReactiveProperty.h"
 
@@ -19,6 +20,9 @@ public:
     void SetTextAlt(const std::string& text) { Text.SetValue(text); }
 
     static void DescribeFields(engine::Fields<TextChannel>&) {}
+    static void RegisterMessages(engine::MessageTable<TextChannel>& m) {
+        m.Add("SetText", &TextChannel::SetText).Add("SetTextAlt", &TextChannel::SetTextAlt);
+    }
 };
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
+#include "engine/serialization/FixedArrayValue.h"
 #include "sound/SoundEvent.h"
 
 #include <array>
@@ -17,6 +19,8 @@ public:
     void StopFourth();
     // Stops each event that is set, in order.
     void StopAll();
+
+    static void DescribeFields(engine::Fields<SoundEventSet>& f) { f("Events", &SoundEventSet::Events); }
 };
 
 }  // namespace orvane

@@ -282,6 +282,96 @@ TEST_F(RunnerSamplesTest, EverySampleOfTheSamplesSceneDoesItsThingOnTheRoad) {
   EXPECT_NE(impacts.find(" impacts, first at (640.00, 0.00, 0.00)"), std::string::npos) << impacts;
 }
 
+// The small utilities of the samples scene: what the game's code calls on them (a second into the
+// scene, from the runner) and what the utility button's scene events call.
+TEST_F(RunnerSamplesTest, TheUtilitiesDoTheirThingOnTheRoad) {
+  int status = -1;
+  const std::string out = RunRunner("--log-level warn --scene Samples --input content/input/samples.txt" + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  auto s = SampleLines(out);
+  const auto changes = [&](const char* key) -> const std::string& { return s[key].rest; };
+  const auto matches = [&](const char* key, const char* pattern) {
+    EXPECT_TRUE(std::regex_search(s[key].rest, std::regex(pattern))) << key << ": " << s[key].rest;
+  };
+  // Code calls: a shown badge, a switched component and its label, a written score, a flash that
+  // fades in, holds and fades out, the event canvas showing the companion's mark.
+  matches("Badge ActivateSelf", "^; at frames [0-9]+ off, [0-9]+ on$");
+  matches("Toggle ComponentToggle", "^; at frames [0-9]+ target on, [0-9]+ target off$");
+  matches("StateLabel BehaviourStateLabel", "^, watching TuningDefaults; at frames [0-9]+ '', [0-9]+ 'Tuning on', [0-9]+ 'Tuning off'$");
+  matches("ScoreText PrefixedTextRelay", "[0-9]+ 'Score: 7'$");
+  matches("Flasher TweenHelper", "[0-9]+ hidden, [0-9]+ fading, [0-9]+ shown, [0-9]+ fading, [0-9]+ hidden$");
+  std::smatch flash;
+  ASSERT_TRUE(std::regex_search(changes("Flasher TweenHelper"), flash, std::regex(R"((\d+) fading, \d+ shown, (\d+) fading, \d+ hidden$)")));
+  EXPECT_NEAR(std::stoi(flash[2]) - std::stoi(flash[1]), 120, 3) << "a fade in of 0.5 s held 1.5 s";
+  EXPECT_NE(Number(changes("Flasher TweenHelper"), "icon rotation \\(0.00, 0.00,"), 0.0) << "the icon spins";
+  matches("TaggedCanvas TaggedCameraCanvas", "^, camera EventCamera; at frames [0-9]+ HeroMark off MateMark off, [0-9]+ HeroMark off MateMark on$");
+  // The scene step waits its 2 s; the prefab tools make their prefabs, the instantiator its group in
+  // order after the single one; the shop holder's runner is of kind 1 with the id it was given.
+  EXPECT_EQ(changes("Waiter DelayStep"), ", waited 120 frames");
+  EXPECT_EQ(changes("Table NamedPrefabTable"), ", Stamp finds Stamp, Missing finds nothing");
+  EXPECT_EQ(changes("Prefabs PrefabList"), ", made Stamp(Clone)");
+  matches("Instantiator AssetInstantiator",
+          "[0-9]+ PieceA\\(Clone\\) PieceSingle\\(Clone\\), [0-9]+ PieceA\\(Clone\\) PieceSingle\\(Clone\\) PieceB\\(Clone\\), "
+          "[0-9]+ PieceA\\(Clone\\) PieceSingle\\(Clone\\) PieceB\\(Clone\\) PieceC\\(Clone\\), "
+          "[0-9]+ PieceA\\(Clone\\) PieceSingle\\(Clone\\) PieceB\\(Clone\\) PieceC\\(Clone\\) PieceD\\(Clone\\)");
+  EXPECT_EQ(changes("RunnerHolder BasicStateRunnerHolder"), ", runner kind 1 id 5");
+  EXPECT_EQ(changes("Sounds SoundEventSet"), ", Play2D se_food_grilled") << "the third event only";
+  // The parameter model keeps its fixed name; the scripted source publishes its held command every
+  // second frame and its move every frame; the forwarder takes the player's driver for a standard one.
+  EXPECT_EQ(changes("Model ParameterModelComponent"), ", renamed Other, reads Parameter; at frames " +
+                                                          std::regex_replace(changes("Model ParameterModelComponent"), std::regex(".*at frames "), ""));
+  matches("Model ParameterModelComponent", "name Parameter$");
+  std::smatch published;
+  ASSERT_TRUE(std::regex_search(changes("Scripted ScriptedCommandSource"), published, std::regex(R"(^, (\d+) held commands, (\d+) moves$)")));
+  EXPECT_NEAR(2 * std::stod(published[1]), std::stod(published[2]), 2);
+  EXPECT_EQ(changes("Forwarder SimpleCommandForwarder"), ", driver DriverComponentB, a standard one");
+  EXPECT_TRUE(s.count("DriverB DriverComponentB"));
+  // The utility button: the poster shows, the puppet's animator takes state 1, the announcer announces,
+  // the channel hands its text on and the consumer resets it.
+  matches("ShowAction ShowObjectAction", "^; at frames [0-9]+ target off, [0-9]+ target on$");
+  matches("GroupControl AnimatorGroupControl", "^; at frames [0-9]+ Puppet state 0, [0-9]+ Puppet state 1$");
+  EXPECT_EQ(changes("Announcer SelfAnnouncer"), ", announced 1 times");
+  EXPECT_EQ(changes("Channel TextChannel"), ", holds '', handed '', 'hello', ''");
+  EXPECT_EQ(changes("Relay TriggerChannelRelay"), ", channel 1 1 handlers, channel 2 1 handlers flag on");
+  EXPECT_TRUE(s.count("Relay TriggerHandler") && s.count("Consumer TextChannelConsumer"));
+  // The authored and default values of the holders.
+  EXPECT_EQ(changes("Watched TuningDefaults"), ", values 0.5 40.0 0.2 1.0 0.6 1.0 1 1 1.0 1.0");
+  EXPECT_EQ(changes("DefaultsA DefaultsHolderA"), ", values 0.2 1.0 5.0 5.0 0.5 1.0 0.0 1.0");
+  EXPECT_EQ(changes("DefaultsB DefaultsHolderB"), ", group 1 count 20 scale 1.0, group 4 count 40 scale 2.0");
+  EXPECT_EQ(changes("Dictionary DictionarySampleComponent"), ", texts greeting = hello, farewell = goodbye");
+  EXPECT_EQ(changes("SwitchBody PlatformVariantComponent"), ", for the Switch");
+  EXPECT_EQ(changes("OtherBody PlatformVariantComponent"), ", for the other platforms");
+  EXPECT_EQ(changes("Layers LayerUtil"), ", LayerBody on layer 0") << "no event plays in the scene";
+  // The waiting indicators turn and fade; the scalers: a 16:9 screen leaves the art at factor 1 and
+  // the canvas scaler's weight 0.2 turned round to 0.8 (the screen is wider than 4:3).
+  matches("Spinner UiSpinner", "^, turning, rotation");
+  matches("Dots DotRing", "^, 4 dots, \\(30.00, 0.00, 0.00\\) alpha [0-9.]+, \\(-?0.00, -30.00, 0.00\\) alpha");
+  EXPECT_EQ(changes("AspectCanvas AspectScaler"), ", factor 1.00, Backdrop scale (2.00, 1.00, 1.00), Strip scale (1.00, 2.00, 1.00)");
+  EXPECT_EQ(changes("AspectCanvas AspectCanvasScaler"), ", match 0.20, canvas scale 0.953");
+  // The depth scaler keeps the size it has at its reference depth: its scale is the ratio of depths.
+  const std::string depth = changes("DepthScaler CameraDepthScaler");
+  const double scale = ParseVec(std::regex_replace(depth, std::regex(".*scale "), "")).x;
+  EXPECT_NEAR(scale, Number(depth, "depth") / Number(depth, "of reference"), 0.01) << depth;
+  EXPECT_LT(scale, 0.9) << depth;
+}
+
+// The reset scene's button: Return (the legacy "Submit") loads the first loaded scene again, once.
+TEST_F(RunnerSamplesTest, TheResetButtonReloadsTheScene) {
+  int status = -1;
+  const auto report = root_ / "types.txt";
+  const std::string out = RunRunner("--log-level warn --scene SamplesReset --input content/input/samples-reset.txt" + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "milestones: 5 reached, 5 of 5 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  EXPECT_TRUE(support::Has(out, "scene: SamplesReset")) << out;
+  const auto types = support::ReadTypeReport(report);
+  ASSERT_TRUE(types.count("SceneResetOnButton"));
+  EXPECT_EQ(types.at("SceneResetOnButton"), std::make_pair(2, std::string("content"))) << "the scene's load and its one reload";
+}
+
 // The touch build of the road: the runner's --touch-input makes the samples' virtual input the touch
 // controls', so the relay and the slider write their axes and the stick walks the walkers.
 TEST_F(RunnerSamplesTest, TheTouchControlsDriveTheSamplesInATouchBuild) {

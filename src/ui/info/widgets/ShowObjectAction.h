@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 template <class T>
@@ -21,6 +22,7 @@ public:
     }
 
     static void DescribeFields(engine::Fields<ShowObjectAction>& f);
+    static void RegisterMessages(engine::MessageTable<ShowObjectAction>& m) { m.Add("Show", &ShowObjectAction::Show); }
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -25,6 +26,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void DescribeFields(engine::Fields<AspectScaler>& f) {
+        f("VerticalTarget1", &AspectScaler::VerticalTarget1)("VerticalTarget2", &AspectScaler::VerticalTarget2)(
+            "HorizontalTarget1", &AspectScaler::HorizontalTarget1)("HorizontalTarget2", &AspectScaler::HorizontalTarget2);
+    }
 };
 
 }  // namespace orvane
