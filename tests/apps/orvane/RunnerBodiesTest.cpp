@@ -52,13 +52,11 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"KindBCharacter", "KindBCharacterLink", "SwitchAnchor", "HitAreaTrigger", "EventHiddenObject",
-                           "ChartGatedObject", "ConstantSpinner", "EventScriptHolder", "ViewTarget", "SoulSkillFlags"}) {
+                           "ChartGatedObject", "ConstantSpinner", "EventScriptHolder", "ViewTarget", "ProximityObject",
+                           "SoulSkillFlags", "PlayerWatch"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
-  // The stage builder gives the well its event point, from the placed object's script.
-  ASSERT_TRUE(types.contains("ProximityObject"));
-  EXPECT_EQ(types.at("ProximityObject").second, "code");
 }
 
 TEST_F(RunnerBodiesTest, AnotherBodyListedAsTakenIsNotReached) {
