@@ -245,7 +245,9 @@ TEST_F(InteractionTest, TheButtonPlaysTheHolderOrUsesTheViewTargetFromAStandingB
 TEST_F(InteractionTest, AViewTargetWithAnEventPointPlaysItsScript) {
     TakeOver(*a);
     a->character->stateId = 0;
+    auto well = GameObject::Create("Well");
     auto face = GameObject::Create("WellFace");
+    face->transform()->SetParent(well->transform().get(), false);
     face->transform()->set_position(Vector3(4, 0, 0));
     auto target = face->AddComponent<ViewTarget>();
     auto point = face->AddComponent<ProximityObject>();
