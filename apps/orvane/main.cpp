@@ -53,6 +53,7 @@
 #include "engine/serialization/SceneFile.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/MapController.h"
+#include "field/stage/ICounterSource.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/StateChecksum.h"
@@ -570,6 +571,9 @@ int Run(int argc, char** argv) {
   runner::PrintPlayState(milestones.SavedSlots());
   std::printf("money: %d\n", orvane::GameState::Money);
   std::printf("soul level: %d\n", orvane::GameState::SoulLevel);
+  // The scene's learned soul skills while one holds them, else the saved copy.
+  const engine::Ref<orvane::ICounterSource> soulSkills = orvane::GlobalGameState::Counter();
+  std::printf("soul skills: %d\n", soulSkills ? soulSkills->LearnedSkillMask() : orvane::GameState::SoulSkillMask);
   std::printf("day: %d\n", orvane::GameState::DayNumber);
   std::printf("flags: %zu\n", orvane::GameState::Flags.Counters.size());
   std::printf("bodies: %zu\n", orvane::GameState::BodyIdListA.size());

@@ -33,8 +33,6 @@ public:
     // the character sit lower.
     bool MarkerHidden = false;
     bool MarkerLowered = false;
-    // Which talk prompt the HUD offers for the character: 1 and 3 select one each, others none.
-    std::int32_t InteractionKind = 0;
     // The character's size for markers over it (not saved): 1 is a large character.
     std::int32_t SizeClass = 0;
 

@@ -19,12 +19,16 @@ struct CharacterProfile {
     int32_t HitRewardA = 0;
     int32_t HitRewardB = 0;
     int32_t HitReward = 0;
+    // Which talk prompt the HUD offers while the player's body touches this character: 1 and 3
+    // select one each, other values none.
+    int32_t InteractionKind = 0;
 
     // A body's prefab gives its profile: a body whose switch value stays zero can never be taken.
     static void DescribeFields(engine::Fields<CharacterProfile>& f) {
         f("ImpactValue", &CharacterProfile::ImpactValue)("SwitchValue", &CharacterProfile::SwitchValue)(
             "BackHitFactor", &CharacterProfile::BackHitFactor)("HitRewardA", &CharacterProfile::HitRewardA)(
-            "HitRewardB", &CharacterProfile::HitRewardB)("HitReward", &CharacterProfile::HitReward);
+            "HitRewardB", &CharacterProfile::HitRewardB)("HitReward", &CharacterProfile::HitReward)(
+            "InteractionKind", &CharacterProfile::InteractionKind);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
+#include "engine/serialization/Fields.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     static bool AllIdsMatch(const std::vector<int32_t>& ids, bool expected);
     // Every id is registered in the collection.
     static bool AllIdsCollected(const std::vector<int32_t>& ids);
+
+    // A character's prefab names the character; the stage builder fills the scripts.
+    static void DescribeFields(engine::Fields<EventScriptHolder>& f) { f("Character", &EventScriptHolder::Character); }
 
 protected:
     void OnDestroy() override;

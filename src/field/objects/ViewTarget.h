@@ -6,10 +6,11 @@
 namespace orvane {
 
 // A field object the player can look at and use with the interaction button while it is in view.
-// What a use does belongs to the object's own code, which follows Used.
+// A use interacts with the event point on the same object (when there is one), then tells Used,
+// which the object's own code may follow.
 class ViewTarget : public engine::MonoBehaviour {
 public:
-    void Use() { used_.OnNext(rx::Unit{}); }
+    void Use();
     rx::Observable<rx::Unit> Used() const { return used_.AsObservable(); }
 
 private:

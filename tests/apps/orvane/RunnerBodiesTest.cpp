@@ -1,6 +1,7 @@
 // The bodies road (content/input/bodies.txt, in the village by day): the keeper's script hands control to the
-// Lantern Keeper, a kind-B body; the player swings with it, walks it through the brambles' hit area
-// and leaves it with the switch. Each step is a milestone; the types it makes.
+// Lantern Keeper, a kind-B body; the player swings with it, uses the well, walks it through the
+// brambles' hit area past the Wanderer lying downed and leaves it with the switch. Each step is a
+// milestone; the types it makes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
   const std::string out =
       RunRunner(std::string("--log-level warn --input ") + kScript + kDay + Data() + " --report-types " + report.string(), status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "9 of 9 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "11 of 11 listed reached in order")) << out;
   EXPECT_EQ(SummaryValue(out, "errors logged"), "0") << out;
   // Taken through the script's command, as a kind-B character standing in its idle.
   EXPECT_TRUE(std::regex_search(out, std::regex("milestone: body taken 10000000002 at frame [0-9]+ \\(KindBCharacter, state ")))
@@ -49,10 +50,15 @@ TEST_F(RunnerBodiesTest, TheKeeperIsTakenDrivenHitAndReleased) {
   const auto glow = out.find(" health particles SoulGlow scale 1.2 playing\n");
   ASSERT_NE(glow, std::string::npos) << out;
   EXPECT_NE(out.find(" health particles SoulGlow scale 1.2 stopped\n", glow), std::string::npos) << out;
+  // The well's view target played its event point's script; the Wanderer lies downed, so F beside
+  // him found no holder and his script never played.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: event VillageWell finished at frame [0-9]+\n"))) << out;
+  EXPECT_EQ(out.find("event VillageWanderer"), std::string::npos) << out;
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"KindBCharacter", "KindBCharacterLink", "SwitchAnchor", "HitAreaTrigger", "EventHiddenObject",
-                           "ChartGatedObject", "ConstantSpinner", "HealthScaledParticle"}) {
+                           "ChartGatedObject", "ConstantSpinner", "HealthScaledParticle", "EventScriptHolder", "ViewTarget",
+                           "ProximityObject", "SoulSkillFlags", "PlayerWatch"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }

@@ -159,8 +159,8 @@ void InteractionPromptModel::UpdateTalkPrompts(HudPromptHub& hub, const engine::
     const engine::Ref<CharacterBase> owner = OwnerOf(holder);
     if (owner && Player && Player->IsExcluded(owner.get())) {
         cachedTalkTarget_ = holder;
-        const std::shared_ptr<CharacterStatus> status = HudPartLookup::RegistryStatusOf(owner.get());
-        const int32_t kind = status ? status->InteractionKind : 0;
+        const engine::Ref<StatusSetup> setup = HudPartLookup::StatusSetupOf(owner.get());
+        const int32_t kind = setup ? setup->Profile.InteractionKind : 0;
         hub.SetTalkPromptAShown(kind == 1);
         hub.SetTalkPromptBShown(kind == 3);
         return;

@@ -3,6 +3,7 @@
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/EventScriptHolder.h"
+#include "field/objects/ProximityObject.h"
 #include "field/objects/ViewTarget.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
@@ -238,6 +239,39 @@ TEST_F(InteractionTest, TheButtonPlaysTheHolderOrUsesTheViewTargetFromAStandingB
     EXPECT_EQ(player->ViewTargetInView(), target);
     player->Interact();
     EXPECT_EQ(used, 1);
+    c.Dispose();
+}
+
+TEST_F(InteractionTest, AViewTargetWithAnEventPointPlaysItsScript) {
+    TakeOver(*a);
+    a->character->stateId = 0;
+    auto well = GameObject::Create("Well");
+    auto face = GameObject::Create("WellFace");
+    face->transform()->SetParent(well->transform().get(), false);
+    face->transform()->set_position(Vector3(4, 0, 0));
+    auto target = face->AddComponent<ViewTarget>();
+    auto point = face->AddComponent<ProximityObject>();
+    point->Script = ScriptableObject::CreateInstance<EventScriptAsset>();
+    point->Script->SetName("WellTalk");
+    point->Script->Repeatable = true;
+    point->Script->Lines.clear();  // plays within a frame
+    auto collider = face->AddComponent<BoxCollider>();
+    int used = 0;
+    auto c = target->Used().Subscribe([&used](const rx::Unit&) { ++used; });
+
+    Touch(bodyTriggers, {collider.get()});
+    ASSERT_EQ(player->ViewTargetInView(), target);
+    player->Interact();
+    EXPECT_TRUE(EventScriptPlayer::IsPlaying()) << "the event point's script";
+    EXPECT_EQ(used, 1);
+    Frame();
+    ASSERT_FALSE(EventScriptPlayer::IsPlaying());
+
+    point->set_enabled(false);
+    Touch(bodyTriggers, {collider.get()});
+    player->Interact();
+    EXPECT_FALSE(EventScriptPlayer::IsPlaying()) << "a disabled event point plays nothing";
+    EXPECT_EQ(used, 2) << "the use itself is still told";
     c.Dispose();
 }
 

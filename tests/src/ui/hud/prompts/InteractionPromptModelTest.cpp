@@ -99,7 +99,7 @@ TEST(InteractionPromptModelTest, EachSituationShowsItsPrompts) {
     CharacterStatusRegistry::Instance()->ActiveBodyComponent = body->AddComponent<CharacterComponent>();
     const auto withKind = [&](int32_t kind) {
         return [&, kind] {
-            villager.Status()->InteractionKind = kind;
+            villager.setup->Profile.InteractionKind = kind;
             world.player->OnOwnContactEnter(talk.trigger.get());  // the villager becomes an excluded character
             world.Touch(&talk, nullptr);
         };
@@ -189,7 +189,7 @@ TEST(InteractionPromptModelTest, TheMarkersValuesFollowTheHolderAndThePoint) {
     EXPECT_FALSE(world.Shown(W::Proximity));
 
     // A talk target kept while its excluded owner is out of reach; dropped once it is not excluded.
-    villager.Status()->InteractionKind = 1;
+    villager.setup->Profile.InteractionKind = 1;
     world.player->OnOwnContactEnter(talk.trigger.get());
     world.Touch(&talk, nullptr);
     world.Prompts();
