@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Sprite.h"
+#include "sound/SoundManager.h"
 #include "event/steps/MessageWindow.h"
 #include "presentation/widgets/FadingTextPanel.h"
 #include "presentation/widgets/GraphicFader.h"
@@ -102,6 +103,15 @@ void EventWindowReport::AfterFrame() {
                   : std::string("none"));
     }
     Print("sequence", text);
+  }
+
+  // The sounds the sequence preview's animation plays and stops on it, in order.
+  if (const auto& preview = window->Sequence) {
+    const int32_t owner = preview->transform()->GetInstanceID();
+    std::string text;
+    for (const auto& call : sound::SoundManager::Recorded())
+      if (call.ownerId == owner) text += " " + call.operation + " " + call.eventName;
+    Print("sequence sounds", "sequence sounds" + (text.empty() ? std::string(" none") : text));
   }
 }
 

@@ -48,7 +48,9 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
            "window: cover clear clear at frame", "window: cover opaque opaque at frame",
            "window: caption 'The night roads' opaque at frame", "window: sprites NoticeSketch at (-300, 60) opaque at frame",
            "window: sequence running, screen opaque, caption panel 'Lanterns mark the safe road.', entry none at frame",
-           "window: sequence still, screen opaque, caption panel hidden, entry 'Keep to the lit road after dark.'"})
+           "window: sequence still, screen opaque, caption panel hidden, entry 'Keep to the lit road after dark.'",
+           // The preview's animation plays its sounds through the two relays and stops the first.
+           "window: sequence sounds Play ui_page Play ui_decide Play ui_cursor Stop ui_page at frame"})
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
   // In order: the cover is black before the caption shows and clear again after the sketch has gone.
   const auto at = [&out](const std::string& line) { return out.find("window: " + line + " at frame"); };
@@ -64,7 +66,8 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
   for (const char* name : {"SlidingMessagePanel", "TutorialPopup", "PageNavigator", "TutorialPageView", "EventCameraRig",
                            "AreaBarrier", "DirectionIndicator", "IconTweenList", "GraphicFader", "UIResizeTween",
                            "SpriteListPanel", "SpriteListEntry", "InputDrivenScreen", "FadingTextPanel", "AnimatedPanel",
-                           "CanvasGroupFader", "ModelPreview", "AnimatorGroup"})
+                           "CanvasGroupFader", "ModelPreview", "AnimatorGroup",
+                           "AnimationSoundRelay", "AnimationSoundPair", "BacklogRow"})
     EXPECT_EQ(types.count(name) ? types.at(name).second : "", "content") << name;
 }
 
