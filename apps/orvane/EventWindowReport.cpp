@@ -11,6 +11,7 @@
 #include "engine/rendering/Sprite.h"
 #include "sound/SoundManager.h"
 #include "event/steps/MessageWindow.h"
+#include "presentation/widgets/AnimatedPopGroup.h"
 #include "presentation/widgets/FadingTextPanel.h"
 #include "presentation/widgets/GraphicFader.h"
 #include "presentation/widgets/InputDrivenScreen.h"
@@ -103,6 +104,22 @@ void EventWindowReport::AfterFrame() {
                   : std::string("none"));
     }
     Print("sequence", text);
+  }
+
+  // The sequence screen's closing group: its graphics as its show resets them, its children.
+  if (const auto& screen = window->SequenceScreen; screen && screen->Sequence) {
+    if (const auto* group = dynamic_cast<const orvane::AnimatedPopGroup*>(screen->Sequence.get())) {
+      std::string text = std::string("closing group ") +
+                         (group->Target && group->Target->gameObject()->activeInHierarchy() ? "shown" : "hidden") +
+                         (group->IsFinished() ? ", finished" : group->IsPlaying() ? ", playing" : ", still");
+      for (const auto* graphic : {&group->FirstGraphic, &group->SecondGraphic, &group->ThirdGraphic})
+        text += std::string(" ") + (*graphic ? AlphaWord((*graphic)->color().a) : "none");
+      if (group->SecondGraphic) text += ", second scale " + Whole(group->SecondGraphic->transform()->localScale().x * 10.0f);
+      int shown = 0;
+      for (const auto& child : group->Children)
+        if (child && child->Target && child->Target->gameObject()->activeSelf()) ++shown;
+      Print("closing", text + ", children shown " + std::to_string(shown));
+    }
   }
 
   // The sounds the sequence preview's animation plays and stops on it, in order.

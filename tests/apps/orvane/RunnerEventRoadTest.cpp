@@ -49,6 +49,10 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
            "window: caption 'The night roads' opaque at frame", "window: sprites NoticeSketch at (-300, 60) opaque at frame",
            "window: sequence running, screen opaque, caption panel 'Lanterns mark the safe road.', entry none at frame",
            "window: sequence still, screen opaque, caption panel hidden, entry 'Keep to the lit road after dark.'",
+           // Closing the sequence shows its closing group: its graphics reset clear, the second scaled up,
+           // its children hidden, and it plays to its end.
+           "window: closing group shown, playing clear clear clear, second scale 15, children shown 0 at frame",
+           "window: closing group shown, finished clear clear clear, second scale 15, children shown 0 at frame",
            // The preview's animation plays its sounds through the two relays and stops the first.
            "window: sequence sounds Play ui_page Play ui_decide Play ui_cursor Stop ui_page at frame"})
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
@@ -67,7 +71,8 @@ TEST_F(RunnerEventRoadTest, TheNoticeBoardPlaysItsPresentationAndGivesItsCoins) 
                            "AreaBarrier", "DirectionIndicator", "IconTweenList", "GraphicFader", "UIResizeTween",
                            "SpriteListPanel", "SpriteListEntry", "InputDrivenScreen", "FadingTextPanel", "AnimatedPanel",
                            "CanvasGroupFader", "ModelPreview", "AnimatorGroup",
-                           "AnimationSoundRelay", "AnimationSoundPair", "BacklogRow"})
+                           "AnimationSoundRelay", "AnimationSoundPair", "BacklogRow", "AnimatedPopGroup",
+                           "AnimatedGraphicGroup"})
     EXPECT_EQ(types.count(name) ? types.at(name).second : "", "content") << name;
 }
 
