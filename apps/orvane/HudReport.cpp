@@ -51,6 +51,7 @@
 #include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/HudRoot.h"
+#include "ui/menu/panels/LocationNameBanner.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/prompts/BodyStatusPanel.h"
 #include "ui/hud/prompts/StatCompareModel.h"
@@ -234,6 +235,17 @@ void HudReport::AfterFrame() {
                              : "target lock marker none, target held " + RoleOf(held, body));
   }
   // The timed effect icons of the active body, and the switch prompt's variant for the device.
+  // The location banner beside the scene and the day it names.
+  if (const auto banner = Shown<orvane::LocationNameBanner>()) {
+    const auto partShown = [](const engine::Ref<engine::Animator>& part) {
+      return part && part->gameObject()->activeSelf();
+    };
+    Print("location", "location banner '" + (banner->NameText ? banner->NameText->text() : std::string()) + "' '" +
+                          (banner->PeriodText ? banner->PeriodText->text() : std::string()) + "', parts " +
+                          (partShown(banner->FirstPart) ? "name" : "-") + "/" +
+                          (partShown(banner->SecondPart) ? "period" : "-"),
+          ", scene " + banner->LastSceneName + ", phase " + std::to_string(orvane::GameState::PhaseCount));
+  }
   if (const auto list = Shown<orvane::TimedEffectIconList>())
     Print("timed icons", "timed effect icons " + std::to_string(list->Icons().size()));
   if (const auto prompt = Shown<orvane::DeviceVariantSwitch>()) {

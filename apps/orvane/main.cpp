@@ -25,6 +25,7 @@
 #include "EventReport.h"
 #include "FieldReport.h"
 #include "HudReport.h"
+#include "EventWindowReport.h"
 #include "InfoPageReport.h"
 #include "CharacterPagesReport.h"
 #include "MapReport.h"
@@ -360,6 +361,10 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::HudReport> hud;
   if (inputScript && fs::path(opt.input).filename() == runner::HudReport::ScriptName)
     hud = std::make_unique<runner::HudReport>();
+  // The event road's message window is told as it changes.
+  std::unique_ptr<runner::EventWindowReport> eventWindow;
+  if (inputScript && fs::path(opt.input).filename() == runner::EventWindowReport::ScriptName)
+    eventWindow = std::make_unique<runner::EventWindowReport>();
   std::unique_ptr<runner::InfoPageReport> infoPages;
   if (inputScript && (fs::path(opt.input).filename() == runner::InfoPageReport::ScriptName ||
                       fs::path(opt.input).filename() == runner::InfoPageReport::CodicesScriptName ||
@@ -460,6 +465,7 @@ int Run(int argc, char** argv) {
     field.AfterFrame();
     if (saveLoad) saveLoad->AfterFrame(field);
     if (hud) hud->AfterFrame();
+    if (eventWindow) eventWindow->AfterFrame();
     if (infoPages) infoPages->AfterFrame();
     if (pages) pages->AfterFrame();
     milestones.AfterFrame();

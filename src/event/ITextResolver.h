@@ -26,6 +26,9 @@ public:
     virtual std::string GetFromFixedTable2(std::string_view key, const std::string& /*fallback*/) {
         return std::string(key);
     }
+    // The same text, empty when the table has none; a missing key is not an error here (numbered
+    // lists end at their first missing key).
+    virtual std::string FindInFixedTable2(std::string_view key) { return GetFromFixedTable2(key, std::string()); }
 };
 
 }  // namespace orvane

@@ -47,6 +47,7 @@ public:
     std::string GetFromFixedTable2(std::string_view key, const std::string& fallback) override {
         return Get(FixedTable2, key, fallback, false);
     }
+    std::string FindInFixedTable2(std::string_view key) override { return Get(FixedTable2, key, std::string(), true); }
 
 private:
     engine::Ref<localization::StringTable> table_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "sound/SoundEvent.h"
 
@@ -17,6 +18,9 @@ public:
     void Stop();
 
     static void DescribeFields(engine::Fields<AnimationSoundRelay>& f) { f("Sound", &AnimationSoundRelay::Sound); }
+    static void RegisterMessages(engine::MessageTable<AnimationSoundRelay>& m) {
+        m.Add("Play", &AnimationSoundRelay::Play).Add("Stop", &AnimationSoundRelay::Stop);
+    }
 };
 
 // Lets animation events play either of two sound events on this object; nothing for a missing one.
@@ -30,6 +34,9 @@ public:
 
     static void DescribeFields(engine::Fields<AnimationSoundPair>& f) {
         f("FirstSound", &AnimationSoundPair::FirstSound)("SecondSound", &AnimationSoundPair::SecondSound);
+    }
+    static void RegisterMessages(engine::MessageTable<AnimationSoundPair>& m) {
+        m.Add("PlayFirst", &AnimationSoundPair::PlayFirst).Add("PlaySecond", &AnimationSoundPair::PlaySecond);
     }
 };
 

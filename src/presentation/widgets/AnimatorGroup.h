@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,10 @@ public:
     // Whether some live animator has not reached the end; clears the running flag once none has.
     bool IsPlaying();
     bool IsRunning() const { return running_; }
+
+    static void DescribeFields(engine::Fields<AnimatorGroup>& f) {
+        f("Animators", &AnimatorGroup::Animators)("StateName", &AnimatorGroup::StateName);
+    }
 
 private:
     bool running_ = false;

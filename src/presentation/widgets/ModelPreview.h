@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
 #include "presentation/widgets/AnimatorGroup.h"
 #include "presentation/widgets/PreviewCamera.h"
 #include "presentation/widgets/TextureSlot.h"
@@ -67,6 +68,13 @@ public:
 
     static void RegisterMessages(engine::MessageTable<ModelPreview>& m) {
         m.Add("RaiseIndexEvent", &ModelPreview::RaiseIndexEvent).Add("RaiseEndEvent", &ModelPreview::RaiseEndEvent);
+    }
+
+    static void DescribeFields(engine::Fields<ModelPreview>& f) {
+        f("View", &ModelPreview::View)("Animators", &ModelPreview::Animators)("FirstSlots", &ModelPreview::FirstSlots)(
+            "SecondSlots", &ModelPreview::SecondSlots)("Camera", &ModelPreview::Camera)("Surface", &ModelPreview::Surface)(
+            "SecondAnimators", &ModelPreview::SecondAnimators)("DefaultTextures", &ModelPreview::DefaultTextures)(
+            "Icon", &ModelPreview::Icon);
     }
 
     engine::Ref<engine::RenderTexture> RenderTexture() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Camera.h"
@@ -20,6 +21,8 @@ public:
 
     // Stores the size; an existing texture is replaced by one of the new size.
     void SetSize(int32_t width, int32_t height);
+
+    static void DescribeFields(engine::Fields<PreviewCamera>& f) { f("Camera", &PreviewCamera::Camera); }
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/serialization/Fields.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
@@ -25,6 +26,10 @@ public:
 
     // Marks the slot for the next frame when the texture differs.
     void SetTexture(const engine::Ref<engine::Texture>& texture);
+
+    static void DescribeFields(engine::Fields<TextureSlot>& f) {
+        f("Renderer", &TextureSlot::Renderer)("UsePropertyBlock", &TextureSlot::UsePropertyBlock);
+    }
 
 protected:
     void Update() override;

@@ -176,8 +176,12 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
                              "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
-                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher"})
+                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher", "LocationNameBanner"})
       EXPECT_TRUE(made(type)) << type;
+    // The location banner waits for the first day: the road's new game never starts one, so it names
+    // nothing and keeps both parts down.
+    EXPECT_NE(out.find("hud: location banner '' '', parts -/-, scene , phase 0 at frame"), std::string::npos) << out;
+    EXPECT_EQ(out.find("hud: location banner '", out.find("hud: location banner '") + 1), std::string::npos) << out;
   }
   {
     SCOPED_TRACE("popups and food panels");

@@ -126,7 +126,7 @@ private:
         std::vector<std::string> texts;
         if (!prefix || prefix->empty()) return texts;
         for (std::int32_t n = 1; n <= MaxNumber; ++n) {
-            std::string text = MessageText::ResolveSequenceText(*Context->TextResolver, Numbered(*prefix, n), std::string());
+            std::string text = Context->TextResolver->FindInFixedTable2(Numbered(*prefix, n));
             if (text.empty()) break;
             texts.push_back(std::move(text));
         }

@@ -21,7 +21,7 @@ namespace orvane {
 class LocationNameBanner : public engine::MonoBehaviour {
 public:
     // Localized map names, keyed by the map id in decimal.
-    static constexpr const char* MapNameTable = "MapName";
+    static constexpr const char* MapNameTable = "AreaName";
     static constexpr const char* PeriodTable = "PeriodText";
     static constexpr const char* DayKeyFormat = "Day{}";
     static constexpr const char* DayFallbackFormat = "Day {}";

@@ -116,4 +116,13 @@ TEST_F(LocalizedTextTest, BlankKeysAndMissingTablesAnswerTheFallback) {
     EXPECT_EQ(Errors(), before) << "quiet";
 }
 
+// A numbered list of the picture sequences ends at its first missing key: that miss is no error.
+TEST_F(LocalizedTextTest, TheSequenceTextLookupAnswersEmptyForAMissingKeyWithoutAnError) {
+    LocalizedText text;
+    const size_t before = Errors();
+    EXPECT_EQ(text.FindInFixedTable2("NewerSaveQuit"), "Quit");
+    EXPECT_EQ(text.FindInFixedTable2("NoSuchKey"), "");
+    EXPECT_EQ(Errors(), before);
+}
+
 }  // namespace
