@@ -19,6 +19,8 @@
 #include "field/objects/DiceGambleGame.h"
 #include "field/objects/DiceGameStates.h"
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleRequestQueue.h"
+#include "flow/battle/WaveCounter.h"
 #include "flow/minigame/ReelGameController.h"
 #include "foundation/character/BattlePhaseTable.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -47,7 +49,7 @@ namespace {
 // The forms of a milestone line; a name is one word without spaces.
 const std::regex& MilestoneForm() {
   static const std::regex form(
-      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
+      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
       "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
       "quest -?[0-9]+ (accepted|cleared)|popup [^ ]+ shown|ending");
   return form;
@@ -144,7 +146,7 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
     const auto alternatives = Alternatives(text);
     if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
-                               "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
+                               "' is no milestone (scene NAME, event NAME started|finished, battle begun|won|prepared, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
                                "body taken|struck|hit|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
     expected.push_back(text);
@@ -338,6 +340,7 @@ void MilestoneReport::WatchBattle() {
     battle_ = battle;
     battleBusy_ = false;
     battleReported_ = false;
+    battlePrepared_ = false;
   }
   if (!battle_) return;
   const bool busy = battle_->Busy.Value();
@@ -355,6 +358,22 @@ void MilestoneReport::WatchBattle() {
     battleReported_ = false;
   }
   battleBusy_ = busy;
+  // Outside a battle, requests in the queue come from a script's flow values, handed over when the
+  // script ended (the battle's own are cleared when it ends).
+  const orvane::BattleRequestQueue& requests = battle_->GetRequestQueue();
+  const bool prepared = !busy && requests.HasAny();
+  if (prepared && !battlePrepared_) {
+    std::string detail;
+    for (const auto& r : requests.HpRequests()) detail += ", hp " + r->Id + " " + r->TargetName + " " + std::to_string(r->Percent);
+    for (const auto& r : requests.TimerRequests()) detail += ", timer " + r->Id + " " + std::to_string(r->Seconds);
+    for (const auto& r : requests.CountRequests()) detail += ", count " + r->Id + " " + std::to_string(r->Count);
+    for (const auto& r : requests.ClearRequests()) detail += ", clear " + r->Id;
+    for (const auto& r : requests.TargetRequests()) detail += ", targets " + r->Id;
+    const orvane::WaveCounter& waves = battle_->GetWaveCounter();
+    Reach("battle prepared", "phase count " + std::to_string(requests.PhaseCount()) + ", waves " +
+                                 (waves.Active ? "on" : "off") + " of " + std::to_string(waves.Total) + detail);
+  }
+  battlePrepared_ = prepared;
 }
 
 // A purchase: the open visit's balance went down; the goods are those of the selected row.

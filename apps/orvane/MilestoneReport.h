@@ -103,6 +103,7 @@ class MilestoneReport {
   engine::Ref<orvane::BattleContext> battle_;
   bool battleBusy_ = false;
   bool battleReported_ = false;
+  bool battlePrepared_ = false;
   // The shop visit's model and its balance after the last frame.
   std::weak_ptr<orvane::ShopModel> shopModel_;
   int32_t shopBalance_ = 0;

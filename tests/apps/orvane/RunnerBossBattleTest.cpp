@@ -26,7 +26,7 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
                                         " --report-types " + report.string(),
                                     status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "8 of 8 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "12 of 12 listed reached in order")) << out;
   EXPECT_EQ(support::SummaryValue(out, "scene"), "ForestGlade") << out;
   // One entry of one unit without the no-intro flag: the boss case.
   EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle begun at frame [0-9]+ \\(1 entries, first with 1 "
@@ -40,6 +40,13 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
   // The glade's stage is built for its own map: no transform row of the village's map is applied there.
   EXPECT_EQ(out.find("no scene object named"), std::string::npos) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  // The Warden lies down, the battle is won and its timed clear script plays (the stage has no default
+  // one); the flow values it set reach the context through the event bridge once it has ended.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle won at frame [0-9]+ \\(defeats recorded 1\\)\n")))
+      << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle prepared at frame [0-9]+ \\(phase count 2, waves on "
+                                                "of 2, count warden-roots 3\\)\n")))
+      << out;
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"BattleCutInPanel", "CutInSide", "BattleUnitPanelList", "CaptionPanel", "BattleEventBridge",
