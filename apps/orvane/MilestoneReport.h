@@ -77,6 +77,7 @@ class MilestoneReport {
   void OnEventStarted();
   void OnEventFinished();
   void WatchBattle();
+  void WatchBattleUnits();
   void WatchShop();
   void WatchEaten();
   void WatchReel();
@@ -104,6 +105,9 @@ class MilestoneReport {
   bool battleBusy_ = false;
   bool battleReported_ = false;
   bool battlePrepared_ = false;
+  int32_t battleEntry_ = -1;
+  bool entryPending_ = false;
+  std::vector<const void*> downedSeen_;
   // The shop visit's model and its balance after the last frame.
   std::weak_ptr<orvane::ShopModel> shopModel_;
   int32_t shopBalance_ = 0;

@@ -1,4 +1,5 @@
 #include "MotorFixture.h"
+#include "src/motor/samples/SamplesFixture.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
@@ -92,6 +93,32 @@ TEST(RootMotionBridge, WithoutABodyLocksOnlyChangeTheFlagAndTheFirstLockAfterWak
     bridge->LockHorizontalPosition();
     EXPECT_TRUE(bridge->IsHorizontalLocked()) << "wake locked the body but not the flag";
     EXPECT_EQ(body->constraints(), RootMotionBridge::LockedConstraints);
+}
+
+// A game character's move input comes from its states (a body the player drives gets it the same way):
+// the keyboard's axes, jump button and pause key reach no character, so an AI body held still or
+// walking on its own is not moved by the player's keys.
+TEST(RootMotionBridge, TheKeyboardReachesNoGameCharacter) {
+    samplestest::Devices devices;
+    motortest::UseFixedSteps();
+    motortest::MakeFloor();
+    auto object = GameObject::Create("Walker");
+    motortest::AddCharacterCapsule(*object);
+    object->AddComponent<Rigidbody>();
+    object->AddComponent<orvane::FootingProbe>();
+    object->AddComponent<orvane::RigidMoverBody>();
+    auto bridge = object->AddComponent<RootMotionBridge>();
+    bridge->UnlockHorizontalPositionAndYaw();
+    devices.Press(inputsys::Key::D);
+    devices.Press(inputsys::Key::P);
+    Player::Step(10);
+    EXPECT_EQ(bridge->MoveInput(), Vector3(0, 0, 0));
+    EXPECT_NEAR(bridge->transform()->position().x, 0.0f, 1e-4f);
+    EXPECT_FALSE(bridge->PauseRequested());
+    bridge->SetMoveInput(Vector3(-1, 0, 0));
+    Player::Step(10);
+    EXPECT_EQ(bridge->MoveInput(), Vector3(-1, 0, 0)) << "the state's input stands";
+    EXPECT_LT(bridge->transform()->position().x, -0.1f);
 }
 
 TEST(RootMotionBridge, TurningFollowsTheInputOnlyWhileAllowed) {
