@@ -38,9 +38,6 @@ public:
     void Awake() override;
     void UpdateMovement() override;
     void UpdateRotation() override;
-    // Reads nothing: a game character's move input, jump and crouch come from its states (the player's
-    // body gets them from the input binder through its states), so the keyboard moves no AI body.
-    void ReadInput() override {}
 
 private:
     bool isHorizontalLocked_ = false;

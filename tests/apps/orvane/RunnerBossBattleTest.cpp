@@ -65,6 +65,8 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
   EXPECT_EQ(types.at("CutInSide").first, 2) << "the banner's two sides";
+  ASSERT_TRUE(types.count("UnitNamePanel"));
+  EXPECT_EQ(types.at("UnitNamePanel").first, 2) << "a panel for each hound of the first entry";
 }
 
 }  // namespace runner_boss_battle_test

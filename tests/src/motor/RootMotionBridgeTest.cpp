@@ -1,5 +1,7 @@
 #include "MotorFixture.h"
 #include "src/motor/samples/SamplesFixture.h"
+#include "foundation/character/CharacterComponent.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
@@ -95,10 +97,9 @@ TEST(RootMotionBridge, WithoutABodyLocksOnlyChangeTheFlagAndTheFirstLockAfterWak
     EXPECT_EQ(body->constraints(), RootMotionBridge::LockedConstraints);
 }
 
-// A game character's move input comes from its states (a body the player drives gets it the same way):
-// the keyboard's axes, jump button and pause key reach no character, so an AI body held still or
-// walking on its own is not moved by the player's keys.
-TEST(RootMotionBridge, TheKeyboardReachesNoGameCharacter) {
+// The player's keys reach only the body the player drives (the registry's active body): an AI body's
+// move input is what its states set, so its walk is not overwritten by the keyboard's axes.
+TEST(RootMotionBridge, TheKeyboardMovesOnlyTheBodyThePlayerDrives) {
     samplestest::Devices devices;
     motortest::UseFixedSteps();
     motortest::MakeFloor();
@@ -110,15 +111,15 @@ TEST(RootMotionBridge, TheKeyboardReachesNoGameCharacter) {
     auto bridge = object->AddComponent<RootMotionBridge>();
     bridge->UnlockHorizontalPositionAndYaw();
     devices.Press(inputsys::Key::D);
-    devices.Press(inputsys::Key::P);
-    Player::Step(10);
-    EXPECT_EQ(bridge->MoveInput(), Vector3(0, 0, 0));
-    EXPECT_NEAR(bridge->transform()->position().x, 0.0f, 1e-4f);
-    EXPECT_FALSE(bridge->PauseRequested());
     bridge->SetMoveInput(Vector3(-1, 0, 0));
     Player::Step(10);
     EXPECT_EQ(bridge->MoveInput(), Vector3(-1, 0, 0)) << "the state's input stands";
     EXPECT_LT(bridge->transform()->position().x, -0.1f);
+
+    orvane::CharacterStatusRegistry::Instance()->ActiveBodyComponent = object->AddComponent<orvane::CharacterComponent>();
+    Player::Step(1);
+    EXPECT_EQ(bridge->MoveInput(), Vector3(1, 0, 0)) << "the driven body reads the keys";
+    orvane::CharacterStatusRegistry::Instance()->ActiveBodyComponent = {};
 }
 
 TEST(RootMotionBridge, TurningFollowsTheInputOnlyWhileAllowed) {
