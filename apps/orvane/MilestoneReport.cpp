@@ -19,6 +19,10 @@
 #include "field/objects/DiceGambleGame.h"
 #include "field/objects/DiceGameStates.h"
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleRequestQueue.h"
+#include "flow/battle/BattleUnitRegistry.h"
+#include "character/status/StatusSetup.h"
+#include "flow/battle/WaveCounter.h"
 #include "flow/minigame/ReelGameController.h"
 #include "foundation/character/BattlePhaseTable.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -48,7 +52,8 @@ namespace {
 // The forms of a milestone line; a name is one word without spaces.
 const std::regex& MilestoneForm() {
   static const std::regex form(
-      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won)|purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
+      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|battle entry [0-9]+|unit down -?[0-9]+|"
+      "purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
       "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
       "quest -?[0-9]+ (accepted|cleared)|popup [^ ]+ shown|ending");
   return form;
@@ -145,7 +150,8 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
     const auto alternatives = Alternatives(text);
     if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
-                               "' is no milestone (scene NAME, event NAME started|finished, battle begun|won, "
+                               "' is no milestone (scene NAME, event NAME started|finished, battle begun|won|prepared, "
+                               "battle entry N, unit down ID, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
                                "body taken|struck|hit|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
     expected.push_back(text);
@@ -333,6 +339,17 @@ void MilestoneReport::WatchScreens() {
   screensShown_ = std::move(shown);
 }
 
+namespace {
+
+// The body id of a battle unit's status set-up; -1 without one.
+int64_t BodyIdOf(const engine::Ref<orvane::CharacterBase>& unit) {
+  const auto* setup =
+      unit->Components ? dynamic_cast<orvane::StatusSetup*>(unit->Components->Component.get()) : nullptr;
+  return setup && setup->Calculator ? setup->Calculator->CharacterId() : -1;
+}
+
+}  // namespace
+
 // A battle whose table has units: begun when the context turns busy, won when it is no longer
 // busy and the field's outcome did not handle a defeat of the player.
 void MilestoneReport::WatchBattle() {
@@ -341,6 +358,7 @@ void MilestoneReport::WatchBattle() {
     battle_ = battle;
     battleBusy_ = false;
     battleReported_ = false;
+    battlePrepared_ = false;
   }
   if (!battle_) return;
   const bool busy = battle_->Busy.Value();
@@ -357,7 +375,59 @@ void MilestoneReport::WatchBattle() {
           "defeats recorded " + std::to_string(orvane::GameState::PlayRecords.Record()->DefeatCount));
     battleReported_ = false;
   }
+  if (busy) WatchBattleUnits();
   battleBusy_ = busy;
+  // Outside a battle, requests in the queue come from a script's flow values, handed over when the
+  // script ended (the battle's own are cleared when it ends).
+  const orvane::BattleRequestQueue& requests = battle_->GetRequestQueue();
+  const bool prepared = !busy && requests.HasAny();
+  if (prepared && !battlePrepared_) {
+    std::string detail;
+    for (const auto& r : requests.HpRequests()) detail += ", hp " + r->Id + " " + r->TargetName + " " + std::to_string(r->Percent);
+    for (const auto& r : requests.TimerRequests()) detail += ", timer " + r->Id + " " + std::to_string(r->Seconds);
+    for (const auto& r : requests.CountRequests()) detail += ", count " + r->Id + " " + std::to_string(r->Count);
+    for (const auto& r : requests.ClearRequests()) detail += ", clear " + r->Id;
+    for (const auto& r : requests.TargetRequests()) detail += ", targets " + r->Id;
+    const orvane::WaveCounter& waves = battle_->GetWaveCounter();
+    Reach("battle prepared", "phase count " + std::to_string(requests.PhaseCount()) + ", waves " +
+                                 (waves.Active ? "on" : "off") + " of " + std::to_string(waves.Total) + detail);
+  }
+  battlePrepared_ = prepared;
+}
+
+// Each entry of a running battle, a frame after its units were placed (their machines have run once):
+// each unit's body id, state and where it stands; and each unit that lies downed, by its body id.
+void MilestoneReport::WatchBattleUnits() {
+  orvane::BattleUnitRegistry& registry = battle_->GetUnitRegistry();
+  for (const auto& unit : registry.Downed) {
+    if (!unit || std::find(downedSeen_.begin(), downedSeen_.end(), unit.get()) != downedSeen_.end()) continue;
+    downedSeen_.push_back(unit.get());
+    char x[32];
+    std::snprintf(x, sizeof x, "%.1f", unit->transform()->position().x);
+    Reach("unit down " + std::to_string(BodyIdOf(unit)), std::string("at x ") + x);
+  }
+  if (registry.Downed.empty()) downedSeen_.clear();
+
+  if (!battleBusy_) battleEntry_ = -1;
+  if (entryPending_) {
+    entryPending_ = false;
+    std::string detail;
+    for (const auto& unit : registry.Units) {
+      if (!unit) continue;
+      char x[32];
+      std::snprintf(x, sizeof x, "%.1f", unit->transform()->position().x);
+      detail += (detail.empty() ? "" : ", ") + std::to_string(BodyIdOf(unit)) + " state " +
+                std::to_string(unit->CurrentStateId()) + " at x " + x;
+    }
+    Reach("battle entry " + std::to_string(battleEntry_), detail.empty() ? "no units" : detail);
+  }
+  // The counter passes the last entry as the battle ends: no entry of the table.
+  const int32_t entry = battle_->GetPhaseEntryCount();
+  const size_t entries = battle_->PhaseTable ? battle_->PhaseTable->PhaseValuesA().size() : 0;
+  if (entry != battleEntry_ && entry >= 0 && static_cast<size_t>(entry) < entries) {
+    battleEntry_ = entry;
+    entryPending_ = true;
+  }
 }
 
 // A purchase: the open visit's balance went down; the goods are those of the selected row.

@@ -77,6 +77,7 @@ class MilestoneReport {
   void OnEventStarted();
   void OnEventFinished();
   void WatchBattle();
+  void WatchBattleUnits();
   void WatchShop();
   void WatchEaten();
   void WatchReel();
@@ -103,6 +104,10 @@ class MilestoneReport {
   engine::Ref<orvane::BattleContext> battle_;
   bool battleBusy_ = false;
   bool battleReported_ = false;
+  bool battlePrepared_ = false;
+  int32_t battleEntry_ = -1;
+  bool entryPending_ = false;
+  std::vector<const void*> downedSeen_;
   // The shop visit's model and its balance after the last frame.
   std::weak_ptr<orvane::ShopModel> shopModel_;
   int32_t shopBalance_ = 0;

@@ -1,4 +1,7 @@
 #include "motor/MoverCore.h"
+#include "foundation/character/CharacterComponent.h"
+#include "gameplay/CharacterStatusRegistry.h"
+#include "motor/RootMotionBridge.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -175,7 +178,21 @@ void MoverCore::UpdateRotation() {
     motor.RotateTowards(moveInput_, rotationRate_, true);
 }
 
+namespace {
+
+// A game character's driver whose body the player does not drive (an AI body): the player's keys
+// must not reach it, its states set its move input.
+bool IsUndrivenCharacter(const MoverCore& mover) {
+    if (!dynamic_cast<const RootMotionBridge*>(&mover)) return false;
+    if (!CharacterStatusRegistry::HasInstance()) return true;
+    const engine::Ref<CharacterComponent>& active = CharacterStatusRegistry::Instance()->ActiveBodyComponent;
+    return !active || active->gameObject() != mover.gameObject();
+}
+
+}  // namespace
+
 void MoverCore::ReadInput() {
+    if (IsUndrivenCharacter(*this)) return;
     if (engine::Input::GetKeyDown(kPauseKey)) pauseRequested_ = !pauseRequested_;
     moveInput_ = Vector3(engine::Input::GetAxisRaw(kHorizontalAxis), 0.0f, engine::Input::GetAxisRaw(kVerticalAxis));
     UpdateHoldTimer(engine::Input::GetButton(kJumpButton));

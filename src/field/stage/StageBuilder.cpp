@@ -377,6 +377,13 @@ bool SetUpKind(const engine::Ref<engine::GameObject>& body, bool needsStatus, bo
 
 }  // namespace
 
+void StageBuilder::SetUpSpawnedBody(const engine::Ref<engine::GameObject>& body, int64_t id, int32_t variant) {
+    CharacterComponent& component = BodyComponentOf(body);
+    BindStatusComponent(body);
+    component.SetUp(id, variant);
+    SetUpPlacedMachine(body);
+}
+
 void StageBuilder::SetUpPlacedMachine(const engine::Ref<engine::GameObject>& body) {
     body.Checked();
     if (SetUpKind<KindACharacter>(body, true, false) || SetUpKind<KindBCharacter>(body, true, false)) return;
@@ -591,9 +598,7 @@ void StageBuilder::PlaceAreaCharacters() {
             KindName(row), CharacterUtil::GetBodyDisplayName(row), position,
             static_cast<int32_t>(std::trunc(entry.Rotation.y)), *CharacterSpawner, IdText(id));
         CharacterComponent& component = BodyComponentOf(body);
-        BindStatusComponent(body);
-        component.SetUp(id, entry.Flag ? 1 : 0);
-        SetUpPlacedMachine(body);
+        SetUpSpawnedBody(body, id, entry.Flag ? 1 : 0);
 
         const MapData map = CurrentMapRow();
         if (!map) throw std::runtime_error("StageBuilder: the scene '" + ActiveSceneName() + "' has no map row");
@@ -669,9 +674,7 @@ void StageBuilder::PlacePersistentEventCharacters() {
         const engine::Ref<engine::GameObject> body = root.Checked().GetComponent<NamedSpawner>().Checked().Spawn(
             KindName(row), CharacterUtil::GetBodyDisplayName(row), place, entry.YawDegrees, *CharacterSpawner,
             IdText(id));
-        BindStatusComponent(body);
-        BodyComponentOf(body).SetUp(id, 0);
-        SetUpPlacedMachine(body);
+        SetUpSpawnedBody(body, id, 0);
     }
 }
 

@@ -120,6 +120,9 @@ public:
     // passive effects the set-up draws reach the status through it (a character made from a prefab
     // has no bundle until its machine is built, and a stat passive then met a null status).
     static void BindStatusComponent(const engine::Ref<engine::GameObject>& body);
+    // A body spawned from its prefab made ready to act: its bundle bound, its status set up with the
+    // body id and variant, its machine built (placed characters and a battle's spawned units).
+    static void SetUpSpawnedBody(const engine::Ref<engine::GameObject>& body, int64_t id, int32_t variant);
     void SetUpBattleStage();
     void PlaceCharacters();
     void SpawnActiveBody(int64_t id, const engine::Vector3& position);

@@ -8,6 +8,7 @@
 #include "field/map/SpawnPoint.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/PhysicsQuery.h"
+#include "field/stage/StageBuilder.h"
 #include "flow/battle/BattleConditionMonitor.h"
 #include "flow/battle/BattleFlowController.h"
 #include "flow/battle/BattleOverrideFlags.h"
@@ -235,7 +236,8 @@ void BattleContext::SpawnPhaseUnits() {
         } else {
             unit = SpawnUnit(i, bodyKey, row, placement);
             if (!unit || !Register(unit)) continue;
-            BattleUnits::Extended(unit).SetUp(bodyKey, 0);
+            // Its bundle, status and machine, as the stage sets up a placed body.
+            StageBuilder::SetUpSpawnedBody(unit->gameObject(), bodyKey, 0);
         }
         AiNavigationController& navigation = BattleUnits::Navigation(unit);
         navigation.LoadBehaviour(row.TextsA()[i]);

@@ -1,6 +1,7 @@
 #include "flow/battle/UnitEntryPlacement.h"
 
 #include "gameplay/CharacterStatusRegistry.h"
+#include "foundation/character/CharacterComponent.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
@@ -10,10 +11,13 @@
 namespace orvane {
 
 engine::Vector3 UnitEntryPlacement::GetEntryPoint() const {
-    const engine::Ref<engine::GameObject> body = CharacterStatusRegistry::Instance()->ActiveBody;
+    // The body the player drives: its root (the registry's object) stays where the stage made it.
+    const CharacterStatusRegistry& registry = *CharacterStatusRegistry::Instance();
     engine::Camera* camera = engine::Camera::main();
     if (!camera) throw engine::NullReferenceException("UnitEntryPlacement: no main camera");
-    const engine::Vector3 reference = body.Checked().transform()->position();
+    const engine::Vector3 reference = registry.ActiveBodyComponent
+                                          ? registry.ActiveBodyComponent->transform()->position()
+                                          : registry.ActiveBody.Checked().transform()->position();
     const engine::Vector3 cameraPosition = camera->transform()->position();
     const bool rightOfOrigin = reference.x > 0.0f;
     const float depth = reference.z - cameraPosition.z;

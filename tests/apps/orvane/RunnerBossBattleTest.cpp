@@ -1,6 +1,7 @@
-// The boss-battle road: the forest glade, its sign, the take-over of the Wanderer and the Thorn
-// Warden's ambush, whose battle plays the boss intro (the close-up, the Warden's intro clip, the
-// cut-in, the zoom-out) and then shows the unit panels and the health gauges.
+// The boss-battle road: the forest glade, its sign, the take-over of the Wanderer and the ambush of a
+// battle of two entries: the hounds (one spawned off screen), then the Thorn Warden, whose entry plays
+// the boss intro (the close-up, the Warden's intro clip, the cut-in, the zoom-out) and shows the unit
+// panels and the health gauges; the battle is won and the clear script's values reach the context.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -26,11 +27,20 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
                                         " --report-types " + report.string(),
                                     status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_TRUE(support::Has(out, "8 of 8 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "16 of 16 listed reached in order")) << out;
   EXPECT_EQ(support::SummaryValue(out, "scene"), "ForestGlade") << out;
-  // One entry of one unit without the no-intro flag: the boss case.
-  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle begun at frame [0-9]+ \\(1 entries, first with 1 "
-                                                "units, 1 waves\\)\n")))
+  // Two entries without the no-intro flag: the hounds, then the Warden, the boss case.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle begun at frame [0-9]+ \\(2 entries, first with 2 "
+                                                "units, 2 waves\\)\n")))
+      << out;
+  // The placed hound is reused; the Moss Hound is spawned beyond the screen's left edge (the body stands
+  // right of the origin) with its machine running.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle entry 0 at frame [0-9]+ \\(20000000004 state 9 at x "
+                                                "3\\.4, 20000000001 state 9 at x -1[0-9]\\.[0-9]\\)\n")))
+      << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle entry 1 at frame [0-9]+ \\(20000000003 state 9 at x "
+                                                "8\\.0\\)\n")))
+      << "the spawned unit leaves before the Warden's entry\n"
       << out;
   // Every step of the intro found what it needs: no clip, banner image or colour step ended it early.
   EXPECT_EQ(out.find("BattleCameraDirector:"), std::string::npos) << out;
@@ -40,6 +50,13 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
   // The glade's stage is built for its own map: no transform row of the village's map is applied there.
   EXPECT_EQ(out.find("no scene object named"), std::string::npos) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  // The Warden lies down, the battle is won and its timed clear script plays (the stage has no default
+  // one); the flow values it set reach the context through the event bridge once it has ended.
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle won at frame [0-9]+ \\(defeats recorded 3\\)\n")))
+      << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle prepared at frame [0-9]+ \\(phase count 2, waves on "
+                                                "of 2, count warden-roots 3\\)\n")))
+      << out;
 
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"BattleCutInPanel", "CutInSide", "BattleUnitPanelList", "CaptionPanel", "BattleEventBridge",
@@ -48,6 +65,8 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
   EXPECT_EQ(types.at("CutInSide").first, 2) << "the banner's two sides";
+  ASSERT_TRUE(types.count("UnitNamePanel"));
+  EXPECT_EQ(types.at("UnitNamePanel").first, 2) << "a panel for each hound of the first entry";
 }
 
 }  // namespace runner_boss_battle_test

@@ -207,10 +207,11 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
   // Every milestone of the play-through is listed: the boot's title, the events' starts and ends,
   // the scenes, the purchase and the meal, both minigames, the body taken and its two swings, the battle,
-  // the system menu's screens, the save and the ending.
+  // the system menu's screens, the save and the ending; the hound's entry and its downing are printed,
+  // not listed.
   EXPECT_EQ(listed.size(), 37u);
-  EXPECT_EQ(PrintedMilestones(first.out).size(), 37u) << first.out;
-  EXPECT_TRUE(support::Has(first.out, "milestones: 37 reached, 37 of 37 listed reached in order")) << first.out;
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 39u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 39 reached, 37 of 37 listed reached in order")) << first.out;
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
   EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;

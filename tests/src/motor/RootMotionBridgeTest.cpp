@@ -1,4 +1,7 @@
 #include "MotorFixture.h"
+#include "src/motor/samples/SamplesFixture.h"
+#include "foundation/character/CharacterComponent.h"
+#include "gameplay/CharacterStatusRegistry.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
@@ -92,6 +95,31 @@ TEST(RootMotionBridge, WithoutABodyLocksOnlyChangeTheFlagAndTheFirstLockAfterWak
     bridge->LockHorizontalPosition();
     EXPECT_TRUE(bridge->IsHorizontalLocked()) << "wake locked the body but not the flag";
     EXPECT_EQ(body->constraints(), RootMotionBridge::LockedConstraints);
+}
+
+// The player's keys reach only the body the player drives (the registry's active body): an AI body's
+// move input is what its states set, so its walk is not overwritten by the keyboard's axes.
+TEST(RootMotionBridge, TheKeyboardMovesOnlyTheBodyThePlayerDrives) {
+    samplestest::Devices devices;
+    motortest::UseFixedSteps();
+    motortest::MakeFloor();
+    auto object = GameObject::Create("Walker");
+    motortest::AddCharacterCapsule(*object);
+    object->AddComponent<Rigidbody>();
+    object->AddComponent<orvane::FootingProbe>();
+    object->AddComponent<orvane::RigidMoverBody>();
+    auto bridge = object->AddComponent<RootMotionBridge>();
+    bridge->UnlockHorizontalPositionAndYaw();
+    devices.Press(inputsys::Key::D);
+    bridge->SetMoveInput(Vector3(-1, 0, 0));
+    Player::Step(10);
+    EXPECT_EQ(bridge->MoveInput(), Vector3(-1, 0, 0)) << "the state's input stands";
+    EXPECT_LT(bridge->transform()->position().x, -0.1f);
+
+    orvane::CharacterStatusRegistry::Instance()->ActiveBodyComponent = object->AddComponent<orvane::CharacterComponent>();
+    Player::Step(1);
+    EXPECT_EQ(bridge->MoveInput(), Vector3(1, 0, 0)) << "the driven body reads the keys";
+    orvane::CharacterStatusRegistry::Instance()->ActiveBodyComponent = {};
 }
 
 TEST(RootMotionBridge, TurningFollowsTheInputOnlyWhileAllowed) {

@@ -141,6 +141,10 @@ TEST_F(BattleContextTest, UnitsEnterBeyondTheScreenEdgeAwayFromTheActiveBodyAtDe
     const Vector3 fromLeft = placement.GetEntryPoint();
     EXPECT_LT(fromLeft.x, -3.0f);
     EXPECT_EQ(fromLeft.z, 0.0f);
+    // The body's root stays where the stage made it; the body the player drives is the reference.
+    auto root = GameObject::Create("BodyRoot");
+    CharacterStatusRegistry::Instance()->ActiveBody = root;
+    EXPECT_LT(placement.GetEntryPoint().x, -3.0f);
 }
 
 TEST_F(BattleContextTest, RemovalsCountUnknownAndRepeatedUnitsAndTellTheActiveUnitOnce) {
