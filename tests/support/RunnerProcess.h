@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -71,6 +72,16 @@ inline std::string SummaryValue(const std::string& out, const std::string& name)
   std::smatch m;
   if (!std::regex_search(out, m, std::regex("(^|\n)" + name + ": ([^\n]*)\n"))) return {};
   return m[2];
+}
+
+// The report's "info: PREFIX: ..." lines (the information pages, codices, shop), in order, without their
+// frames.
+inline std::vector<std::string> InfoLines(const std::string& out, const std::string& prefix) {
+  const std::regex line("info: (" + prefix + ": [^\n]*) at frame [0-9]+\n");
+  std::vector<std::string> lines;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+    lines.push_back((*it)[1]);
+  return lines;
 }
 
 // A type report's lines (--report-types) by type name: the count and where they came from (or the

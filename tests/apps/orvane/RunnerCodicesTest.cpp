@@ -16,15 +16,6 @@ namespace runner_codices_test {
 
 using support::RunRunner;
 
-// The report's lines under the prefix ("food codex: ..."), in order, without their frames.
-std::vector<std::string> Lines(const std::string& out, const std::string& prefix) {
-  const std::regex line("info: (" + prefix + ": [^\n]*) at frame [0-9]+\n");
-  std::vector<std::string> lines;
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-    lines.push_back((*it)[1]);
-  return lines;
-}
-
 class RunnerCodicesTest : public support::RunnerFolderTest {
  protected:
   RunnerCodicesTest() : RunnerFolderTest("orvane-runner-codices-") {}
@@ -48,22 +39,22 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   // end counts level 2, so E stops on each codex (the listed milestones).
   EXPECT_TRUE(support::Has(out, "save map -1 at (0, 0, 0), the game cleared")) << out;
 
-  EXPECT_EQ(Lines(out, "food state"), std::vector<std::string>{"food state: eaten 1"});
-  EXPECT_EQ(Lines(out, "food codex"),
+  EXPECT_EQ(support::InfoLines(out, "food state"), std::vector<std::string>{"food state: eaten 1"});
+  EXPECT_EQ(support::InfoLines(out, "food codex"),
             (std::vector<std::string>{"food codex: rows \"Grilled Fish\", \"---\" not obtained; selected 0",
                                       "food codex: closed"}))
       << "the eaten fish is named; the listed food not eaten keeps the placeholder";
   // The cursor's first row: the fish's effects (its group's lines), its text and its picture.
-  EXPECT_EQ(Lines(out, "food detail"),
+  EXPECT_EQ(support::InfoLines(out, "food detail"),
             std::vector<std::string>{"food detail: \"Restores 20 HP\\n---\\n\" \"A common herb that closes small "
                                      "wounds.\" with picture food_fish"});
 
   // The body codex: the bodies the game state holds (the Wanderer's number 1, the hound's 3) are named;
   // the tabs are the special group and the kinds 1 to 4.
-  EXPECT_EQ(Lines(out, "body state"), std::vector<std::string>{"body state: taken 1 3"});
+  EXPECT_EQ(support::InfoLines(out, "body state"), std::vector<std::string>{"body state: taken 1 3"});
   const std::string tabs =
       "body codex: tabs \"Companions\", \"People\", \"Beasts\", \"Spirits\", \"Constructs\"; on tab ";
-  EXPECT_EQ(Lines(out, "body codex"),
+  EXPECT_EQ(support::InfoLines(out, "body codex"),
             (std::vector<std::string>{tabs + "0", "body codex: tab \"Companions\" rows \"Wanderer\"; selected 0",
                                       tabs + "0", tabs + "1", "body codex: tab \"People\" rows none; selected 0",
                                       tabs + "1", tabs + "2",
@@ -73,7 +64,7 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   // The Wanderer (kind 1) at 1.5 x its scale, its tall picture fitted into the 300-unit frame; the hound
   // without a title or pictures of its own; an empty tab and the tab level show their hints.
   const std::string tabHint = "body detail: empty, hint \"Choose a kind.\"";
-  EXPECT_EQ(Lines(out, "body detail"),
+  EXPECT_EQ(support::InfoLines(out, "body detail"),
             (std::vector<std::string>{
                 "body detail: empty, hint \"\"", tabHint,
                 "body detail: \"The Wanderer\" \"A traveller who fell asleep by the forest path.\" portrait "
@@ -85,13 +76,13 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   // The status page's skill information panel (the load's slot page, then the menu on the way): the fish
   // eaten changes no meal modifier and makes no dish, and no buff runs, so every row stays hidden; the
   // Wanderer is controlled.
-  EXPECT_EQ(Lines(out, "meal state"), std::vector<std::string>{"meal state: modifiers neutral, dish -1"});
+  EXPECT_EQ(support::InfoLines(out, "meal state"), std::vector<std::string>{"meal state: modifiers neutral, dish -1"});
   const std::string neutral = "skill info: rates none; no dish; no buff; control mark on";
-  EXPECT_EQ(Lines(out, "skill info"),
+  EXPECT_EQ(support::InfoLines(out, "skill info"),
             (std::vector<std::string>{neutral, "skill info: closed", neutral, "skill info: closed"}));
 
   // The status page's play records: the leading food, defeated character and item, as the record holds them.
-  const std::vector<std::string> state = Lines(out, "record state");
+  const std::vector<std::string> state = support::InfoLines(out, "record state");
   ASSERT_EQ(state.size(), 1u) << out;
   const std::smatch defeated = [&state] {
     std::smatch m;
@@ -101,18 +92,18 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   ASSERT_FALSE(defeated.empty()) << state[0];
   const std::string records =
       "play records: kind 1 \"Grilled Fish\", kind 2 " + defeated[1].str() + ", kind 0 \"Healing Herb\"";
-  EXPECT_EQ(Lines(out, "play records"),
+  EXPECT_EQ(support::InfoLines(out, "play records"),
             (std::vector<std::string>{records, "play records: closed", records, "play records: closed"}));
 
   // The system page, on the way to the load tab: its fixed labels are written when they start (a frame
   // after the page shows).
-  EXPECT_EQ(Lines(out, "fixed labels"),
+  EXPECT_EQ(support::InfoLines(out, "fixed labels"),
             (std::vector<std::string>{"fixed labels: \"\" \"\" \"\"",
                                       "fixed labels: \"ORVANE\" \"Ver. 1.0.0\" \"(C) Orvane Project\"",
                                       "fixed labels: closed"}));
 
   // The chart page on the way: in the forest its area panel marks the forest current.
-  EXPECT_EQ(Lines(out, "area panel"),
+  EXPECT_EQ(support::InfoLines(out, "area panel"),
             (std::vector<std::string>{
                 "area panel: title \"\", day \"\", rows \"Village_Night\", \"Forest_Night\" current",
                 "area panel: closed"}));
@@ -147,10 +138,10 @@ TEST_F(RunnerCodicesTest, ACodexOpenedWithMissingTextsShowsThePlaceholder) {
   const std::string out = RunRunner(
       std::string("--log-level off --input content/input/codices.txt --content ") + content.string() + Data(), status);
   ASSERT_EQ(status, 0) << out;
-  const std::vector<std::string> rows = Lines(out, "body codex");
+  const std::vector<std::string> rows = support::InfoLines(out, "body codex");
   ASSERT_GE(rows.size(), 2u) << out;
   EXPECT_EQ(rows[1], "body codex: tab \"Companions\" rows \"---\"; selected 0") << "taken, but without a name";
-  const std::vector<std::string> details = Lines(out, "body detail");
+  const std::vector<std::string> details = support::InfoLines(out, "body detail");
   ASSERT_GE(details.size(), 3u) << out;
   EXPECT_EQ(details[1], "body detail: empty, hint \"---\"");
   EXPECT_EQ(details[2],

@@ -14,15 +14,6 @@ using support::RunRunner;
 
 constexpr const char* kScript = "content/input/info-pages.txt";
 
-// The report's lines under the prefix ("chart page: ..."), in order, without their frames.
-std::vector<std::string> Lines(const std::string& out, const std::string& prefix) {
-  const std::regex line("info: (" + prefix + ": [^\n]*) at frame [0-9]+\n");
-  std::vector<std::string> lines;
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-    lines.push_back((*it)[1]);
-  return lines;
-}
-
 class RunnerInfoPagesTest : public support::RunnerFolderTest {
  protected:
   RunnerInfoPagesTest() : RunnerFolderTest("orvane-runner-info-pages-") {}
@@ -40,9 +31,9 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
 
   // A new game in the village: the first unit is open and the route is it alone (the opening's flag
   // raises none of the chart's flags); the page draws the model's states and puts the marker there.
-  EXPECT_EQ(Lines(out, "chart model"),
+  EXPECT_EQ(support::InfoLines(out, "chart model"),
             std::vector<std::string>{"chart model: units 1 open, 2 locked, 3 locked; route 1"});
-  EXPECT_EQ(Lines(out, "chart page"),
+  EXPECT_EQ(support::InfoLines(out, "chart page"),
             (std::vector<std::string>{"chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 1",
                                       "chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 2",
                                       "chart page: nodes 1 open, 2 locked, 3 locked; marker on 1; selected 1",
@@ -51,10 +42,10 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
   // The open location shows its name, its composed caption (period 1: the first day's daytime) and its
   // picture; the locked node keeps the texts and the first node's picture goes with its selection.
   const std::string open = "chart detail: style 1 \"Orvane Village\" \"Where the soul woke. Day 1 daytime\"";
-  EXPECT_EQ(Lines(out, "chart detail"),
+  EXPECT_EQ(support::InfoLines(out, "chart detail"),
             (std::vector<std::string>{open + " with picture chart_unit_1", open + " without picture",
                                       open + " with picture chart_unit_1"}));
-  EXPECT_EQ(Lines(out, "chart layout"),
+  EXPECT_EQ(support::InfoLines(out, "chart layout"),
             (std::vector<std::string>{"chart layout: expanded", "chart layout: collapsed", "chart layout: expanded"}))
       << "Enter collapses, cancel expands instead of closing the menu";
   EXPECT_TRUE(support::Has(out, "info: chart layout: expanded at frame 1130") &&
@@ -64,22 +55,22 @@ TEST_F(RunnerInfoPagesTest, TheChartPageAndTheTutorialIndexShowTheRoadsStateAndT
   // The index lists the two plain topics: Moving (always unlocked) and Fighting, locked until its
   // tutorial is seen; Bodies is a category topic, outside the index's filter.
   EXPECT_EQ(
-      Lines(out, "tutorial index"),
+      support::InfoLines(out, "tutorial index"),
       (std::vector<std::string>{"tutorial index: \"Moving\", \"---\"; selected \"Moving\"",
                                 "tutorial index: \"Moving\", \"---\"; selected \"---\"",
                                 "tutorial index: \"Moving\", \"---\"; selected \"Moving\"", "tutorial index: closed"}));
   const std::string first = "tutorial book: group 1, page 1 of 2 \"Moving\" \"Tilt the stick to walk.\"";
   EXPECT_EQ(
-      Lines(out, "tutorial book"),
+      support::InfoLines(out, "tutorial book"),
       (std::vector<std::string>{first, "tutorial book: hidden", first,
                                 "tutorial book: group 1, page 2 of 2 \"Moving\" \"Hold the run button to run.\""}))
       << "a locked topic hides the book; submit turns its page";
 
   // The chart page's area panel: the two areas under the night's scene names, the village current; no
   // half-day counted yet (the day label stays empty) and no title in the objective text.
-  EXPECT_EQ(Lines(out, "area state"),
+  EXPECT_EQ(support::InfoLines(out, "area state"),
             std::vector<std::string>{"area state: scene Village_Night, half-day 0, objective \"\""});
-  EXPECT_EQ(Lines(out, "area panel"),
+  EXPECT_EQ(support::InfoLines(out, "area panel"),
             (std::vector<std::string>{
                 "area panel: title \"\", day \"\", rows \"Village_Night\" current, \"Forest_Night\"",
                 "area panel: closed"}));

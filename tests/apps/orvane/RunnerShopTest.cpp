@@ -12,14 +12,6 @@ namespace runner_shop_test {
 
 using support::RunRunner;
 
-std::vector<std::string> Lines(const std::string& out, const std::string& prefix) {
-  const std::regex line("info: (" + prefix + ": [^\n]*) at frame [0-9]+\n");
-  std::vector<std::string> lines;
-  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-    lines.push_back((*it)[1]);
-  return lines;
-}
-
 class RunnerShopTest : public support::RunnerFolderTest {
  protected:
   RunnerShopTest() : RunnerFolderTest("orvane-runner-shop-") {}
@@ -37,9 +29,9 @@ TEST_F(RunnerShopTest, TheStallsMoneyCounterShowsTheWalletBeforeAndAfterThePurch
       << out;
   EXPECT_TRUE(support::Has(out, "milestone: purchase food 1 at frame 1025 (price 20, balance 130)")) << out;
 
-  EXPECT_EQ(Lines(out, "wallet"), (std::vector<std::string>{"wallet: 150", "wallet: 130"}));
+  EXPECT_EQ(support::InfoLines(out, "wallet"), (std::vector<std::string>{"wallet: 150", "wallet: 130"}));
   // Units first: the anchor (40 wide at x 0) and each 24-wide digit 2 apart.
-  EXPECT_EQ(Lines(out, "money counter"),
+  EXPECT_EQ(support::InfoLines(out, "money counter"),
             (std::vector<std::string>{"money counter: digit_0 at -34, digit_5 at -60, digit_1 at -86",
                                       "money counter: digit_0 at -34, digit_3 at -60, digit_1 at -86",
                                       "money counter: closed"}))
