@@ -18,6 +18,9 @@
 #include <string>
 
 namespace orvane {
+
+// Here, where the character's type is complete.
+void EventScriptHolder::DescribeFields(engine::Fields<EventScriptHolder>& f) { f("Character", &EventScriptHolder::Character); }
 namespace {
 
 bool AllCounted(const std::vector<std::string>& names, bool secondary) {

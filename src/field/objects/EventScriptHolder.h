@@ -53,7 +53,7 @@ public:
     static bool AllIdsCollected(const std::vector<int32_t>& ids);
 
     // A character's prefab names the character; the stage builder fills the scripts.
-    static void DescribeFields(engine::Fields<EventScriptHolder>& f) { f("Character", &EventScriptHolder::Character); }
+    static void DescribeFields(engine::Fields<EventScriptHolder>& f);
 
 protected:
     void OnDestroy() override;
