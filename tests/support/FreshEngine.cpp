@@ -309,14 +309,15 @@ const ScratchFolder& Scratch() {
   return folder;
 }
 
-// The folders a suite starts from: the process's data folder and the scratch persistent one, made when
-// the first suite starts (a process the tests start from their own binary, ended before any test,
-// makes none).
+// The folders the process had before any test set one.
 const Folders& ProcessDefaults() {
   static const Folders folders = CurrentFolders();
   return folders;
 }
 
+// The folders a suite starts from: the process's data folder and the scratch persistent one, made when
+// the first suite starts (a process the tests start from their own binary, ended before any test,
+// makes none).
 const Folders& ProcessFolders() {
   static const Folders folders = [] {
     Folders made = ProcessDefaults();
