@@ -109,10 +109,7 @@ std::string Subject() {
 }  // namespace
 
 void CharacterPagesReport::Print(const std::string& key, const std::string& text) {
-  const auto it = std::find_if(last_.begin(), last_.end(), [&](const auto& entry) { return entry.first == key; });
-  if (it != last_.end() && it->second == text) return;
-  if (it != last_.end()) it->second = text;
-  else last_.emplace_back(key, text);
+  if (!last_.Changed(key, text)) return;
   std::printf("pages: %s at frame %d\n", text.c_str(), engine::Time::frameCount());
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class CharacterPagesReport {
@@ -21,7 +23,7 @@ class CharacterPagesReport {
  private:
   void Print(const std::string& key, const std::string& text);
 
-  std::vector<std::pair<std::string, std::string>> last_;
+  ChangedLines last_;
 };
 
 }  // namespace runner

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class EventWindowReport {
@@ -19,7 +21,7 @@ class EventWindowReport {
  private:
   void Print(const std::string& key, const std::string& text);
 
-  std::vector<std::pair<std::string, std::string>> last_;
+  ChangedLines last_;
 };
 
 }  // namespace runner

@@ -126,10 +126,7 @@ HudReport::HudReport() : subscriptions_(std::make_unique<Subscriptions>()) {
 HudReport::~HudReport() { subscriptions_->all.Dispose(); }
 
 void HudReport::Print(const std::string& key, const std::string& text, const std::string& detail) {
-  const auto it = std::find_if(last_.begin(), last_.end(), [&](const auto& entry) { return entry.first == key; });
-  if (it != last_.end() && it->second == text) return;
-  if (it != last_.end()) it->second = text;
-  else last_.emplace_back(key, text);
+  if (!last_.Changed(key, text)) return;
   std::printf("hud: %s%s at frame %d\n", text.c_str(), detail.c_str(), engine::Time::frameCount());
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class HudReport {
@@ -28,7 +30,7 @@ class HudReport {
   // under the key.
   void Print(const std::string& key, const std::string& text, const std::string& detail = {});
 
-  std::vector<std::pair<std::string, std::string>> last_;
+  ChangedLines last_;
   // The effect popups already told, by instance id.
   std::vector<int> popupsSeen_;
   struct Subscriptions;

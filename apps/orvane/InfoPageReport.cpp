@@ -86,9 +86,7 @@ engine::Ref<T> Shown() {
 }  // namespace
 
 void InfoPageReport::Print(const std::string& key, const std::string& text) {
-  std::string& last = shown_[key];
-  if (last == text) return;
-  last = text;
+  if (!shown_.Changed(key, text)) return;
   std::printf("info: %s at frame %d\n", text.c_str(), engine::Time::frameCount());
 }
 
@@ -109,7 +107,7 @@ void InfoPageReport::AfterFrame() {
 void InfoPageReport::WatchChart() {
   const auto screen = Shown<orvane::ChartScreen>();
   if (!screen || !screen->View) {
-    if (shown_.count("chart page")) Print("chart page", "chart page: closed");
+    if (shown_.Printed("chart page")) Print("chart page", "chart page: closed");
     return;
   }
   if (const auto model = orvane::HudChartHolder::HudModel(); model && model->IsReady) {
@@ -148,7 +146,7 @@ void InfoPageReport::WatchChart() {
 void InfoPageReport::WatchTutorials() {
   const auto pages = Shown<orvane::TutorialPages>();
   if (!pages || !pages->indexList) {
-    if (shown_.count("tutorial index")) Print("tutorial index", "tutorial index: closed");
+    if (shown_.Printed("tutorial index")) Print("tutorial index", "tutorial index: closed");
     return;
   }
   std::string entries;
@@ -175,7 +173,7 @@ void InfoPageReport::WatchTutorials() {
 void InfoPageReport::WatchFoodCodex() {
   const auto screen = Shown<orvane::FoodCodexScreen>();
   if (!screen || !screen->View) {
-    if (shown_.count("food codex")) Print("food codex", "food codex: closed");
+    if (shown_.Printed("food codex")) Print("food codex", "food codex: closed");
     return;
   }
   std::string eaten;
@@ -203,7 +201,7 @@ void InfoPageReport::WatchFoodCodex() {
 void InfoPageReport::WatchBodyCodex() {
   const auto screen = Shown<orvane::BodyCodexScreen>();
   if (!screen || !screen->View) {
-    if (shown_.count("body codex")) Print("body codex", "body codex: closed");
+    if (shown_.Printed("body codex")) Print("body codex", "body codex: closed");
     return;
   }
   std::string taken;
@@ -252,7 +250,7 @@ void InfoPageReport::WatchBodyCodex() {
 void InfoPageReport::WatchAreaProgress() {
   const auto panel = Shown<orvane::AreaProgressPanel>();
   if (!panel || !panel->view) {
-    if (shown_.count("area panel")) Print("area panel", "area panel: closed");
+    if (shown_.Printed("area panel")) Print("area panel", "area panel: closed");
     return;
   }
   Print("area state", "area state: scene " + engine::SceneManager::GetActiveScene().name() + ", half-day " +
@@ -275,7 +273,7 @@ void InfoPageReport::WatchAreaProgress() {
 void InfoPageReport::WatchSkillInfo() {
   const auto panel = Shown<orvane::SkillInfoPanel>();
   if (!panel) {
-    if (shown_.count("skill info")) Print("skill info", "skill info: closed");
+    if (shown_.Printed("skill info")) Print("skill info", "skill info: closed");
     return;
   }
   std::string state;
@@ -322,7 +320,7 @@ void InfoPageReport::WatchPlayRecords() {
     if (label && label->isActiveAndEnabled())
       labels += (labels.empty() ? "" : ", ") + std::string("kind ") + std::to_string(label->Kind) + " " + Quoted(label->Text);
   if (labels.empty()) {
-    if (shown_.count("play records")) Print("play records", "play records: closed");
+    if (shown_.Printed("play records")) Print("play records", "play records: closed");
     return;
   }
   const auto& records = orvane::GameState::PlayRecords;
@@ -336,7 +334,7 @@ void InfoPageReport::WatchPlayRecords() {
 void InfoPageReport::WatchMoneyCounter() {
   const auto counter = Shown<orvane::CurrencyCounterDisplay>();
   if (!counter) {
-    if (shown_.count("money counter")) Print("money counter", "money counter: closed");
+    if (shown_.Printed("money counter")) Print("money counter", "money counter: closed");
     return;
   }
   if (const auto items = orvane::GlobalGameState::Items())
@@ -353,7 +351,7 @@ void InfoPageReport::WatchMoneyCounter() {
 void InfoPageReport::WatchFixedLabels() {
   const auto labels = Shown<orvane::FixedTextLabels>();
   if (!labels) {
-    if (shown_.count("fixed labels")) Print("fixed labels", "fixed labels: closed");
+    if (shown_.Printed("fixed labels")) Print("fixed labels", "fixed labels: closed");
     return;
   }
   Print("fixed labels", "fixed labels: " + Quoted(labels->first) + " " + Quoted(labels->second) + " " + Quoted(labels->third));

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class InfoPageReport {
@@ -34,7 +36,7 @@ class InfoPageReport {
   void WatchMoneyCounter();
   void WatchFixedLabels();
 
-  std::map<std::string, std::string> shown_;
+  ChangedLines shown_;
 };
 
 }  // namespace runner
