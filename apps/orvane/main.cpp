@@ -479,7 +479,8 @@ int Run(int argc, char** argv) {
     // After a new game the run goes on until the opening's chain has ended, the field it leads to
     // has started and handed input back, and the input script has played its last press.
     // With a milestone list, also until every listed milestone has been reached and the game is
-    // settled (no switch, event or map change running), whatever the road.
+    // settled (no switch, event or map change running), whatever the road; with --scene, once the
+    // scene has been asked for.
     const bool inputPlayed = !inputScript || inputScript->finished();
     const bool settled = (!field.Entered() || field.Done()) && !maps.Running() && (!saveLoad || saveLoad->Finished());
     if (road->outcome() == runner::RoadReport::Outcome::NewGame && opt.scene.empty() && events.ChainsEnded() &&
@@ -488,7 +489,8 @@ int Run(int argc, char** argv) {
       break;
     }
     const auto director = orvane::SceneDirector::HasInstance() ? orvane::SceneDirector::Instance() : nullptr;
-    if (milestones.HasExpected() && milestones.ExpectedReached() && opt.scene.empty() && settled && inputPlayed &&
+    if (milestones.HasExpected() && milestones.ExpectedReached() && (opt.scene.empty() || sceneAsked) && settled &&
+        inputPlayed &&
         director && !director->IsBusy() && !orvane::EventScriptPlayer::IsPlaying() &&
         orvane::EventScriptPlayer::Instance()->PlayQueue().empty()) {
       ++played;

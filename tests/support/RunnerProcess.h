@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "support/Sanitizers.h"
+
 namespace support {
 
 inline constexpr const char* kRunnerPath = "apps/orvane/orvane";
@@ -28,11 +30,16 @@ inline ::testing::AssertionResult RunnerBuilt(bool withContent = false) {
   return ::testing::AssertionSuccess();
 }
 
-// Runs the runner with the arguments, at most a minute (then it is stopped and the status is
+// The longest a run may take: a minute, three under the sanitizers (a road runs several times slower
+// there, more so on a loaded machine).
+inline constexpr int kRunnerSeconds = kUnderSanitizers ? 180 : 60;
+
+// Runs the runner with the arguments, at most kRunnerSeconds (then it is stopped and the status is
 // timeout's 124); its output and its exit status.
 inline std::string RunRunner(const std::string& args, int& status) {
   std::string out;
-  FILE* p = popen(("timeout --kill-after=10 60 ./apps/orvane/orvane " + args + " 2>&1").c_str(), "r");
+  FILE* p = popen(("timeout --kill-after=10 " + std::to_string(kRunnerSeconds) + " ./apps/orvane/orvane " + args +
+                   " 2>&1").c_str(), "r");
   if (!p) return out;
   std::array<char, 512> buf{};
   while (fgets(buf.data(), buf.size(), p)) out += buf.data();

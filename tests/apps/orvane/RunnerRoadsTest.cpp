@@ -13,21 +13,13 @@
 #include <vector>
 
 #include "support/RunnerProcess.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROADS_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ROADS_TEST_SANITIZED 1
-#endif
+#include "support/Sanitizers.h"
 
 namespace runner_roads_test {
 
 // Under the sanitizers each road's own test plays it; the whole list, again and at other seeds, is
 // the default build's (all of it there takes several times the sanitizer build's road limits).
-#ifdef ROADS_TEST_SANITIZED
+#ifdef ORVANE_TEST_SANITIZED
 #define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "played by the default build"
 #else
 #define SKIP_UNDER_SANITIZERS() static_cast<void>(0)

@@ -8,21 +8,14 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FSMTEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define FSMTEST_SANITIZED 1
-#endif
+#include "support/Sanitizers.h"
 
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 }  // namespace
 
-#ifndef FSMTEST_SANITIZED
+#ifndef ORVANE_TEST_SANITIZED
 void* operator new(std::size_t size) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -36,7 +29,7 @@ namespace fsmtest {
 namespace {
 
 TEST(StateMachineAllocation, SendEventUpdateAndModuleDispatchAllocateNothingOnceTheStatesExist) {
-#ifdef FSMTEST_SANITIZED
+#ifdef ORVANE_TEST_SANITIZED
     GTEST_SKIP() << "the sanitizer's allocator is not replaced";
 #else
     gstest::ResetGameState();
