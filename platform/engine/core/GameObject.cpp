@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/ComponentCensus.h"
 #include "engine/core/Debug.h"
@@ -280,22 +281,42 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
   return {};
 }
 
-Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-  for (auto& [id, o] : detail::world().objects) {
-    auto* go = dynamic_cast<GameObject*>(o.get());
-    if (go && go->alive() && go->activeInHierarchy_ && go->tag_ == tag) return Ref<GameObject>(go);
-  }
-  return {};
-}
+namespace {
 
-std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+// The active game objects of a tag in object order, the first only when asked: from the index, or
+// for the default tag (not filed) by a walk of the world.
+std::vector<Ref<GameObject>> Tagged(std::string_view tag, bool firstOnly) {
   std::vector<Ref<GameObject>> out;
-  for (auto& [id, o] : detail::world().objects) {
-    auto* go = dynamic_cast<GameObject*>(o.get());
-    if (go && go->alive() && go->activeInHierarchy_ && go->tag_ == tag) out.emplace_back(go);
+  const std::string text(tag);
+  auto take = [&](GameObject* go) {
+    if (go && go->alive() && go->activeInHierarchy() && go->tag() == text) out.emplace_back(go);
+    return firstOnly && !out.empty();
+  };
+  if (detail::ObjectIndex::FiledTag(text)) {
+    if (const auto* tagged = detail::objectIndex().GameObjectsTagged(text))
+      for (const detail::IndexEntry& e : *tagged)
+        if (take(static_cast<GameObject*>(e.object))) break;
+    return out;
   }
+  for (auto& [id, o] : detail::world().objects)
+    if (take(dynamic_cast<GameObject*>(o.get()))) break;
   return out;
 }
+
+}  // namespace
+
+void GameObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
+  std::string before = std::exchange(tag_, std::move(tag));
+  detail::objectIndex().Retagged(this, before);
+}
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+  auto found = Tagged(tag, true);
+  return found.empty() ? Ref<GameObject>() : found.front();
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) { return Tagged(tag, false); }
 
 void GameObject::set_name(std::string name) {
   for (const auto& c : components_) c->Object::set_name(name);

@@ -35,6 +35,25 @@ void EraseSorted(std::vector<IndexEntry>& entries, const Object* o, OrderKey key
   if (at != entries.end() && at->key == key && at->object == o) entries.erase(at);
 }
 
+using EntriesByText = std::unordered_map<std::string, std::vector<IndexEntry>>;
+
+// Files a game object under a text (its name or its tag).
+void FileUnder(EntriesByText& map, const std::string& text, GameObject* go, OrderKey key) {
+  InsertSorted(map[text], {key, go, IndexEntry::Kind::GameObject});
+}
+
+void UnfileUnder(EntriesByText& map, const std::string& text, const GameObject* go, OrderKey key) {
+  if (auto it = map.find(text); it != map.end()) {
+    EraseSorted(it->second, go, key);
+    if (it->second.empty()) map.erase(it);
+  }
+}
+
+const std::vector<IndexEntry>* FiledUnder(const EntriesByText& map, const std::string& text) {
+  auto it = map.find(text);
+  return it == map.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 TypeFile& ObjectIndex::FileOf(Object* o) {
@@ -71,7 +90,8 @@ void ObjectIndex::AddKept(Object* o) {
     Insert(c.get(), {go->GetInstanceID(), c->indexKey_.slot}, IndexEntry::Kind::Component);
   const OrderKey key{go->GetInstanceID(), OrderKey::kGameObjectSlot};
   Insert(go, key, IndexEntry::Kind::GameObject);
-  InsertSorted(names_[go->name()], {key, go, IndexEntry::Kind::GameObject});
+  FileUnder(names_, go->name(), go, key);
+  if (FiledTag(go->tag())) FileUnder(tags_, go->tag(), go, key);
 }
 
 void ObjectIndex::AddComponent(GameObject* go, Object* component) {
@@ -89,27 +109,34 @@ void ObjectIndex::RemoveKept(Object* o) {
   auto* go = dynamic_cast<GameObject*>(o);
   if (go) {
     for (const auto& c : go->components()) Remove(c.get());
-    if (go->indexFile_)
-      if (auto it = names_.find(go->name()); it != names_.end()) {
-        EraseSorted(it->second, go, go->indexKey_);
-        if (it->second.empty()) names_.erase(it);
-      }
+    if (go->indexFile_) {
+      UnfileUnder(names_, go->name(), go, go->indexKey_);
+      if (FiledTag(go->tag())) UnfileUnder(tags_, go->tag(), go, go->indexKey_);
+    }
   }
   Remove(o);
 }
 
 void ObjectIndex::Renamed(GameObject* go, const std::string& before) {
   if (!go->indexFile_) return;
-  if (auto it = names_.find(before); it != names_.end()) {
-    EraseSorted(it->second, go, go->indexKey_);
-    if (it->second.empty()) names_.erase(it);
-  }
-  InsertSorted(names_[go->name()], {go->indexKey_, go, IndexEntry::Kind::GameObject});
+  UnfileUnder(names_, before, go, go->indexKey_);
+  FileUnder(names_, go->name(), go, go->indexKey_);
 }
 
 const std::vector<IndexEntry>* ObjectIndex::GameObjectsNamed(const std::string& name) const {
-  auto it = names_.find(name);
-  return it == names_.end() ? nullptr : &it->second;
+  return FiledUnder(names_, name);
+}
+
+bool ObjectIndex::FiledTag(const std::string& tag) { return tag != "Untagged"; }
+
+void ObjectIndex::Retagged(GameObject* go, const std::string& before) {
+  if (!go->indexFile_) return;
+  if (FiledTag(before)) UnfileUnder(tags_, before, go, go->indexKey_);
+  if (FiledTag(go->tag())) FileUnder(tags_, go->tag(), go, go->indexKey_);
+}
+
+const std::vector<IndexEntry>* ObjectIndex::GameObjectsTagged(const std::string& tag) const {
+  return FiledUnder(tags_, tag);
 }
 
 ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {

@@ -65,6 +65,11 @@ class ObjectIndex {
   // The game objects of one name, in object order (active or not).
   const std::vector<IndexEntry>* GameObjectsNamed(const std::string& name) const;
   void Renamed(GameObject* go, const std::string& before);
+  // The game objects of one tag, in object order (active or not). The default tag is not filed (nearly
+  // every object has it): nullptr for it, and the caller walks the world.
+  const std::vector<IndexEntry>* GameObjectsTagged(const std::string& tag) const;
+  void Retagged(GameObject* go, const std::string& before);
+  static bool FiledTag(const std::string& tag);
 
  private:
   struct Query {
@@ -83,6 +88,7 @@ class ObjectIndex {
   std::unordered_map<std::type_index, std::unique_ptr<Query>> queries_;
   std::vector<Query*> queryOrder_;
   std::unordered_map<std::string, std::vector<IndexEntry>> names_;
+  std::unordered_map<std::string, std::vector<IndexEntry>> tags_;
 };
 
 ObjectIndex& objectIndex();

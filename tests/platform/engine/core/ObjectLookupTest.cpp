@@ -75,6 +75,14 @@ GameObject* WalkFind(const std::string& name) {
   return nullptr;
 }
 
+std::vector<GameObject*> WalkTagged(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (const auto& [id, o] : detail::world().objects)
+    if (auto* go = dynamic_cast<GameObject*>(o.get()); go && go->alive() && go->activeInHierarchy() && go->tag() == tag)
+      out.push_back(go);
+  return out;
+}
+
 }  // namespace
 
 TEST(ObjectLookup, TypesInterleaveInObjectOrderWithLateComponentsInTheirObjectsPlace) {
@@ -98,18 +106,19 @@ TEST(ObjectLookup, TypesInterleaveInObjectOrderWithLateComponentsInTheirObjectsP
   EXPECT_EQ(FoundOf<Transform>(components), (std::vector<Object*>{a->transformPtr(), b->transformPtr()}));
 }
 
-TEST(ObjectLookup, FollowsMakingEnablingActivatingRenamingAndDestroyingAsAWalkWould) {
+TEST(ObjectLookup, FollowsMakingEnablingActivatingRenamingRetaggingAndDestroyingAsAWalkWould) {
   std::mt19937 random(173);
   std::vector<Ref<GameObject>> objects;
   std::vector<Ref<Note>> notes;
   const std::vector<std::string> names = {"a", "b", "c"};
+  const std::vector<std::string> tags = {"Untagged", "Enemy", "Player"};
   const auto pick = [&](auto& list) -> decltype(list.front()) {
     return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)];
   };
   for (int step = 0; step < 1500; ++step) {
     std::erase_if(objects, [](const Ref<GameObject>& go) { return !go; });
     std::erase_if(notes, [](const Ref<Note>& n) { return !n; });
-    const int op = objects.empty() ? 0 : std::uniform_int_distribution<int>(0, 10)(random);
+    const int op = objects.empty() ? 0 : std::uniform_int_distribution<int>(0, 11)(random);
     std::string what;
     switch (op) {
       case 0: {
@@ -156,6 +165,7 @@ TEST(ObjectLookup, FollowsMakingEnablingActivatingRenamingAndDestroyingAsAWalkWo
         break;
       }
       case 9: Object::DestroyImmediate(pick(objects).get()); what = "destroy object now"; break;
+      case 10: pick(objects)->set_tag(pick(tags)); what = "retag"; break;
       default: Player::Step(); what = "frame"; break;
     }
     const std::string at = "step " + std::to_string(step) + " (" + what + ")";
@@ -170,6 +180,14 @@ TEST(ObjectLookup, FollowsMakingEnablingActivatingRenamingAndDestroyingAsAWalkWo
     for (const std::string& name : names) {
       const Ref<GameObject> found = GameObject::Find(name);
       ASSERT_EQ(found ? found.get() : nullptr, WalkFind(name)) << at << ", name " << name;
+    }
+    for (const std::string& tag : tags) {
+      std::vector<GameObject*> found;
+      for (const auto& go : GameObject::FindGameObjectsWithTag(tag)) found.push_back(go.get());
+      const std::vector<GameObject*> walk = WalkTagged(tag);
+      ASSERT_EQ(found, walk) << at << ", tag " << tag;
+      const Ref<GameObject> first = GameObject::FindWithTag(tag);
+      ASSERT_EQ(first ? first.get() : nullptr, walk.empty() ? nullptr : walk.front()) << at << ", tag " << tag;
     }
     if (HasFatalFailure()) return;
   }
