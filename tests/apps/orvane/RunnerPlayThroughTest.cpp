@@ -260,6 +260,30 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
   }
 }
 
+// The Wanderer, once taken, turns round to walk back left: its turn holds its fixed-facing part still,
+// so a body without one threw in every frame of the turn and never came round.
+TEST_F(RunnerPlayThroughTest, TheTakenWandererTurnsRoundAndWalksBackLeft) {
+  const fs::path script = root_ / "turn.txt";
+  {
+    std::ifstream in(kPlayThrough);
+    std::ofstream out(script);
+    std::string line;
+    // The play-through's presses up to the take-over.
+    while (std::getline(in, line)) {
+      const size_t digits = line.find_first_not_of("0123456789");
+      if (digits == 0 || digits == std::string::npos) continue;
+      if (std::stoi(line.substr(0, digits)) < 2240) out << line << '\n';
+    }
+    out << "2250   <Keyboard>/a   1\n2330   <Keyboard>/a   0\n";
+  }
+  std::ofstream(root_ / "turn.milestones") << "body taken 10000000001\n";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --frames 2400 --input " + script.string() + Data(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  EXPECT_TRUE(support::Has(out, "active body: 10000000001")) << out;
+}
+
 TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnToTheSameEnding) {
   ASSERT_TRUE(fs::exists(kPlayThroughContinue));
   const PlayRun whole = PlayThrough((root_ / "data").string());
