@@ -40,9 +40,15 @@ TEST_F(RunnerMenuWidgetsTest, EachWidgetActsOnItsInputAndTheButtonGoesBackToTheT
   EXPECT_TRUE(std::regex_match(widget("Swatch0"), std::regex("on \\(1.00, 1.00, 1.00\\); at frames [0-9]+ .*"))) << out;
   EXPECT_EQ(widget("Swatch1").substr(0, 21), "on (1.00, 0.00, 0.00)") << out;
   EXPECT_EQ(widget("Swatch2").substr(0, 21), "on (1.00, 1.00, 1.00)") << out;
+  // The closer's fallback and the help toggle's selection, the value button, darkens its label while
+  // selected; the click on the title button takes the selection and the label turns white again.
+  EXPECT_TRUE(std::regex_match(widget("ValueLabel"),
+                               std::regex("on \\(1.00, 1.00, 1.00\\); at frames [0-9]+ on \\(0.00, 0.00, 0.00\\), "
+                                          "[0-9]+ on \\(1.00, 1.00, 1.00\\)")))
+      << out;
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"InputPanelCloser", "EntryPanelCloser", "InputPanelToggle", "ColourStepper", "PanelToggle",
-                           "GoToSceneButton"}) {
+                           "GoToSceneButton", "ValueButton"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
