@@ -36,6 +36,7 @@
 #include "PlayDigest.h"
 #include "RoadReport.h"
 #include "SampleReport.h"
+#include "WidgetReport.h"
 #include "SettingsReport.h"
 #include "SaveLoadReport.h"
 #include "TypeReport.h"
@@ -406,6 +407,7 @@ int Run(int argc, char** argv) {
   runner::MapReport maps;
   runner::MilestoneReport milestones(std::move(expected));
   runner::SampleReport samples;
+  runner::WidgetReport widgets;
   if (inputScript)
     inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
       return milestones.ReachedSince(milestone, since);
@@ -475,6 +477,7 @@ int Run(int argc, char** argv) {
     effects.AfterFrame();
     fieldParts.AfterFrame();
     samples.AfterFrame();
+    widgets.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
@@ -562,6 +565,7 @@ int Run(int argc, char** argv) {
   maps.PrintSummary();
   milestones.PrintSummary();
   samples.PrintSummary();
+  widgets.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("%s\n", DrawsLine().c_str());
   const auto types = runner::TypeReport::Take();

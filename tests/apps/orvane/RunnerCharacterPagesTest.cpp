@@ -125,7 +125,7 @@ TEST_F(RunnerCharacterPagesTest, ThePagesShowTheSoulAndThenTheTakenBodyAndTheRep
                            "NormalSkillView", "SkillListPanel", "SkillRow", "SpecialSkillPage", "SpecialSkillView",
                            "SpecialSkillListPanel", "SpecialSkillRow", "EquipmentPage", "EquipmentView",
                            "ModelPreviewSpawner", "PreviewModelLoader", "InputGlyphIcon", "SpecialSkillList",
-                           "SpecialSkillListView", "SpecialSkillListItem"}) {
+                           "SpecialSkillListView", "SpecialSkillListItem", "TwoStateButton"}) {
     const auto it = types.find(type);
     ASSERT_NE(it, types.end()) << type;
     EXPECT_EQ(it->second.second, "content") << type;

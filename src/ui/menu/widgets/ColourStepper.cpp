@@ -3,6 +3,7 @@
 #include "input/ActionCallbacks.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector2.h"
 #include "ui/Graphic.h"
 
 namespace orvane {
@@ -14,7 +15,8 @@ void ColourStepper::DescribeFields(engine::Fields<ColourStepper>& f) {
 
 void ColourStepper::OnEnable() {
     AddStarted<ColourStepper>(UiAction(&UIActions::Action10), this, [](ColourStepper& stepper, const auto& context) {
-        stepper.Step(context.template ReadValue<float>());
+        // The step action is a two-way vector; its horizontal part gives the direction.
+        stepper.Step(context.template ReadValue<engine::Vector2>().x);
     });
 }
 

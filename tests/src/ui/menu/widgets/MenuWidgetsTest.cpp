@@ -208,6 +208,30 @@ TEST(MenuWidgetsTest, ColourStepperMarksOneGraphicAndStaysWithinThree) {
     }
 }
 
+// The step action is a two-way vector (the triggers, or Z and C): its horizontal part steps.
+TEST(MenuWidgetsTest, ColourStepperStepsOnTheStepAction) {
+    if (!orvane::InputHub::Actions()) orvane::InputHub::Initialize("");
+    auto* pad = inputsys::InputSystem::AddDevice<inputsys::Gamepad>();
+    orvane::InputHub::SetCurrentDevice(pad);
+    orvane::InputHub::AddLock(orvane::InputLock::Ui);
+    auto stepper = GameObject::Create("Stepper")->AddComponent<orvane::ColourStepper>();
+    for (auto* graphic : {&stepper->Graphic0, &stepper->Graphic1, &stepper->Graphic2})
+        *graphic = GameObject::Create("G")->AddComponent<ui::Image>();
+    Player::Step();
+    const auto press = [pad](inputsys::ButtonControl& trigger) {
+        trigger.Press();
+        Player::Step();
+        trigger.Release();
+        Player::Step();
+    };
+    press(pad->rightTrigger());
+    press(pad->rightTrigger());
+    EXPECT_EQ(stepper->Index(), 2);
+    press(pad->leftTrigger());
+    EXPECT_EQ(stepper->Index(), 1);
+    EXPECT_EQ(stepper->Graphic1->color(), orvane::ColourStepper::MarkedColour);
+}
+
 TEST(MenuWidgetsTest, ASecondFlashCancelsTheFirstAndOnlyItRunsToItsEnd) {
     Player::SetFrameRate(60);
     auto helper = GameObject::Create("Banner")->AddComponent<orvane::TweenHelper>();
