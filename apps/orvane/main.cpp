@@ -31,6 +31,7 @@
 #include "MapReport.h"
 #include "HighlightReport.h"
 #include "EffectReport.h"
+#include "PartReport.h"
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
@@ -411,6 +412,7 @@ int Run(int argc, char** argv) {
     });
   runner::HighlightReport highlights;
   runner::EffectReport effects;
+  runner::PartReport parts;
 
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
@@ -471,6 +473,7 @@ int Run(int argc, char** argv) {
     milestones.AfterFrame();
     highlights.AfterFrame();
     effects.AfterFrame();
+    parts.AfterFrame();
     samples.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
