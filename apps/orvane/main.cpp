@@ -32,6 +32,8 @@
 #include "HighlightReport.h"
 #include "EffectReport.h"
 #include "FieldPartsReport.h"
+
+#include "PartReport.h"
 #include "MilestoneReport.h"
 #include "PlayDigest.h"
 #include "RoadReport.h"
@@ -416,6 +418,8 @@ int Run(int argc, char** argv) {
   runner::EffectReport effects;
   runner::FieldPartsReport fieldParts;
 
+  runner::PartReport parts;
+
   // The engine's start-up: the runtime-initialisation hook runs the game's start-up entry (platform
   // services, save service, the boot object), then the first scene loads. The boot runs in the frames.
   const size_t exceptionsBefore = engine::Debug::CountOf(engine::LogType::Exception);
@@ -476,6 +480,8 @@ int Run(int argc, char** argv) {
     highlights.AfterFrame();
     effects.AfterFrame();
     fieldParts.AfterFrame();
+
+    parts.AfterFrame();
     samples.AfterFrame();
     widgets.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);

@@ -1,8 +1,11 @@
 #include "field/stage/AnimatorMotionSync.h"
 
+#include "character/animation/CharacterAnimation.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace orvane {
+
+static_assert(AnimatorMotionSync::SourceFloatParameter == std::string_view(CharacterAnimation::MoveSpeedParameter));
 
 engine::Ref<engine::Animator> AnimatorMotionSync::SourceAnimator() const {
     if (!Source) return {};

@@ -16,7 +16,8 @@ namespace orvane {
 class AnimatorMotionSync : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view StartFlagParameter = "SyncStart";
-    static constexpr std::string_view SourceFloatParameter = "MoveBlend";
+    // The source is a character's animator: its move speed, as CharacterAnimation writes it.
+    static constexpr std::string_view SourceFloatParameter = "MoveSpeed";
     static constexpr std::string_view TargetFloatParameter = "MoveBlend";
     static constexpr std::string_view MovingParameter = "IsMoving";
     // Squared speed from which the body counts as moving.

@@ -69,4 +69,36 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
   EXPECT_EQ(types.at("UnitNamePanel").first, 2) << "a panel for each hound of the first entry";
 }
 
+// The glade's props and the Warden's cape: a lantern advanced by hand at 20 steps a second, a leaf carried 2
+// units by its root motion, a snare whose clip turns its collider on as a trigger and off again and its trail
+// on and off, the cape mirroring the Warden's motion, and the fern (an ignored contact) the take-over sees
+// through.
+TEST_F(RunnerBossBattleTest, TheGladesPropsAndTheWardensCapeDoWhatTheirPartsSay) {
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner(std::string("--log-level warn --scene ForestGlade --input ") + kScript + Data() +
+                                        " --report-types " + report.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  const auto has = [&out](const std::string& pattern) {
+    return std::regex_search(out, std::regex("part: frame [0-9]+ " + pattern + "\n"));
+  };
+  EXPECT_TRUE(has("GladeLantern animator off, advanced every 3 frames")) << out;
+  EXPECT_TRUE(has("DriftLeaf drifting")) << out;
+  EXPECT_TRUE(has("DriftLeaf still at x -6.00")) << out;
+  EXPECT_TRUE(has("ThornSnare 1 on as triggers")) << out;
+  EXPECT_TRUE(has("ThornSnare colliders off")) << out;
+  EXPECT_TRUE(has("ThornSnare trail emitting")) << out;
+  EXPECT_TRUE(has("ThornSnare trail stopped")) << out;
+  EXPECT_TRUE(has("Cape of [A-Za-z()]+ started, has moved")) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("milestone: body taken 10000000001 at frame"))) << "through the fern";
+
+  const auto types = support::ReadTypeReport(report);
+  for (const char* type : {"AnimatorUpdateThrottle", "RootMotionMover", "ColliderGroupSwitch", "TrailSwitch",
+                           "AnimatorMotionSync", "ContactIgnoreMarker", "GroundSurfaceMarker"}) {
+    ASSERT_TRUE(types.count(type)) << type;
+    EXPECT_EQ(types.at(type).second, "content") << type;
+  }
+}
+
 }  // namespace runner_boss_battle_test

@@ -86,7 +86,7 @@ std::shared_ptr<engine::RuntimeAnimatorController> SyncController() {
     return engine::AnimatorControllerLoader::Load(nlohmann::json::parse(R"({
         "name": "Sync",
         "parameters": [{"name": "SyncStart", "type": "Bool"}, {"name": "MoveBlend", "type": "Float"},
-                       {"name": "IsMoving", "type": "Bool"}],
+                       {"name": "MoveSpeed", "type": "Float"}, {"name": "IsMoving", "type": "Bool"}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             {"name": "Idle", "clip": {"length": 1.0, "loop": true}}]}]})"));
 }

@@ -1,0 +1,150 @@
+#include "PartReport.h"
+
+#include <cstdio>
+
+#include "character/animation/GroundSurfaceMarker.h"
+#include "character/utilities/TrailSwitch.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "field/stage/AnimatorMotionSync.h"
+#include "foundation/character/AnimatorUpdateThrottle.h"
+#include "foundation/character/ColliderGroupSwitch.h"
+#include "foundation/character/RootMotionMover.h"
+#include "rendering/trail/MeshTrail.h"
+#include "sound/SoundManager.h"
+
+namespace runner {
+
+namespace {
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
+
+void Add(std::string& text, const std::string& part) { text += (text.empty() ? "" : ", ") + part; }
+
+// Where each root-motion mover stands: drifting while its object moved this frame.
+std::string Movers() {
+  static std::map<int32_t, engine::Vector3> last;
+  std::string text;
+  for (const auto& m : engine::Object::FindObjectsOfType<orvane::RootMotionMover>()) {
+    const engine::Vector3 now = m->transform()->position();
+    const auto seen = last.find(m->GetInstanceID());
+    const bool moved = seen != last.end() && !(seen->second == now);
+    last[m->GetInstanceID()] = now;
+    Add(text, m->gameObjectPtr()->name() + (moved ? " drifting" : " still at x " + Number(now.x)));
+  }
+  return text;
+}
+
+std::string ColliderSwitches() {
+  std::string text;
+  for (const auto& s : engine::Object::FindObjectsOfType<orvane::ColliderGroupSwitch>()) {
+    int on = 0;
+    bool triggers = true;
+    for (const auto& c : s->Colliders)
+      if (c && c->enabled()) {
+        ++on;
+        triggers = triggers && c->isTrigger();
+      }
+    Add(text, s->gameObjectPtr()->name() + (on == 0 ? " colliders off"
+                                                    : " " + std::to_string(on) + " on" + (triggers ? " as triggers" : "")));
+  }
+  return text;
+}
+
+std::string Trails() {
+  std::string text;
+  for (const auto& s : engine::Object::FindObjectsOfType<orvane::TrailSwitch>()) {
+    if (!s->Trail) continue;
+    Add(text, s->gameObjectPtr()->name() + " trail " +
+                  (!s->IsActive() ? "off" : s->Trail->emit ? "emitting" : "stopped"));
+  }
+  return text;
+}
+
+// What each motion sync has shown on its target: the start flag, and whether its moving flag has been set
+// (a character's steps set and clear it many times a second).
+std::string Syncs() {
+  static std::map<int32_t, bool> moved;
+  std::string text;
+  for (const auto& s : engine::Object::FindObjectsOfType<orvane::AnimatorMotionSync>()) {
+    if (!s->Target) continue;
+    bool& seen = moved[s->GetInstanceID()];
+    seen = seen || s->Target->GetBool(orvane::AnimatorMotionSync::MovingParameter);
+    const std::string owner = s->Body ? s->Body->gameObjectPtr()->name() : s->gameObjectPtr()->name();
+    Add(text, s->Target->gameObjectPtr()->name() + " of " + owner +
+                  (s->Target->GetBool(orvane::AnimatorMotionSync::StartFlagParameter) ? " started" : " not started") +
+                  (seen ? ", has moved" : ", still"));
+  }
+  return text;
+}
+
+}  // namespace
+
+PartReport::PartReport() {
+  watches_.push_back({[this] { return Throttles(); }, ""});
+  watches_.push_back({Movers, ""});
+  watches_.push_back({ColliderSwitches, ""});
+  watches_.push_back({Trails, ""});
+  watches_.push_back({Syncs, ""});
+  watches_.push_back({[this] { return Steps(); }, ""});
+}
+
+// Each throttled animator: whether the engine still advances it, and how many frames lay between its last
+// two advances by hand.
+std::string PartReport::Throttles() {
+  std::string text;
+  for (const auto& t : engine::Object::FindObjectsOfType<orvane::AnimatorUpdateThrottle>()) {
+    const engine::Ref<engine::Animator> animator = t->Animator();
+    if (!animator) continue;
+    Advance& a = advances_[t->GetInstanceID()];
+    const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime();
+    if (time != a.time) {
+      if (a.frame >= 0) a.gap = engine::Time::frameCount() - a.frame;
+      a.time = time;
+      a.frame = engine::Time::frameCount();
+    }
+    Add(text, t->gameObjectPtr()->name() + " animator " + (animator->enabled() ? "on" : "off") +
+                  (a.gap > 0 ? ", advanced every " + std::to_string(a.gap) + " frames" : ""));
+  }
+  return text;
+}
+
+// The footsteps on marked ground: the step sounds played since the scene has a marker, and the last one.
+std::string PartReport::Steps() {
+  const auto& calls = sound::SoundManager::Recorded();
+  const auto markers = engine::Object::FindObjectsOfType<orvane::GroundSurfaceMarker>();
+  if (markers.empty()) {
+    soundsSeen_ = calls.size();
+    return "";
+  }
+  for (; soundsSeen_ < calls.size(); ++soundsSeen_) {
+    const sound::SoundCall& call = calls[soundsSeen_];
+    if (call.operation == "Play" && call.eventName.rfind("se_step", 0) == 0) {
+      ++steps_;
+      lastStep_ = call.eventName;
+    }
+  }
+  std::string text;
+  for (const auto& m : markers)
+    Add(text, m->gameObjectPtr()->name() + " surface " + std::to_string(m->SurfaceId));
+  return text + ": " + std::to_string(steps_) + " steps" + (steps_ ? ", last " + lastStep_ : "");
+}
+
+void PartReport::AfterFrame() {
+  for (Watch& w : watches_) {
+    std::string now = w.text();
+    if (now == w.last) continue;
+    if (!now.empty()) std::printf("part: frame %lld %s\n", static_cast<long long>(engine::Time::frameCount()), now.c_str());
+    w.last = std::move(now);
+  }
+}
+
+}  // namespace runner
