@@ -54,6 +54,8 @@
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/panels/LocationNameBanner.h"
+#include "ui/menu/panels/NearestLocationMarker.h"
+#include "engine/animation/Animator.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/prompts/BodyStatusPanel.h"
 #include "ui/hud/prompts/StatCompareModel.h"
@@ -280,6 +282,21 @@ void HudReport::AfterFrame() {
                           (partShown(banner->FirstPart) ? "name" : "-") + "/" +
                           (partShown(banner->SecondPart) ? "period" : "-"),
           ", scene " + banner->LastSceneName + ", phase " + std::to_string(orvane::GameState::PhaseCount));
+  }
+  // The nearest location marker: which of its labels shows, with its name, and where the player stands.
+  if (const auto marker = Shown<orvane::NearestLocationMarker>()) {
+    const auto showing = [](const engine::Ref<engine::Animator>& animator) {
+      return animator && !animator->GetBool(orvane::NearestLocationMarker::HideParameter);
+    };
+    const auto textOf = [](const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); };
+    const std::string text = showing(marker->OnScreenAnimator) ? "on screen '" + textOf(marker->OnScreenNameText) + "'"
+                             : showing(marker->EdgeAnimator)   ? "at the edge '" + textOf(marker->EdgeNameText) + "'"
+                                                               : std::string("hidden");
+    const auto player = marker->Player;
+    const auto character = player ? player->ControlledCharacter ? player->ControlledCharacter : player->Partner
+                                   : engine::Ref<orvane::CharacterBase>();
+    Print("location marker", "location marker " + text,
+          ", player at x " + (character ? Fixed(character->transform()->position().x) : std::string("-")));
   }
   // The timed effect icons of the active body, and the switch prompt's variant for the device.
   if (const auto list = Shown<orvane::TimedEffectIconList>())

@@ -163,6 +163,28 @@ void CheckHealthDisplays(const std::string& out) {
   }
 }
 
+// In the village the exit to the forest (x 4) is the one open point the player comes within 8 units
+// of: the location marker names the map it leads to beside it while no event plays, and hides while the
+// elder's event plays.
+void CheckLocationMarker(const std::string& out) {
+  const auto lines = Lines(out, "hud: location marker (on screen|at the edge|hidden)(?: '([^']*)')?, player at x ([0-9.-]+) at frame");
+  ASSERT_FALSE(lines.empty()) << out;
+  bool shown = false, hiddenAfter = false;
+  for (const auto& m : lines) {
+    if (m[1] == "on screen") {
+      EXPECT_EQ(m[2], "Old Forest") << m[0];
+      EXPECT_LT(std::abs(std::stof(m[3]) - 4.0f), 8.0f) << m[0];
+      shown = true;
+    } else if (m[1] == "hidden" && shown) {
+      hiddenAfter = true;
+    }
+  }
+  EXPECT_TRUE(shown && hiddenAfter) << out;
+  const auto elder = out.find("milestone: event VillageElder started");
+  EXPECT_LT(out.find("hud: location marker on screen 'Old Forest'"), elder);
+  EXPECT_NE(out.find("hud: location marker hidden", elder), std::string::npos);
+}
+
 class RunnerHudTest : public support::RunnerFolderTest {
  protected:
   RunnerHudTest() : RunnerFolderTest("orvane-runner-hud-") {}
@@ -210,11 +232,13 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect or
     // quest cut-in for some of them to show).
     CheckGuide(out);
+    CheckLocationMarker(out);
     for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
                              "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
-                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher", "LocationNameBanner"})
+                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher", "LocationNameBanner",
+                             "NearestLocationMarker"})
       EXPECT_TRUE(made(type)) << type;
     // The location banner waits for the first day: the road's new game never starts one, so it names
     // nothing and keeps both parts down.
