@@ -39,6 +39,8 @@
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/prompts/DeviceVariantSwitch.h"
 #include "character/presentation/status/DeviceGlyphSwitcher.h"
+#include "character/presentation/status/HealthPercentDisplay.h"
+#include "character/presentation/status/LowHealthOverlayByStatus.h"
 #include "engine/rendering/Sprite.h"
 #include "presentation/widgets/DeviceGlyphImage.h"
 #include "ui/hud/notices/FoodNameLabel.h"
@@ -52,6 +54,8 @@
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/panels/LocationNameBanner.h"
+#include "ui/menu/panels/NearestLocationMarker.h"
+#include "engine/animation/Animator.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/prompts/BodyStatusPanel.h"
 #include "ui/hud/prompts/StatCompareModel.h"
@@ -93,7 +97,44 @@ std::string RoleOf(const engine::Ref<orvane::CharacterBase>& character,
   return NameOf(character);
 }
 
+// The active body's life as "current/maximum", 0/0 without a body.
+std::string LifeOf(const engine::Ref<orvane::CharacterComponent>& body) {
+  return body && body->Status ? std::to_string(body->Status->Value()) + "/" + std::to_string(body->Status->Maximum())
+                              : std::string("0/0");
+}
+
+// The digits the percentage display shows, hundreds first ("none" while no digit is shown).
+std::string DigitsOf(const orvane::HealthPercentDisplay& display) {
+  std::string digits;
+  for (const auto& image : {display.HundredsDigit, display.TensDigit, display.UnitsDigit}) {
+    if (!image || !image->gameObject()->activeSelf()) continue;
+    const auto& sprites = display.DigitSprites;
+    const auto it = std::find(sprites.begin(), sprites.end(), image->sprite());
+    digits += it == sprites.end() || !*it ? "?" : std::to_string(it - sprites.begin());
+  }
+  return digits.empty() ? "none" : digits;
+}
+
+std::string OverlayState(const orvane::LowHealthOverlay& overlay) {
+  if (overlay.Parked()) return "parked";
+  return std::string("first ") + (overlay.FirstShown() ? "on" : "off") + " second " +
+         (overlay.SecondShown() ? "on" : "off");
+}
+
 }  // namespace
+
+// The health displays beside the active body's life.
+void HudReport::ReportHealthDisplays(const engine::Ref<orvane::CharacterComponent>& body) {
+  const std::string life = ", body life " + LifeOf(body);
+  if (const auto display = Shown<orvane::HealthPercentDisplay>())
+    Print("health percent", "health percent digits " + DigitsOf(*display) + life);
+  for (const auto& overlay : engine::Object::FindObjectsOfType<orvane::LowHealthOverlay>(false)) {
+    if (!overlay->gameObject()->activeInHierarchy()) continue;
+    const bool byStatus = dynamic_cast<const orvane::LowHealthOverlayByStatus*>(overlay.get()) != nullptr;
+    const std::string kind = byStatus ? "low health overlay by status" : "low health overlay";
+    Print(kind, kind + " " + OverlayState(*overlay) + life);
+  }
+}
 
 struct HudReport::Subscriptions {
   rx::CompositeDisposable all;
@@ -231,7 +272,6 @@ void HudReport::AfterFrame() {
                                    RoleOf(held, body)
                              : "target lock marker none, target held " + RoleOf(held, body));
   }
-  // The timed effect icons of the active body, and the switch prompt's variant for the device.
   // The location banner beside the scene and the day it names.
   if (const auto banner = Shown<orvane::LocationNameBanner>()) {
     const auto partShown = [](const engine::Ref<engine::Animator>& part) {
@@ -243,6 +283,22 @@ void HudReport::AfterFrame() {
                           (partShown(banner->SecondPart) ? "period" : "-"),
           ", scene " + banner->LastSceneName + ", phase " + std::to_string(orvane::GameState::PhaseCount));
   }
+  // The nearest location marker: which of its labels shows, with its name, and where the player stands.
+  if (const auto marker = Shown<orvane::NearestLocationMarker>()) {
+    const auto showing = [](const engine::Ref<engine::Animator>& animator) {
+      return animator && !animator->GetBool(orvane::NearestLocationMarker::HideParameter);
+    };
+    const auto textOf = [](const engine::Ref<ui::TMP_Text>& text) { return text ? text->text() : std::string(); };
+    const std::string text = showing(marker->OnScreenAnimator) ? "on screen '" + textOf(marker->OnScreenNameText) + "'"
+                             : showing(marker->EdgeAnimator)   ? "at the edge '" + textOf(marker->EdgeNameText) + "'"
+                                                               : std::string("hidden");
+    const auto player = marker->Player;
+    const auto character = player ? player->ControlledCharacter ? player->ControlledCharacter : player->Partner
+                                   : engine::Ref<orvane::CharacterBase>();
+    Print("location marker", "location marker " + text,
+          ", player at x " + (character ? Fixed(character->transform()->position().x) : std::string("-")));
+  }
+  // The timed effect icons of the active body, and the switch prompt's variant for the device.
   if (const auto list = Shown<orvane::TimedEffectIconList>())
     Print("timed icons", "timed effect icons " + std::to_string(list->Icons().size()));
   if (const auto prompt = Shown<orvane::DeviceVariantSwitch>()) {
@@ -265,6 +321,7 @@ void HudReport::AfterFrame() {
                       : on(switcher->Third) ? "keyboard and mouse" : "no";
     Print("glyph set", "confirm prompt " + set + " glyphs, device " + (device ? device->name() : std::string("none")));
   }
+  ReportHealthDisplays(body);
   // The body status panel of the stat comparison: its target and its four lines.
   if (const auto panel = Shown<orvane::BodyStatusPanel>()) {
     std::string lines;

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "ReportText.h"
+#include "engine/core/Ref.h"
+
+namespace orvane {
+class CharacterComponent;
+}
 
 namespace runner {
 
@@ -29,6 +34,7 @@ class HudReport {
   // Prints the line (with the detail after it) when its text differs from the last one printed
   // under the key.
   void Print(const std::string& key, const std::string& text, const std::string& detail = {});
+  void ReportHealthDisplays(const engine::Ref<orvane::CharacterComponent>& body);
 
   ChangedLines last_;
   // The effect popups already told, by instance id.

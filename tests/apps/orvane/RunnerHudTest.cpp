@@ -126,6 +126,65 @@ void CheckDeviceGlyphs(const std::string& out) {
   EXPECT_LT(out.find("milestone: battle won"), pad);
 }
 
+// The health displays follow the active body's life: before a body is taken the percentage shows no
+// digit and both overlays are parked; once the Wanderer's body is taken the digits spell its life's
+// percentage and each overlay shows a layer only at or below its share of the maximum.
+void CheckHealthDisplays(const std::string& out) {
+  const auto taken = out.find("milestone: body taken");
+  ASSERT_NE(taken, std::string::npos) << out;
+  const auto percent = Lines(out, "hud: health percent digits (\\S+), body life ([0-9-]+)/([0-9]+) at frame");
+  ASSERT_FALSE(percent.empty()) << out;
+  bool shown = false;
+  for (const auto& m : percent) {
+    const int life = std::stoi(m[2]), max = std::stoi(m[3]);
+    if (m[1] == "none") continue;
+    int n = max > 0 ? life * 100 / max : 0;
+    if (n == 0 && life > 0) n = 1;
+    EXPECT_EQ(m[1], std::to_string(n)) << m[0];
+    EXPECT_LT(taken, static_cast<size_t>(m.position(0))) << m[0];
+    shown = true;
+  }
+  EXPECT_TRUE(shown) << out;
+  EXPECT_NE(out.find("hud: health percent digits none, body life"), std::string::npos) << out;
+  for (const char* kind : {"low health overlay", "low health overlay by status"}) {
+    const auto lines = Lines(out, std::string("hud: ") + kind + " (parked|first (on|off) second (on|off)), body life ([0-9-]+)/([0-9]+) at frame");
+    ASSERT_FALSE(lines.empty()) << kind << "\n" << out;
+    EXPECT_EQ(lines.front()[1], "parked") << kind;
+    const float first = std::string(kind) == "low health overlay" ? 0.3f : 0.5f;
+    bool followed = false;
+    for (const auto& m : lines) {
+      if (m[1] == "parked") continue;
+      const float life = std::stof(m[4]), max = std::stof(m[5]);
+      EXPECT_EQ(m[2] == "on", life <= max * first) << m[0];
+      EXPECT_EQ(m[3] == "on", life <= max * 0.15f) << m[0];
+      followed = true;
+    }
+    EXPECT_TRUE(followed) << kind << "\n" << out;
+  }
+}
+
+// In the village the exit to the forest (x 4) is the one open point the player comes within 8 units
+// of: the location marker names the map it leads to beside it while no event plays, and hides while the
+// elder's event plays.
+void CheckLocationMarker(const std::string& out) {
+  const auto lines = Lines(out, "hud: location marker (on screen|at the edge|hidden)(?: '([^']*)')?, player at x ([0-9.-]+) at frame");
+  ASSERT_FALSE(lines.empty()) << out;
+  bool shown = false, hiddenAfter = false;
+  for (const auto& m : lines) {
+    if (m[1] == "on screen") {
+      EXPECT_EQ(m[2], "Old Forest") << m[0];
+      EXPECT_LT(std::abs(std::stof(m[3]) - 4.0f), 8.0f) << m[0];
+      shown = true;
+    } else if (m[1] == "hidden" && shown) {
+      hiddenAfter = true;
+    }
+  }
+  EXPECT_TRUE(shown && hiddenAfter) << out;
+  const auto elder = out.find("milestone: event VillageElder started");
+  EXPECT_LT(out.find("hud: location marker on screen 'Old Forest'"), elder);
+  EXPECT_NE(out.find("hud: location marker hidden", elder), std::string::npos);
+}
+
 class RunnerHudTest : public support::RunnerFolderTest {
  protected:
   RunnerHudTest() : RunnerFolderTest("orvane-runner-hud-") {}
@@ -151,7 +210,8 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     CheckSecondaryGauge(out);
     CheckStatComparison(out);
     EXPECT_NE(out.find("hud: charge gauge 0.000, soul gauge 0/100"), std::string::npos) << out;
-    for (const char* type : {"AutoHudPanel", "PrimaryStatusGauge", "SecondaryStatusGauge", "FullChargeGauge",
+    CheckHealthDisplays(out);
+    for (const char* type : {"HealthPercentDisplay", "LowHealthOverlay", "LowHealthOverlayByStatus", "AutoHudPanel", "PrimaryStatusGauge", "SecondaryStatusGauge", "FullChargeGauge",
                              "AnimationOneShot", "BodyStatusPanel", "StatCompareBinder"})
       EXPECT_TRUE(made(type)) << type;
   }
@@ -172,11 +232,13 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
     // Placed in the HUD and made with it (the road raises no goal character, route exit, item effect or
     // quest cut-in for some of them to show).
     CheckGuide(out);
+    CheckLocationMarker(out);
     for (const char* type : {"ObjectiveGuide", "ObjectiveMarker", "ObjectiveMarkerBinder", "RouteExitMarker",
                              "RouteExitBinder", "DirectionArrowView", "DirectionArrowBinder", "EffectPopupSpawner",
                              "FoodNameNotifier", "FoodNameLabel", "NotificationBanner", "CanvasGroupFader",
                              "QuestCutInImage", "TimedEffectIconList", "DeviceVariantSwitch", "TargetLockMarkerSpawner", "TargetLockMarker",
-                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher", "LocationNameBanner"})
+                             "BattleNotice", "DeviceGlyphImage", "DeviceGlyphSwitcher", "LocationNameBanner",
+                             "NearestLocationMarker"})
       EXPECT_TRUE(made(type)) << type;
     // The location banner waits for the first day: the road's new game never starts one, so it names
     // nothing and keeps both parts down.

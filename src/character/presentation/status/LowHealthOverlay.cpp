@@ -47,6 +47,8 @@ void LowHealthOverlay::Update() {
 
 bool LowHealthOverlay::ReadHealth(float& maximum, float& current) {
     const engine::Ref<CharacterComponent> component = ActiveBodyStatus::Component();
+    // A body without a life status has nothing to show.
+    if (!component || !component->Status) return false;
     maximum = static_cast<float>(component->Status->Maximum());
     current = static_cast<float>(component->Status->CurrentValue());
     return true;

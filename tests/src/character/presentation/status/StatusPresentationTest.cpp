@@ -216,6 +216,18 @@ TEST_F(StatusPresentationTest, OverlaysParkDuringAScriptAndWithoutAnActiveBody) 
     ExpectTweenedColor(first->color(), overlay->RestoreColor, "no active body");
 }
 
+// A body whose component carries no life (a body of a scene without its status set up) leaves the
+// overlay as it is.
+TEST_F(StatusPresentationTest, ABodyWithoutLifeLeavesTheOverlayAlone) {
+    Ref<ui::Image> first, second;
+    auto overlay = Overlay<LowHealthOverlay>(first, second);
+    component->Status = nullptr;
+    Player::Step(70);
+    EXPECT_FALSE(overlay->Parked());
+    EXPECT_FALSE(overlay->FirstShown() || overlay->SecondShown());
+    ExpectTweenedColor(first->color(), Color(1, 0, 0, 0), "untouched");
+}
+
 TEST_F(StatusPresentationTest, TheStatusOverlayReadsTheRecordWithItsOwnThresholds) {
     Ref<ui::Image> first, second;
     auto overlay = Overlay<LowHealthOverlayByStatus>(first, second);
