@@ -16,6 +16,7 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/info/codex/FoodListView.h"
 #include "ui/info/pages/EquipmentPage.h"
 #include "ui/info/pages/ModelPreviewSpawner.h"
 #include "ui/info/pages/PageLookup.h"
@@ -29,10 +30,14 @@
 #include "ui/info/pages/StatusPage.h"
 #include "ui/info/status/BodyPortraitPanel.h"
 #include "ui/info/status/CharacterStatusScreen.h"
+#include "ui/info/status/DishEffectRow.h"
+#include "ui/info/status/DishHeaderPanel.h"
 #include "ui/info/status/GrowthAvailableBadge.h"
 #include "ui/info/status/PlainEffectRow.h"
 #include "ui/info/status/SpecialSkillListItem.h"
 #include "ui/info/status/SpecialSkillListView.h"
+#include "ui/menu/system/CursorTargetHighlight.h"
+#include "ui/menu/widgets/NavigableRow.h"
 #include "ui/tmp/TMP_Text.h"
 
 namespace runner {
@@ -174,15 +179,41 @@ void CharacterPagesReport::AfterFrame() {
       Print("skill list", "special skill list" + (items.empty() ? std::string(" none") : items) + ", acquired " +
                               std::to_string(orvane::GameState::PossessedBodyNames.size()));
     }
+  // The recipe list: each row's label, and the cursor's recipe (its two foods and text) once discovered.
+  for (const auto& view : engine::Object::FindObjectsOfType<orvane::FoodListView>(false))
+    if (view->gameObject()->activeInHierarchy()) {
+      std::string rows;
+      for (const auto& row : view->Rows)
+        if (row) rows += " [" + (row->Button ? TextOf(row->Button->Label) : std::string("-")) + "]";
+      std::string detail = "undiscovered";
+      if (view->DiscoveredPanel && view->DiscoveredPanel->activeSelf())
+        detail = TextOf(view->FirstFoodName) + " + " + TextOf(view->SecondFoodName) + ": " + TextOf(view->RecipeText);
+      else if (!view->UndiscoveredPanel || !view->UndiscoveredPanel->activeSelf())
+        detail = "none";
+      Print("recipes", "recipes" + (rows.empty() ? std::string(" none") : rows) + ", selected " +
+                           std::to_string(view->SelectedIndex.Value()) + " " + detail);
+    }
   for (const auto& page : engine::Object::FindObjectsOfType<orvane::CharacterStatusScreen>(false))
     if (page->gameObject()->activeInHierarchy()) {
+      // The rows shown, plain or under the dish's header, each with its label and rate.
       int shown = 0;
-      for (const auto& row : page->PlainRows())
-        if (row && row->gameObject()->activeSelf()) ++shown;
+      std::string rows;
+      const auto add = [&](const auto& row) {
+        if (!row || !row->gameObject()->activeSelf()) return;
+        ++shown;
+        rows += " [" + (row->label ? row->label->text() : std::string()) + "=" +
+                (row->valueText ? row->valueText->text() : std::string()) + "]";
+      };
+      for (const auto& row : page->PlainRows()) add(row);
+      for (const auto& row : page->DishRows()) add(row);
+      std::string dish;
+      if (const auto& header = page->DishHeader(); header && header->gameObject()->activeSelf())
+        dish = ", dish " + TextOf(header->nameText) + " " + TextOf(header->valueText);
       Print("modifiers", "meal modifiers rows " + std::to_string(shown) + ", content height " +
                              std::to_string(static_cast<int>(page->content ? page->content->sizeDelta().y : -1)) +
                              ", control mark " +
-                             (page->controlIndicator && page->controlIndicator->activeSelf() ? "on" : "off"));
+                             (page->controlIndicator && page->controlIndicator->activeSelf() ? "on" : "off") + dish +
+                             (rows.empty() ? std::string() : ":" + rows));
     }
 }
 

@@ -16,6 +16,8 @@ class CharacterPagesReport {
  public:
   // The file name of the input script the report belongs to.
   static constexpr const char* ScriptName = "character-pages.txt";
+  // The meal road's script (content/input/meal.txt): a taken body's meal on the status page.
+  static constexpr const char* MealScriptName = "meal.txt";
 
   // Looks at the frame just played and prints a line for each change.
   void AfterFrame();

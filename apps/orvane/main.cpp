@@ -376,7 +376,8 @@ int Run(int argc, char** argv) {
     infoPages = std::make_unique<runner::InfoPageReport>();
   // The character pages' road tells what they show beside the game state.
   std::unique_ptr<runner::CharacterPagesReport> pages;
-  if (inputScript && fs::path(opt.input).filename() == runner::CharacterPagesReport::ScriptName)
+  if (inputScript && (fs::path(opt.input).filename() == runner::CharacterPagesReport::ScriptName ||
+                      fs::path(opt.input).filename() == runner::CharacterPagesReport::MealScriptName))
     pages = std::make_unique<runner::CharacterPagesReport>();
 
   // The engine's own set-up: scenes and media from the content folder, the asset catalog (its problems

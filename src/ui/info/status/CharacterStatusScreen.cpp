@@ -42,6 +42,7 @@ void CharacterStatusScreen::OnEnable() {
 
 task::Task<void> CharacterStatusScreen::BuildAsync() {
     const engine::Ref<CharacterStatusScreen> self(this);
+    const uint32_t build = ++buildCount_;
     if (content) content->set_sizeDelta(engine::Vector2(content->sizeDelta().x, 0.0f));
     const engine::Ref<PlayerController> player = PageLookup::FindPlayer();
     if (controlIndicator) controlIndicator->SetActive(player && player->ControlledCharacter);
@@ -49,18 +50,18 @@ task::Task<void> CharacterStatusScreen::BuildAsync() {
     // The HUD's food panels show the same meal.
     if (const engine::Ref<FoodEffectHudGroup> group = FoodEffectHudGroup::Current()) {
         if (group->buffPanel) co_await group->buffPanel->RefreshAsync();
-        if (!self) co_return;
+        if (!self || self->Superseded(build)) co_return;
         if (group->combinationPanel) group->combinationPanel->Refresh();
     }
     if (!currentFoodEntry_ || currentFoodEntry_->DishId == Combination::NoDish)
         co_await ShowPlainRowsAsync();
     else
         co_await ShowDishRowsAsync();
-    if (!self) co_return;
+    if (!self || self->Superseded(build)) co_return;
     engine::Ref<StatusSetup> character;
     if (TryGetActiveCharacter(character) && character->TimedEffects && character->TimedEffects->HasSingleKeyMinusOne()) {
         co_await ShowSpecialSectionAsync();
-        if (!self) co_return;
+        if (!self || self->Superseded(build)) co_return;
     }
     if (scrollView) scrollView->set_verticalNormalizedPosition(1.0f);
 }
@@ -91,13 +92,14 @@ void CharacterStatusScreen::CollectModifiers() {
 template <class Row>
 task::Task<void> CharacterStatusScreen::ShowRowsAsync(const char* windowName, std::vector<engine::Ref<Row>>& rows) {
     const engine::Ref<CharacterStatusScreen> self(this);
+    const uint32_t build = buildCount_;
     std::vector<MealModifierSlot> pairs;
     std::vector<std::string> keys;
     const std::vector<MealModifierSlot> modifiers = modifiers_;
     for (std::size_t i = 0; i < modifiers.size(); ++i) {
         if (modifiers[i].Rate <= 0.0f) continue;
         const engine::Ref<engine::GameObject> window = co_await ShowSubWindowAsync(windowName);
-        if (!self) co_return;
+        if (!self || self->Superseded(build)) co_return;
         // A window the pool cannot make ends the list with what was made.
         if (!window) break;
         pairs.push_back(modifiers[i]);
@@ -120,8 +122,9 @@ task::Task<void> CharacterStatusScreen::ShowPlainRowsAsync() { co_await ShowRows
 
 task::Task<void> CharacterStatusScreen::ShowDishRowsAsync() {
     const engine::Ref<CharacterStatusScreen> self(this);
+    const uint32_t build = buildCount_;
     const engine::Ref<engine::GameObject> header = co_await ShowSubWindowAsync(DishHeaderWindow);
-    if (!self) co_return;
+    if (!self || self->Superseded(build)) co_return;
     if (header && dishHeader_) {
         dishHeader_->Refresh();
         GrowHeight(dishHeader_->Height());
@@ -131,8 +134,9 @@ task::Task<void> CharacterStatusScreen::ShowDishRowsAsync() {
 
 task::Task<void> CharacterStatusScreen::ShowSpecialSectionAsync() {
     const engine::Ref<CharacterStatusScreen> self(this);
+    const uint32_t build = buildCount_;
     const engine::Ref<engine::GameObject> window = co_await ShowSubWindowAsync(SpecialSectionWindow);
-    if (!self || !window || !specialSection_) co_return;
+    if (!self || self->Superseded(build) || !window || !specialSection_) co_return;
     specialSection_->RefreshAsync().Forget();
     GrowHeight(specialSection_->Height());
 }

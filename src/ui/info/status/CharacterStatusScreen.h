@@ -54,7 +54,8 @@ public:
 
     // Builds the page. Without the player object the control indicator is hidden; without a food
     // entry the rows are plain; a window the pool cannot make ends that list with the rows made so
-    // far. Rows a shorter build does not use are hidden.
+    // far. Rows a shorter build does not use are hidden. A build started while another waits for its
+    // windows takes the page over: the earlier one stops at its next step.
     task::Task<void> BuildAsync();
     // Hides every row (with its linked component), the header and the special section.
     void HideAll();
@@ -89,6 +90,8 @@ protected:
 private:
     template <class Row>
     task::Task<void> ShowRowsAsync(const char* windowName, std::vector<engine::Ref<Row>>& rows);
+    bool Superseded(uint32_t build) const { return build != buildCount_; }
+
 
     engine::Ref<DishHeaderPanel> dishHeader_;
     std::vector<engine::Ref<PlainEffectRow>> plainRows_;
@@ -96,6 +99,7 @@ private:
     engine::Ref<SpecialEffectSection> specialSection_;
     std::optional<CharacterFoodDataT> currentFoodEntry_;
     std::vector<MealModifierSlot> modifiers_;
+    uint32_t buildCount_ = 0;
 };
 
 }  // namespace orvane

@@ -276,6 +276,18 @@ TEST_F(CharacterStatusScreenTest, AShorterRebuildHidesTheRowsItDoesNotUse) {
     EXPECT_FLOAT_EQ(ContentHeight(), 2 * PlainHeight);
 }
 
+TEST_F(CharacterStatusScreenTest, ABuildStartedWhileAnotherWaitsForItsWindowsCountsItsRowsOnce) {
+    // The page shown twice in one frame (the menu's first load): the later build owns the page.
+    SetRate(5, 0.2f);
+    task::Task<void> first = page_->BuildAsync();
+    task::Task<void> second = page_->BuildAsync();
+    ASSERT_TRUE(Player::RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 300));
+    first.GetResult();
+    second.GetResult();
+    EXPECT_EQ(ShownValues(page_->PlainRows()), (std::vector<std::string>{"20%"}));
+    EXPECT_FLOAT_EQ(ContentHeight(), PlainHeight);
+}
+
 TEST_F(CharacterStatusScreenTest, TheBuffSectionShowsWhileTheBodyCarriesItsBuff) {
     SetRate(7, 0.5f);
     Build();
