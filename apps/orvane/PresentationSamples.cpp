@@ -14,6 +14,12 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/content/TextAsset.h"
+#include "flow/minigame/LocalizedTmpAssetBehaviour.h"
+#include "foundation/state/LocalizeTextAssetEvent.h"
+#include "localization/LocalizationSettings.h"
+#include "presentation/localization/LocalizeMaterialEvent.h"
+#include "ui/tmp/TMP_FontAsset.h"
 #include "gameplay/presentation/DayBanner.h"
 #include "presentation/widgets/AnimationEventRelay.h"
 #include "ui/EventSystem.h"
@@ -35,6 +41,9 @@ using B = engine::MonoBehaviour;
 // The calls below come a second into the scene, the second ones a second later.
 constexpr int kFirstCallFrame = 60;
 constexpr int kSecondCallFrame = 120;
+// A second later the player picks the second locale.
+constexpr int kLocaleFrame = 180;
+constexpr const char* kSecondLocale = "ja";
 
 // The caption the scene's ticker is handed: two lines.
 constexpr const char* kCaption = "The lanterns are lit.\nThe night market opens.";
@@ -44,6 +53,7 @@ std::string OnOff(const engine::GameObject* go) { return go ? (go->activeSelf() 
 struct Seen {
   std::map<const void*, std::vector<int32_t>> values;
   std::map<const void*, int> plain;
+  std::map<const void*, std::string> notes;
   bool subscribed = false;
   int stage = 0;
 };
@@ -65,6 +75,14 @@ void Subscribe() {
     State().values[key];
     r.ValueEvent.AddListener([key](int32_t v) { State().values[key].push_back(v); });
     r.Event.AddListener([key] { ++State().plain[key]; });
+  });
+  // The notes' event has no call of its own in the scene: what it hands a listener, raised once now.
+  Each<orvane::LocalizeTextAssetEvent>([](orvane::LocalizeTextAssetEvent& e) {
+    const void* key = &e;
+    e.OnUpdateAsset().AddListener([key](const engine::Ref<engine::TextAsset>& notes) {
+      State().notes[key] = notes ? "'" + notes->text() + "'" : std::string("none");
+    });
+    e.AssetReference().Refresh();
   });
 }
 
@@ -125,6 +143,10 @@ void DrivePresentationSamples(int framesIn) {
   } else if (seen.stage == 1 && framesIn >= kSecondCallFrame) {
     seen.stage = 2;
     SecondCalls();
+  } else if (seen.stage == 2 && framesIn >= kLocaleFrame) {
+    seen.stage = 3;
+    localization::LocalizationSettings::SetSelectedLocale(
+        localization::LocalizationSettings::AvailableLocales().GetLocale(kSecondLocale));
   }
 }
 
@@ -201,6 +223,25 @@ const std::vector<SampleKind>& PresentationSampleKinds() {
        },
        {}},
       {"TransformResetter", {}, {}},
+      // The localized asset events: what their calls set on the text beside them, and the notes
+      // handed to a listener.
+      {"LocalizeMaterialEvent", {},
+       [](B& b) {
+         const auto text = b.GetComponent<ui::TMP_Text>();
+         const auto m = text ? text->fontSharedMaterial() : engine::Ref<engine::Material>();
+         return "material " + (m ? m->name() : std::string("none"));
+       }},
+      {"LocalizedTmpAssetBehaviour", {},
+       [](B& b) {
+         const auto text = b.GetComponent<ui::TMP_Text>();
+         const auto f = text ? text->font() : engine::Ref<ui::TMP_FontAsset>();
+         return "font " + (f ? f->name() : std::string("none"));
+       }},
+      {"LocalizeTextAssetEvent", {},
+       [](B& b) {
+         const auto it = State().notes.find(&b);
+         return "notes " + (it == State().notes.end() ? std::string("never handed") : it->second);
+       }},
   };
   return kinds;
 }

@@ -80,10 +80,17 @@ TEST_F(RunnerPresentationSamplesTest, TheWidgetsAndEffectsDoWhatTheyAreAskedOnTh
   EXPECT_TRUE(std::regex_search(s["MeshIcon SpriteMeshGraphic"], std::regex("^, [1-9][0-9]* fitted points of Diamond$")))
       << s["MeshIcon SpriteMeshGraphic"];
 
+  // The localized asset events set the text's material and font, and hand the notes, in each locale.
+  ExpectChanges(s["LocalizedLooks LocalizeMaterialEvent"], "at frames [0-9]+ material glow_en, [0-9]+ material glow_ja$");
+  ExpectChanges(s["LocalizedLooks LocalizedTmpAssetBehaviour"], "at frames [0-9]+ font font_en, [0-9]+ font font_ja$");
+  ExpectChanges(s["LocalizedLooks LocalizeTextAssetEvent"],
+                "at frames [0-9]+ notes 'Market days: every third evening.', [0-9]+ notes '市の日：三日ごとの夕方。'$");
+
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"CaptionTicker", "DayBanner", "AnimatedPopup", "PanelVisibilityToggle", "FocusReturn",
                            "AnimationEventRelay", "TimedParticleEffect", "TimedParticleEffectPool", "MaterialFloatDriver",
-                           "LocalizedImageSwitch", "SpriteMeshGraphic", "TransformResetter"}) {
+                           "LocalizedImageSwitch", "SpriteMeshGraphic", "TransformResetter", "LocalizeMaterialEvent",
+                           "LocalizedTmpAssetBehaviour", "LocalizeTextAssetEvent"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
