@@ -22,4 +22,9 @@ const std::vector<SampleKind>& UtilitySampleKinds();
 // Once a frame while the samples scene is active, with the frames since it was first seen.
 void DriveUtilitySamples(int framesIn);
 
+// The presentation widgets and effects of the presentation samples scene, and the calls the game's
+// code makes on them, made a second and two seconds into the scene.
+const std::vector<SampleKind>& PresentationSampleKinds();
+void DrivePresentationSamples(int framesIn);
+
 }  // namespace runner

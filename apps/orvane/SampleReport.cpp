@@ -524,7 +524,7 @@ const std::vector<Kind>& Kinds() {
 }
 
 const Kind* KindOf(std::string_view type) {
-  for (const auto* kinds : {&Kinds(), &UtilitySampleKinds()})
+  for (const auto* kinds : {&Kinds(), &UtilitySampleKinds(), &PresentationSampleKinds()})
     for (const Kind& k : *kinds)
       if (k.type == type) return &k;
   return nullptr;
@@ -533,7 +533,9 @@ const Kind* KindOf(std::string_view type) {
 }  // namespace
 
 void SampleReport::AfterFrame() {
-  if (engine::SceneManager::GetActiveScene().name() != SceneName) return;
+  const std::string scene = engine::SceneManager::GetActiveScene().name();
+  const bool presentation = scene == PresentationSceneName;
+  if (scene != SceneName && !presentation) return;
   if (!seen_) {
     seen_ = true;
     // Samples on hidden objects too: some start hidden and are shown on the road.
@@ -553,7 +555,10 @@ void SampleReport::AfterFrame() {
         samples_.push_back(std::move(s));
       }
   }
-  DriveUtilitySamples(engine::Time::frameCount() - firstFrame_);
+  if (presentation)
+    DrivePresentationSamples(engine::Time::frameCount() - firstFrame_);
+  else
+    DriveUtilitySamples(engine::Time::frameCount() - firstFrame_);
   for (Sample& s : samples_) {
     const Kind* kind = KindOf(s.type);
     if (!s.component || !kind->state) continue;

@@ -7,12 +7,15 @@
 
 namespace runner {
 
-// What the samples of the samples scene (content/scenes/Samples.json, the runner's --scene Samples)
-// did on the road: where each sample's object started and ended, and each change of what it shows
-// (the effect on show, the mask's profile, the target selected, a flash), with its frame.
+// What the samples of a samples scene (content/scenes/Samples.json, the runner's --scene Samples, or
+// PresentationSamples.json) did on the road: where each sample's object started and ended, and each
+// change of what it shows (the effect on show, the mask's profile, the target selected, a flash), with
+// its frame.
 class SampleReport {
  public:
   static constexpr const char* SceneName = "Samples";
+  // The presentation widgets and effects (content/scenes/PresentationSamples.json).
+  static constexpr const char* PresentationSceneName = "PresentationSamples";
 
   // Once the samples scene is active: notes each sample's start, then the changes of its state.
   void AfterFrame();

@@ -1,5 +1,7 @@
 #include "localization/LocalizeEvents.h"
 
+#include "addressables/Addressables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 
@@ -13,6 +15,23 @@ void TableReference::DescribeFields(engine::Fields<TableReference>& f) {
 void TableEntryReference::DescribeFields(engine::Fields<TableEntryReference>& f) {
   f("key", &TableEntryReference::Key)("keyId", &TableEntryReference::KeyId);
 }
+void LocalizedAssetBase::DescribeFields(engine::Fields<LocalizedAssetBase>& f) {
+  f("table", &LocalizedAssetBase::table_)("entry", &LocalizedAssetBase::entry_);
+}
+
+engine::Ref<engine::Object> LocalizedAssetBase::LoadAssetObject() const {
+  const std::string address = GetAssetAddress();
+  if (address.empty()) return {};
+  if (AssetLoader()) return AssetLoader()(address);
+  try {
+    return addressables::Addressables::LoadAssetAsync<engine::Object>(address).WaitForCompletion();
+  } catch (const std::exception& e) {
+    // An address the catalog lacks gives no asset.
+    engine::Debug::LogException(e);
+    return {};
+  }
+}
+
 void LocalizedString::DescribeFields(engine::Fields<LocalizedString>& f) {
   f("table", &LocalizedString::table_)("entry", &LocalizedString::entry_)("arguments", &LocalizedString::Arguments);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/serialization/Fields.h"
 #include "localization/LocalizedAsset.h"
 #include "localization/LocalizedString.h"
 #include "ui/Button.h"
@@ -36,9 +37,13 @@ class LocalizeStringEvent : public engine::MonoBehaviour {
 };
 
 // Base of the components that follow a localized asset of type TObject through a reference type TReference.
+// Content names the reference "assetReference".
 template <class TObject, class TReference>
 class LocalizedAssetBehaviour : public engine::MonoBehaviour {
  public:
+  static void DescribeFields(engine::Fields<LocalizedAssetBehaviour>& f) {
+    f("assetReference", &LocalizedAssetBehaviour::reference_);
+  }
   TReference& AssetReference() { return reference_; }
   void set_AssetReference(const TReference& r) {
     const bool on = handler_ != 0;
@@ -65,16 +70,31 @@ class LocalizedAssetBehaviour : public engine::MonoBehaviour {
 };
 
 // A localized-asset behaviour that raises an event (TEvent, a one-argument UnityEvent) with the asset.
+// Content wires the event through "onUpdateAsset" calls, each sent the asset (a message taking a
+// reference to TObject).
 template <class TObject, class TReference, class TEvent>
 class LocalizedAssetEvent : public LocalizedAssetBehaviour<TObject, TReference> {
  public:
   TEvent& OnUpdateAsset() { return onUpdateAsset_; }
+
+  static void DescribeFields(engine::Fields<LocalizedAssetEvent>& f) {
+    f.template Base<LocalizedAssetBehaviour<TObject, TReference>>()("onUpdateAsset", &LocalizedAssetEvent::calls_);
+  }
+  void Awake() override {
+    for (const ui::PersistentCall& call : calls_)
+      onUpdateAsset_.AddPersistentListener(
+          [target = call.target, method = call.method](const engine::Ref<TObject>& asset) {
+            ui::PersistentCall::Send(target, method, std::any(asset), "LocalizedAssetEvent");
+          },
+          call.method);
+  }
 
  protected:
   void UpdateAsset(const engine::Ref<TObject>& asset) override { onUpdateAsset_.Invoke(asset); }
 
  private:
   TEvent onUpdateAsset_;
+  std::vector<ui::PersistentCall> calls_;
 };
 
 }  // namespace localization

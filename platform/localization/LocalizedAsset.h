@@ -8,10 +8,16 @@
 #include "localization/LocalizationSettings.h"
 #include "localization/StringTable.h"
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace localization {
 
 // A reference to an entry of an asset table. The entry gives an address; loading the asset at that
-// address belongs to the asset kit, reached through the loader set here.
+// address belongs to the asset kit, reached through the loader set here (without one, the asset kit's
+// load of the address, waited for). Content names it by "table" and "entry", as a localized string.
 class LocalizedAssetBase {
  public:
   using Loader = std::function<engine::Ref<engine::Object>(const std::string& address)>;
@@ -37,10 +43,9 @@ class LocalizedAssetBase {
     if (IsEmpty()) return {};
     return LocalizationSettings::AssetDatabase().GetEntryAddress(table_, entry_);
   }
-  engine::Ref<engine::Object> LoadAssetObject() const {
-    const std::string address = GetAssetAddress();
-    return address.empty() || !AssetLoader() ? engine::Ref<engine::Object>() : AssetLoader()(address);
-  }
+  engine::Ref<engine::Object> LoadAssetObject() const;
+
+  static void DescribeFields(engine::Fields<LocalizedAssetBase>& f);
 
  private:
   static Loader& loader_() {

@@ -1,5 +1,10 @@
 #include "ui/tmp/TMP_FontAsset.h"
 
+#include "engine/core/TypeRegistry.h"
+
+// Loadable as a data asset (a localized font, for one).
+ENGINE_REGISTER_TYPE_NAMED(ui::TMP_FontAsset, TMP_FontAsset)
+
 namespace ui {
 
 float TMP_FontAsset::GlyphAdvance(char32_t c) const {

@@ -12,10 +12,14 @@ ENGINE_REGISTER_TYPE_NAMED(ui::TextMeshProUGUI, TextMeshProUGUI)
 ENGINE_REGISTER_TYPE_NAMED(ui::TextMeshPro, TextMeshPro)
 
 namespace {
-// Content calls may set a text ("set_text", e.g. from a localized string's event).
+// Content calls may set a text ("set_text", e.g. from a localized string's event), its font and its
+// material (from a localized asset's event).
 template <class T>
 bool AddTextMessages(const char* name) {
-  engine::MessageTable<T>(engine::TypeRegistry::Register(typeid(T), name)).Add("set_text", &ui::TMP_Text::set_text);
+  engine::MessageTable<T>(engine::TypeRegistry::Register(typeid(T), name))
+      .Add("set_text", &ui::TMP_Text::set_text)
+      .Add("set_font", &ui::TMP_Text::set_font)
+      .Add("set_fontSharedMaterial", &ui::TMP_Text::set_fontSharedMaterial);
   return true;
 }
 [[maybe_unused]] const bool textMessages =

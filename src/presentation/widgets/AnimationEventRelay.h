@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"
 #include "ui/UnityEvent.h"
 
@@ -16,6 +17,11 @@ public:
 
     void FireValue(int32_t value) { ValueEvent.Invoke(value); }
     void Fire() { Event.Invoke(); }
+
+    // Animation events reach the relay by these names.
+    static void RegisterMessages(engine::MessageTable<AnimationEventRelay>& m) {
+        m.Add("FireValue", &AnimationEventRelay::FireValue).Add("Fire", &AnimationEventRelay::Fire);
+    }
 };
 
 }  // namespace orvane

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/rendering/Material.h"
 #include "localization/LocalizationSettings.h"
 #include "localization/LocalizeEvents.h"
 #include "localization/LocalizedString.h"
@@ -12,6 +14,13 @@
 
 using namespace engine;
 using namespace localization;
+
+namespace {
+// A localized-asset event for materials, as a game declares one.
+class MaterialAssetEvent
+    : public LocalizedAssetEvent<Material, LocalizedAsset<Material>, ui::UnityEvent<Ref<Material>>> {};
+}  // namespace
+ENGINE_REGISTER_TYPE_NAMED(MaterialAssetEvent, MaterialAssetEvent)
 
 namespace {
 // The bundled localization content: English (project locale) and Japanese.
@@ -208,3 +217,44 @@ TEST(Localization, AStringEventFromContentSetsItsLabelsText) {
   LocalizationSettings::SetSelectedLocale(LocalizationSettings::AvailableLocales().GetLocale("en"));
   Object::Destroy(labels);
 }
+
+// Content wires a text's material to a localized asset: the event sends the asset of the selected
+// locale's entry, and again after a locale change; an entry the table lacks sends nothing.
+TEST(Localization, AnAssetEventFromContentSetsItsTextsMaterial) {
+  Folder f("assets");
+  f.Write("settings.json", R"({"projectLocale":"en","locales":[{"code":"en"},{"code":"ja"}]})");
+  std::filesystem::create_directories(f.root / "ja");
+  f.Write("en/Looks.json", R"({"type": "asset", "entries": {"Glow": "looks/glow_en"}})");
+  f.Write("ja/Looks.json", R"({"type": "asset", "entries": {"Glow": "looks/glow_ja"}})");
+  LocalizationSettings::SetContentFolder(f.root.string());
+  LocalizedAssetBase::SetAssetLoader([](const std::string& address) {
+    auto material = Object::New<Material>();
+    material->set_name(address);
+    return Ref<Object>(material.get());
+  });
+  const auto r = PrefabFile::Parse(R"({"root": {"id": 1, "name": "Labels", "children": [
+      {"id": 2, "name": "Glowing", "components": [{"type": "TextMeshProUGUI", "id": 3},
+        {"type": "MaterialAssetEvent", "fields": {
+          "assetReference": {"table": {"tableCollectionName": "Looks"}, "entry": {"key": "Glow"}},
+          "onUpdateAsset": [{"target": {"ref": 3}, "method": "set_fontSharedMaterial"}]}}]},
+      {"id": 4, "name": "Plain", "components": [{"type": "TextMeshProUGUI", "id": 5},
+        {"type": "MaterialAssetEvent", "fields": {
+          "assetReference": {"table": {"tableCollectionName": "Looks"}, "entry": {"key": "NoSuchKey"}},
+          "onUpdateAsset": [{"target": {"ref": 5}, "method": "set_fontSharedMaterial"}]}}]}]}})",
+                                   "Labels.json");
+  ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  EXPECT_TRUE(r.report.warnings.empty()) << r.report.warnings.front();
+  auto labels = Object::Instantiate(Ref<GameObject>(r.prefab.get()));
+  const auto material = [&](const char* name) {
+    const auto m = labels->transform()->Find(name)->gameObject()->GetComponent<ui::TMP_Text>()->fontSharedMaterial();
+    return m ? m->name() : std::string("none");
+  };
+  EXPECT_EQ(material("Glowing"), "looks/glow_en");
+  EXPECT_EQ(material("Plain"), "none");
+  LocalizationSettings::SetSelectedLocale(LocalizationSettings::AvailableLocales().GetLocale("ja"));
+  EXPECT_EQ(material("Glowing"), "looks/glow_ja");
+  EXPECT_EQ(material("Plain"), "none");
+  Object::Destroy(labels);
+  LocalizedAssetBase::SetAssetLoader({});
+}
+

@@ -172,4 +172,24 @@ TEST(AnimatedWidgetsTest, RelaysFireTheirEventsAndPlayTheirSoundsAndDoNothingWit
     EXPECT_EQ(plain, 1);
 }
 
+TEST(AnimatedWidgetsTest, AnimationEventsOfAClipReachTheEventRelay) {
+    Player::SetFrameRate(60);
+    const auto controller = AnimatorControllerLoader::Load(nlohmann::json::parse(
+        R"({"name": "Pulse", "layers": [{"name": "Base Layer", "defaultState": "Pulse", "states": [
+            {"name": "Pulse", "clip": {"length": 1, "loop": false, "events": [
+                {"function": "FireValue", "time": 0.25, "int": 7}, {"function": "Fire", "time": 0.5}]}}]}]})"));
+    auto object = GameObject::Create("Relay");
+    orvane::testing::AddAnimator(object.get(), controller);
+    auto relay = object->AddComponent<orvane::AnimationEventRelay>();
+    std::vector<int32_t> values;
+    int plain = 0;
+    relay->ValueEvent.AddListener([&](int32_t v) { values.push_back(v); });
+    relay->Event.AddListener([&] { ++plain; });
+    const size_t errors = Debug::CountOf(LogType::Error);
+    Player::Step(60);
+    EXPECT_EQ(values, std::vector<int32_t>{7});
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(Debug::CountOf(LogType::Error), errors) << "every event found its receiver";
+}
+
 }  // namespace
