@@ -225,26 +225,18 @@ std::string Previews() {
 }  // namespace
 
 EffectReport::EffectReport() {
-  watches_.push_back({"marks", Marks, {}});
-  watches_.push_back({"occluders", Occluders, {}});
-  watches_.push_back({"lighting", Lighting, {}});
-  watches_.push_back({"tints", Tints, {}});
-  watches_.push_back({"ambience", Ambience, {}});
-  watches_.push_back({"health particles", HealthParticles, {}});
-  watches_.push_back({"variants", Variants, {}});
-  watches_.push_back({"meshes", Meshes, {}});
-  watches_.push_back({"graphs", Graphs, {}});
-  watches_.push_back({"previews", Previews, {}});
+  watches_.Add("marks", Marks);
+  watches_.Add("occluders", Occluders);
+  watches_.Add("lighting", Lighting);
+  watches_.Add("tints", Tints);
+  watches_.Add("ambience", Ambience);
+  watches_.Add("health particles", HealthParticles);
+  watches_.Add("variants", Variants);
+  watches_.Add("meshes", Meshes);
+  watches_.Add("graphs", Graphs);
+  watches_.Add("previews", Previews);
 }
 
-void EffectReport::AfterFrame() {
-  for (Watch& w : watches_) {
-    std::string now = w.text();
-    if (now == w.last) continue;
-    w.last = std::move(now);
-    // A scene that no longer has anything of the kind (it went) prints nothing.
-    if (!w.last.empty()) std::printf("effect: frame %d %s %s\n", engine::Time::frameCount(), w.what.c_str(), w.last.c_str());
-  }
-}
+void EffectReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }
 
 }  // namespace runner

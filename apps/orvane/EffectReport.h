@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class EffectReport {
@@ -15,13 +17,7 @@ class EffectReport {
   void AfterFrame();
 
  private:
-  struct Watch {
-    std::string what;
-    // The watch's text in the current frame; empty when the scene has nothing of its kind.
-    std::function<std::string()> text;
-    std::string last;
-  };
-  std::vector<Watch> watches_;
+  WatchedTexts watches_{"effect"};
 };
 
 }  // namespace runner

@@ -32,13 +32,12 @@ std::string Number(float value) {
 
 std::string Vector(const engine::Vector3& v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
 
-void Add(std::string& text, const std::string& part) { text += (text.empty() ? "" : ", ") + part; }
 
 // Which objects the platform rules left shown and hidden.
 std::string Platform() {
   std::string text;
   for (const auto& a : engine::Object::FindObjectsOfType<orvane::PlatformActivation>(true))
-    Add(text, a->gameObjectPtr()->name() + (a->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
+    Append(text, a->gameObjectPtr()->name() + (a->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
   return text;
 }
 
@@ -47,7 +46,7 @@ std::string Poses() {
   std::string text;
   for (const auto& p : engine::Object::FindObjectsOfType<orvane::PlatformTransform>(true)) {
     const engine::Transform* t = p->transformPtr();
-    Add(text, p->gameObjectPtr()->name() + " at " + Vector(t->localPosition()) + " turned " +
+    Append(text, p->gameObjectPtr()->name() + " at " + Vector(t->localPosition()) + " turned " +
                   Vector(t->localEulerAngles()) + " scaled " + Vector(t->localScale()));
   }
   return text;
@@ -63,7 +62,7 @@ std::string CameraFollow() {
     for (int i = 0; i < c->sourceCount(); ++i)
       if (c->GetSource(i).sourceTransform().get() == brain->transformPtr()) ++follows;
     if (follows == 0) continue;
-    Add(text, c->gameObjectPtr()->name() + " follows the camera's x (" + std::to_string(c->sourceCount()) + " source" +
+    Append(text, c->gameObjectPtr()->name() + " follows the camera's x (" + std::to_string(c->sourceCount()) + " source" +
                   (c->sourceCount() == 1 ? "" : "s") + (c->constraintActive() ? ", active" : ", inactive") + ") at x " +
                   Number(c->transformPtr()->position().x));
   }
@@ -77,7 +76,7 @@ std::string Exits() {
     int open = 0;
     for (const auto& p : s->Points)
       if (p.Point && p.Kind != orvane::ExitPoint::ClosedKind) ++open;
-    Add(text, s->gameObjectPtr()->name() + " " + std::to_string(open) + " of " + std::to_string(s->Points.size()) +
+    Append(text, s->gameObjectPtr()->name() + " " + std::to_string(open) + " of " + std::to_string(s->Points.size()) +
                   " open, x " + Number(s->OpenExtremeX(false)) + " to " + Number(s->OpenExtremeX(true)));
   }
   return text;
@@ -96,7 +95,7 @@ std::string FallRecovery() {
 std::string MapFlags() {
   std::string text;
   for (const auto& v : engine::Object::FindObjectsOfType<orvane::MapFlagVisibility>(true))
-    Add(text, v->gameObjectPtr()->name() + (v->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
+    Append(text, v->gameObjectPtr()->name() + (v->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
   return text;
 }
 
@@ -105,7 +104,7 @@ std::string Warmups() {
   std::string text;
   for (const auto& w : engine::Object::FindObjectsOfType<orvane::EventPlayerWarmupTrigger>(true)) {
     const auto& collider = w->TriggerCollider();
-    Add(text, w->gameObjectPtr()->name() + (w->enabled() ? " waits" : " done") +
+    Append(text, w->gameObjectPtr()->name() + (w->enabled() ? " waits" : " done") +
                   (collider ? (collider->enabled() ? " (collider on)" : " (collider off)") : " (no collider)"));
   }
   if (text.empty()) return text;
@@ -117,33 +116,25 @@ std::string Warmups() {
 std::string Placers() {
   std::string text;
   for (const auto& p : engine::Object::FindObjectsOfType<orvane::FieldObjectPlacer>())
-    Add(text, p->gameObjectPtr()->name() + " placer " + (p->Registry ? "has its registry" : "has no registry"));
+    Append(text, p->gameObjectPtr()->name() + " placer " + (p->Registry ? "has its registry" : "has no registry"));
   for (const auto& l : engine::Object::FindObjectsOfType<orvane::FieldObjectPlacerLink>())
-    Add(text, l->gameObjectPtr()->name() + " link " + (l->Placer ? "has its placer" : "has no placer"));
+    Append(text, l->gameObjectPtr()->name() + " link " + (l->Placer ? "has its placer" : "has no placer"));
   return text;
 }
 
 }  // namespace
 
 FieldPartsReport::FieldPartsReport() {
-  watches_.push_back({"platform", Platform, {}});
-  watches_.push_back({"poses", Poses, {}});
-  watches_.push_back({"camera follow", CameraFollow, {}});
-  watches_.push_back({"exits", Exits, {}});
-  watches_.push_back({"fall recovery", FallRecovery, {}});
-  watches_.push_back({"map flags", MapFlags, {}});
-  watches_.push_back({"warm-up", Warmups, {}});
-  watches_.push_back({"placers", Placers, {}});
+  watches_.Add("platform", Platform);
+  watches_.Add("poses", Poses);
+  watches_.Add("camera follow", CameraFollow);
+  watches_.Add("exits", Exits);
+  watches_.Add("fall recovery", FallRecovery);
+  watches_.Add("map flags", MapFlags);
+  watches_.Add("warm-up", Warmups);
+  watches_.Add("placers", Placers);
 }
 
-void FieldPartsReport::AfterFrame() {
-  for (Watch& w : watches_) {
-    std::string now = w.text();
-    if (now == w.last) continue;
-    w.last = std::move(now);
-    if (!w.last.empty())
-      std::printf("field part: frame %d %s %s\n", engine::Time::frameCount(), w.what.c_str(), w.last.c_str());
-  }
-}
+void FieldPartsReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }
 
 }  // namespace runner

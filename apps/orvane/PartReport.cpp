@@ -27,8 +27,6 @@ std::string Number(float value) {
   return text;
 }
 
-void Add(std::string& text, const std::string& part) { text += (text.empty() ? "" : ", ") + part; }
-
 // Where each root-motion mover stands: drifting while its object moved this frame.
 std::string Movers() {
   static std::map<int32_t, engine::Vector3> last;
@@ -38,7 +36,7 @@ std::string Movers() {
     const auto seen = last.find(m->GetInstanceID());
     const bool moved = seen != last.end() && !(seen->second == now);
     last[m->GetInstanceID()] = now;
-    Add(text, m->gameObjectPtr()->name() + (moved ? " drifting" : " still at x " + Number(now.x)));
+    Append(text, m->gameObjectPtr()->name() + (moved ? " drifting" : " still at x " + Number(now.x)));
   }
   return text;
 }
@@ -53,7 +51,7 @@ std::string ColliderSwitches() {
         ++on;
         triggers = triggers && c->isTrigger();
       }
-    Add(text, s->gameObjectPtr()->name() + (on == 0 ? " colliders off"
+    Append(text, s->gameObjectPtr()->name() + (on == 0 ? " colliders off"
                                                     : " " + std::to_string(on) + " on" + (triggers ? " as triggers" : "")));
   }
   return text;
@@ -63,7 +61,7 @@ std::string Trails() {
   std::string text;
   for (const auto& s : engine::Object::FindObjectsOfType<orvane::TrailSwitch>()) {
     if (!s->Trail) continue;
-    Add(text, s->gameObjectPtr()->name() + " trail " +
+    Append(text, s->gameObjectPtr()->name() + " trail " +
                   (!s->IsActive() ? "off" : s->Trail->emit ? "emitting" : "stopped"));
   }
   return text;
@@ -79,7 +77,7 @@ std::string Syncs() {
     bool& seen = moved[s->GetInstanceID()];
     seen = seen || s->Target->GetBool(orvane::AnimatorMotionSync::MovingParameter);
     const std::string owner = s->Body ? s->Body->gameObjectPtr()->name() : s->gameObjectPtr()->name();
-    Add(text, s->Target->gameObjectPtr()->name() + " of " + owner +
+    Append(text, s->Target->gameObjectPtr()->name() + " of " + owner +
                   (s->Target->GetBool(orvane::AnimatorMotionSync::StartFlagParameter) ? " started" : " not started") +
                   (seen ? ", has moved" : ", still"));
   }
@@ -89,12 +87,12 @@ std::string Syncs() {
 }  // namespace
 
 PartReport::PartReport() {
-  watches_.push_back({[this] { return Throttles(); }, ""});
-  watches_.push_back({Movers, ""});
-  watches_.push_back({ColliderSwitches, ""});
-  watches_.push_back({Trails, ""});
-  watches_.push_back({Syncs, ""});
-  watches_.push_back({[this] { return Steps(); }, ""});
+  watches_.Add("", [this] { return Throttles(); });
+  watches_.Add("", Movers);
+  watches_.Add("", ColliderSwitches);
+  watches_.Add("", Trails);
+  watches_.Add("", Syncs);
+  watches_.Add("", [this] { return Steps(); });
 }
 
 // Each throttled animator: whether the engine still advances it, and how many frames lay between its last
@@ -111,7 +109,7 @@ std::string PartReport::Throttles() {
       a.time = time;
       a.frame = engine::Time::frameCount();
     }
-    Add(text, t->gameObjectPtr()->name() + " animator " + (animator->enabled() ? "on" : "off") +
+    Append(text, t->gameObjectPtr()->name() + " animator " + (animator->enabled() ? "on" : "off") +
                   (a.gap > 0 ? ", advanced every " + std::to_string(a.gap) + " frames" : ""));
   }
   return text;
@@ -134,17 +132,10 @@ std::string PartReport::Steps() {
   }
   std::string text;
   for (const auto& m : markers)
-    Add(text, m->gameObjectPtr()->name() + " surface " + std::to_string(m->SurfaceId));
+    Append(text, m->gameObjectPtr()->name() + " surface " + std::to_string(m->SurfaceId));
   return text + ": " + std::to_string(steps_) + " steps" + (steps_ ? ", last " + lastStep_ : "");
 }
 
-void PartReport::AfterFrame() {
-  for (Watch& w : watches_) {
-    std::string now = w.text();
-    if (now == w.last) continue;
-    if (!now.empty()) std::printf("part: frame %lld %s\n", static_cast<long long>(engine::Time::frameCount()), now.c_str());
-    w.last = std::move(now);
-  }
-}
+void PartReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }
 
 }  // namespace runner

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ReportText.h"
+
 namespace runner {
 
 class PartReport {
@@ -17,10 +19,6 @@ class PartReport {
   void AfterFrame();
 
  private:
-  struct Watch {
-    std::function<std::string()> text;
-    std::string last;
-  };
   // What the throttled animators did: the frame of each one's last advance and the gap before it.
   struct Advance {
     float time = -1.0f;
@@ -30,7 +28,7 @@ class PartReport {
   std::string Throttles();
   std::string Steps();
 
-  std::vector<Watch> watches_;
+  WatchedTexts watches_{"part"};
   std::map<int32_t, Advance> advances_;
   size_t soundsSeen_ = 0;
   int32_t steps_ = 0;
