@@ -42,12 +42,6 @@ namespace runner {
 
 namespace {
 
-std::string Number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
-
 // The launched marks and the fade each one's material shows.
 std::string Marks() {
   std::string fades;
@@ -55,7 +49,7 @@ std::string Marks() {
   for (const auto& p : engine::Object::FindObjectsOfType<decal::DecalProjector>()) {
     if (p->launchCount() == 0) continue;
     ++count;
-    const std::string fade = p->decalMaterial ? Number(p->decalMaterial->GetFloat(std::string(
+    const std::string fade = p->decalMaterial ? NumberText(p->decalMaterial->GetFloat(std::string(
                                                     orvane::DecalSpawner::FadeProperty)))
                                               : "none";
     fades += (fades.empty() ? "" : ", ") + fade;
@@ -97,8 +91,8 @@ std::string Tints() {
     engine::MaterialPropertyBlock block;
     t->Target->GetPropertyBlock(block);
     const engine::Color c = block.GetColor(t->PropertyName);
-    text += (text.empty() ? "" : ", ") + t->gameObjectPtr()->name() + " (" + Number(c.r) + ", " + Number(c.g) + ", " +
-            Number(c.b) + ", " + Number(c.a) + ")";
+    text += (text.empty() ? "" : ", ") + t->gameObjectPtr()->name() + " (" + NumberText(c.r) + ", " + NumberText(c.g) + ", " +
+            NumberText(c.b) + ", " + NumberText(c.a) + ")";
   }
   return text;
 }
@@ -124,7 +118,7 @@ std::string HealthParticles() {
   for (const auto& h : engine::Object::FindObjectsOfType<orvane::HealthScaledParticle>()) {
     if (!h->Particles) continue;
     const float scale = h->Particles->transformPtr()->localScale().x;
-    text += (text.empty() ? "" : ", ") + h->gameObjectPtr()->name() + " scale " + Number(scale) +
+    text += (text.empty() ? "" : ", ") + h->gameObjectPtr()->name() + " scale " + NumberText(scale) +
             (h->Particles->isPlaying() ? " playing" : " stopped");
   }
   return text;
@@ -150,12 +144,12 @@ std::string Variants() {
     renderer->GetPropertyBlock(block);
     if (dynamic_cast<const orvane::VectorMaterialBinder*>(target.get())) {
       const engine::Vector4 v = block.GetVector(orvane::VectorMaterialBinder::VectorProperty);
-      text += " vector " + Number(block.GetFloat(orvane::VectorMaterialBinder::EnabledProperty)) + " (" + Number(v.x) +
-              ", " + Number(v.y) + ") " + Number(block.GetFloat(orvane::VectorMaterialBinder::ScalarProperty));
+      text += " vector " + NumberText(block.GetFloat(orvane::VectorMaterialBinder::EnabledProperty)) + " (" + NumberText(v.x) +
+              ", " + NumberText(v.y) + ") " + NumberText(block.GetFloat(orvane::VectorMaterialBinder::ScalarProperty));
     } else if (dynamic_cast<const orvane::TextureMaterialBinder*>(target.get())) {
       const engine::Texture* texture = block.GetTexture(orvane::TextureMaterialBinder::TextureProperty);
       text += " texture " + (texture ? texture->name() : std::string("none")) + " " +
-              Number(block.GetFloat(orvane::TextureMaterialBinder::ValueProperty));
+              NumberText(block.GetFloat(orvane::TextureMaterialBinder::ValueProperty));
     }
   }
   return text;
@@ -179,7 +173,7 @@ std::string Meshes() {
     for (const auto& f : t->GetComponentsInChildren<engine::MeshFilter>(true)) {
       if (!f->sharedMesh()) continue;
       const engine::Vector3 e = f->sharedMesh()->bounds().extents();
-      add(f->gameObjectPtr()->name() + " extents (" + Number(e.x) + ", " + Number(e.y) + ", " + Number(e.z) + ")");
+      add(f->gameObjectPtr()->name() + " extents (" + NumberText(e.x) + ", " + NumberText(e.y) + ", " + NumberText(e.z) + ")");
     }
   for (const auto& s : engine::Object::FindObjectsOfType<orvane::MeshSource>())
     add(s->gameObjectPtr()->name() + " waits to bake");

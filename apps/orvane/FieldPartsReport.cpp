@@ -24,20 +24,14 @@ namespace runner {
 
 namespace {
 
-std::string Number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
+std::string Vector(const engine::Vector3& v) { return "(" + NumberText(v.x) + ", " + NumberText(v.y) + ", " + NumberText(v.z) + ")"; }
 
-std::string Vector(const engine::Vector3& v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
-
-
-// Which objects the platform rules left shown and hidden.
-std::string Platform() {
+// Which objects carrying a T show and which are hidden (the platform rules' and the map flags' objects).
+template <class T>
+std::string ShownOrHidden() {
   std::string text;
-  for (const auto& a : engine::Object::FindObjectsOfType<orvane::PlatformActivation>(true))
-    Append(text, a->gameObjectPtr()->name() + (a->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
+  for (const auto& c : engine::Object::FindObjectsOfType<T>(true))
+    Append(text, c->gameObjectPtr()->name() + (c->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
   return text;
 }
 
@@ -64,7 +58,7 @@ std::string CameraFollow() {
     if (follows == 0) continue;
     Append(text, c->gameObjectPtr()->name() + " follows the camera's x (" + std::to_string(c->sourceCount()) + " source" +
                   (c->sourceCount() == 1 ? "" : "s") + (c->constraintActive() ? ", active" : ", inactive") + ") at x " +
-                  Number(c->transformPtr()->position().x));
+                  NumberText(c->transformPtr()->position().x));
   }
   return text;
 }
@@ -77,7 +71,7 @@ std::string Exits() {
     for (const auto& p : s->Points)
       if (p.Point && p.Kind != orvane::ExitPoint::ClosedKind) ++open;
     Append(text, s->gameObjectPtr()->name() + " " + std::to_string(open) + " of " + std::to_string(s->Points.size()) +
-                  " open, x " + Number(s->OpenExtremeX(false)) + " to " + Number(s->OpenExtremeX(true)));
+                  " open, x " + NumberText(s->OpenExtremeX(false)) + " to " + NumberText(s->OpenExtremeX(true)));
   }
   return text;
 }
@@ -89,14 +83,6 @@ std::string FallRecovery() {
   const engine::Vector3 fall(100.0f, -30.0f, 9.0f);
   return "a fall at " + Vector(fall) + " is put back at " + Vector(orvane::FsmCharacterRoutines::FallRecoveryTarget(fall)) +
          " (" + marker->gameObjectPtr()->name() + ")";
-}
-
-// Which map-flag objects show.
-std::string MapFlags() {
-  std::string text;
-  for (const auto& v : engine::Object::FindObjectsOfType<orvane::MapFlagVisibility>(true))
-    Append(text, v->gameObjectPtr()->name() + (v->gameObjectPtr()->activeSelf() ? " shown" : " hidden"));
-  return text;
 }
 
 // Whether each warm-up trigger still waits, and whether the event player is ready.
@@ -125,12 +111,12 @@ std::string Placers() {
 }  // namespace
 
 FieldPartsReport::FieldPartsReport() {
-  watches_.Add("platform", Platform);
+  watches_.Add("platform", ShownOrHidden<orvane::PlatformActivation>);
   watches_.Add("poses", Poses);
   watches_.Add("camera follow", CameraFollow);
   watches_.Add("exits", Exits);
   watches_.Add("fall recovery", FallRecovery);
-  watches_.Add("map flags", MapFlags);
+  watches_.Add("map flags", ShownOrHidden<orvane::MapFlagVisibility>);
   watches_.Add("warm-up", Warmups);
   watches_.Add("placers", Placers);
 }

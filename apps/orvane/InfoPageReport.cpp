@@ -70,12 +70,6 @@ std::string Quoted(const engine::Ref<ui::TMP_Text>& label) {
   return text + "\"";
 }
 
-std::string Num(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
 template <class T>
 engine::Ref<T> Shown() {
   for (const engine::Ref<T>& c : engine::Object::FindObjectsOfType<T>(false))
@@ -233,13 +227,13 @@ void InfoPageReport::WatchBodyCodex() {
       detail += " portrait " + view.LocalizedImage->sprite()->name();
     if (view.BodyImage && view.BodyImage->enabled() && view.BodyImage->sprite()) {
       const auto size = view.BodyImage->rectTransform()->sizeDelta();
-      detail += " picture " + view.BodyImage->sprite()->name() + " " + Num(size.x) + "x" +
-                Num(size.y);
+      detail += " picture " + view.BodyImage->sprite()->name() + " " + NumberText(size.x) + "x" +
+                NumberText(size.y);
     }
     if (view.ModelHolder && view.ModelHolder->childCount() > 0) {
       const auto model = view.ModelHolder->GetChild(0);
       const auto scale = model->localScale();
-      detail += " model " + model->gameObject()->name() + " scale " + Num(scale.x);
+      detail += " model " + model->gameObject()->name() + " scale " + NumberText(scale.x);
     }
   }
   Print("body detail", "body detail: " + detail);
@@ -283,7 +277,7 @@ void InfoPageReport::WatchSkillInfo() {
       const std::int32_t kind = static_cast<std::int32_t>(i) + orvane::CharacterStatusRegistry::FirstMealKind;
       const float rate = registry->MealModifiers[i].Rate;
       if (rate != orvane::CharacterStatusRegistry::NeutralMealRate(kind))
-        state += (state.empty() ? "" : ", ") + std::to_string(kind) + "=" + Num(rate);
+        state += (state.empty() ? "" : ", ") + std::to_string(kind) + "=" + NumberText(rate);
     }
     const auto* meal = registry->FindCurrentFoodData();
     state = "modifiers " + (state.empty() ? std::string("neutral") : state) + ", dish " +
@@ -343,7 +337,7 @@ void InfoPageReport::WatchMoneyCounter() {
   for (const auto& image : counter->DigitImages)
     if (image && image->gameObject()->activeSelf())
       digits += (digits.empty() ? "" : ", ") + (image->sprite() ? image->sprite()->name() : std::string("none")) +
-                " at " + Num(image->rectTransform()->localPosition().x);
+                " at " + NumberText(image->rectTransform()->localPosition().x);
   Print("money counter", "money counter: " + (digits.empty() ? std::string("none") : digits));
 }
 

@@ -21,12 +21,6 @@ namespace runner {
 
 namespace {
 
-std::string Number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-  return text;
-}
-
 // Where each root-motion mover stands: drifting while its object moved this frame.
 std::string Movers() {
   static std::map<int32_t, engine::Vector3> last;
@@ -36,7 +30,7 @@ std::string Movers() {
     const auto seen = last.find(m->GetInstanceID());
     const bool moved = seen != last.end() && !(seen->second == now);
     last[m->GetInstanceID()] = now;
-    Append(text, m->gameObjectPtr()->name() + (moved ? " drifting" : " still at x " + Number(now.x)));
+    Append(text, m->gameObjectPtr()->name() + (moved ? " drifting" : " still at x " + FixedText(now.x)));
   }
   return text;
 }

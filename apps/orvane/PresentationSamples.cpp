@@ -62,12 +62,6 @@ Seen& State() {
   return seen;
 }
 
-template <class T, class F>
-void Each(F&& f) {
-  for (const auto& c : engine::Object::FindObjectsOfType<T>(true))
-    if (c) f(*c);
-}
-
 // What a listener of the relay's events would hear, from the scene's first frame.
 void Subscribe() {
   Each<orvane::AnimationEventRelay>([](orvane::AnimationEventRelay& r) {
@@ -121,12 +115,6 @@ void SecondCalls() {
   Each<orvane::LocalizedImageSwitch>([](orvane::LocalizedImageSwitch& s) { s.ShowSecond(); });
 }
 
-std::string Fixed(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", v);
-  return text;
-}
-
 }  // namespace
 
 void DrivePresentationSamples(int framesIn) {
@@ -167,7 +155,7 @@ const std::vector<SampleKind>& PresentationSampleKinds() {
          auto& d = static_cast<orvane::DayBanner&>(b);
          if (d.FadingIn) return std::string("fading in");
          if (d.FadingOut) return std::string("fading out");
-         return "alpha " + Fixed(d.Alpha);
+         return "alpha " + FixedText(d.Alpha);
        }},
       {"AnimatedPopup", {},
        [](B& b) {
@@ -207,7 +195,7 @@ const std::vector<SampleKind>& PresentationSampleKinds() {
          if (!d.Target) return std::string("no target");
          const auto materials = d.Target->materials();
          const engine::Material* m = materials.empty() ? nullptr : materials.front();
-         return m ? std::string(orvane::MaterialFloatDriver::PropertyName) + " " + Fixed(m->GetFloat(orvane::MaterialFloatDriver::PropertyName))
+         return m ? std::string(orvane::MaterialFloatDriver::PropertyName) + " " + FixedText(m->GetFloat(orvane::MaterialFloatDriver::PropertyName))
                   : std::string("no material");
        }},
       {"LocalizedImageSwitch", {},

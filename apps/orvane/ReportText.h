@@ -18,6 +18,20 @@ inline std::string PositionText(const engine::Vector3& v) {
   return text;
 }
 
+// A number as printf's "%g" gives it: "0.5", "12", "1e+03".
+inline std::string NumberText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+// A number to two decimals: "0.50".
+inline std::string FixedText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
+
 // Adds a part to a list of parts in a text: "a, b, c".
 inline void Append(std::string& text, const std::string& part, const char* separator = ", ") {
   if (!text.empty()) text += separator;

@@ -16,6 +16,13 @@ struct SampleKind {
   std::function<std::string(engine::MonoBehaviour&)> state;
 };
 
+// Calls f on every component of type T in the scene, inactive ones too.
+template <class T, class F>
+void Each(F&& f) {
+  for (const auto& c : engine::Object::FindObjectsOfType<T>(true))
+    if (c) f(*c);
+}
+
 // The small utilities of the samples scene: the kinds they report, and the calls the game's own code
 // makes on them (the HUD's, menus' and shops'), made here a second into the scene.
 const std::vector<SampleKind>& UtilitySampleKinds();

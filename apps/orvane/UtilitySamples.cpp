@@ -91,12 +91,6 @@ task::Task<void> Wait(engine::Ref<orvane::DelayStep> step) {
   State().waitEnded[key] = engine::Time::frameCount();
 }
 
-template <class T, class F>
-void Each(F&& f) {
-  for (const auto& c : engine::Object::FindObjectsOfType<T>(true))
-    if (c) f(*c);
-}
-
 // The subscriptions a listener of the game would hold, from the scene's first frame.
 void Subscribe() {
   Each<orvane::SelfAnnouncer>([](orvane::SelfAnnouncer& a) {
