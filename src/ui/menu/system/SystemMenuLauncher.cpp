@@ -62,12 +62,19 @@ void SystemMenuLauncher::Subscribe() {
 }
 
 void SystemMenuLauncher::Unsubscribe() {
+    hudHidden_ = false;
     if (HudPanel) HudPanel->SetVisible(true);
     RemoveStarted(GameplayAction(&GameplayActions::Action11), this);
     RemoveStarted(GameplayAction(&GameplayActions::Action12), this);
     InputHub::DeviceLost().RemoveOwner(this);
     InputHub::DeviceChanged().RemoveOwner(this);
     PlatformServices::RemoveOverlayListener(this);
+}
+
+void SystemMenuLauncher::Update() {
+    if (!hudHidden_ || (MenuInstance && MenuInstance->activeSelf())) return;
+    hudHidden_ = false;
+    if (HudPanel) HudPanel->SetVisible(true);
 }
 
 void SystemMenuLauncher::ReleaseMenu() {
@@ -155,7 +162,10 @@ bool SystemMenuLauncher::TryOpen(bool normalStart) {
     MenuInstance->SetActive(true);
     if (MenuPanel) MenuPanel->Open();
     InputHub::AddLock(InputLock::Ui);
-    if (HudPanel) HudPanel->SetVisible(false);
+    if (HudPanel) {
+        HudPanel->SetVisible(false);
+        hudHidden_ = true;
+    }
     GlobalGameState::GetWorldPause();
     GlobalGameState::WorldPause()->Pause();
     if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot09());

@@ -28,7 +28,7 @@ class HudCanvasPanel;
 // under the launcher's canvas; the two gameplay menu buttons, a lost device and the platform
 // overlay open it, unless a scene change, an event, the battle's phase table or an open menu
 // forbids it. Opening pauses the world, hides the HUD panel, takes input lock 4, plays the open
-// sound and rumbles; the menu closes itself.
+// sound and rumbles; the menu closes itself, and the HUD panel shows again once it has.
 class SystemMenuLauncher : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view MenuPrefabName = "SystemMenu";
@@ -66,6 +66,8 @@ public:
     void OnEnable() override { Subscribe(); }
     void OnDisable() override { Unsubscribe(); }
     void OnDestroy() override { ReleaseMenu(); }
+    // Shows the HUD panel an open hid once the menu has closed.
+    void Update() override;
 
     static void DescribeFields(engine::Fields<SystemMenuLauncher>& f);
 
@@ -76,6 +78,7 @@ private:
     static bool ShiftHeldOnKeyboard();
 
     bool loading_ = false;
+    bool hudHidden_ = false;
 };
 
 }  // namespace orvane

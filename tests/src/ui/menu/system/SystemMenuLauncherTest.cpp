@@ -309,10 +309,12 @@ TEST_F(SystemMenuLauncherTest, TheBundledMenuPagesThroughItsCarouselAndClosesOnC
     ASSERT_TRUE(step(pad->rightShoulder(), "TutorialsPage")) << "the locked codices are stepped over";
     EXPECT_EQ(carousel->CurrentIndex(), 5);
 
+    EXPECT_FALSE(panel->panelInstanceA->activeSelf()) << "the HUD hides while the menu is open";
     Tap(pad->buttonEast());
     EXPECT_FALSE(Opened());
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(InputHub::HasLock(InputLock::Ui));
+    EXPECT_TRUE(panel->panelInstanceA->activeSelf()) << "the HUD shows again once the menu has closed";
 }
 
 }  // namespace system_menu_launcher_test
