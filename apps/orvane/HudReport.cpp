@@ -60,6 +60,17 @@
 #include "ui/hud/prompts/BodyStatusPanel.h"
 #include "ui/hud/prompts/StatCompareModel.h"
 #include "ui/tmp/TMP_Text.h"
+#include "ui/Text.h"
+#include "ui/hud/HudCanvasPanel.h"
+#include "ui/hud/gauges/PlayerLocator.h"
+#include "ui/hud/parts/HudTargetPart.h"
+#include "ui/hud/popups/FloatingPopup.h"
+#include "ui/hud/popups/QuestTrackerView.h"
+#include "ui/info/widgets/HudPanelRegistrant.h"
+#include "ui/menu/markers/CharacterMarker.h"
+#include "ui/menu/markers/ValueLabel.h"
+#include "ui/menu/system/SystemMenuLauncher.h"
+#include "presentation/hud/TargetNameLabel.h"
 
 namespace runner {
 
@@ -122,6 +133,62 @@ std::string OverlayState(const orvane::LowHealthOverlay& overlay) {
 }
 
 }  // namespace
+
+// The level-up popups, the quest tracker's view, the HUD panel the system menu hides with the target
+// markers it holds, the registered panel and the player's body as the HUD finds it.
+void HudReport::ReportPanelsAndMarkers(const engine::Ref<orvane::CharacterComponent>& body) {
+  // Each plain floating popup once (the effect and number popups are told above), with the soul's level
+  // (the game state takes it when the soul is stored).
+  for (const auto& popup : engine::Object::FindObjectsOfType<orvane::FloatingPopup>(false)) {
+    if (dynamic_cast<const orvane::EffectPopup*>(popup.get()) || dynamic_cast<const orvane::ValuePopup*>(popup.get()))
+      continue;
+    const int id = popup->GetInstanceID();
+    if (std::find(popupsSeen_.begin(), popupsSeen_.end(), id) != popupsSeen_.end()) continue;
+    popupsSeen_.push_back(id);
+    const auto soul = orvane::GlobalGameState::StatusSetup();
+    std::printf("hud: level-up popup, soul level %d at frame %d\n", soul && soul->Level ? soul->Level->GetValue() : 0,
+                engine::Time::frameCount());
+  }
+  // The battle flow writes a text into the tracker's value.
+  if (const auto view = Shown<orvane::QuestTrackerView>()) {
+    const auto value = std::static_pointer_cast<std::string>(view->Value.Value());
+    Print("quest tracker", std::string("quest tracker view flag ") + (view->Flag.Value() ? "on" : "off") +
+                               ", value " + (value ? "'" + *value + "'" : std::string("none")) + ", target flag " +
+                               (view->TargetFlag ? "on" : "off"));
+  }
+  // The panel the system menu hides while it is open: the launcher's.
+  if (const auto launcher = Shown<orvane::SystemMenuLauncher>(); launcher && launcher->HudPanel) {
+    const auto& panel = launcher->HudPanel;
+    const bool open = launcher->MenuInstance && launcher->MenuInstance->activeSelf();
+    Print("canvas panel", std::string("canvas panel markers ") +
+                              (panel->panelInstanceA && panel->panelInstanceA->activeSelf() ? "shown" : "hidden") +
+                              ", system menu " + (open ? "open" : "closed"));
+  }
+  // The markers stand hidden while the HUD's target state names no target.
+  const auto first = [](const auto& list) { return list.empty() ? nullptr : list.front(); };
+  const auto marker = first(engine::Object::FindObjectsOfType<orvane::CharacterMarker>(true));
+  const auto label = first(engine::Object::FindObjectsOfType<orvane::ValueLabel>(true));
+  const auto name = first(engine::Object::FindObjectsOfType<orvane::TargetNameLabel>(true));
+  if (marker || label || name) {
+    const auto state = orvane::HudTargetPart::Current();
+    const auto targetOf = [](const engine::Ref<engine::Transform>& t) { return t ? t->gameObject()->name() : std::string("none"); };
+    Print("target markers",
+          std::string("target markers: character marker ") +
+              (marker && marker->gameObject()->activeSelf() ? "over " + targetOf(marker->Anchor) : std::string("hidden")) +
+              ", value label anchor " + (label ? targetOf(label->Anchor) : std::string("-")) + ", name label over " +
+              (name ? targetOf(name->TargetTransform) : std::string("-")) + ", target " +
+              (!state ? std::string("state missing") : state->Target.Value() ? "set" : "none"));
+  }
+  if (const auto hud = orvane::GlobalGameState::Hud(); hud && hud->panelRegistrantSlot) {
+    const auto& panel = hud->panelRegistrantSlot->panel;
+    Print("registrant", "registered panel " + (panel ? panel->name() : std::string("none")));
+  }
+  if (Shown<orvane::PlayerLocator>()) {
+    const auto located = orvane::PlayerLocator::GetPlayerBodyTransform();
+    Print("locator", "player locator at " + (located ? located->gameObject()->name() : std::string("none")),
+          body ? ", active body " + body->gameObject()->name() : std::string());
+  }
+}
 
 // The health displays beside the active body's life.
 void HudReport::ReportHealthDisplays(const engine::Ref<orvane::CharacterComponent>& body) {
@@ -322,6 +389,7 @@ void HudReport::AfterFrame() {
     Print("glyph set", "confirm prompt " + set + " glyphs, device " + (device ? device->name() : std::string("none")));
   }
   ReportHealthDisplays(body);
+  ReportPanelsAndMarkers(body);
   // The body status panel of the stat comparison: its target and its four lines.
   if (const auto panel = Shown<orvane::BodyStatusPanel>()) {
     std::string lines;

@@ -20,6 +20,8 @@ class HudReport {
  public:
   // The file name of the input script the report belongs to.
   static constexpr const char* ScriptName = "hud.txt";
+  // The glade road's script (content/input/hud-glade.txt), told the same way.
+  static constexpr const char* GladeScriptName = "hud-glade.txt";
 
   // Tells the item effects and the dishes as the game publishes them.
   HudReport();
@@ -35,6 +37,7 @@ class HudReport {
   // under the key.
   void Print(const std::string& key, const std::string& text, const std::string& detail = {});
   void ReportHealthDisplays(const engine::Ref<orvane::CharacterComponent>& body);
+  void ReportPanelsAndMarkers(const engine::Ref<orvane::CharacterComponent>& body);
 
   ChangedLines last_;
   // The effect popups already told, by instance id.

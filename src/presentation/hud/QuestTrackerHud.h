@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 #include "rx/ReactiveProperty.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     // The id of the first residual-thoughts quest row named by the key that is neither active nor
     // cleared in the game state's collection; -1 when none qualifies.
     int32_t FindOpenEntryId(const std::string& key) const;
+
+    static void DescribeFields(engine::Fields<QuestTrackerHud>& f) { f("View", &QuestTrackerHud::View); }
 
 protected:
     void Start() override;

@@ -4,6 +4,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/serialization/Fields.h"
 #include "ui/Text.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     void SetTarget(int32_t nameId, const engine::Ref<engine::Component>& target);
     // Puts the label over the target on the HUD manager's canvas; nothing while a piece is missing.
     void Follow();
+
+    static void DescribeFields(engine::Fields<TargetNameLabel>& f) { f("NameText", &TargetNameLabel::NameText); }
 
 protected:
     void Start() override;

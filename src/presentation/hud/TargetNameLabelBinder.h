@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/serialization/Fields.h"
 
 namespace orvane {
 
@@ -14,6 +15,8 @@ public:
     engine::Ref<TargetNameLabel> Label;
 
     void OnTargetChanged(const engine::Ref<engine::Component>& value);
+
+    static void DescribeFields(engine::Fields<TargetNameLabelBinder>& f) { f("Label", &TargetNameLabelBinder::Label); }
 
 protected:
     void Start() override;

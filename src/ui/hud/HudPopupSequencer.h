@@ -122,7 +122,7 @@ public:
             "mapSelectObject", &HudPopupSequencer::mapSelectObject)(
             "transitionObject", &HudPopupSequencer::transitionObject)("chartHolder", &HudPopupSequencer::chartHolder)(
             "extraObject", &HudPopupSequencer::extraObject)("DisplayObject", &HudPopupSequencer::DisplayObject)("PanelObject", &HudPopupSequencer::PanelObject)(
-            "TopPart", &HudPopupSequencer::TopPart);
+            "TopPart", &HudPopupSequencer::TopPart)("TargetPart", &HudPopupSequencer::TargetPart);
     }
 
 protected:

@@ -257,4 +257,58 @@ TEST_F(RunnerHudTest, TheHudRoadShowsEachPartAgainstTheGameState) {
   }
 }
 
+// The glade road (content/input/hud-glade.txt): the Warden taken brings the soul its next level as he
+// goes down, and its popup rises once; the battle's end reaches the quest tracker's view; the system menu hides the HUD
+// panel's markers while it is open; the target markers stand hidden, as nothing names a target.
+TEST_F(RunnerHudTest, TheGladeRoadShowsTheLevelUpTheTrackerAndTheMenuPanel) {
+  const auto types = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner("--log-level off --scene ForestGlade --input content/input/hud-glade.txt" + Data() +
+                                        " --report-types " + types.string(),
+                                    status);
+  ASSERT_EQ(status, 0) << out;
+  const auto down = out.find("milestone: unit down 20000000003");
+  ASSERT_NE(down, std::string::npos) << out;
+  // One level: one popup, after the soul's level has turned.
+  const auto popups = Lines(out, "hud: level-up popup, soul level ([0-9]+) at frame");
+  ASSERT_EQ(popups.size(), 1u) << out;
+  EXPECT_EQ(popups.front()[1], "2");
+  const auto level = out.find("hud: soul level 2 at frame");
+  EXPECT_LT(down, level) << "as the Warden goes down";
+  EXPECT_LT(level, out.find("hud: level-up popup"));
+  // The tracker's view takes the flag and the text the battle flow writes at its end.
+  const auto tracker = Lines(out, "hud: quest tracker view flag (on|off), value ('[^']*'|none), target flag on at frame");
+  ASSERT_GE(tracker.size(), 2u) << out;
+  EXPECT_EQ(tracker.front()[1], "off");
+  EXPECT_EQ(tracker.front()[2], "none");
+  EXPECT_EQ(tracker.back()[1], "on") << tracker.back()[0];
+  EXPECT_NE(tracker.back()[2], "none") << tracker.back()[0];
+  // Shown, hidden with the menu open, shown again when it closes.
+  const auto shown = out.find("hud: canvas panel markers shown, system menu closed");
+  const auto hidden = out.find("hud: canvas panel markers hidden, system menu open");
+  ASSERT_NE(shown, std::string::npos) << out;
+  ASSERT_NE(hidden, std::string::npos) << out;
+  EXPECT_LT(shown, hidden);
+  EXPECT_NE(out.find("hud: canvas panel markers shown, system menu closed", hidden), std::string::npos) << out;
+  const auto markers = Lines(out, "hud: target markers: character marker (hidden|over \\S+), value label anchor (\\S+), "
+                                  "name label over (\\S+), target (\\S+) at frame");
+  ASSERT_FALSE(markers.empty()) << out;
+  EXPECT_EQ(markers.back()[1], "hidden") << markers.back()[0];
+  for (const auto& m : markers) {
+    EXPECT_TRUE(m[1] == "hidden" || m[1] == "over none") << m[0];
+    EXPECT_EQ(m[2], "none") << m[0];
+    EXPECT_EQ(m[3], "none") << m[0];
+    EXPECT_EQ(m[4], "none") << m[0];
+  }
+  EXPECT_NE(out.find("hud: registered panel RegisteredPanel"), std::string::npos) << out;
+  EXPECT_NE(out.find("hud: player locator at Body"), std::string::npos) << out;
+  const auto report = support::ReadTypeReport(types);
+  for (const char* type : {"FloatingPopup", "QuestTrackerView", "HudCanvasPanel", "HudTargetPart", "CharacterMarker",
+                           "CharacterMarkerBinder", "ValueLabel", "ValueLabelBinder", "TargetNameLabel",
+                           "TargetNameLabelBinder", "HudPanelRegistrant", "PlayerLocator"}) {
+    const auto it = report.find(type);
+    EXPECT_TRUE(it != report.end() && it->second.first > 0) << type;
+  }
+}
+
 }  // namespace runner_hud_test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/serialization/Fields.h"
 #include "rx/ReactiveProperty.h"
 
 #include <memory>
@@ -14,6 +15,8 @@ public:
     rx::ReactiveProperty<std::shared_ptr<void>> Value;
     rx::ReactiveProperty<bool> Flag;
     bool TargetFlag = false;
+
+    static void DescribeFields(engine::Fields<QuestTrackerView>& f) { f("TargetFlag", &QuestTrackerView::TargetFlag); }
 };
 
 }  // namespace orvane
