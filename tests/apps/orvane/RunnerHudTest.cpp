@@ -305,7 +305,7 @@ TEST_F(RunnerHudTest, TheGladeRoadShowsTheLevelUpTheTrackerAndTheMenuPanel) {
   const auto report = support::ReadTypeReport(types);
   for (const char* type : {"FloatingPopup", "QuestTrackerView", "HudCanvasPanel", "HudTargetPart", "CharacterMarker",
                            "CharacterMarkerBinder", "ValueLabel", "ValueLabelBinder", "TargetNameLabel",
-                           "TargetNameLabelBinder", "HudPanelRegistrant", "PlayerLocator"}) {
+                           "TargetNameLabelBinder", "HudPanelRegistrant", "PlayerLocator", "PromptMarkerSpawner"}) {
     const auto it = report.find(type);
     EXPECT_TRUE(it != report.end() && it->second.first > 0) << type;
   }
