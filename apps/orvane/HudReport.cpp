@@ -146,8 +146,9 @@ void HudReport::ReportPanelsAndMarkers(const engine::Ref<orvane::CharacterCompon
     if (std::find(popupsSeen_.begin(), popupsSeen_.end(), id) != popupsSeen_.end()) continue;
     popupsSeen_.push_back(id);
     const auto soul = orvane::GlobalGameState::StatusSetup();
-    std::printf("hud: level-up popup, soul level %d at frame %d\n", soul && soul->Level ? soul->Level->GetValue() : 0,
-                engine::Time::frameCount());
+    const auto* text = dynamic_cast<const ui::TMP_Text*>(popup->label.get());
+    std::printf("hud: level-up popup '%s', soul level %d at frame %d\n", text ? text->text().c_str() : "",
+                soul && soul->Level ? soul->Level->GetValue() : 0, engine::Time::frameCount());
   }
   // The battle flow writes a text into the tracker's value.
   if (const auto view = Shown<orvane::QuestTrackerView>()) {

@@ -270,9 +270,10 @@ TEST_F(RunnerHudTest, TheGladeRoadShowsTheLevelUpTheTrackerAndTheMenuPanel) {
   const auto down = out.find("milestone: unit down 20000000003");
   ASSERT_NE(down, std::string::npos) << out;
   // One level: one popup, after the soul's level has turned.
-  const auto popups = Lines(out, "hud: level-up popup, soul level ([0-9]+) at frame");
+  const auto popups = Lines(out, "hud: level-up popup '([^']*)', soul level ([0-9]+) at frame");
   ASSERT_EQ(popups.size(), 1u) << out;
-  EXPECT_EQ(popups.front()[1], "2");
+  EXPECT_EQ(popups.front()[1], "Level up!");
+  EXPECT_EQ(popups.front()[2], "2");
   const auto level = out.find("hud: soul level 2 at frame");
   EXPECT_LT(down, level) << "as the Warden goes down";
   EXPECT_LT(level, out.find("hud: level-up popup"));
