@@ -60,7 +60,6 @@
 #include "ui/hud/prompts/BodyStatusPanel.h"
 #include "ui/hud/prompts/StatCompareModel.h"
 #include "ui/tmp/TMP_Text.h"
-#include "ui/Text.h"
 #include "ui/hud/HudCanvasPanel.h"
 #include "ui/hud/gauges/PlayerLocator.h"
 #include "ui/hud/parts/HudTargetPart.h"
