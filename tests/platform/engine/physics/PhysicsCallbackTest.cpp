@@ -22,7 +22,7 @@ struct TriggerScene {
   }
 };
 
-// A behaviour that is not the first base of its type, so it starts past the component's address.
+// A behaviour with another base before it: dynamic_cast finds it past the object's start.
 struct CallbackPadding {
   virtual ~CallbackPadding() = default;
   double pad[3] = {};
@@ -155,7 +155,7 @@ TEST(PhysicsCallbacks, ScriptModeStepsOnlyThroughSimulate) {
   EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
 }
 
-TEST(PhysicsCallbacks, EveryBehaviourOfTheObjectHearsItWhateverItsLayout) {
+TEST(PhysicsCallbacks, EveryBehaviourOfTheObjectHearsItWhateverItsType) {
   TriggerScene s;
   auto offsetLog = s.trigger->gameObject()->AddComponent<OffsetContactLog>();
   auto second = s.trigger->gameObject()->AddComponent<ContactLog>();
