@@ -91,6 +91,7 @@ void SendToListeners(Collider* self, Fn&& fn) {
   for (size_t t = 0; t < count; ++t) {
     GameObject* go = targets[t];
     std::vector<Ref<MonoBehaviour>> receivers;
+    receivers.reserve(go->components().size());
     for (const auto& c : go->components())
       if (auto* mb = c ? AsBehaviour(c.get()) : nullptr; mb && mb->alive() && mb->awake())
         receivers.emplace_back(mb);
@@ -739,6 +740,7 @@ void PhysicsWorld::DeliverEvents(std::map<std::pair<uint64_t, uint64_t>, Contact
     ContactPair pair;
   };
   std::vector<Event> enters, stays, exits;
+  stays.reserve(current.size());
   for (auto& [key, pair] : current) (pairs_.contains(key) ? stays : enters).push_back({Enter, pair});
   for (auto& e : stays) e.kind = Stay;
   for (auto& [key, pair] : pairs_)
