@@ -41,11 +41,14 @@ void ScriptableRenderPass::ResetTarget() {
   clearFlag_ = engine::ClearFlag::None;
 }
 
-std::string ScriptableRenderPass::passName() const {
+const std::string& ScriptableRenderPass::passName() const {
   if (!name_.empty()) return name_;
-  std::string n = engine::TypeRegistry::Demangle(typeid(*this).name());
-  const size_t colon = n.rfind("::");
-  return colon == std::string::npos ? n : n.substr(colon + 2);
+  if (typeName_.empty()) {
+    std::string n = engine::TypeRegistry::Demangle(typeid(*this).name());
+    const size_t colon = n.rfind("::");
+    typeName_ = colon == std::string::npos ? n : n.substr(colon + 2);
+  }
+  return typeName_;
 }
 
 }  // namespace render

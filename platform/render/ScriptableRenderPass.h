@@ -75,7 +75,7 @@ class ScriptableRenderPass {
   engine::Color clearColor() const { return clearColor_; }
 
   // The pass's name in records: set, else its type's name.
-  std::string passName() const;
+  const std::string& passName() const;
   void set_passName(std::string n) { name_ = std::move(n); }
   // The renderer resets the configured target before each camera.
   void ResetTarget();
@@ -89,6 +89,7 @@ class ScriptableRenderPass {
   engine::ClearFlag clearFlag_ = engine::ClearFlag::None;
   engine::Color clearColor_ = engine::Color::black();
   std::string name_;
+  mutable std::string typeName_;  // the type's name, made on first use
 };
 
 }  // namespace render

@@ -1,6 +1,8 @@
 #include "task/DestroyToken.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +15,13 @@ namespace {
 
 struct Watches {
   std::unordered_map<const engine::detail::Liveness*, std::shared_ptr<detail::CancelState>> byObject;
+  // The same tokens in one flat list (the map holds them): the look before every timing's run
+  // finds at a glance whether any has fired.
+  std::vector<const detail::CancelState*> states;
   bool hooked = false;
 };
+
+bool Fired(const detail::CancelState& s) { return s.cancelled || !s.watch || !s.watch->alive; }
 
 Watches& watches() {
   static Watches* w = new Watches();
@@ -24,16 +31,18 @@ Watches& watches() {
 // Fires the tokens of objects destroyed since the last look.
 void Poll() {
   auto& w = watches();
-  if (w.byObject.empty()) return;
+  if (std::none_of(w.states.begin(), w.states.end(), [](const detail::CancelState* s) { return Fired(*s); })) return;
   std::vector<std::shared_ptr<detail::CancelState>> fired;
   for (auto it = w.byObject.begin(); it != w.byObject.end();) {
-    if (it->second->cancelled || !it->second->watch || !it->second->watch->alive) {
+    if (Fired(*it->second)) {
       fired.push_back(it->second);
       it = w.byObject.erase(it);
     } else {
       ++it;
     }
   }
+  w.states.clear();
+  for (const auto& [live, state] : w.byObject) w.states.push_back(state.get());
   for (auto& s : fired) s->Cancel();
 }
 
@@ -55,10 +64,12 @@ CancellationToken GetCancellationTokenForLiveness(std::shared_ptr<engine::detail
     return CancellationToken(s);
   }
   EnsureHooked();
-  auto& slot = watches().byObject[live.get()];
+  auto& w = watches();
+  auto& slot = w.byObject[live.get()];
   if (!slot) {
     slot = s;
     slot->watch = std::move(live);
+    w.states.push_back(slot.get());
   }
   return CancellationToken(slot);
 }

@@ -208,18 +208,17 @@ Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up)
     return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one());
 }
 
+// Both store column by column: the conversions copy the columns field by field, without the checked index.
 glm::mat4 Matrix4x4::ToGlm() const
 {
-    glm::mat4 m;
-    for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = (*this)[i];
-    return m;
+    return glm::mat4(glm::vec4(m00, m10, m20, m30), glm::vec4(m01, m11, m21, m31), glm::vec4(m02, m12, m22, m32),
+                     glm::vec4(m03, m13, m23, m33));
 }
 
 Matrix4x4 Matrix4x4::FromGlm(const glm::mat4& m)
 {
-    Matrix4x4 r;
-    for (int i = 0; i < 16; ++i) r[i] = m[i / 4][i % 4];
-    return r;
+    return Matrix4x4({m[0][0], m[0][1], m[0][2], m[0][3]}, {m[1][0], m[1][1], m[1][2], m[1][3]},
+                     {m[2][0], m[2][1], m[2][2], m[2][3]}, {m[3][0], m[3][1], m[3][2], m[3][3]});
 }
 
 std::string Matrix4x4::ToString() const

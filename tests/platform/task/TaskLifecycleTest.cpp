@@ -103,6 +103,33 @@ TEST(TaskCancel, DestroyTokenFiresWithItsComponent) {
   EXPECT_TRUE(goToken.IsCancellationRequested());  // reads as cancelled at once
 }
 
+TEST(TaskCancel, DestroyTokensFireEachWithItsObjectAcrossFrames) {
+  auto first = engine::GameObject::Create("First");
+  auto second = engine::GameObject::Create("Second");
+  auto third = engine::GameObject::Create("Third");
+  std::vector<std::string> fired;
+  auto watch = [&fired](const engine::Ref<engine::GameObject>& go) {
+    task::GetCancellationTokenOnDestroy(go.get()).Register([&fired, name = go->name()] { fired.push_back(name); });
+  };
+  watch(first);
+  watch(second);
+  // A token taken while another fires is watched from then on.
+  task::GetCancellationTokenOnDestroy(first.get()).Register([&] { watch(third); });
+  Player::Step();
+  EXPECT_TRUE(fired.empty());
+  engine::Object::Destroy(first.get());
+  Player::Step();
+  EXPECT_EQ(fired, (std::vector<std::string>{"First"}));
+  Player::Step(2);
+  EXPECT_EQ(fired.size(), 1u);
+  engine::Object::Destroy(third.get());
+  Player::Step();
+  EXPECT_EQ(fired, (std::vector<std::string>{"First", "Third"}));
+  engine::Object::Destroy(second.get());
+  Player::Step();
+  EXPECT_EQ(fired, (std::vector<std::string>{"First", "Third", "Second"}));
+}
+
 Task<int> Thrower() {
   co_await task::Yield();
   throw std::runtime_error("lost in the dark");

@@ -1,7 +1,11 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -56,17 +60,40 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+// The behaviour a component is, as dynamic_cast finds it. The offset from the component to it is
+// one per dynamic type, so a small table by type remembers it (the contact callbacks look at every
+// component of both objects of every pair, every step). The physics step runs on the main thread.
+MonoBehaviour* AsBehaviour(Component* c) {
+  constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = kNone;
+  };
+  static std::array<Entry, 256> table;
+  const std::type_info* type = &typeid(*c);
+  Entry& e = table[(reinterpret_cast<uintptr_t>(type) >> 4) & (table.size() - 1)];
+  if (e.type != type) {
+    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    e.type = type;
+    e.offset = mb ? reinterpret_cast<char*>(mb) - reinterpret_cast<char*>(c) : kNone;
+  }
+  return e.offset == kNone ? nullptr : reinterpret_cast<MonoBehaviour*>(reinterpret_cast<char*>(c) + e.offset);
+}
+
 template <class Fn>
 void SendToListeners(Collider* self, Fn&& fn) {
   if (!self || !self->alive()) return;
-  std::vector<GameObject*> targets;
-  if (GameObject* go = self->gameObjectPtr()) targets.push_back(go);
+  std::array<GameObject*, 2> targets{};
+  size_t count = 0;
+  if (GameObject* go = self->gameObjectPtr()) targets[count++] = go;
   if (auto rb = self->attachedRigidbody(); rb && rb->gameObjectPtr() && rb->gameObjectPtr() != self->gameObjectPtr())
-    targets.push_back(rb->gameObjectPtr());
-  for (GameObject* go : targets) {
+    targets[count++] = rb->gameObjectPtr();
+  for (size_t t = 0; t < count; ++t) {
+    GameObject* go = targets[t];
     std::vector<Ref<MonoBehaviour>> receivers;
+    receivers.reserve(go->components().size());
     for (const auto& c : go->components())
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()); mb && mb->alive() && mb->awake())
+      if (auto* mb = c ? AsBehaviour(c.get()) : nullptr; mb && mb->alive() && mb->awake())
         receivers.emplace_back(mb);
     for (auto& r : receivers)
       if (r) Player::Guard([&] { fn(*r); });
@@ -713,6 +740,7 @@ void PhysicsWorld::DeliverEvents(std::map<std::pair<uint64_t, uint64_t>, Contact
     ContactPair pair;
   };
   std::vector<Event> enters, stays, exits;
+  stays.reserve(current.size());
   for (auto& [key, pair] : current) (pairs_.contains(key) ? stays : enters).push_back({Enter, pair});
   for (auto& e : stays) e.kind = Stay;
   for (auto& [key, pair] : pairs_)

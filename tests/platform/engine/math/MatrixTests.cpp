@@ -15,6 +15,13 @@ TEST(Matrix4x4, StorageIsColumnMajor)
     EXPECT_EQ(m.GetColumn(3), Vector4(0, 5, 0, 1));
     EXPECT_EQ(m.GetRow(1), Vector4(0, 1, 0, 5));
     EXPECT_EQ(m.ToGlm()[3][1], 5.0f);
+    // Every element keeps its place through GLM and back.
+    Matrix4x4 distinct;
+    for (int i = 0; i < 16; ++i) distinct[i] = static_cast<float>(i + 1);
+    const glm::mat4 g = distinct.ToGlm();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(g[i / 4][i % 4], distinct[i]) << i;
+    const Matrix4x4 back = Matrix4x4::FromGlm(g);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(back[i], distinct[i]) << i;
     m.SetRow(2, {1, 2, 3, 4});
     EXPECT_EQ(m.m21, 2.0f);
     EXPECT_THROW((void)m(4, 0), std::out_of_range);

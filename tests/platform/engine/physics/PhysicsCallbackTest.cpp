@@ -22,6 +22,13 @@ struct TriggerScene {
   }
 };
 
+// A behaviour with another base before it: dynamic_cast finds it past the object's start.
+struct CallbackPadding {
+  virtual ~CallbackPadding() = default;
+  double pad[3] = {};
+};
+class OffsetContactLog : public CallbackPadding, public ContactLog {};
+
 }  // namespace
 
 TEST(PhysicsCallbacks, TriggerEnterStayExitAcrossFixedSteps) {
@@ -146,4 +153,18 @@ TEST(PhysicsCallbacks, ScriptModeStepsOnlyThroughSimulate) {
   Debug::ClearCaptured();
   Physics::Simulate(0.02f);
   EXPECT_EQ(Debug::CountOf(LogType::Error), 1u);
+}
+
+TEST(PhysicsCallbacks, EveryBehaviourOfTheObjectHearsItWhateverItsType) {
+  TriggerScene s;
+  auto offsetLog = s.trigger->gameObject()->AddComponent<OffsetContactLog>();
+  auto second = s.trigger->gameObject()->AddComponent<ContactLog>();
+  s.mover->transform()->set_position(Vector3::zero());
+  Player::Step(2);
+  s.mover->transform()->set_position(Vector3(5, 0, 0));
+  Player::Step();
+  const std::vector<std::string> expected{"TriggerEnter:Mover@1", "TriggerStay:Mover@2", "TriggerExit:Mover@3"};
+  EXPECT_EQ(s.triggerLog->events, expected);
+  EXPECT_EQ(offsetLog->events, expected);
+  EXPECT_EQ(second->events, expected);
 }
