@@ -89,11 +89,21 @@ TEST_F(RunnerInfoBoardTest, EachPartActsOnItsInputOrItsButton) {
       << widget("CollectionGridRoot");
   EXPECT_TRUE(changes("QuestGridRoot", "on; at frames " + n + " on")) << widget("QuestGridRoot");
 
+  // The four-entry menu at milestone level 1: entry 1 greyed (#646464) and skipped. Entry 0's panel shows
+  // from its start; down to entry 2, down to 3, up to 2, each entry's panel alone; the help button's click
+  // takes the focus off the entries.
+  EXPECT_EQ(widget("Entry1Mark").substr(0, 21), "on (0.39, 0.39, 0.39)") << widget("Entry1Mark");
+  EXPECT_TRUE(changes("EntryPanel0", "off; at frames " + n + " off")) << widget("EntryPanel0");
+  EXPECT_EQ(widget("EntryPanel1"), "off");
+  EXPECT_TRUE(changes("EntryPanel2", "off; at frames " + n + " on, " + n + " off, " + n + " on, " + n + " off"))
+      << widget("EntryPanel2");
+  EXPECT_TRUE(changes("EntryPanel3", "off; at frames " + n + " on, " + n + " off")) << widget("EntryPanel3");
+
   const auto types = support::ReadTypeReport(report);
   for (const char* type : {"SkillDataListing", "PagedPanel", "PagedHelpViewer", "PageResetter", "CatalogueList",
                            "CatalogueCell", "CatalogueCursor", "CatalogueForwarder", "ChartEntryButton",
                            "ChartListLayout", "CollectionGridScreen", "GridSelectScreen", "CollectionEntryCell", "InventoryIconStrip",
-                           "InventoryIconView", "ItemInfoRow", "TwoTextLabel", "IconButtonCell"}) {
+                           "InventoryIconView", "ItemInfoRow", "TwoTextLabel", "IconButtonCell", "PanelListCursor"}) {
     ASSERT_TRUE(types.count(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
