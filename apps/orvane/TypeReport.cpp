@@ -35,6 +35,8 @@ constexpr std::pair<std::string_view, std::string_view> kNotToBeMade[] = {
     // second, so its road reports it "listed as unused by the game").
     {"NavAgentDriver", kUnused},
     {"ViewRelativeMover", kUnused},
+    // The food lists' lines are its two kinds, FoodEntryPanelA and FoodEntryPanelB, one per list.
+    {"FoodInfoPanel", kBase},
 };
 
 // The game's own types live in its namespace; the engine's and the kits' do not.

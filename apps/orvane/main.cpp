@@ -412,6 +412,7 @@ int Run(int argc, char** argv) {
   runner::MilestoneReport milestones(std::move(expected));
   runner::SampleReport samples;
   runner::WidgetReport widgets;
+  runner::WidgetReport infoBoard(runner::WidgetReport::InfoSceneName, true);
   if (inputScript)
     inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
       return milestones.ReachedSince(milestone, since);
@@ -486,6 +487,7 @@ int Run(int argc, char** argv) {
     parts.AfterFrame();
     samples.AfterFrame();
     widgets.AfterFrame();
+    infoBoard.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
@@ -574,6 +576,7 @@ int Run(int argc, char** argv) {
   milestones.PrintSummary();
   samples.PrintSummary();
   widgets.PrintSummary();
+  infoBoard.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("%s\n", DrawsLine().c_str());
   const auto types = runner::TypeReport::Take();

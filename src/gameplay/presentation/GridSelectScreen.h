@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/serialization/Fields.h"
 #include "task/Task.h"
@@ -70,6 +71,8 @@ public:
     task::Task<void> LayoutAsync();
     void Open();
     void OpenDefault() { Open(); }
+    // Starts the refresh (its layout pass runs on by itself).
+    void Refresh() { RefreshAsync().Forget(); }
     void Close();
     bool IsSizeSourceReady() const;
 
@@ -91,6 +94,13 @@ public:
             "SizeSource", &GridSelectScreen::SizeSource)("ScreenRoot", &GridSelectScreen::ScreenRoot)(
             "Parts", &GridSelectScreen::Parts)("SlotPrefab", &GridSelectScreen::SlotPrefab)(
             "ScrollView", &GridSelectScreen::ScrollView);
+    }
+
+    // The window that holds the screen reaches it by name: Refresh, then OpenDefault; Close.
+    template <class T>
+    static void RegisterMessages(engine::MessageTable<T>& m) {
+        m.Add("Refresh", &GridSelectScreen::Refresh).Add("OpenDefault", &GridSelectScreen::OpenDefault).Add(
+            "Close", &GridSelectScreen::Close);
     }
 
 protected:

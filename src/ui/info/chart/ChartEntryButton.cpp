@@ -55,6 +55,12 @@ void ChartEntryButton::ApplyFlagDecorations() {
     for (const FlagGatedBehaviour& entry : FlagDecorations) entry.Apply();
 }
 
+void ChartEntryButton::RegisterMessages(engine::MessageTable<ChartEntryButton>& m) {
+    m.Add("LoadPicture", &ChartEntryButton::LoadPicture)
+        .Add("ShowDecorations", &ChartEntryButton::ShowDecorations)
+        .Add("ApplyFlagDecorations", &ChartEntryButton::ApplyFlagDecorations);
+}
+
 void ChartEntryButton::DescribeFields(engine::Fields<ChartEntryButton>& f) {
     using B = ChartEntryButton;
     f.Base<ui::Button>()("Frame", &B::Frame)("SharedTitle", &B::SharedTitle)("SharedText", &B::SharedText)(

@@ -16,6 +16,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -52,6 +54,8 @@ public:
     void ApplyFlagDecorations();
 
     static void DescribeFields(engine::Fields<ChartEntryButton>& f);
+    // The page prefabs wire the picture load and the decorations to UI events by name.
+    static void RegisterMessages(engine::MessageTable<ChartEntryButton>& m);
 
 protected:
     void DoStateTransition(SelectionState state, bool instant) override;

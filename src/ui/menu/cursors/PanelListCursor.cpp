@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/Fields.h"
 #include "engine/math/ColorUtility.h"
 #include "ui/Graphic.h"
 #include "ui/Selectable.h"
@@ -111,6 +112,12 @@ void PanelListCursor::DisablePanelCursor(const engine::Ref<engine::GameObject>& 
 void PanelListCursor::EnablePanelCursor(const engine::Ref<engine::GameObject>& panel) {
     if (!panel) return;
     if (auto cursor = panel->GetComponent<MenuCursorBase>()) cursor->set_enabled(true);
+}
+
+void PanelListCursor::DescribeFields(engine::Fields<PanelListCursor>& f) {
+    using P = PanelListCursor;
+    f.Base<MenuCursorBase>()("Panels", &P::Panels)("Entries", &P::Entries)("Neighbours", &P::Neighbours)(
+        "MilestoneRule", &P::MilestoneRule)("QuestRule", &P::QuestRule);
 }
 
 }  // namespace orvane

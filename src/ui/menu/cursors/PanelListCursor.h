@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Fields;
+}  // namespace engine
+
 namespace ui {
 class Selectable;
 }  // namespace ui
@@ -39,6 +44,8 @@ public:
     static void EnablePanelCursor(const engine::Ref<engine::GameObject>& panel);
 
     void OnEnable() override;
+
+    static void DescribeFields(engine::Fields<PanelListCursor>& f);
 };
 
 }  // namespace orvane

@@ -21,4 +21,8 @@ void CatalogueForwarder::DescribeFields(engine::Fields<CatalogueForwarder>& f) {
     f("List", &CatalogueForwarder::List);
 }
 
+void CatalogueForwarder::RegisterMessages(engine::MessageTable<CatalogueForwarder>& m) {
+    m.Add("Rebuild", &CatalogueForwarder::Rebuild).Add("SelectFirst", &CatalogueForwarder::SelectFirst);
+}
+
 }  // namespace orvane

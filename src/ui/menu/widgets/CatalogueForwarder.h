@@ -6,6 +6,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -21,6 +23,7 @@ public:
     void SelectFirst();
 
     static void DescribeFields(engine::Fields<CatalogueForwarder>& f);
+    static void RegisterMessages(engine::MessageTable<CatalogueForwarder>& m);
 };
 
 }  // namespace orvane

@@ -45,6 +45,10 @@ engine::Ref<InventoryIconView> InventoryIconStrip::GetIconView(const ui::Pointer
     return target ? target->GetComponent<InventoryIconView>() : engine::Ref<InventoryIconView>();
 }
 
+void InventoryIconStrip::RegisterMessages(engine::MessageTable<InventoryIconStrip>& m) {
+    m.Add("Build", &InventoryIconStrip::Build).Add("Refresh", &InventoryIconStrip::Refresh);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::InventoryIconView, InventoryIconView)

@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}
+
 namespace ui {
 class PointerEventData;
 }
@@ -34,6 +39,8 @@ public:
     static engine::Ref<InventoryIconView> GetIconView(const ui::PointerEventData* pointer);
 
     static void DescribeFields(engine::Fields<InventoryIconStrip>& f) { f("ViewPrefab", &InventoryIconStrip::ViewPrefab); }
+    // The menus reach Build and Refresh by name.
+    static void RegisterMessages(engine::MessageTable<InventoryIconStrip>& m);
 
 private:
     Inventory* inventory_ = nullptr;

@@ -19,4 +19,8 @@ void PageResetter::DescribeFields(engine::Fields<PageResetter>& f) {
         "Object5", &P::Object5)("Object6", &P::Object6);
 }
 
+void PageResetter::RegisterMessages(engine::MessageTable<PageResetter>& m) {
+    m.Add("ShowFirst", &PageResetter::ShowFirst);
+}
+
 }  // namespace orvane

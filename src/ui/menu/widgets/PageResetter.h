@@ -7,6 +7,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -19,6 +21,8 @@ public:
     void ShowFirst();
 
     static void DescribeFields(engine::Fields<PageResetter>& f);
+    // The menus reach ShowFirst by name (a button's click).
+    static void RegisterMessages(engine::MessageTable<PageResetter>& m);
 };
 
 }  // namespace orvane

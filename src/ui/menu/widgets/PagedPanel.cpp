@@ -16,7 +16,8 @@ void PagedPanel::DescribeFields(engine::Fields<PagedPanel>& f) {
 void PagedPanel::OnEnable() {
     AddStarted<PagedPanel>(UiAction(&UIActions::Action09), this, [](PagedPanel& panel, const auto& context) {
         if (ModalMessageDialog::IsOpen()) return;
-        panel.Page(context.template ReadValue<float>());
+        // The page step is the horizontal part of the UI map's two-axis step.
+        panel.Page(context.template ReadValue<engine::Vector2>().x);
     });
     AddPerformed<PagedPanel>(UiAction(&UIActions::Action03), this, [](PagedPanel& panel, const auto&) { panel.Reset(); });
 }
