@@ -357,5 +357,22 @@ TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor)
     EXPECT_EQ(context->FlowService, flow) << "the player's own services stay bound";
 }
 
+// A scene with a message service of its own and no value service: the player keeps its own value
+// service, as it does when the scene binds before the player starts.
+TEST(SmallBehavioursTest, EventServiceBinderLeavesTheSlotItHasNoServiceFor) {
+    EventScriptPlayer::Instance()->EnsureInitialized();
+    const auto value = EventScriptPlayer::Instance()->Context()->ValueService;
+    ASSERT_TRUE(value);
+    std::shared_ptr<engine::GameObject> prefab;
+    auto go = Spawn(R"({"root": {"id": 1, "components": [
+        {"type": "TestEventServices", "id": 2},
+        {"type": "EventServiceBinder", "fields": {"Anchor": {"ref": 1}, "MessageService": {"ref": 2}}}]}})", prefab);
+    engine::Player::Step();
+    const EventHandlerSet* context = EventScriptPlayer::Instance()->Context();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(go->GetComponent<TestEventServices>().get()));
+    EXPECT_EQ(context->ValueService.get(), value.get());
+}
+
 }  // namespace
 }  // namespace orvane
