@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
+#include "event/steps/MessageWindow.h"
 #include "field/map/ExitPointSet.h"
 #include "field/map/FieldObjectPlacer.h"
 #include "field/map/FieldObjectPlacerLink.h"
@@ -138,6 +139,17 @@ std::string EventLog() {
          (player->IsListPanelActive() ? "open" : "closed");
 }
 
+// The message window of the scene's own that the event player's scripts show their lines in (none while
+// they use the player's own), and whether it shows one.
+std::string Messages() {
+  if (!orvane::EventScriptPlayer::HasInstance() || !orvane::EventScriptPlayer::Instance()->Context()) return "";
+  const auto player = orvane::EventScriptPlayer::Instance();
+  const auto window = player->Context()->MessageService.As<orvane::MessageWindow>();
+  if (!window || window.raw() == player->MessageWindow.raw()) return "";
+  const bool shown = window->TextPanel && window->TextPanel->activeSelf();
+  return "lines go to " + window->gameObjectPtr()->name() + (shown ? ", a line shows" : ", no line shows");
+}
+
 // The field camera: whether it is the camera service, its noise gains, what it follows and its path's x.
 std::string FieldCamera() {
   const auto camera = engine::Object::FindObjectOfType<orvane::FieldCameraController>();
@@ -171,6 +183,7 @@ FieldPartsReport::FieldPartsReport() {
   watches_.Add("map event", PendingMapEvent);
   watches_.Add("event log", EventLog);
   watches_.Add("field camera", FieldCamera);
+  watches_.Add("messages", Messages);
 }
 
 void FieldPartsReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }

@@ -1,7 +1,8 @@
 // The field-parts road (content/input/field-parts.txt, in the glade): the glade's small field parts,
 // each doing its job as the scene builds. The field-gates road (content/input/field-gates.txt, in the
 // glade): a map event left pending by a script is launched by the map graph when the map change ends,
-// its line's backlog opens and closes, and the glade's field camera takes the script's path points.
+// its line shows in the glade's own message window and its backlog opens and closes, and the glade's
+// field camera takes the script's path points.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,12 +95,14 @@ TEST_F(RunnerFieldPartsTest, APendingMapEventIsLaunchedWhereItNamesTheMap) {
   EXPECT_LT(cleared, open);
   EXPECT_LT(open, closed);
   EXPECT_LT(closed, moved);
+  // The launched event's line shows in the glade's own message window, which its binder handed over.
+  EXPECT_NE(out.find(" messages lines go to GladeWindow, a line shows", cleared), std::string::npos) << out;
   // The glade's camera wakes still, on its authored path.
   EXPECT_TRUE(support::Has(out, " field camera VirtualCamera is the camera service, noise 0/0, follows CameraAnchor, path x -6 6"))
       << out;
 
   const auto types = support::ReadTypeReport(report_);
-  for (const char* type : {"EventScriptLauncher", "EventLogToggle", "FieldCameraController"}) {
+  for (const char* type : {"EventScriptLauncher", "EventServiceBinder", "EventLogToggle", "FieldCameraController"}) {
     ASSERT_TRUE(types.contains(type)) << type;
     EXPECT_EQ(types.at(type).second, "content") << type;
   }
