@@ -17,6 +17,7 @@
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/CommandForwarder.h"
 #include "support/CharacterStubs.h"
+#include "event/EventScriptContext.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/steps/IEventMessageService.h"
 #include "event/IEventValueService.h"
@@ -372,6 +373,29 @@ TEST(SmallBehavioursTest, EventServiceBinderLeavesTheSlotItHasNoServiceFor) {
     ASSERT_NE(context, nullptr);
     EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(go->GetComponent<TestEventServices>().get()));
     EXPECT_EQ(context->ValueService.get(), value.get());
+}
+
+// A scene's services go with it: at the next scene set-up the player's own take over again.
+TEST(SmallBehavioursTest, EventServiceBinderServicesGoWithTheirScene) {
+    const auto player = EventScriptPlayer::Instance();
+    const auto own = engine::GameObject::Create("OwnWindow")->AddComponent<TestEventServices>();
+    player->MessageWindow = own;
+    player->EnsureInitialized();
+    const auto value = player->ScriptContext()->ValueService;
+    ASSERT_EQ(player->ScriptContext()->MessageService.get(), static_cast<IEventMessageService*>(own.get()));
+    std::shared_ptr<engine::GameObject> prefab;
+    auto scene = Spawn(R"({"root": {"id": 1, "components": [
+        {"type": "TestEventServices", "id": 2},
+        {"type": "EventServiceBinder", "fields": {"Anchor": {"ref": 1}, "MessageService": {"ref": 2}, "ValueService": {"ref": 2}}}]}})",
+                       prefab);
+    engine::Player::Step();
+    ASSERT_EQ(player->ScriptContext()->MessageService.get(),
+              static_cast<IEventMessageService*>(scene->GetComponent<TestEventServices>().get()));
+
+    engine::Object::DestroyImmediate(scene);
+    player->SetUpSceneServices();
+    EXPECT_EQ(player->ScriptContext()->MessageService.get(), static_cast<IEventMessageService*>(own.get()));
+    EXPECT_EQ(player->ScriptContext()->ValueService.get(), value.get());
 }
 
 }  // namespace
