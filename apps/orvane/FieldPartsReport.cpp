@@ -4,21 +4,31 @@
 
 #include "character/machine/FsmCharacterRoutines.h"
 #include "cine/CinemachineBrain.h"
+#include "cine/CinemachineSmoothPath.h"
+#include "cine/CinemachineVirtualCamera.h"
 #include "engine/animation/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
+#include "event/steps/MessageWindow.h"
 #include "field/map/ExitPointSet.h"
 #include "field/map/FieldObjectPlacer.h"
 #include "field/map/FieldObjectPlacerLink.h"
+#include "field/objects/FieldCameraController.h"
+#include "field/map/MapController.h"
+#include "field/map/MapRouteGraph.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/GameState.h"
 #include "field/map/StartMarker.h"
 #include "foundation/core/objects/PlatformActivation.h"
 #include "foundation/core/objects/PlatformTransform.h"
 #include "presentation/events/EventPlayerWarmupTrigger.h"
 #include "presentation/scene/MapFlagVisibility.h"
+#include "ui/menu/system/EventLogToggle.h"
 
 namespace runner {
 
@@ -108,6 +118,57 @@ std::string Placers() {
   return text;
 }
 
+// The map event a map change leaves pending, the current map, and whether the map graph can launch it.
+std::string PendingMapEvent() {
+  const auto graph = orvane::GlobalGameState::MapGraph();
+  if (!graph) return "";
+  const auto& table = orvane::GameState::TextTableA;
+  const auto pending = table.find(orvane::MapController::PendingEventKey);
+  return std::string("pending ") + (pending != table.end() ? "'" + pending->second + "'" : "none") + " on map " +
+         std::to_string(orvane::GlobalGameState::CurrentMapId()) + ", the map graph " +
+         (graph->GetScriptLauncher() ? "has its launcher" : "has no launcher");
+}
+
+// While an event plays beside a log toggle: whether the event player's log panel is open.
+std::string EventLog() {
+  const auto toggle = engine::Object::FindObjectOfType<orvane::EventLogToggle>();
+  if (!toggle || !orvane::EventScriptPlayer::IsPlaying()) return "";
+  const auto player = orvane::EventScriptPlayer::Instance();
+  const auto& script = player->CurrentScript();
+  return toggle->gameObjectPtr()->name() + ": " + (script ? script->Name() : std::string("an event")) + " plays, its log " +
+         (player->IsListPanelActive() ? "open" : "closed");
+}
+
+// The message window of the scene's own that the event player's scripts show their lines in (none while
+// they use the player's own), and whether it shows one.
+std::string Messages() {
+  if (!orvane::EventScriptPlayer::HasInstance() || !orvane::EventScriptPlayer::Instance()->Context()) return "";
+  const auto player = orvane::EventScriptPlayer::Instance();
+  const auto window = player->Context()->MessageService.As<orvane::MessageWindow>();
+  if (!window || window.raw() == player->MessageWindow.raw()) return "";
+  const bool shown = window->TextPanel && window->TextPanel->activeSelf();
+  return "lines go to " + window->gameObjectPtr()->name() + (shown ? ", a line shows" : ", no line shows");
+}
+
+// The field camera: whether it is the camera service, its noise gains, what it follows and its path's x.
+std::string FieldCamera() {
+  const auto camera = engine::Object::FindObjectOfType<orvane::FieldCameraController>();
+  if (!camera) return "";
+  const bool service = orvane::GlobalGameState::CameraService().raw() == static_cast<orvane::ICameraService*>(camera.get());
+  std::string text = camera->gameObjectPtr()->name() + (service ? " is the camera service" : " is not the camera service");
+  if (const auto* noise = camera->Noise())
+    text += ", noise " + NumberText(noise->m_AmplitudeGain) + "/" + NumberText(noise->m_FrequencyGain);
+  else
+    text += ", no noise stage";
+  const engine::Transform* follow = camera->VirtualCamera ? camera->VirtualCamera->Follow() : nullptr;
+  text += follow ? ", follows " + follow->gameObjectPtr()->name() : std::string(", follows nothing");
+  if (camera->Path) {
+    text += ", path x";
+    for (const auto& point : camera->Path->m_Waypoints) text += " " + NumberText(point.position.x);
+  }
+  return text;
+}
+
 }  // namespace
 
 FieldPartsReport::FieldPartsReport() {
@@ -119,6 +180,10 @@ FieldPartsReport::FieldPartsReport() {
   watches_.Add("map flags", ShownOrHidden<orvane::MapFlagVisibility>);
   watches_.Add("warm-up", Warmups);
   watches_.Add("placers", Placers);
+  watches_.Add("map event", PendingMapEvent);
+  watches_.Add("event log", EventLog);
+  watches_.Add("field camera", FieldCamera);
+  watches_.Add("messages", Messages);
 }
 
 void FieldPartsReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }

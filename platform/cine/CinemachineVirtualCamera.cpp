@@ -108,9 +108,23 @@ void CinemachineVirtualCamera::SetFollow(engine::Transform* t) { follow_ = engin
 engine::Transform* CinemachineVirtualCamera::LookAt() const { return lookAt_.get(); }
 void CinemachineVirtualCamera::SetLookAt(engine::Transform* t) { lookAt_ = engine::Ref<engine::Transform>(t); }
 
+std::vector<std::unique_ptr<CinemachineComponentBase>>& CinemachineVirtualCamera::Pipeline() const {
+  if (!authoredStagesAdded_) {
+    authoredStagesAdded_ = true;
+    if (m_Noise) {
+      auto noise = std::make_unique<CinemachineBasicMultiChannelPerlin>();
+      noise->m_AmplitudeGain = m_Noise->m_AmplitudeGain;
+      noise->m_FrequencyGain = m_Noise->m_FrequencyGain;
+      noise->m_NoiseProfile = m_Noise->m_NoiseProfile;
+      const_cast<CinemachineVirtualCamera*>(this)->AddStage(std::move(noise));
+    }
+  }
+  return pipeline_;
+}
+
 void CinemachineVirtualCamera::AddStage(std::unique_ptr<CinemachineComponentBase> c) {
   const Stage s = c->stage();
-  std::erase_if(pipeline_, [s](const auto& x) { return x->stage() == s; });
+  std::erase_if(Pipeline(), [s](const auto& x) { return x->stage() == s; });
   c->vcam_ = this;
   pipeline_.push_back(std::move(c));
   std::stable_sort(pipeline_.begin(), pipeline_.end(),
@@ -118,14 +132,14 @@ void CinemachineVirtualCamera::AddStage(std::unique_ptr<CinemachineComponentBase
 }
 
 CinemachineComponentBase* CinemachineVirtualCamera::GetCinemachineComponent(Stage stage) const {
-  for (const auto& c : pipeline_)
+  for (const auto& c : Pipeline())
     if (c->stage() == stage) return c.get();
   return nullptr;
 }
 
 std::vector<CinemachineComponentBase*> CinemachineVirtualCamera::GetComponentPipeline() const {
   std::vector<CinemachineComponentBase*> out;
-  for (const auto& c : pipeline_) out.push_back(c.get());
+  for (const auto& c : Pipeline()) out.push_back(c.get());
   return out;
 }
 
@@ -138,7 +152,7 @@ void CinemachineVirtualCamera::InternalUpdateCameraState(engine::Vector3 worldUp
     state_.RawPosition = t->position();
     state_.RawOrientation = t->rotation();
   }
-  for (const auto& c : pipeline_)
+  for (const auto& c : Pipeline())
     if (c->IsValid()) c->MutateCameraState(state_, deltaTime);
   if (t) {
     t->set_position(state_.RawPosition);
@@ -150,9 +164,15 @@ void CinemachineVirtualCamera::InternalUpdateCameraState(engine::Vector3 worldUp
 
 void CinemachineVirtualCamera::OnTargetObjectWarped(engine::Transform*, engine::Vector3) { previousValid_ = false; }
 
+void NoiseStageSettings::DescribeFields(engine::Fields<NoiseStageSettings>& f) {
+  f("m_AmplitudeGain", &NoiseStageSettings::m_AmplitudeGain)("m_FrequencyGain", &NoiseStageSettings::m_FrequencyGain)(
+      "m_NoiseProfile", &NoiseStageSettings::m_NoiseProfile);
+}
+
 void CinemachineVirtualCamera::DescribeFields(engine::Fields<CinemachineVirtualCamera>& f) {
   f("m_Priority", &CinemachineVirtualCamera::m_Priority)("m_Lens", &CinemachineVirtualCamera::m_Lens)(
-      "m_Follow", &CinemachineVirtualCamera::follow_)("m_LookAt", &CinemachineVirtualCamera::lookAt_);
+      "m_Follow", &CinemachineVirtualCamera::follow_)("m_LookAt", &CinemachineVirtualCamera::lookAt_)(
+      "m_Noise", &CinemachineVirtualCamera::m_Noise);
 }
 
 }  // namespace cine

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cine/CinemachineComponentBase.h"
@@ -15,6 +17,14 @@ class Fields;
 
 namespace cine {
 
+// The noise stage a camera is authored with (a basic multi-channel Perlin): its gains and profile.
+struct NoiseStageSettings {
+  float m_AmplitudeGain = 1.0f;
+  float m_FrequencyGain = 1.0f;
+  std::string m_NoiseProfile;
+  static void DescribeFields(engine::Fields<NoiseStageSettings>& f);
+};
+
 // A virtual camera: priority, targets, lens and a pipeline of stages. Enabled virtual cameras
 // compete for the brains by priority (ties: the one enabled last wins).
 class CinemachineVirtualCamera : public engine::MonoBehaviour {
@@ -24,6 +34,9 @@ class CinemachineVirtualCamera : public engine::MonoBehaviour {
 
   int32_t m_Priority = 10;
   LensSettings m_Lens;
+  // The authored noise stage, if any: the camera carries it in its pipeline from the start, as a
+  // stage authored with the camera does.
+  std::optional<NoiseStageSettings> m_Noise;
 
   int32_t Priority() const { return m_Priority; }
   void SetPriority(int32_t p) { m_Priority = p; }
@@ -45,14 +58,14 @@ class CinemachineVirtualCamera : public engine::MonoBehaviour {
   }
   template <class T>
   T* GetCinemachineComponent() const {
-    for (const auto& c : pipeline_)
+    for (const auto& c : Pipeline())
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
   CinemachineComponentBase* GetCinemachineComponent(Stage stage) const;
   template <class T>
   void DestroyCinemachineComponent() {
-    std::erase_if(pipeline_, [](const auto& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
+    std::erase_if(Pipeline(), [](const auto& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
   }
   // The stages in pipeline order (body, aim, noise, finalize).
   std::vector<CinemachineComponentBase*> GetComponentPipeline() const;
@@ -77,8 +90,11 @@ class CinemachineVirtualCamera : public engine::MonoBehaviour {
 
  private:
   void AddStage(std::unique_ptr<CinemachineComponentBase> c);
+  // The stages, with the authored ones added on first use.
+  std::vector<std::unique_ptr<CinemachineComponentBase>>& Pipeline() const;
   engine::Ref<engine::Transform> follow_, lookAt_;
-  std::vector<std::unique_ptr<CinemachineComponentBase>> pipeline_;
+  mutable std::vector<std::unique_ptr<CinemachineComponentBase>> pipeline_;
+  mutable bool authoredStagesAdded_ = false;
   CameraState state_;
   bool previousValid_ = false;
   int32_t updates_ = 0;

@@ -7,6 +7,7 @@
 #include "event/EventScriptContext.h"
 #include "event/player/EventPlayerSettings.h"
 #include "event/steps/EndingStepService.h"
+#include "event/steps/IEventMessageService.h"
 #include "event/steps/MinigameStepService.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"
@@ -27,6 +28,7 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
+#include "presentation/events/EventValueService.h"
 #include "presentation/events/LocalizedText.h"
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
@@ -261,6 +263,19 @@ void EventScriptPlayer::SetUpSceneServices() {
         const engine::Ref<PrefabRegistry> prefabs = GlobalGameState::Prefabs();
         context_->Service575->Setup(FindUnderRoots<cine::CinemachineBrain>(scene), FindEventCamera(scene, cameraChild),
                                     prefabs ? prefabs->GetExtra() : engine::Ref<engine::Object>(), registry);
+    }
+    // A message or value service a scene bound (its EventServiceBinder) goes with that scene: the
+    // player's own take over again.
+    if (!context_->MessageService) {
+        if (const auto own = MessageWindow.As<IEventMessageService>()) {
+            context_->MessageService = own;
+            if (handlers_) handlers_->WithMessageService(own);
+        }
+    }
+    if (!context_->ValueService && valueService_) {
+        const engine::Ref<IEventValueService> own(valueServiceLive_, valueService_.get());
+        context_->ValueService = own;
+        if (handlers_) handlers_->WithValueService(own);
     }
     if (context_->ActorService) context_->ActorService->AttachRegistry(directory);
     if (context_->EffectService)

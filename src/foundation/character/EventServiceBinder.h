@@ -11,7 +11,7 @@
 namespace orvane {
 
 // Hands the scene's message service and value service to the event-script player at start,
-// while Anchor is set and alive.
+// while Anchor is set and alive; a service left unset keeps the player's.
 class EventServiceBinder : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Object> Anchor;

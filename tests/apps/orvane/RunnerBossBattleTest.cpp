@@ -50,6 +50,17 @@ TEST_F(RunnerBossBattleTest, TheWardensIntroPlaysThroughAndTheBattleWidgetsAreMa
   // The glade's stage is built for its own map: no transform row of the village's map is applied there.
   EXPECT_EQ(out.find("no scene object named"), std::string::npos) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  // The glade's field camera, the camera service: the battle's set-up detaches it, it glides back to its
+  // anchor, and the field outcome's moment for the battle's second unit going down shakes it until its
+  // timer stills it.
+  size_t at = 0;
+  for (const char* follows : {"noise 0/0, follows nothing", "noise 0/0, follows CameraGlideTarget",
+                              "noise 0/0, follows CameraAnchor", "noise 4/4, follows CameraAnchor",
+                              "noise 0/0, follows CameraAnchor"}) {
+    at = out.find(std::string("field camera VirtualCamera is the camera service, ") + follows, at);
+    ASSERT_NE(at, std::string::npos) << follows << "\n" << out;
+    ++at;
+  }
   // The Warden lies down, the battle is won and its timed clear script plays (the stage has no default
   // one); the flow values it set reach the context through the event bridge once it has ended.
   EXPECT_TRUE(std::regex_search(out, std::regex("milestone: battle won at frame [0-9]+ \\(defeats recorded 3\\)\n")))

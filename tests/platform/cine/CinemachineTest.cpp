@@ -156,3 +156,32 @@ TEST(CinemachineSmoothPath, PassesThroughItsWaypoints) {
   Player::Step();
   ExpectNear(rig.camera->transformPtr()->position(), {10, 1, 10});
 }
+
+#include "engine/serialization/PrefabFile.h"
+
+// A camera's authored noise stage comes with it from content, as its pipeline does; one authored
+// without a noise stage has none.
+TEST(CinemachineVirtualCamera, AuthoredNoiseStageComesFromContent) {
+  const char* text = R"({"root": {"id": 1, "name": "Cams", "children": [
+      {"id": 2, "name": "Shaky", "components": [{"type": "CinemachineVirtualCamera", "fields": {
+          "m_Noise": {"m_AmplitudeGain": 0.5, "m_FrequencyGain": 2, "m_NoiseProfile": "Handheld"}}}]},
+      {"id": 3, "name": "Still", "components": [{"type": "CinemachineVirtualCamera"}]}]}})";
+  auto loaded = PrefabFile::Parse(text, "Cams.json");
+  ASSERT_TRUE(loaded.prefab);
+  ASSERT_TRUE(loaded.report.ok()) << loaded.report.errors.front();
+  EXPECT_TRUE(loaded.report.warnings.empty()) << loaded.report.warnings.front();
+  const auto cams = Object::Instantiate(Ref<GameObject>(loaded.prefab.get()));
+  const auto shaky = cams->transform()->Find("Shaky")->gameObject()->GetComponent<CinemachineVirtualCamera>();
+  const auto still = cams->transform()->Find("Still")->gameObject()->GetComponent<CinemachineVirtualCamera>();
+
+  auto* noise = shaky->GetCinemachineComponent<CinemachineBasicMultiChannelPerlin>();
+  ASSERT_NE(noise, nullptr);
+  EXPECT_FLOAT_EQ(noise->m_AmplitudeGain, 0.5f);
+  EXPECT_FLOAT_EQ(noise->m_FrequencyGain, 2.0f);
+  EXPECT_EQ(noise->m_NoiseProfile, "Handheld");
+  EXPECT_EQ(shaky->GetCinemachineComponent(Stage::Noise), noise);
+  EXPECT_EQ(still->GetCinemachineComponent<CinemachineBasicMultiChannelPerlin>(), nullptr);
+  // The stage is the camera's: removed by code, it stays removed.
+  shaky->DestroyCinemachineComponent<CinemachineBasicMultiChannelPerlin>();
+  EXPECT_EQ(shaky->GetCinemachineComponent<CinemachineBasicMultiChannelPerlin>(), nullptr);
+}

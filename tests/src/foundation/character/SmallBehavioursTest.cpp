@@ -17,6 +17,7 @@
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/CommandForwarder.h"
 #include "support/CharacterStubs.h"
+#include "event/EventScriptContext.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/steps/IEventMessageService.h"
 #include "event/IEventValueService.h"
@@ -355,6 +356,46 @@ TEST(SmallBehavioursTest, EventServiceBinderBindsTheServicesOnlyWithALiveAnchor)
     EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(services.get()));
     EXPECT_EQ(context->ValueService.get(), static_cast<IEventValueService*>(services.get()));
     EXPECT_EQ(context->FlowService, flow) << "the player's own services stay bound";
+}
+
+// A scene with a message service of its own and no value service: the player keeps its own value
+// service, as it does when the scene binds before the player starts.
+TEST(SmallBehavioursTest, EventServiceBinderLeavesTheSlotItHasNoServiceFor) {
+    EventScriptPlayer::Instance()->EnsureInitialized();
+    const auto value = EventScriptPlayer::Instance()->Context()->ValueService;
+    ASSERT_TRUE(value);
+    std::shared_ptr<engine::GameObject> prefab;
+    auto go = Spawn(R"({"root": {"id": 1, "components": [
+        {"type": "TestEventServices", "id": 2},
+        {"type": "EventServiceBinder", "fields": {"Anchor": {"ref": 1}, "MessageService": {"ref": 2}}}]}})", prefab);
+    engine::Player::Step();
+    const EventHandlerSet* context = EventScriptPlayer::Instance()->Context();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->MessageService.get(), static_cast<IEventMessageService*>(go->GetComponent<TestEventServices>().get()));
+    EXPECT_EQ(context->ValueService.get(), value.get());
+}
+
+// A scene's services go with it: at the next scene set-up the player's own take over again.
+TEST(SmallBehavioursTest, EventServiceBinderServicesGoWithTheirScene) {
+    const auto player = EventScriptPlayer::Instance();
+    const auto own = engine::GameObject::Create("OwnWindow")->AddComponent<TestEventServices>();
+    player->MessageWindow = own;
+    player->EnsureInitialized();
+    const auto value = player->ScriptContext()->ValueService;
+    ASSERT_EQ(player->ScriptContext()->MessageService.get(), static_cast<IEventMessageService*>(own.get()));
+    std::shared_ptr<engine::GameObject> prefab;
+    auto scene = Spawn(R"({"root": {"id": 1, "components": [
+        {"type": "TestEventServices", "id": 2},
+        {"type": "EventServiceBinder", "fields": {"Anchor": {"ref": 1}, "MessageService": {"ref": 2}, "ValueService": {"ref": 2}}}]}})",
+                       prefab);
+    engine::Player::Step();
+    ASSERT_EQ(player->ScriptContext()->MessageService.get(),
+              static_cast<IEventMessageService*>(scene->GetComponent<TestEventServices>().get()));
+
+    engine::Object::DestroyImmediate(scene);
+    player->SetUpSceneServices();
+    EXPECT_EQ(player->ScriptContext()->MessageService.get(), static_cast<IEventMessageService*>(own.get()));
+    EXPECT_EQ(player->ScriptContext()->ValueService.get(), value.get());
 }
 
 }  // namespace
