@@ -1,0 +1,54 @@
+// The title's more-options road: the panel's page list opens the levels page, whose sliders write the
+// levels and save them at once, and the rebinding page, where submit and one key rebind the interact
+// action of the page's player input; a run started afterwards reads all three back from the system save.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/RunnerProcess.h"
+
+namespace runner_title_more_test {
+
+using support::RunRunner;
+using support::SummaryValue;
+
+class RunnerTitleMoreTest : public support::RunnerFolderTest {
+ protected:
+  RunnerTitleMoreTest() : RunnerFolderTest("orvane-runner-title-more-") {}
+};
+
+TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartReadsBack) {
+  const auto report = root_ / "types.txt";
+  int status = -1;
+  const std::string out = RunRunner(
+      "--log-level warn --input content/input/title-more.txt" + Data() + " --report-types " + report.string(), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_TRUE(support::Has(out, "1 of 1 listed reached in order")) << out;
+  EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  // The list hides on each choice, so the slider clicks land on the page; the rebinding page takes the
+  // selection, so its submit presses no title button.
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: More \"More\" pressed at frame [0-9]+\n"
+                                                "button: LevelsButton \"Levels\" pressed at frame [0-9]+\n"
+                                                "button: More \"More\" pressed at frame [0-9]+\n"
+                                                "button: KeysButton \"Interact key\" pressed at frame [0-9]+\n"
+                                                "button: Quit ")))
+      << out;
+  // Levels 1 and 3 are channels 3 and 6 (0 to 150): three tenths and nine tenths along.
+  const std::string levels = "45 80 135 80 144 80";
+  const std::string keys =
+      "Interact <Keyboard>/g, Jump <Keyboard>/space, Modifier <Keyboard>/leftShift, Dodge <Keyboard>/leftCtrl, "
+      "Attack <Mouse>/leftButton, StrongAttack <Mouse>/rightButton, Hold <Keyboard>/q, Switch <Keyboard>/tab";
+  EXPECT_EQ(SummaryValue(out, "volumes"), levels) << out;
+  EXPECT_EQ(SummaryValue(out, "key bindings"), keys) << "the game's own actions take the new key at once";
+  int again = -1;
+  const std::string restarted = RunRunner("--log-level off --input none" + Data(), again);
+  ASSERT_EQ(again, 0) << restarted;
+  EXPECT_EQ(SummaryValue(restarted, "volumes"), levels) << "each slider change saved at once";
+  EXPECT_EQ(SummaryValue(restarted, "key bindings"), keys);
+  const auto types = support::ReadTypeReport(report);
+  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget"})
+    EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
+}
+
+}  // namespace runner_title_more_test
