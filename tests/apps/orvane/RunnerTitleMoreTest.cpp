@@ -1,6 +1,7 @@
 // The title's more-options road: the panel's page list opens the levels page, whose sliders write the
-// levels and save them at once, and the rebinding page, where submit and one key rebind the interact
-// action of the page's player input; a run started afterwards reads all three back from the system save.
+// levels and save them at once, the rebinding page, where submit and one key rebind the interact action
+// of the page's player input, and a yes-no page that takes cancel from the panel while it is up; a run
+// started afterwards reads the levels and the key back from the system save.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -32,10 +33,14 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
                                                 "button: LevelsButton \"Levels\" pressed at frame [0-9]+\n"
                                                 "button: More \"More\" pressed at frame [0-9]+\n"
                                                 "button: KeysButton \"Interact key\" pressed at frame [0-9]+\n"
+                                                "button: More \"More\" pressed at frame [0-9]+\n"
+                                                "button: ConfirmButton \"Confirm\" pressed at frame [0-9]+\n"
                                                 "button: Quit ")))
       << out;
-  // Levels 1 and 3 are channels 3 and 6 (0 to 150): three tenths and nine tenths along.
-  const std::string levels = "45 80 135 80 144 80";
+  // Levels 1 and 3 are channels 3 and 6 (0 to 150): three tenths and nine tenths along. The first cancel
+  // under the yes-no page closes it alone (level 2, channel 2, takes a click six tenths along); the second
+  // closes the panel (the same click on level 4 finds nothing).
+  const std::string levels = "45 90 135 80 144 80";
   const std::string keys =
       "Interact <Keyboard>/g, Jump <Keyboard>/space, Modifier <Keyboard>/leftShift, Dodge <Keyboard>/leftCtrl, "
       "Attack <Mouse>/leftButton, StrongAttack <Mouse>/rightButton, Hold <Keyboard>/q, Switch <Keyboard>/tab";
@@ -47,7 +52,7 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
   EXPECT_EQ(SummaryValue(restarted, "volumes"), levels) << "each slider change saved at once";
   EXPECT_EQ(SummaryValue(restarted, "key bindings"), keys);
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget"})
+  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget", "YesNoPanel", "MenuCloseListener"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
