@@ -1,7 +1,8 @@
 // The title's more-options road: the panel's page list opens the levels page, whose sliders write the
 // levels and save them at once, the rebinding page, where submit and one key rebind the interact action
-// of the page's player input, and a yes-no page that takes cancel from the panel while it is up; a run
-// started afterwards reads the levels and the key back from the system save.
+// of the page's player input, a yes-no page that takes cancel from the panel while it is up, and a notes
+// page that the navigation input scrolls; a run started afterwards reads the levels and the key back from
+// the system save.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -35,6 +36,8 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
                                                 "button: KeysButton \"Interact key\" pressed at frame [0-9]+\n"
                                                 "button: More \"More\" pressed at frame [0-9]+\n"
                                                 "button: ConfirmButton \"Confirm\" pressed at frame [0-9]+\n"
+                                                "button: More \"More\" pressed at frame [0-9]+\n"
+                                                "button: NotesButton \"Notes\" pressed at frame [0-9]+\n"
                                                 "button: Quit ")))
       << out;
   // Levels 1 and 3 are channels 3 and 6 (0 to 150): three tenths and nine tenths along. The first cancel
@@ -46,13 +49,18 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
       "Attack <Mouse>/leftButton, StrongAttack <Mouse>/rightButton, Hold <Keyboard>/q, Switch <Keyboard>/tab";
   EXPECT_EQ(SummaryValue(out, "volumes"), levels) << out;
   EXPECT_EQ(SummaryValue(out, "key bindings"), keys) << "the game's own actions take the new key at once";
+  // The notes page opens at the top; a second's hold of Down glides it half-way (0.1 x 5 per second).
+  EXPECT_TRUE(std::regex_match(SummaryValue(out, "widget: NotesScroll"),
+                               std::regex("on scroll 0\\.5; at frames [0-9]+ on scroll 1\\.0, [0-9]+ on scroll 0\\.9, .*")))
+      << out;
+  EXPECT_TRUE(std::regex_match(SummaryValue(out, "widget: YesNoPage"), std::regex("off .*; at frames [0-9]+ on .*, [0-9]+ off .*")));
   int again = -1;
   const std::string restarted = RunRunner("--log-level off --input none" + Data(), again);
   ASSERT_EQ(again, 0) << restarted;
   EXPECT_EQ(SummaryValue(restarted, "volumes"), levels) << "each slider change saved at once";
   EXPECT_EQ(SummaryValue(restarted, "key bindings"), keys);
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget", "YesNoPanel", "MenuCloseListener"})
+  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget", "YesNoPanel", "MenuCloseListener", "ScrollViewCursor"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
