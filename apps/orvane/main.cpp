@@ -48,6 +48,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "boot/platform/SteamBootstrap.h"
+#include "steam/StoreClient.h"
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
@@ -88,6 +89,8 @@ struct Options {
   int checksumEvery = 0;
   std::string reportTypes;
   bool touchInput = false;
+  // Frames at which the store client's overlay opens and closes, in turn.
+  std::vector<int> overlayFrames;
 };
 
 // The scene the engine opens first: content/scenes/Intro.json.
@@ -314,6 +317,11 @@ int Run(int argc, char** argv) {
                  "whether any came from content (docs/runner.md)");
   app.add_flag("--touch-input", opt.touchInput,
                "Play as a touch build: the samples' virtual input reads and writes its touch controls");
+  app.add_option("--overlay", opt.overlayFrames,
+                 "Frames at which the store client's overlay opens, then closes, in turn (as the player's "
+                 "overlay shortcut would)")
+      ->delimiter(',')
+      ->check(WholeNumber(1));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -456,6 +464,10 @@ int Run(int argc, char** argv) {
   for (; played < opt.frames && !engine::Application::isQuitting(); ++played) {
     // File work started in the last frame finishes first, so a run takes the same frames everywhere.
     if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) return Fail("file work did not finish in time");
+    // The overlay's notice is raised before the frame that starts at it and delivered by that frame's dispatch.
+    if (const auto at = std::find(opt.overlayFrames.begin(), opt.overlayFrames.end(), engine::Time::frameCount() + 1);
+        at != opt.overlayFrames.end())
+      steam::StoreClient::RaiseOverlayChange((at - opt.overlayFrames.begin()) % 2 == 0);
     engine::Player::Step();
     if (opt.checksumEvery > 0 && engine::Time::frameCount() % opt.checksumEvery == 0)
       std::printf("checksum: frame %d %s\n", engine::Time::frameCount(),

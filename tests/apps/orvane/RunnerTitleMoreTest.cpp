@@ -1,8 +1,8 @@
-// The title's more-options road: the panel's page list opens the levels page, whose sliders write the
-// levels and save them at once, the rebinding page, where submit and one key rebind the interact action
-// of the page's player input, a yes-no page that takes cancel from the panel while it is up, and a notes
-// page that the navigation input scrolls; a run started afterwards reads the levels and the key back from
-// the system save.
+// The title's more-options road: a click while the store overlay is shown presses nothing; then the
+// panel's page list opens the levels page, whose sliders write the levels and save them at once, the
+// rebinding page, where submit and one key rebind the interact action of the page's player input, a
+// yes-no page that takes cancel from the panel while it is up, and a notes page that the navigation
+// input scrolls; a run started afterwards reads the levels and the key back from the system save.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -24,13 +24,16 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
   const auto report = root_ / "types.txt";
   int status = -1;
   const std::string out = RunRunner(
-      "--log-level warn --input content/input/title-more.txt" + Data() + " --report-types " + report.string(), status);
+      "--log-level warn --input content/input/title-more.txt --overlay 380,405" + Data() + " --report-types " +
+          report.string(),
+      status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(support::Has(out, "1 of 1 listed reached in order")) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
+  // The click at 390, under the store overlay, finds the UI input module off: the first press is at 421.
   // The list hides on each choice, so the slider clicks land on the page; the rebinding page takes the
   // selection, so its submit presses no title button.
-  EXPECT_TRUE(std::regex_search(out, std::regex("button: More \"More\" pressed at frame [0-9]+\n"
+  EXPECT_TRUE(std::regex_search(out, std::regex("button: More \"More\" pressed at frame 421\n"
                                                 "button: LevelsButton \"Levels\" pressed at frame [0-9]+\n"
                                                 "button: More \"More\" pressed at frame [0-9]+\n"
                                                 "button: KeysButton \"Interact key\" pressed at frame [0-9]+\n"
@@ -60,7 +63,8 @@ TEST_F(RunnerTitleMoreTest, ThePagesSetTwoLevelsAndTheInteractKeyThatARestartRea
   EXPECT_EQ(SummaryValue(restarted, "volumes"), levels) << "each slider change saved at once";
   EXPECT_EQ(SummaryValue(restarted, "key bindings"), keys);
   const auto types = support::ReadTypeReport(report);
-  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget", "YesNoPanel", "MenuCloseListener", "ScrollViewCursor"})
+  for (const char* type : {"OptionsPageSwitcher", "LevelSettingsPanel", "RebindActionWidget", "YesNoPanel", "MenuCloseListener", "ScrollViewCursor",
+                           "OverlayAwareToggle"})
     EXPECT_EQ(types.count(type) ? types.at(type).second : "", "content") << type;
 }
 
