@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -9,22 +8,26 @@
 
 namespace runner {
 
-// What the widgets of a board scene (the menu widgets, content/scenes/MenuWidgets.json; the information
-// widgets, content/scenes/InfoBoard.json) did on the road: each object of the scene's canvas shown or
-// hidden, and each colour change of a graphic (and, with texts, each text), with its frame.
+// What the widgets of the boards did on the road: the menu widgets scene's canvas
+// (content/scenes/MenuWidgets.json, the runner's --scene MenuWidgets), the information board's canvas
+// (content/scenes/InfoBoard.json, with each object's text) and the title's more-options panel
+// (content/scenes/Title.json, once it has been opened): each object under the board shown or hidden, each
+// colour change of a graphic, each move of a scroll view and, where texts are watched, each text, with
+// its frame.
 class WidgetReport {
  public:
   static constexpr const char* SceneName = "MenuWidgets";
   static constexpr const char* InfoSceneName = "InfoBoard";
 
-  explicit WidgetReport(std::string scene = SceneName, bool texts = false) : scene_(std::move(scene)), texts_(texts) {}
+  WidgetReport();
 
-  // Once the board scene is active: takes the UI input for it, notes each canvas object (and those made
-  // under it later), then the changes of its state; gives the input back when the scene is left.
+  // Notes each board's objects once it is up (and those made under it later), then the changes of their
+  // state. A board scene of its own is a menu screen: while it is active it takes the UI input, and gives
+  // it back when left.
   void AfterFrame();
-  // A line per object, as last seen in the scene:
-  // `widget: OBJECT: on|off[ (r, g, b)][ "text"][; at frames F STATE, ...]`;
-  // nothing when the scene was never reached.
+  // A line per object, as last seen:
+  // `widget: OBJECT: on|off[ (r, g, b)][ scroll Y][ "text"][; at frames F STATE, ...]`;
+  // nothing for a board never reached.
   void PrintSummary() const;
 
  private:
@@ -34,14 +37,20 @@ class WidgetReport {
     std::string state;
     std::vector<std::string> changes;
   };
-  void WatchNew(engine::Transform& parent);
-
-  std::string scene_;
-  bool texts_ = false;
-  engine::Ref<engine::GameObject> canvas_;
-  std::vector<Watched> watched_;
-  bool seen_ = false;
-  bool locked_ = false;
+  struct Board {
+    std::string scene;
+    std::string root;
+    // The root itself is watched too (a panel that opens and closes), and it counts as up only once shown.
+    bool watchRoot;
+    bool takesUiInput;
+    bool texts;
+    engine::Ref<engine::GameObject> rootObject;
+    std::vector<Watched> watched;
+    bool seen = false;
+  };
+  static void WatchNew(Board& board, engine::Transform& parent);
+  std::vector<Board> boards_;
+  std::string lockedScene_;
 };
 
 }  // namespace runner

@@ -48,6 +48,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "motor/samples/input/VirtualInputHub.h"
 #include "boot/platform/SteamBootstrap.h"
+#include "steam/StoreClient.h"
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
@@ -88,6 +89,8 @@ struct Options {
   int checksumEvery = 0;
   std::string reportTypes;
   bool touchInput = false;
+  // Frames at which the store client's overlay opens and closes, in turn.
+  std::vector<int> overlayFrames;
 };
 
 // The scene the engine opens first: content/scenes/Intro.json.
@@ -314,6 +317,11 @@ int Run(int argc, char** argv) {
                  "whether any came from content (docs/runner.md)");
   app.add_flag("--touch-input", opt.touchInput,
                "Play as a touch build: the samples' virtual input reads and writes its touch controls");
+  app.add_option("--overlay", opt.overlayFrames,
+                 "Frames at which the store client's overlay opens, then closes, in turn (as the player's "
+                 "overlay shortcut would)")
+      ->delimiter(',')
+      ->check(WholeNumber(1));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -412,7 +420,6 @@ int Run(int argc, char** argv) {
   runner::MilestoneReport milestones(std::move(expected));
   runner::SampleReport samples;
   runner::WidgetReport widgets;
-  runner::WidgetReport infoBoard(runner::WidgetReport::InfoSceneName, true);
   if (inputScript)
     inputScript->SetCondition([&milestones](const std::string& milestone, int64_t since) {
       return milestones.ReachedSince(milestone, since);
@@ -458,6 +465,10 @@ int Run(int argc, char** argv) {
   for (; played < opt.frames && !engine::Application::isQuitting(); ++played) {
     // File work started in the last frame finishes first, so a run takes the same frames everywhere.
     if (!task::ThreadPool::WaitIdle(kTaskTimeLimit)) return Fail("file work did not finish in time");
+    // The overlay's notice is raised before the frame that starts at it and delivered by that frame's dispatch.
+    if (const auto at = std::find(opt.overlayFrames.begin(), opt.overlayFrames.end(), engine::Time::frameCount() + 1);
+        at != opt.overlayFrames.end())
+      steam::StoreClient::RaiseOverlayChange((at - opt.overlayFrames.begin()) % 2 == 0);
     engine::Player::Step();
     if (opt.checksumEvery > 0 && engine::Time::frameCount() % opt.checksumEvery == 0)
       std::printf("checksum: frame %d %s\n", engine::Time::frameCount(),
@@ -487,7 +498,6 @@ int Run(int argc, char** argv) {
     parts.AfterFrame();
     samples.AfterFrame();
     widgets.AfterFrame();
-    infoBoard.AfterFrame();
     if (const auto failure = road->Failure()) return Fail(*failure);
     if (const auto failure = events.Failure()) return Fail(*failure);
     if (const auto failure = field.Failure()) return Fail(*failure);
@@ -576,7 +586,6 @@ int Run(int argc, char** argv) {
   milestones.PrintSummary();
   samples.PrintSummary();
   widgets.PrintSummary();
-  infoBoard.PrintSummary();
   std::printf("objects: %zu\n", objects);
   std::printf("%s\n", DrawsLine().c_str());
   const auto types = runner::TypeReport::Take();

@@ -67,7 +67,7 @@ engine::Ref<InputActionAsset> InputActionAsset::Create(std::string name) {
   return ref;
 }
 
-engine::Ref<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
+std::shared_ptr<InputActionAsset> InputActionAsset::ReadJson(std::string_view text) {
   std::string error;
   const std::optional<json> parsed = engine::JsonText::Parse(text, error);
   if (!parsed) Bad("text", "not valid JSON (" + error + ")");
@@ -141,9 +141,14 @@ engine::Ref<InputActionAsset> InputActionAsset::FromJson(std::string_view text) 
     asset->schemes_.push_back(std::move(scheme));
   }
 
+  InputSystem::InvalidateBindings();
+  return asset;
+}
+
+engine::Ref<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
+  std::shared_ptr<InputActionAsset> asset = ReadJson(text);
   engine::Ref<InputActionAsset> ref(asset.get());
   engine::Object::Keep(std::move(asset));
-  InputSystem::InvalidateBindings();
   return ref;
 }
 

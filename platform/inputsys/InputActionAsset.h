@@ -22,6 +22,8 @@ class InputActionAsset : public engine::ScriptableObject, public IInputActionCol
   // "controlSchemes": [...]}. Throws std::invalid_argument with the reason for text that does not
   // parse or does not have that form.
   static engine::Ref<InputActionAsset> FromJson(std::string_view json);
+  // The same, owned by the caller (an asset loader) rather than kept by the engine.
+  static std::shared_ptr<InputActionAsset> ReadJson(std::string_view json);
   // An empty asset made by code.
   static engine::Ref<InputActionAsset> Create(std::string name = {});
 

@@ -48,6 +48,10 @@ public:
 
   // The action-asset JSON the wrapper is built from.
   static std::string_view AssetText();
+  // The catalog type of the game's action asset as content references it (a player-input
+  // component's actions): each load reads a fresh copy of the asset text; the entry's file only
+  // names the kind.
+  static constexpr const char* AssetKindName = "GameInputActions";
 
   // Built from the game's asset text (or another text of the same maps and actions). Throws what the
   // asset reader throws when the text does not parse (std::invalid_argument) or lacks a map or an

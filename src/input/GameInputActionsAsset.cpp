@@ -1,5 +1,8 @@
 #include "input/GameInputActions.h"
 
+#include "engine/content/AssetKinds.h"
+#include "inputsys/InputActionAsset.h"
+
 namespace orvane {
 
 // The game's action asset in the engine's action-asset JSON form. Binding ids are part of the saved
@@ -192,5 +195,19 @@ std::string_view GameInputActions::AssetText() {
 })asset";
   return text;
 }
+
+namespace {
+
+const bool assetKindRegistered = [] {
+  engine::AssetKinds::Register({GameInputActions::AssetKindName, typeid(inputsys::InputActionAsset),
+                                [](const std::filesystem::path&) -> std::shared_ptr<engine::Object> {
+                                  auto asset = inputsys::InputActionAsset::ReadJson(GameInputActions::AssetText());
+                                  return asset;
+                                },
+                                {}});
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane

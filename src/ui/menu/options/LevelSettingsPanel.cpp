@@ -3,6 +3,8 @@
 #include "boot/settings/SystemSettingsModel.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/serialization/FixedArrayValue.h"
+#include "engine/serialization/Fields.h"
 #include "task/Task.h"
 #include "ui/Slider.h"
 
@@ -46,5 +48,20 @@ void LevelSettingsPanel::SetLevel5(float value) { SetLevel(4, value); }
 void LevelSettingsPanel::SetLevel6(float value) { SetLevel(5, value); }
 
 void LevelSettingsPanel::CommitInBackground() { LevelSettingsLambdas::Commit()().Forget(); }
+
+void LevelSettingsPanel::DescribeFields(engine::Fields<LevelSettingsPanel>& f) {
+    f("Sliders", &LevelSettingsPanel::Sliders);
+}
+
+void LevelSettingsPanel::RegisterMessages(engine::MessageTable<LevelSettingsPanel>& m) {
+    m.Add("Refresh", &LevelSettingsPanel::Refresh)
+        .Add("SetLevel1", &LevelSettingsPanel::SetLevel1)
+        .Add("SetLevel2", &LevelSettingsPanel::SetLevel2)
+        .Add("SetLevel3", &LevelSettingsPanel::SetLevel3)
+        .Add("SetLevel4", &LevelSettingsPanel::SetLevel4)
+        .Add("SetLevel5", &LevelSettingsPanel::SetLevel5)
+        .Add("SetLevel6", &LevelSettingsPanel::SetLevel6)
+        .Add("CommitInBackground", &LevelSettingsPanel::CommitInBackground);
+}
 
 }  // namespace orvane

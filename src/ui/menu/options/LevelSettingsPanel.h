@@ -6,6 +6,13 @@
 #include <array>
 #include <functional>
 
+namespace engine {
+template <class T>
+class Fields;
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace task {
 template <class T>
 class Task;
@@ -32,6 +39,10 @@ public:
     void SetLevel5(float value);
     void SetLevel6(float value);
     void CommitInBackground();
+
+    static void DescribeFields(engine::Fields<LevelSettingsPanel>& f);
+    // The sliders' and buttons' calls of the layout reach the panel by these names.
+    static void RegisterMessages(engine::MessageTable<LevelSettingsPanel>& m);
 };
 
 // The level panel's commit: the model committed (not forced) with the file written on a worker.

@@ -44,4 +44,8 @@ void BattleLockedMenuSection::DescribeFields(engine::Fields<BattleLockedMenuSect
         "Cursor", &S::Cursor);
 }
 
+void BattleLockedMenuSection::RegisterMessages(engine::MessageTable<BattleLockedMenuSection>& m) {
+    m.Add("Refresh", &BattleLockedMenuSection::Refresh);
+}
+
 }  // namespace orvane

@@ -10,6 +10,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -36,6 +38,8 @@ public:
     void SetInteractable(bool interactable);
 
     static void DescribeFields(engine::Fields<BattleLockedMenuSection>& f);
+    // The menus reach `Refresh` by name.
+    static void RegisterMessages(engine::MessageTable<BattleLockedMenuSection>& m);
 };
 
 }  // namespace orvane

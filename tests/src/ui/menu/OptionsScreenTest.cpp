@@ -258,4 +258,29 @@ TEST_F(OptionsScreenTest, TheScreenAndItsSlidersAreFilledFromContent) {
     EXPECT_FALSE(parse(sixteen + "]").report.ok()) << "more references than the cursor has";
 }
 
+
+// The level panel from content: its sliders and the calls of a slider's value change (the level, then
+// the commit), and a refresh sent by a button's call.
+TEST_F(OptionsScreenTest, TheLevelPanelIsFilledAndDrivenFromContent) {
+    ASSERT_TRUE(Model()->Commit(true));
+    const auto parsed = engine::PrefabFile::Parse(R"({"root": {"id": 1, "name": "Levels", "components": [
+        {"type": "LevelSettingsPanel", "id": 2, "fields": {"Sliders": [{"ref": 11}, null, {"ref": 11}]}}],
+      "children": [{"id": 5, "name": "Slider", "components": [
+        {"type": "Slider", "id": 11, "fields": {"maxValue": 150, "onValueChanged": [
+          {"target": {"ref": 2}, "method": "SetLevel3"}, {"target": {"ref": 2}, "method": "CommitInBackground"}]}}]}]}})",
+                                                  "levels.prefab.json");
+    ASSERT_TRUE(parsed.prefab && parsed.report.ok()) << (parsed.report.errors.empty() ? "" : parsed.report.errors[0]);
+    const auto object = engine::Object::Instantiate(Ref<GameObject>(parsed.prefab.get()));
+    const auto levels = object->GetComponent<orvane::LevelSettingsPanel>();
+    const auto slider = object->GetComponentInChildren<ui::Slider>();
+    EXPECT_EQ(levels->Sliders[0], slider);
+    EXPECT_FALSE(levels->Sliders[1]);
+    slider->set_value(77.5f);
+    EXPECT_EQ(Model()->Channel6Volume->Value(), 77);
+    ASSERT_TRUE(StepWithWorkersUntil([this] { return ReadBack()->Channel6Volume == 77; }, 60));
+    Model()->Channel3Volume->SetValue(12);
+    ASSERT_TRUE(object->GetComponent<orvane::LevelSettingsPanel>()->ReceiveMessage("Refresh", {}));
+    EXPECT_EQ(slider->value(), 12.0f) << "the first slider shows the first level";
+}
+
 }  // namespace options_screen_test

@@ -63,7 +63,8 @@ protected:
 TEST_F(BattleLockedMenuSectionTest, GreysOutWhileTheBattleRefusesInteraction) {
     auto battle = GameObject::Create("Battle")->AddComponent<orvane::BattleContext>();
     battle->Busy.SetValue(true);
-    section->Refresh();
+    // The menus reach it by name (a call of the layout).
+    ASSERT_TRUE(section->ReceiveMessage("Refresh", {}));
     EXPECT_TRUE(AllEntries(false, BattleLockedMenuSection::LockedColour));
     EXPECT_EQ(section->Cursor->DefaultItem, section->DefaultWhenLocked);
 
