@@ -65,6 +65,11 @@ TEST_F(RunnerKindARoadTest, TheThornlingIsTakenSwingsShootsLandsAndIsReleased) {
   EXPECT_GE(slowed, skill) << out;
   EXPECT_GT(PartFrame(out, "10000000003 animation speed 1.00", out.find("part: frame " + std::to_string(slowed))), slowed)
       << out;
+  // The skill's clip carries root motion: the model's probe reads it from the skill's first frame, not before.
+  EXPECT_NE(out.find("part: frame " + std::to_string(skill) + " 10000000003 not frozen in state 38"), std::string::npos);
+  EXPECT_NE(out.find("root motion seen", out.find("part: frame " + std::to_string(skill))), std::string::npos) << out;
+  EXPECT_NE(out.find("10000000003 root motion none yet"), std::string::npos) << out;
+  EXPECT_GT(out.find("10000000003 root motion seen"), out.find("part: frame " + std::to_string(skill))) << out;
   // The stump is the variant: its machine keeps its default state through the hits.
   EXPECT_NE(out.find("20000000005 not frozen in state 0"), std::string::npos) << out;
 
