@@ -3,6 +3,12 @@
 #include <cstdio>
 
 #include "character/animation/GroundSurfaceMarker.h"
+#include "character/hits/HitFreezeListener.h"
+#include "character/hits/State77ColliderSwitch.h"
+#include "character/ai/AiTaskUtil.h"
+#include "character/status/StatusSetup.h"
+#include "gameplay/CharacterParameterCalculator.h"
+#include "character/status/StaminaAnimationSpeed.h"
 #include "character/utilities/TrailSwitch.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +19,9 @@
 #include "field/stage/AnimatorMotionSync.h"
 #include "foundation/character/AnimatorUpdateThrottle.h"
 #include "foundation/character/ColliderGroupSwitch.h"
+#include "foundation/character/MaterialColorFlash.h"
 #include "foundation/character/RootMotionMover.h"
+#include "motor/AnimatorMotionProbe.h"
 #include "rendering/trail/MeshTrail.h"
 #include "sound/SoundManager.h"
 
@@ -78,6 +86,42 @@ std::string Syncs() {
   return text;
 }
 
+// Whose part it is: the id of the unit it belongs to, else its object's name.
+std::string OwnerName(const engine::Component& part) {
+  const engine::Ref<orvane::CharacterBase> character = part.GetComponentInParent<orvane::CharacterBase>();
+  const orvane::StatusSetup* unit = character ? orvane::AiTaskUtil::UnitOf(character.get()) : nullptr;
+  return unit && unit->Calculator ? std::to_string(unit->Calculator->CharacterId()) : part.gameObjectPtr()->name();
+}
+
+// The kind-A bodies' parts: whose hit freeze holds, which switched colliders are on, the animation
+// speed the stamina gives, whether the root-motion probe has seen motion, and the variant's state.
+std::string BodyParts() {
+  std::string text;
+  for (const auto& f : engine::Object::FindObjectsOfType<orvane::HitFreezeListener>()) {
+    const engine::Ref<orvane::CharacterBase> character = f->GetComponent<orvane::CharacterBase>();
+    Append(text, OwnerName(*f) + (f->IsFreezing() ? " frozen by a hit" : " not frozen") +
+                     (character ? " in state " + std::to_string(character->CurrentStateId()) : ""));
+  }
+  for (const auto& s : engine::Object::FindObjectsOfType<orvane::State77ColliderSwitch>()) {
+    int on = 0;
+    for (const auto& c : s->Colliders) on += c && c->enabled() ? 1 : 0;
+    Append(text, OwnerName(*s) + " " + s->gameObjectPtr()->name() + " " +
+                     (on == 0 ? "off" : std::to_string(on) + " on"));
+  }
+  for (const auto& a : engine::Object::FindObjectsOfType<orvane::StaminaAnimationSpeed>())
+    if (a->Animation) Append(text, OwnerName(*a) + " animation speed " + FixedText(a->Animation->Speed()));
+  static std::map<int32_t, bool> moved;
+  for (const auto& p : engine::Object::FindObjectsOfType<orvane::AnimatorMotionProbe>()) {
+    bool& seen = moved[p->GetInstanceID()];
+    seen = seen || p->Velocity().sqrMagnitude() > 0.0f;
+    Append(text, OwnerName(*p) + " root motion " +
+                     (seen ? "seen" : "none yet"));
+  }
+  for (const auto& f : engine::Object::FindObjectsOfType<orvane::MaterialColorFlash>())
+    Append(text, f->gameObjectPtr()->name() + (f->Active ? " absorbing" : " out"));
+  return text;
+}
+
 }  // namespace
 
 PartReport::PartReport() {
@@ -87,6 +131,7 @@ PartReport::PartReport() {
   watches_.Add("", Trails);
   watches_.Add("", Syncs);
   watches_.Add("", [this] { return Steps(); });
+  watches_.Add("", BodyParts);
 }
 
 // Each throttled animator: whether the engine still advances it, and how many frames lay between its last
@@ -109,7 +154,8 @@ std::string PartReport::Throttles() {
   return text;
 }
 
-// The footsteps on marked ground: the step sounds played since the scene has a marker, and the last one.
+// The footsteps on marked ground: the step and landing sounds played since the scene has a marker, and the
+// last one.
 std::string PartReport::Steps() {
   const auto& calls = sound::SoundManager::Recorded();
   const auto markers = engine::Object::FindObjectsOfType<orvane::GroundSurfaceMarker>();
@@ -119,7 +165,8 @@ std::string PartReport::Steps() {
   }
   for (; soundsSeen_ < calls.size(); ++soundsSeen_) {
     const sound::SoundCall& call = calls[soundsSeen_];
-    if (call.operation == "Play" && call.eventName.rfind("se_step", 0) == 0) {
+    // A step and a landing both play the surface's sound.
+    if (call.operation == "Play" && (call.eventName.rfind("se_step", 0) == 0 || call.eventName.rfind("se_land", 0) == 0)) {
       ++steps_;
       lastStep_ = call.eventName;
     }

@@ -19,7 +19,17 @@ void StaminaAnimationSpeed::DescribeFields(engine::Fields<StaminaAnimationSpeed>
 void StaminaAnimationSpeed::Bind() {
     const auto stamina = Status ? Status->GetStaminaStat() : nullptr;
     if (!stamina) return;
-    stamina->CurrentChanges().Subscribe([this](float value) { OnStaminaChanged(value); }).AddTo(this);
+    binding_.Dispose();
+    boundStat_ = stamina.get();
+    binding_ = stamina->CurrentChanges().Subscribe([this](float value) { OnStaminaChanged(value); });
+    binding_.AddTo(this);
+}
+
+void StaminaAnimationSpeed::Start() { Bind(); }
+
+void StaminaAnimationSpeed::Update() {
+    const auto stamina = Status ? Status->GetStaminaStat() : nullptr;
+    if (stamina && stamina.get() != boundStat_) Bind();
 }
 
 void StaminaAnimationSpeed::OnStaminaChanged(float stamina) {

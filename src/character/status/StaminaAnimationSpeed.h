@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
+#include "rx/Disposable.h"
 
 namespace orvane {
 
@@ -24,7 +25,16 @@ public:
     void Bind();
     void OnStaminaChanged(float stamina);
 
+    // The game binds at start, and again on the first frame the status holds another stamina stat
+    // (a placed body gets its stats after its components start).
+    void Start();
+    void Update();
+
     static void DescribeFields(engine::Fields<StaminaAnimationSpeed>& f);
+
+private:
+    const void* boundStat_ = nullptr;
+    rx::Disposable binding_;
 };
 
 }  // namespace orvane

@@ -170,6 +170,33 @@ TEST(StaminaAnimationSpeed, SpeedFollowsTheStaminaBands) {
     EXPECT_NE(animator->speed(), 0.6f) << "not applied while paused";
 }
 
+// The game calls Bind itself: at start when the status has its stamina stat, else on the first frame
+// it has one; a stat the status is given later takes the binding over.
+TEST(StaminaAnimationSpeed, BindsItselfToTheStatusStamina) {
+    TimerFixture f(100.0f);
+    const std::shared_ptr<StaminaStat> first = f.stamina;
+    f.status->Stamina = nullptr;
+    auto animator = f.object->AddComponent<engine::Animator>();
+    auto animation = f.object->AddComponent<CharacterAnimation>();
+    animation->TargetAnimator = animator;
+    auto speed = f.object->AddComponent<StaminaAnimationSpeed>();
+    speed->Status = f.status;
+    speed->Animation = animation;
+    Player::Step();
+    f.status->Stamina = first;
+    Player::Step();
+    first->SetValue(0.0f);
+    EXPECT_FLOAT_EQ(animation->Speed(), 0.8f) << "bound once the stat is there";
+
+    const auto second = std::make_shared<StaminaStat>(-100.0f, 100.0f, 100.0f);
+    f.status->Stamina = second;
+    Player::Step();
+    first->SetValue(-60.0f);
+    EXPECT_FLOAT_EQ(animation->Speed(), 0.8f) << "the old stat no longer drives it";
+    second->SetValue(-60.0f);
+    EXPECT_FLOAT_EQ(animation->Speed(), 0.6f);
+}
+
 TEST(MaterialFloatDriver, WritesOnChangeOrWhenForced) {
     auto object = engine::GameObject::Create("Target");
     auto renderer = object->AddComponent<engine::MeshRenderer>();
