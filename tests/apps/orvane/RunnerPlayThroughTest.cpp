@@ -216,6 +216,9 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
   EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;
   EXPECT_EQ(first.out.find("saved and loaded: slot"), std::string::npos) << "the runner's own round trip is not played";
+  // No save yet: the title's continue gate leaves Continue unpressable and the focus on New Game.
+  EXPECT_TRUE(support::Has(first.out, "title: continue gate: Continue cannot be pressed, focus on NewGame"))
+      << first.out;
 
   const PlayRun second = PlayThrough((root_ / "second").string());
   ASSERT_EQ(second.status, 0) << second.out;
@@ -296,6 +299,7 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
   EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Night at frame [0-9]+\n")))
       << out;
+  EXPECT_TRUE(support::Has(out, "title: continue gate: Continue can be pressed, focus on Continue")) << "a save";
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   // The play after the save point is the whole run's: its milestones and the state at the ending.
   const std::vector<std::string> wholeMilestones = PrintedMilestones(whole.out);
