@@ -10,6 +10,7 @@
 
 #include "addressables/AsyncOperationHandle.h"
 #include "boot/AssetAddress.h"
+#include "boot/title/ContinueGate.h"
 #include "boot/title/IntroSequence.h"
 #include "boot/scenes/SceneDirector.h"
 #include "boot/title/TitleMenu.h"
@@ -22,6 +23,7 @@
 #include "save/GameSaveData.h"
 #include "save/SaveManager.h"
 #include "ui/Button.h"
+#include "ui/EventSystem.h"
 #include "ui/Selectable.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/info/save/LoadSlotListView.h"
@@ -111,6 +113,15 @@ void RoadReport::WatchTitle() {
   const auto selection = title->GetDefaultSelection();
   std::printf("title: reached at frame %d, default selection %s\n", titleFrame_,
               selection ? Describe(*selection->gameObject()).c_str() : "none");
+  // The continue gate: the continue button can be pressed only with a save; the focus on its fallback.
+  if (const auto gate = engine::Object::FindObjectOfType<orvane::ContinueGate>()) {
+    const ui::EventSystem* events = ui::EventSystem::current();
+    const auto focus = events ? events->currentSelectedGameObject() : engine::Ref<engine::GameObject>();
+    std::printf("title: continue gate: %s %s, focus on %s\n",
+                gate->ContinueButton ? gate->ContinueButton->gameObject()->name().c_str() : "none",
+                gate->ContinueButton && gate->ContinueButton->interactable() ? "can be pressed" : "cannot be pressed",
+                focus ? focus->name().c_str() : "nothing");
+  }
 }
 
 void RoadReport::WatchButtons() {

@@ -545,6 +545,12 @@ void StageBuilder::MoveActiveBodyToGate() {
     root.set_position(position);
     root.set_rotation(facing);
     root.gameObject()->SetActive(true);
+    // The driven body came over with the registry, not under the player's root: it stands where it
+    // left the old map until it is put at the gate too.
+    if (body && !body->transform()->IsChildOf(&root)) {
+        body->transform()->set_position(position);
+        body->transform()->set_rotation(facing);
+    }
 }
 
 int64_t StageBuilder::ResolveQuestCharacterId() {

@@ -210,12 +210,20 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   // the system menu's screens, the save and the ending; the hound's entry and its downing are printed,
   // not listed.
   EXPECT_EQ(listed.size(), 37u);
-  EXPECT_EQ(PrintedMilestones(first.out).size(), 39u) << first.out;
-  EXPECT_TRUE(support::Has(first.out, "milestones: 39 reached, 37 of 37 listed reached in order")) << first.out;
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 40u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 40 reached, 37 of 37 listed reached in order")) << first.out;
+  // Once the ending's script has finished, the ending handler goes back to the title.
+  EXPECT_TRUE(std::regex_search(first.out, std::regex("\nmilestone: ending at frame [0-9]+ \\(the ending handler "
+                                                      "returns to the title\\)\nswitch: Ending -> Title, ")))
+      << first.out;
+  EXPECT_EQ(SummaryValue(first.out, "scene"), "Title");
   EXPECT_TRUE(support::Has(first.out, "errors logged: 0")) << first.out;
   for (const auto& [name, value] : FinalState()) EXPECT_EQ(SummaryValue(first.out, name), value) << name;
   EXPECT_TRUE(support::Has(first.out, kSavedSlot)) << first.out;
   EXPECT_EQ(first.out.find("saved and loaded: slot"), std::string::npos) << "the runner's own round trip is not played";
+  // No save yet: the title's continue gate leaves Continue unpressable and the focus on New Game.
+  EXPECT_TRUE(support::Has(first.out, "title: continue gate: Continue cannot be pressed, focus on NewGame"))
+      << first.out;
 
   const PlayRun second = PlayThrough((root_ / "second").string());
   ASSERT_EQ(second.status, 0) << second.out;
@@ -296,6 +304,11 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
   EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Night at frame [0-9]+\n")))
       << out;
+  EXPECT_TRUE(support::Has(out, "title: continue gate: Continue can be pressed, focus on Continue")) << "a save";
+  EXPECT_TRUE(std::regex_search(out, std::regex("\nmilestone: ending at frame [0-9]+ \\(the ending handler returns to "
+                                                "the title\\)\n")))
+      << out;
+  EXPECT_EQ(SummaryValue(out, "scene"), "Title");
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   // The play after the save point is the whole run's: its milestones and the state at the ending.
   const std::vector<std::string> wholeMilestones = PrintedMilestones(whole.out);

@@ -112,6 +112,9 @@ void BattleSetupState::Update() {
     // A later entry leaves at once; the steps below still run (the posture command once, the
     // override flags of a scripted table), their events refused behind the first one.
     if (owner.EntryCounter > 0) Machine().SendEvent(boss ? BattleFlowEvent::Intro : BattleFlowEvent::NormalEntry);
+    // A body driven across a map change is handed to the new scene's controller only after the field's
+    // battle was begun: while the set-up has no player, it takes the one the controller holds now.
+    if (!context.GetPlayerUnit() && context.GetPlayerHolder().Controller) context.BindPlayerController();
     const engine::Ref<CharacterBase>& player = context.GetPlayerUnit();
     if (!player) return;
     const std::int32_t state = player->CurrentStateId();

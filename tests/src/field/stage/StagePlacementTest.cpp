@@ -319,6 +319,8 @@ TEST_F(StagePlacementTest, AMapChangeWithTheOwnBodyKeepsItAndPutsThePlayerAtTheG
     Cast cast;
     EnterWithOwnBody(cast);
     const auto body = CharacterStatusRegistry::Instance()->ActiveBody;
+    const auto driven = cast.Character(Own);
+    driven->transform()->set_position(Vector3(-5, 0, 1));  // where it walked out of the old map
     Quest();
 
     GameState::SavedMapId = 3;
@@ -337,12 +339,15 @@ TEST_F(StagePlacementTest, AMapChangeWithTheOwnBodyKeepsItAndPutsThePlayerAtTheG
     EXPECT_TRUE(next.Character(Own)) << "registered in the new scene";
     EXPECT_EQ(player->CharacterRoot->position(), Vector3(4, 0, 2));
     EXPECT_EQ(player->CharacterRoot->rotation() * Vector3(0, 0, 1), Vector3(0, 0, 1)) << "facing the walk target";
+    EXPECT_EQ(driven->transform()->position(), Vector3(4, 0, 2)) << "the driven body arrives at the gate too";
+    EXPECT_EQ(driven->transform()->rotation() * Vector3(0, 0, 1), Vector3(0, 0, 1));
 
     GlobalGameState::CurrentQuest()->ResumeActive = true;  // the quest character fell on the last map
     Cast defeated;
     auto again = defeated.SpawnPlayer();
     defeated.builder->PlaceCharacters();
     EXPECT_EQ(again->CharacterRoot->position(), Vector3(4, 0, 8)) << "at the walk target";
+    EXPECT_EQ(driven->transform()->position(), Vector3(4, 0, 8));
     EXPECT_EQ(again->CharacterRoot->rotation() * Vector3(0, 0, 1), Vector3(-1, 0, 0)) << "x > 0 faces -x";
 }
 

@@ -289,6 +289,27 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleRunsToTheCloseOnlyWithAnActiveBody) {
     EXPECT_FALSE(battle->Busy.Value()) << "closed without the pause";
 }
 
+// A map change brings the driven body over before the new scene's controller holds it: the field's
+// empty battle is begun while the controller controls nobody, and takes the body once it does.
+TEST_F(BattleFlowTest, TheFieldsEmptyBattleTakesTheBodyTheControllerHoldsAfterTheSetUpBegan) {
+    auto controller = Registry().TryGetObject(PlayerController::ObjectName).As<PlayerController>();
+    controller->ControlledCharacter = {};
+    SetPlayerState(9);
+    battle->Begin(0);
+    Frame(2);
+    EXPECT_TRUE(In<BattleSetupState>()) << "nobody to put in posture yet";
+    controller->ControlledCharacter = body->character;
+    Frame(2);
+    EXPECT_EQ(battle->GetPlayerUnit(), body->character);
+    ASSERT_TRUE(In<BattlePhaseState>());
+    FramesIn<BattlePhaseState>(10);
+    ASSERT_TRUE(In<BattleEndState>());
+    SetPlayerState(BattleEndState::RestState);
+    Frame(3);
+    EXPECT_TRUE(In<BattleClosedState>());
+    EXPECT_FALSE(battle->Busy.Value());
+}
+
 // Table 3 has no no-intro flag: with a second unit outside a quest its first entry is the boss case.
 TEST_F(BattleFlowTest, TheBossIntroGreysTheScreenAndHidesTheBystandersWhileTheUnitsComeBackAfterIt) {
     const auto profile = ScriptableObject::CreateInstance<render::VolumeProfile>();
