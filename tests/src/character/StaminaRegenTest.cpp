@@ -147,14 +147,27 @@ TEST(StateFlagTimer, TheBodyGaugeLosesFivePerAccumulatedSecondUntilItIsEmpty) {
     EXPECT_EQ(f.gauge->Value(), 20);
 }
 
+// The animator, the character animation over it and the stamina speed reading the fixture's status.
+struct SpeedParts {
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<CharacterAnimation> animation;
+    engine::Ref<StaminaAnimationSpeed> speed;
+};
+
+SpeedParts AddSpeedParts(TimerFixture& f) {
+    SpeedParts parts;
+    parts.animator = f.object->AddComponent<engine::Animator>();
+    parts.animation = f.object->AddComponent<CharacterAnimation>();
+    parts.animation->TargetAnimator = parts.animator;
+    parts.speed = f.object->AddComponent<StaminaAnimationSpeed>();
+    parts.speed->Status = f.status;
+    parts.speed->Animation = parts.animation;
+    return parts;
+}
+
 TEST(StaminaAnimationSpeed, SpeedFollowsTheStaminaBands) {
     TimerFixture f(100.0f);
-    auto animator = f.object->AddComponent<engine::Animator>();
-    auto animation = f.object->AddComponent<CharacterAnimation>();
-    animation->TargetAnimator = animator;
-    auto speed = f.object->AddComponent<StaminaAnimationSpeed>();
-    speed->Status = f.status;
-    speed->Animation = animation;
+    auto [animator, animation, speed] = AddSpeedParts(f);
     speed->Bind();
     // stamina, the character animation's speed, the animator's speed
     const std::vector<std::tuple<float, float>> cases{{1.0f, 1.0f}, {0.5f, 0.8f}, {-50.0f, 0.8f},
@@ -176,12 +189,7 @@ TEST(StaminaAnimationSpeed, BindsItselfToTheStatusStamina) {
     TimerFixture f(100.0f);
     const std::shared_ptr<StaminaStat> first = f.stamina;
     f.status->Stamina = nullptr;
-    auto animator = f.object->AddComponent<engine::Animator>();
-    auto animation = f.object->AddComponent<CharacterAnimation>();
-    animation->TargetAnimator = animator;
-    auto speed = f.object->AddComponent<StaminaAnimationSpeed>();
-    speed->Status = f.status;
-    speed->Animation = animation;
+    auto [animator, animation, speed] = AddSpeedParts(f);
     Player::Step();
     f.status->Stamina = first;
     Player::Step();
