@@ -2,6 +2,7 @@
 // from standing by to attacking, so in battle 10 the hound leaps at the taken body and the hit lands.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -32,10 +33,8 @@ TEST_F(RunnerAttackersTest, TheHoundsBattleTreeAttacksAndItsLeapHitsTheBody) {
       << out;
   EXPECT_LT(std::stoi(struck[1]), std::stoi(hit[1])) << out;
   // It goes on attacking after its pause, not every frame.
-  EXPECT_GE(std::distance(std::sregex_iterator(out.begin(), out.end(), std::regex("milestone: unit struck 20000000004")),
-                          std::sregex_iterator()),
-            2)
-      << out;
+  const std::regex again("milestone: unit struck 20000000004");
+  EXPECT_GE(std::distance(std::sregex_iterator(out.begin(), out.end(), again), std::sregex_iterator()), 2) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   EXPECT_EQ(out.find("[error]"), std::string::npos) << "nothing fails when the scene is torn down\n" << out;
 }
