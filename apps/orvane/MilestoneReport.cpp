@@ -52,7 +52,7 @@ namespace {
 // The forms of a milestone line; a name is one word without spaces.
 const std::regex& MilestoneForm() {
   static const std::regex form(
-      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|battle entry [0-9]+|unit down -?[0-9]+|"
+      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|battle entry [0-9]+|unit (down|struck) -?[0-9]+|"
       "purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
       "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
       "quest -?[0-9]+ (accepted|cleared)|popup [^ ]+ shown|ending");
@@ -151,7 +151,7 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
     if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won|prepared, "
-                               "battle entry N, unit down ID, "
+                               "battle entry N, unit down|struck ID, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
                                "body taken|struck|hit|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
     expected.push_back(text);
@@ -407,6 +407,18 @@ void MilestoneReport::WatchBattleUnits() {
     Reach("unit down " + std::to_string(BodyIdOf(unit)), std::string("at x ") + x);
   }
   if (registry.Downed.empty()) downedSeen_.clear();
+  // A unit struck: it enters an attack state it was not in the frame before.
+  std::vector<std::pair<const void*, int32_t>> states;
+  for (const auto& unit : registry.Units) {
+    if (!unit) continue;
+    const int32_t state = unit->CurrentStateId();
+    const auto before = std::find_if(unitStates_.begin(), unitStates_.end(),
+                                     [&unit](const auto& seen) { return seen.first == unit.get(); });
+    if (IsAttackState(state) && (before == unitStates_.end() || before->second != state))
+      Reach("unit struck " + std::to_string(BodyIdOf(unit)), "state " + std::to_string(state));
+    states.emplace_back(unit.get(), state);
+  }
+  unitStates_ = std::move(states);
 
   if (!battleBusy_) battleEntry_ = -1;
   if (entryPending_) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Sighting.h"
@@ -108,6 +109,8 @@ class MilestoneReport {
   int32_t battleEntry_ = -1;
   bool entryPending_ = false;
   std::vector<const void*> downedSeen_;
+  // Each battle unit's state after the frame before.
+  std::vector<std::pair<const void*, int32_t>> unitStates_;
   // The shop visit's model and its balance after the last frame.
   std::weak_ptr<orvane::ShopModel> shopModel_;
   int32_t shopBalance_ = 0;

@@ -60,7 +60,10 @@ TaskStatus WanderNearStart::OnUpdate() {
     return Running();
 }
 
-void WanderNearStart::OnEnd() { character->SetIsTurnLocked(false); }
+// A tree torn down with its scene may end the task after its character is gone: nothing to free then.
+void WanderNearStart::OnEnd() {
+    if (character) character->SetIsTurnLocked(false);
+}
 
 TaskStatus IdleAndWaitFinished::OnUpdate() {
     if (State() != 9) return Running();

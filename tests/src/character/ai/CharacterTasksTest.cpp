@@ -259,6 +259,15 @@ TEST_F(CharacterTasks, WanderNearStartEndsAfterItsDurationAndTurnsFreely) {
     EXPECT_FALSE(npc.character->IsTurnLocked());
 }
 
+// A tree torn down with its scene ends its running task after the character may be gone.
+TEST_F(CharacterTasks, WanderNearStartEndsQuietlyWhenItsCharacterIsGone) {
+    auto task = Task<WanderNearStart>();
+    task->OnStart();
+    EXPECT_EQ(task->OnUpdate(), TaskStatus::Running);
+    engine::Object::DestroyImmediate(npc.character.get());
+    EXPECT_NO_THROW(task->OnEnd());
+}
+
 TEST_F(CharacterTasks, WanderNearStartRepicksAndStandsAtTheGoal) {
     auto task = Task<WanderNearStart>();
     task->Duration = 100.0f;
