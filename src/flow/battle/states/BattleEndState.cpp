@@ -35,7 +35,10 @@ void BattleEndState::Update() {
     if (context.IsEmptyBattle()) {
         const engine::Ref<CharacterBase>& player = context.GetPlayerUnit();
         if (player && player->CurrentStateId() != RestState) {
-            if (player->CommandFlag) player->ReceiveCommand(BattleFlowTerms::PostureCommand);
+            // Nothing sets the command flag, so a player the set-up put in its posture would hold the
+            // field in the battle: the posture command takes it back out, as the set-up's put it in.
+            if (player->CommandFlag || BattleFlowTerms::IsIdle(*player))
+                player->ReceiveCommand(BattleFlowTerms::PostureCommand);
             return;
         }
     }

@@ -174,6 +174,9 @@ bool BattlePhaseState::WaitForDownedUnits(IFlowContext& context) const {
         if (downing(unit)) return true;
         context.CollectDownedUnits();
     }
+    // The field's empty battle is begun before the area's characters are placed, so one standing in its
+    // posture was never collected and would hold the field in the battle for as long as it stands.
+    if (context.IsEmptyBattle()) return false;
     const auto directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return false;
     const auto& units = context.GetUnits();

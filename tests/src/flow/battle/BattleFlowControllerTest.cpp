@@ -310,6 +310,30 @@ TEST_F(BattleFlowTest, TheFieldsEmptyBattleTakesTheBodyTheControllerHoldsAfterTh
     EXPECT_FALSE(battle->Busy.Value());
 }
 
+// The field's battle is begun before the area's characters are placed: one that stands in its posture
+// later (an enemy at rest) was never collected, and the empty battle still closes, taking the player
+// out of its posture.
+TEST_F(BattleFlowTest, TheFieldsEmptyBattleEndsWhileACharacterPlacedAfterItsBeginStandsInPosture) {
+    SetPlayerState(9);
+    battle->Begin(0);
+    Npc warden("Warden", Vector3(8, 0, 0), 920, false);
+    Register(warden, "920");
+    warden.character->stateId = 9;
+    Frame(2);
+    ASSERT_TRUE(In<BattlePhaseState>());
+    FramesIn<BattlePhaseState>(10);
+    ASSERT_TRUE(In<BattleEndState>()) << "the standing character does not hold the empty battle";
+    body->character->commands.clear();
+    Frame(2);
+    ASSERT_TRUE(In<BattleEndState>());
+    EXPECT_EQ(body->character->commands, std::vector<int32_t>(2, BattleFlowTerms::PostureCommand))
+        << "the end takes the player out of the posture the set-up put it in";
+    SetPlayerState(BattleEndState::RestState);
+    Frame(3);
+    EXPECT_TRUE(In<BattleClosedState>());
+    EXPECT_FALSE(battle->Busy.Value());
+}
+
 // Table 3 has no no-intro flag: with a second unit outside a quest its first entry is the boss case.
 TEST_F(BattleFlowTest, TheBossIntroGreysTheScreenAndHidesTheBystandersWhileTheUnitsComeBackAfterIt) {
     const auto profile = ScriptableObject::CreateInstance<render::VolumeProfile>();
