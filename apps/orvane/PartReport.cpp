@@ -93,34 +93,6 @@ std::string OwnerName(const engine::Component& part) {
   return unit && unit->Calculator ? std::to_string(unit->Calculator->CharacterId()) : part.gameObjectPtr()->name();
 }
 
-// The kind-A bodies' parts: whose hit freeze holds, which switched colliders are on, the animation
-// speed the stamina gives, whether the root-motion probe has seen motion, and the variant's state.
-std::string BodyParts() {
-  std::string text;
-  for (const auto& f : engine::Object::FindObjectsOfType<orvane::HitFreezeListener>()) {
-    const engine::Ref<orvane::CharacterBase> character = f->GetComponent<orvane::CharacterBase>();
-    Append(text, OwnerName(*f) + (f->IsFreezing() ? " frozen by a hit" : " not frozen") +
-                     (character ? " in state " + std::to_string(character->CurrentStateId()) : ""));
-  }
-  for (const auto& s : engine::Object::FindObjectsOfType<orvane::State77ColliderSwitch>()) {
-    int on = 0;
-    for (const auto& c : s->Colliders) on += c && c->enabled() ? 1 : 0;
-    Append(text, OwnerName(*s) + " " + s->gameObjectPtr()->name() + " " +
-                     (on == 0 ? "off" : std::to_string(on) + " on"));
-  }
-  for (const auto& a : engine::Object::FindObjectsOfType<orvane::StaminaAnimationSpeed>())
-    if (a->Animation) Append(text, OwnerName(*a) + " animation speed " + FixedText(a->Animation->Speed()));
-  static std::map<int32_t, bool> moved;
-  for (const auto& p : engine::Object::FindObjectsOfType<orvane::AnimatorMotionProbe>()) {
-    bool& seen = moved[p->GetInstanceID()];
-    seen = seen || p->Velocity().sqrMagnitude() > 0.0f;
-    Append(text, OwnerName(*p) + " root motion " +
-                     (seen ? "seen" : "none yet"));
-  }
-  for (const auto& f : engine::Object::FindObjectsOfType<orvane::MaterialColorFlash>())
-    Append(text, f->gameObjectPtr()->name() + (f->Active ? " absorbing" : " out"));
-  return text;
-}
 
 }  // namespace
 
@@ -131,7 +103,7 @@ PartReport::PartReport() {
   watches_.Add("", Trails);
   watches_.Add("", Syncs);
   watches_.Add("", [this] { return Steps(); });
-  watches_.Add("", BodyParts);
+  watches_.Add("", [this] { return BodyParts(); });
 }
 
 // Each throttled animator: whether the engine still advances it, and how many frames lay between its last
@@ -175,6 +147,34 @@ std::string PartReport::Steps() {
   for (const auto& m : markers)
     Append(text, m->gameObjectPtr()->name() + " surface " + std::to_string(m->SurfaceId));
   return text + ": " + std::to_string(steps_) + " steps" + (steps_ ? ", last " + lastStep_ : "");
+}
+
+// The kind-A bodies' parts: whose hit freeze holds, which switched colliders are on, the animation
+// speed the stamina gives, whether the root-motion probe has seen motion, and the variant's state.
+std::string PartReport::BodyParts() {
+  std::string text;
+  for (const auto& f : engine::Object::FindObjectsOfType<orvane::HitFreezeListener>()) {
+    const engine::Ref<orvane::CharacterBase> character = f->GetComponent<orvane::CharacterBase>();
+    Append(text, OwnerName(*f) + (f->IsFreezing() ? " frozen by a hit" : " not frozen") +
+                     (character ? " in state " + std::to_string(character->CurrentStateId()) : ""));
+  }
+  for (const auto& s : engine::Object::FindObjectsOfType<orvane::State77ColliderSwitch>()) {
+    int on = 0;
+    for (const auto& c : s->Colliders) on += c && c->enabled() ? 1 : 0;
+    Append(text, OwnerName(*s) + " " + s->gameObjectPtr()->name() + " " +
+                     (on == 0 ? "off" : std::to_string(on) + " on"));
+  }
+  for (const auto& a : engine::Object::FindObjectsOfType<orvane::StaminaAnimationSpeed>())
+    if (a->Animation) Append(text, OwnerName(*a) + " animation speed " + FixedText(a->Animation->Speed()));
+  for (const auto& p : engine::Object::FindObjectsOfType<orvane::AnimatorMotionProbe>()) {
+    bool& seen = motionSeen_[p->GetInstanceID()];
+    seen = seen || p->Velocity().sqrMagnitude() > 0.0f;
+    Append(text, OwnerName(*p) + " root motion " +
+                     (seen ? "seen" : "none yet"));
+  }
+  for (const auto& f : engine::Object::FindObjectsOfType<orvane::MaterialColorFlash>())
+    Append(text, f->gameObjectPtr()->name() + (f->Active ? " absorbing" : " out"));
+  return text;
 }
 
 void PartReport::AfterFrame() { watches_.AfterFrame(engine::Time::frameCount()); }

@@ -27,12 +27,15 @@ class PartReport {
   };
   std::string Throttles();
   std::string Steps();
+  std::string BodyParts();
 
   WatchedTexts watches_{"part"};
   std::map<int32_t, Advance> advances_;
   size_t soundsSeen_ = 0;
   int32_t steps_ = 0;
   std::string lastStep_;
+  // Each root-motion probe's object, by instance id: whether its probe has seen motion yet.
+  std::map<int32_t, bool> motionSeen_;
 };
 
 }  // namespace runner
