@@ -22,6 +22,8 @@ class HudReport {
   static constexpr const char* ScriptName = "hud.txt";
   // The glade road's script (content/input/hud-glade.txt), told the same way.
   static constexpr const char* GladeScriptName = "hud-glade.txt";
+  // The day phase road: the location banner on the village by day.
+  static constexpr const char* DayPhaseScriptName = "dayphase.txt";
 
   // Tells the item effects and the dishes as the game publishes them.
   HudReport();
