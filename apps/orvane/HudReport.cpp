@@ -70,6 +70,11 @@
 #include "ui/menu/markers/ValueLabel.h"
 #include "ui/menu/system/SystemMenuLauncher.h"
 #include "presentation/hud/TargetNameLabel.h"
+#include "presentation/popups/PromptMarker.h"
+#include "presentation/time/GameTimer.h"
+#include "motor/RigidMoverBody.h"
+#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "ui/info/status/SpecialEffectSection.h"
 
 namespace runner {
 
@@ -233,6 +238,48 @@ HudReport::HudReport() : subscriptions_(std::make_unique<Subscriptions>()) {
 
 HudReport::~HudReport() { subscriptions_->all.Dispose(); }
 
+// The timed effect icons with the effect each shows and its time left, and the open prompt marker with
+// whom it is over, its gauge and the world's speed.
+void HudReport::ReportTimedIconsAndPrompts(const engine::Ref<orvane::CharacterComponent>& body) {
+  int n = 0;
+  for (const auto& icon : engine::Object::FindObjectsOfType<orvane::TimedEffectIcon>(false)) {
+    if (!icon->gameObject()->activeInHierarchy()) continue;
+    std::string text = "timed icon " + std::to_string(n);
+    std::string detail;
+    const auto showing = [&](const char* set, int key1, int key2, const std::shared_ptr<orvane::GameTimer>& timer) {
+      const auto sprite = icon->iconImage ? icon->iconImage->sprite() : nullptr;
+      text += std::string(" ") + set + " (" + std::to_string(key1) + ", " + std::to_string(key2) + "), icon " +
+              (sprite ? sprite->name() : std::string("none"));
+      if (timer) detail = " (" + Fixed(timer->Remaining()) + " s of " + Fixed(timer->Duration()) + " left)";
+    };
+    if (icon->currentEffectB) showing("single", icon->currentEffectB->Key1, icon->currentEffectB->Key2, icon->currentEffectB->Timer);
+    else if (icon->currentEffectA) showing("extendable", icon->currentEffectA->Key1, icon->currentEffectA->Key2, icon->currentEffectA->Timer);
+    else text += " empty";
+    Print("timed icon " + std::to_string(n++), text, detail);
+  }
+  std::string prompt = "prompt marker closed";
+  std::string detail;
+  for (const auto& marker : engine::Object::FindObjectsOfType<orvane::PromptMarker>(false)) {
+    if (!marker->gameObject()->activeInHierarchy()) continue;
+    prompt = "prompt marker over " + RoleOf(marker->Target, body) + (marker->Target && marker->Target->Flag26() ? ", window open" : "");
+    // The slow motion as the target's body runs it.
+    const auto motor = marker->Target ? marker->Target->GetComponent<orvane::RigidMoverBody>() : nullptr;
+    detail = " (gauge " + Fixed(marker->Gauge ? marker->Gauge->fillAmount() : -1.0f) + ", body speed " +
+             Fixed(motor ? motor->TimeScale() : -1.0f) + ")";
+    promptSeen_ = true;
+    break;
+  }
+  if (promptSeen_) Print("prompt", prompt, detail);
+  // The status page's special sections, shown while the active body's buff runs.
+  std::string sections;
+  for (const auto& section : engine::Object::FindObjectsOfType<orvane::SpecialEffectSection>(false)) {
+    if (!section->gameObject()->activeInHierarchy()) continue;
+    const auto textOf = [](const engine::Ref<ui::TMP_Text>& text) { return text ? "'" + text->text() + "'" : std::string("-"); };
+    sections += (sections.empty() ? "" : ", ") + textOf(section->nameText) + " " + textOf(section->detailText);
+  }
+  if (!sections.empty()) Print("special section", "status special section " + sections);
+}
+
 void HudReport::Print(const std::string& key, const std::string& text, const std::string& detail) {
   if (!last_.Changed(key, text)) return;
   std::printf("hud: %s%s at frame %d\n", text.c_str(), detail.c_str(), engine::Time::frameCount());
@@ -390,6 +437,7 @@ void HudReport::AfterFrame() {
   }
   ReportHealthDisplays(body);
   ReportPanelsAndMarkers(body);
+  ReportTimedIconsAndPrompts(body);
   // The body status panel of the stat comparison: its target and its four lines.
   if (const auto panel = Shown<orvane::BodyStatusPanel>()) {
     std::string lines;

@@ -24,6 +24,8 @@ class HudReport {
   static constexpr const char* GladeScriptName = "hud-glade.txt";
   // The day phase road: the location banner on the village by day.
   static constexpr const char* DayPhaseScriptName = "dayphase.txt";
+  // The guard road, whose parry opens the prompt marker and whose buff shows the timed icons.
+  static constexpr const char* GuardScriptName = "guard.txt";
 
   // Tells the item effects and the dishes as the game publishes them.
   HudReport();
@@ -40,12 +42,14 @@ class HudReport {
   void Print(const std::string& key, const std::string& text, const std::string& detail = {});
   void ReportHealthDisplays(const engine::Ref<orvane::CharacterComponent>& body);
   void ReportPanelsAndMarkers(const engine::Ref<orvane::CharacterComponent>& body);
+  void ReportTimedIconsAndPrompts(const engine::Ref<orvane::CharacterComponent>& body);
 
   ChangedLines last_;
   // The effect popups already told, by instance id.
   std::vector<int> popupsSeen_;
   struct Subscriptions;
   std::unique_ptr<Subscriptions> subscriptions_;
+  bool promptSeen_ = false;
 };
 
 }  // namespace runner

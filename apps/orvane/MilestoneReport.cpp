@@ -29,6 +29,7 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/EndingSequence.h"
 #include "gameplay/ItemService.h"
+#include "gameplay/LinkGauge.h"
 #include "gameplay/presentation/EndingHandler.h"
 #include "presentation/popups/QuestNoticePopup.h"
 #include "ui/info/quest/QuestDetailPanel.h"
@@ -52,9 +53,9 @@ namespace {
 // The forms of a milestone line; a name is one word without spaces.
 const std::regex& MilestoneForm() {
   static const std::regex form(
-      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|battle entry [0-9]+|unit (down|struck) -?[0-9]+|"
+      "scene [^ ]+|event [^ ]+ (started|finished)|battle (begun|won|prepared)|battle entry [0-9]+|unit (down|struck|staggered) -?[0-9]+|"
       "purchase (food|item) -?[0-9]+|eaten -?[0-9]+|"
-      "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|released) [^ ]+|"
+      "minigame (reel|dice) (win|lose)|save slot [0-9]+|screen [^ ]+ opened|body (taken|struck|hit|guarded|finisher|skill|released) [^ ]+|"
       "quest -?[0-9]+ (accepted|cleared)|popup [^ ]+ shown|ending");
   return form;
 }
@@ -93,6 +94,16 @@ std::string BodyName(const orvane::CharacterBase& body) {
 
 // The attack commands, which are also the ids of the attack states they lead to.
 bool IsAttackState(int32_t id) { return id == 17 || id == 20 || id == 63; }
+// The guard (and its guarded hit), the finishing blow and the stagger of a parried attacker.
+constexpr int32_t GuardState = 64;
+constexpr int32_t FinishingBlowState = 68;
+constexpr int32_t StaggerState = 67;
+
+// The link gauge of the body's partner, as "gauge V/M".
+std::string GaugeDetail(const orvane::CharacterBase& body) {
+  const orvane::IIntRange* gauge = orvane::LinkGauge::Of(body.LinkedCharacter);
+  return gauge ? "gauge " + std::to_string(gauge->Value()) + "/" + std::to_string(gauge->Maximum()) : "no gauge";
+}
 
 }  // namespace
 
@@ -151,9 +162,9 @@ std::optional<std::vector<std::string>> MilestoneReport::LoadExpected(const std:
     if (!std::all_of(alternatives.begin(), alternatives.end(), IsMilestone))
       throw std::runtime_error(path.string() + " line " + std::to_string(number) + ": '" + text +
                                "' is no milestone (scene NAME, event NAME started|finished, battle begun|won|prepared, "
-                               "battle entry N, unit down|struck ID, "
+                               "battle entry N, unit down|struck|staggered ID, "
                                "purchase food|item ID, eaten ID, minigame reel|dice win|lose, save slot N, screen NAME opened, "
-                               "body taken|struck|hit|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
+                               "body taken|struck|hit|guarded|finisher|skill|released NAME, quest ID accepted|cleared, popup NAME shown, ending)");
     expected.push_back(text);
   }
   return expected;
@@ -269,13 +280,23 @@ void MilestoneReport::WatchBody() {
     bodyTakenX_ = body->transform()->position().x;
     bodyState_ = body->CurrentStateId();
     bodyLastAttack_ = body->LastAttack.get();
+    const orvane::IIntRange* gauge = orvane::LinkGauge::Of(body->LinkedCharacter);
+    bodyGauge_ = gauge ? gauge->Value() : 0;
     Reach("body taken " + bodyName_, engine::TypeRegistry::NameOf(*body) + ", state " + std::to_string(bodyState_));
     return;
   }
   const int32_t state = body->CurrentStateId();
-  if (state != bodyState_ && IsAttackState(state)) Reach("body struck " + bodyName_, "state " + std::to_string(state));
+  const bool entered = state != bodyState_;
+  if (entered && IsAttackState(state)) Reach("body struck " + bodyName_, "state " + std::to_string(state));
+  if (entered && state == FinishingBlowState) Reach("body finisher " + bodyName_, GaugeDetail(*body));
+  if (entered && (state == 22 || state == 25)) Reach("body skill " + bodyName_, "state " + std::to_string(state) + ", " + GaugeDetail(*body));
   bodyState_ = state;
   if (body->LastAttack && body->LastAttack.get() != bodyLastAttack_) Reach("body hit " + bodyName_, "state " + std::to_string(state));
+  // A hit taken in the guard fills the partner's gauge as the guarded hit begins.
+  const orvane::IIntRange* gauge = orvane::LinkGauge::Of(body->LinkedCharacter);
+  const int32_t gaugeValue = gauge ? gauge->Value() : 0;
+  if (state == GuardState && gaugeValue > bodyGauge_) Reach("body guarded " + bodyName_, GaugeDetail(*body));
+  bodyGauge_ = gaugeValue;
   bodyLastAttack_ = body->LastAttack.get();
   bodyLastX_ = body->transform()->position().x;
 }
@@ -414,8 +435,9 @@ void MilestoneReport::WatchBattleUnits() {
     const int32_t state = unit->CurrentStateId();
     const auto before = std::find_if(unitStates_.begin(), unitStates_.end(),
                                      [&unit](const auto& seen) { return seen.first == unit.get(); });
-    if (IsAttackState(state) && (before == unitStates_.end() || before->second != state))
-      Reach("unit struck " + std::to_string(BodyIdOf(unit)), "state " + std::to_string(state));
+    const bool entered = before == unitStates_.end() || before->second != state;
+    if (IsAttackState(state) && entered) Reach("unit struck " + std::to_string(BodyIdOf(unit)), "state " + std::to_string(state));
+    if (state == StaggerState && entered) Reach("unit staggered " + std::to_string(BodyIdOf(unit)));
     states.emplace_back(unit.get(), state);
   }
   unitStates_ = std::move(states);

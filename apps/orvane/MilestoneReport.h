@@ -143,6 +143,8 @@ class MilestoneReport {
   float bodyLastX_ = 0.0f;
   int32_t bodyState_ = -1;
   const void* bodyLastAttack_ = nullptr;
+  // The partner's link gauge after the frame before.
+  int32_t bodyGauge_ = 0;
   // The screens shown after the last frame.
   std::vector<const void*> screensShown_;
   // The quest notice panels shown after the last frame; the quest records' streams.

@@ -373,7 +373,8 @@ int Run(int argc, char** argv) {
   std::unique_ptr<runner::HudReport> hud;
   if (inputScript && (fs::path(opt.input).filename() == runner::HudReport::ScriptName ||
                       fs::path(opt.input).filename() == runner::HudReport::GladeScriptName ||
-                      fs::path(opt.input).filename() == runner::HudReport::DayPhaseScriptName))
+                      fs::path(opt.input).filename() == runner::HudReport::DayPhaseScriptName ||
+                      fs::path(opt.input).filename() == runner::HudReport::GuardScriptName))
     hud = std::make_unique<runner::HudReport>();
   // The event road's message window is told as it changes.
   std::unique_ptr<runner::EventWindowReport> eventWindow;

@@ -136,7 +136,13 @@ task::Task<void> CharacterStatusScreen::ShowSpecialSectionAsync() {
     const engine::Ref<CharacterStatusScreen> self(this);
     const uint32_t build = buildCount_;
     const engine::Ref<engine::GameObject> window = co_await ShowSubWindowAsync(SpecialSectionWindow);
-    if (!self || self->Superseded(build) || !window || !specialSection_) co_return;
+    if (!self) co_return;
+    // A later build opens a section of its own: this one goes back to the pool unshown.
+    if (self->Superseded(build)) {
+        if (window) window->SetActive(false);
+        co_return;
+    }
+    if (!window || !specialSection_) co_return;
     specialSection_->RefreshAsync().Forget();
     GrowHeight(specialSection_->Height());
 }

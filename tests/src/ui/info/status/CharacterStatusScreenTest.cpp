@@ -302,6 +302,21 @@ TEST_F(CharacterStatusScreenTest, TheBuffSectionShowsWhileTheBodyCarriesItsBuff)
     EXPECT_FALSE(page_->SpecialSection()->gameObject()->activeSelf());
 }
 
+TEST_F(CharacterStatusScreenTest, TwoBuildsInOneFrameWithTheBuffShowOneSection) {
+    // The menu's first load shows the page twice: the earlier build's section window goes back to the pool.
+    effects_->SingleEffects[-1];
+    task::Task<void> first = page_->BuildAsync();
+    task::Task<void> second = page_->BuildAsync();
+    ASSERT_TRUE(Player::RunUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 300));
+    first.GetResult();
+    second.GetResult();
+    int shown = 0;
+    for (const Ref<SpecialEffectSection>& section : Object::FindObjectsOfType<SpecialEffectSection>(false))
+        if (section->gameObject()->activeInHierarchy()) ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(ContentHeight(), SectionHeight);
+}
+
 TEST_F(CharacterStatusScreenTest, TheBuffSectionNeedsAnExtendedCharacter) {
     auto plain = GameObject::Create("Plain")->AddComponent<CharacterComponent>();
     plain->Calculator->SetCharacterId(5);
