@@ -2,9 +2,12 @@
 // What the runner tells of the HUD on the HUD road (content/input/hud.txt): each change of what a
 // HUD part shows, beside the game state it shows (a gauge's fill beside the body's value, the stat
 // comparison's lines beside the panel's texts), so a test can hold one against the other.
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ReportText.h"
@@ -18,14 +21,14 @@ namespace runner {
 
 class HudReport {
  public:
-  // The file name of the input script the report belongs to.
-  static constexpr const char* ScriptName = "hud.txt";
-  // The glade road's script (content/input/hud-glade.txt), told the same way.
-  static constexpr const char* GladeScriptName = "hud-glade.txt";
-  // The day phase road: the location banner on the village by day.
-  static constexpr const char* DayPhaseScriptName = "dayphase.txt";
-  // The guard road, whose parry opens the prompt marker and whose buff shows the timed icons.
-  static constexpr const char* GuardScriptName = "guard.txt";
+  // The input scripts the report belongs to: the HUD road (hud.txt), the glade road (the level-up, the tracker
+  // and the menu panel), the day phase road (the location banner by day) and the guard road (the parry's
+  // prompt marker and the buff's timed icons).
+  static constexpr std::array<std::string_view, 4> ScriptNames = {"hud.txt", "hud-glade.txt", "dayphase.txt",
+                                                                  "guard.txt"};
+  static bool TellsScript(std::string_view fileName) {
+    return std::find(ScriptNames.begin(), ScriptNames.end(), fileName) != ScriptNames.end();
+  }
 
   // Tells the item effects and the dishes as the game publishes them.
   HudReport();

@@ -371,10 +371,7 @@ int Run(int argc, char** argv) {
     saveLoad = std::make_unique<runner::SaveLoadReport>();
   // The HUD road's parts are told as they change.
   std::unique_ptr<runner::HudReport> hud;
-  if (inputScript && (fs::path(opt.input).filename() == runner::HudReport::ScriptName ||
-                      fs::path(opt.input).filename() == runner::HudReport::GladeScriptName ||
-                      fs::path(opt.input).filename() == runner::HudReport::DayPhaseScriptName ||
-                      fs::path(opt.input).filename() == runner::HudReport::GuardScriptName))
+  if (inputScript && runner::HudReport::TellsScript(fs::path(opt.input).filename().string()))
     hud = std::make_unique<runner::HudReport>();
   // The event road's message window is told as it changes.
   std::unique_ptr<runner::EventWindowReport> eventWindow;
