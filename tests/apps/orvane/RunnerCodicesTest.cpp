@@ -49,9 +49,9 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
             std::vector<std::string>{"food detail: \"Restores 20 HP\\n---\\n\" \"A common herb that closes small "
                                      "wounds.\" with picture food_fish"});
 
-  // The body codex: the bodies the game state holds (the Wanderer's number 1, the hound's 3) are named;
-  // the tabs are the special group and the kinds 1 to 4.
-  EXPECT_EQ(support::InfoLines(out, "body state"), std::vector<std::string>{"body state: taken 1 3"});
+  // The body codex: the bodies the game state holds (the Wanderer's number 1, the hound's 3, and the
+  // glade's battle's 6 and 5) are named; the tabs are the special group and the kinds 1 to 4.
+  EXPECT_EQ(support::InfoLines(out, "body state"), std::vector<std::string>{"body state: taken 1 3 6 5"});
   const std::string tabs =
       "body codex: tabs \"Companions\", \"People\", \"Beasts\", \"Spirits\", \"Constructs\"; on tab ";
   EXPECT_EQ(support::InfoLines(out, "body codex"),

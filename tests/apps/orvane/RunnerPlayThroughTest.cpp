@@ -174,28 +174,30 @@ PlayRun PlayThrough(const std::string& data, int seed = 0) {
 }
 
 // The play's state at the end of the play-through: the wallet after the elder's coin pouch, the
-// grilled fish, the reels' win and the hound's dropped coin pouch, the fish eaten, one read of each
-// event (the dice game's among them), the money the pouches and the reels brought, the fish and the
-// herb the broken crate dropped in the play records.
+// grilled fish, the reels' win, the hound's dropped coin pouch and the glade's battle, the fish eaten,
+// one read of each event (the dice game's and the glade's among them), the forest's hound and the
+// glade's three units defeated, the money the pouches, the reels and the glade brought, the fish and
+// the herb the broken crate dropped in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
-      {"wallet", "771"},
-      {"money", "771"},
+      {"wallet", "1030"},
+      {"money", "1030"},
       {"items", "none"},
       {"eaten foods", "1"},
       {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
-                        "ForestShrine=1, Ending=1"},
-      {"play records", "defeats 1, money earned 791, foods 1 x1, items 1001 x1"},
+                        "GladeSign=1, WardenClear=1, ForestShrine=1, Ending=1"},
+      {"play records", "defeats 4, money earned 1050, foods 1 x1, items 1001 x1"},
       {"broken objects", "map 3 forest-crate-1"},
   };
   return state;
 }
 
-// The save point's slot read back from its file: the forest's map, the state before the shrine.
+// The save point's slot read back from its file: the forest's map after the glade's battle, the state
+// before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 771, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
-    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, play records foods 1 x1, broken objects map 3 "
-    "forest-crate-1";
+    "slot 1 read back: map 3, money 1030, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
+    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, GladeSign=1, WardenClear=1, play records "
+    "foods 1 x1, broken objects map 3 forest-crate-1";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
   ASSERT_TRUE(fs::exists(kPlayThrough));
@@ -205,13 +207,14 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   const PlayRun first = PlayThrough((root_ / "first").string());
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_TRUE(ReachedInOrder(first.out, listed));
-  // Every milestone of the play-through is listed: the boot's title, the events' starts and ends,
-  // the scenes, the purchase and the meal, both minigames, the body taken and its two swings, the battle,
-  // the system menu's screens, the save and the ending; the hound's entry and its downing are printed,
-  // not listed.
-  EXPECT_EQ(listed.size(), 37u);
-  EXPECT_EQ(PrintedMilestones(first.out).size(), 40u) << first.out;
-  EXPECT_TRUE(support::Has(first.out, "milestones: 40 reached, 37 of 37 listed reached in order")) << first.out;
+  // The boot's title, the events' starts and ends, the scenes, the purchase and the meal, both
+  // minigames, the body taken and its two swings, the forest's battle, the glade's sign and its battle's
+  // entries, downings and clear, the system menu's screens, the save and the ending are listed; the
+  // forest hound's entry, its downing, the body's swings in the glade and the body carried over each
+  // map change are printed, not listed.
+  EXPECT_EQ(listed.size(), 50u);
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 69u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 69 reached, 50 of 50 listed reached in order")) << first.out;
   // Once the ending's script has finished, the ending handler goes back to the title.
   EXPECT_TRUE(std::regex_search(first.out, std::regex("\nmilestone: ending at frame [0-9]+ \\(the ending handler "
                                                       "returns to the title\\)\nswitch: Ending -> Title, ")))
@@ -247,7 +250,8 @@ int FrameOf(const std::string& out, const std::string& milestone) {
 
 // Chance sets the pace: at seed 7 the dice game is lost and the road goes on; at seed 1 the body runs
 // out of stamina after its first swing and gets it back, so the hound falls a swing later, and the
-// swings repeat until the battle is won (the rest of the script then comes that much later).
+// swings repeat until the battle is won (the rest of the script then comes that much later). The
+// glade's battle takes as many swings as chance gives; at every seed the road stays under 12000 frames.
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
   const std::vector<std::string> listed = ListedMilestones("content/input/play-through.milestones");
   const PlayRun atZero = PlayThrough((root_ / "zero").string());
@@ -263,8 +267,9 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
     }
     if (seed == 1) {
       EXPECT_EQ(FrameOf(run.out, "battle won"), wonAtZero + 660) << run.out;
-      EXPECT_EQ(FrameOf(run.out, "save slot 1") - FrameOf(atZero.out, "save slot 1"), 660) << run.out;
+      EXPECT_EQ(FrameOf(run.out, "scene ForestGlade") - FrameOf(atZero.out, "scene ForestGlade"), 660) << run.out;
     }
+    EXPECT_LT(std::stoi(SummaryValue(run.out, "frames")), 12000) << run.out;
   }
 }
 

@@ -1,6 +1,6 @@
 // A kind-A body made from parts alone: its set-up fills the component bundle from its own components.
-// The content's kind-A body prefab, set up as the field sets it up, is taken over from where it lies
-// and hits what stands in front of it.
+// The content's kind-A body prefab, set up as the field sets it up, is taken over from where it lies,
+// hits what stands in front of it, and leaves its combat stance across a world pause.
 #include "KindAFixture.h"
 
 #include "character/GameLayers.h"
@@ -137,6 +137,22 @@ TEST(KindAPrefabBody, TheContentBodyAttacksWhatStandsInFrontOfIt) {
     EXPECT_EQ(Player::exceptionsCaught(), before);
     ahead.log->RemoveListener(&recorder);
     behind.log->RemoveListener(&missed);
+
+    // Into the combat stance and out again, with the world paused (its animator off, as a menu's pause
+    // turns it) while it leaves: once the world runs again the body finishes leaving and stands at 0.
+    character->ReceiveCommand(9);
+    ASSERT_TRUE(Player::RunUntil([&] { return character->CurrentStateId() == 9; }, 240)) << "in its stance";
+    character->ReceiveCommand(9);
+    Player::Step();
+    ASSERT_EQ(character->CurrentStateId(), 11) << "leaving its stance";
+    Player::Step(10);
+    const Ref<Animator> animator = body->GetComponentInChildren<Animator>();
+    ASSERT_TRUE(animator);
+    animator->set_enabled(false);
+    Player::Step(30);
+    animator->set_enabled(true);
+    EXPECT_TRUE(Player::RunUntil([&] { return character->CurrentStateId() == 0; }, 240))
+        << "out of its stance after the pause; state " << character->CurrentStateId();
     Object::DestroyImmediate(body.get());
 }
 
