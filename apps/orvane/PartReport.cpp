@@ -172,8 +172,14 @@ std::string PartReport::BodyParts() {
     Append(text, OwnerName(*p) + " root motion " +
                      (seen ? "seen" : "none yet"));
   }
-  for (const auto& f : engine::Object::FindObjectsOfType<orvane::MaterialColorFlash>())
-    Append(text, f->gameObjectPtr()->name() + (f->Active ? " absorbing" : " out"));
+  for (const auto& f : engine::Object::FindObjectsOfType<orvane::MaterialColorFlash>()) {
+    std::string flash = f->gameObjectPtr()->name() + (f->Active ? " absorbing" : " out");
+    // A release grows the orb, then fades its main colour: both in tenths, so a line per step.
+    if (!f->Active && f->MainRenderer && f->MainRenderer->sharedMaterial())
+      flash += " scale " + TenthsText(f->transform()->localScale().x) + " alpha " +
+               TenthsText(f->MainRenderer->sharedMaterial()->GetColor(orvane::MaterialColorFlash::ColorProperty).a);
+    Append(text, flash);
+  }
   return text;
 }
 

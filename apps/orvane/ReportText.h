@@ -32,6 +32,13 @@ inline std::string FixedText(float value) {
   return text;
 }
 
+// A number to one decimal: "0.3".
+inline std::string TenthsText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  return text;
+}
+
 // Adds a part to a list of parts in a text: "a, b, c".
 inline void Append(std::string& text, const std::string& part, const char* separator = ", ") {
   if (!text.empty()) text += separator;
