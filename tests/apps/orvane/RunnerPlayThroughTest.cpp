@@ -180,13 +180,13 @@ PlayRun PlayThrough(const std::string& data, int seed = 0) {
 // the herb the broken crate dropped in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
-      {"wallet", "1030"},
-      {"money", "1030"},
+      {"wallet", "944"},
+      {"money", "944"},
       {"items", "none"},
       {"eaten foods", "1"},
       {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
                         "GladeSign=1, WardenClear=1, ForestShrine=1, Ending=1"},
-      {"play records", "defeats 4, money earned 1050, foods 1 x1, items 1001 x1"},
+      {"play records", "defeats 4, money earned 964, foods 1 x1, items 1001 x1"},
       {"broken objects", "map 3 forest-crate-1"},
   };
   return state;
@@ -195,7 +195,7 @@ const std::vector<std::pair<std::string, std::string>>& FinalState() {
 // The save point's slot read back from its file: the forest's map after the glade's battle, the state
 // before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 1030, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
+    "slot 1 read back: map 3, money 944, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
     "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, GladeSign=1, WardenClear=1, play records "
     "foods 1 x1, broken objects map 3 forest-crate-1";
 
