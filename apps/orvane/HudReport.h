@@ -22,6 +22,8 @@ class HudReport {
   static constexpr const char* ScriptName = "hud.txt";
   // The glade road's script (content/input/hud-glade.txt), told the same way.
   static constexpr const char* GladeScriptName = "hud-glade.txt";
+  // The village talk road (content/input/village-talk.txt): its talk prompt, told the same way.
+  static constexpr const char* TalkScriptName = "village-talk.txt";
 
   // Tells the item effects and the dishes as the game publishes them.
   HudReport();

@@ -372,7 +372,8 @@ int Run(int argc, char** argv) {
   // The HUD road's parts are told as they change.
   std::unique_ptr<runner::HudReport> hud;
   if (inputScript && (fs::path(opt.input).filename() == runner::HudReport::ScriptName ||
-                      fs::path(opt.input).filename() == runner::HudReport::GladeScriptName))
+                      fs::path(opt.input).filename() == runner::HudReport::GladeScriptName ||
+                      fs::path(opt.input).filename() == runner::HudReport::TalkScriptName))
     hud = std::make_unique<runner::HudReport>();
   // The event road's message window is told as it changes.
   std::unique_ptr<runner::EventWindowReport> eventWindow;
