@@ -438,6 +438,15 @@ void HudReport::AfterFrame() {
   ReportHealthDisplays(body);
   ReportPanelsAndMarkers(body);
   ReportTimedIconsAndPrompts(body);
+  // The prompt windows shown (the talk prompts among them), by their window names.
+  if (const auto root = orvane::GlobalGameState::Hud(); root && root->manager && root->manager->promptHub) {
+    const auto& hub = *root->manager->promptHub;
+    std::string shown;
+    for (size_t i = 0; i < orvane::HudPromptHub::WindowNames.size(); ++i)
+      if (hub.IsShown(static_cast<orvane::HudPromptHub::Window>(i)))
+        shown += std::string(" ") + orvane::HudPromptHub::WindowNames[i];
+    Print("prompts", "prompts" + (shown.empty() ? std::string(" none") : shown));
+  }
   // The body status panel of the stat comparison: its target and its four lines.
   if (const auto panel = Shown<orvane::BodyStatusPanel>()) {
     std::string lines;

@@ -22,10 +22,10 @@ namespace runner {
 class HudReport {
  public:
   // The input scripts the report belongs to: the HUD road (hud.txt), the glade road (the level-up, the tracker
-  // and the menu panel), the day phase road (the location banner by day) and the guard road (the parry's
-  // prompt marker and the buff's timed icons).
-  static constexpr std::array<std::string_view, 4> ScriptNames = {"hud.txt", "hud-glade.txt", "dayphase.txt",
-                                                                  "guard.txt"};
+  // and the menu panel), the day phase road (the location banner by day), the guard road (the parry's
+  // prompt marker and the buff's timed icons) and the village talk road (its talk prompt).
+  static constexpr std::array<std::string_view, 5> ScriptNames = {"hud.txt", "hud-glade.txt", "dayphase.txt",
+                                                                  "guard.txt", "village-talk.txt"};
   static bool TellsScript(std::string_view fileName) {
     return std::find(ScriptNames.begin(), ScriptNames.end(), fileName) != ScriptNames.end();
   }

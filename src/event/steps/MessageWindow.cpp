@@ -810,6 +810,8 @@ void MessageWindow::OnScriptEnd(bool anotherQueued) {
     EventServiceComponent::OnScriptEnd(anotherQueued);
 }
 
+void MessageWindow::Awake() { HideAllPanels(); }
+
 void MessageWindow::OnDestroy() { ReleasePortraits(); }
 
 void MessageWindow::HideAllPanels() {

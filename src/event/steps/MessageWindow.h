@@ -151,6 +151,8 @@ public:
     // ---- Lifecycle ----
     void OnScriptStart(const engine::Ref<EventScriptAsset>& script, bool chained) override;
     void OnScriptEnd(bool anotherQueued) override;
+    // Wakes with every panel hidden, whatever the prefab left shown.
+    void Awake() override;
     void OnDestroy() override;
 
     // Every panel, the portrait and the tutorial hidden.

@@ -415,6 +415,25 @@ TEST(MessageWindowTest, AChainedScriptKeepsTheSpeakerAndTheLastOneEndsIt) {
 }
 
 // The bundled event system's window, driven by a script through the player.
+TEST(MessageWindowTest, AWindowWakingWithItsPanelsShownHidesThemAll) {
+    // As a prefab instance wakes: the fields are set before the object becomes active.
+    auto root = UiObject("Window", {});
+    root->SetActive(false);
+    auto window = root->AddComponent<MessageWindow>();
+    std::vector<Ref<GameObject>> panels;
+    for (Ref<GameObject>* panel : {&window->TextPanel, &window->SecondPanel, &window->CaptionPanel,
+                                   &window->SpritePanel, &window->SequencePanel, &window->NotePanel}) {
+        *panel = UiObject("Panel", root);
+        panels.push_back(*panel);
+    }
+    window->Portrait = UiPart<SlidingMessagePanel>("Portrait", root);
+    window->Tutorial = UiPart<TutorialListPages>("Tutorial", root);
+    root->SetActive(true);
+    for (const auto& panel : panels) EXPECT_FALSE(panel->activeSelf()) << panel->name();
+    EXPECT_FALSE(window->Portrait->enabled());
+    EXPECT_FALSE(window->Tutorial->gameObject()->activeSelf());
+}
+
 TEST(MessageWindowTest, TheBundledEventSystemShowsAScriptsLinesInItsWindow) {
     Player::SetFrameRate(60);
     engine::Application::SetDataPath(ORVANE_TEST_CONTENT);

@@ -87,7 +87,7 @@ TEST(MasterDataHost, GameCodeReadsTheBundledBodyTableThroughTheCatalogAndFileRou
     ASSERT_TRUE(all);
     EXPECT_EQ(Names(*all), (std::vector<std::string>{"Wanderer", "Lantern Keeper", "Moss Hound", "Hollow Sentinel",
                                                         "Thorn Warden", "Warden's Hound", "Thornling", "Glade Stump",
-                                                        "Briarling"}));
+                                                        "Briarling", "Ferryman"}));
     auto collectible = host->FindAll<BodyData>([](const BodyData& b) { return b->IsCollectible(); });
     ASSERT_TRUE(collectible);
     EXPECT_EQ(collectible->size(), 3u);
@@ -105,7 +105,7 @@ TEST(MasterDataHost, TheBundledCatalogSetLoadsByAddress) {
     auto host = mdtest::Host(set);
     auto all = host->GetAll<BodyData>();
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->size(), 9u);
+    EXPECT_EQ(all->size(), 10u);
     EXPECT_EQ(BodyData::Text(host->Get<BodyData>(20000000001)->SoundSetName()), "hound");
 }
 
