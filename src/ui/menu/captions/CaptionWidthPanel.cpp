@@ -16,6 +16,10 @@ void CaptionWidthPanel::SetExpanded(bool expanded) {
     Content->SetActive(expanded);
 }
 
+void CaptionWidthPanel::RegisterMessages(engine::MessageTable<CaptionWidthPanel>& m) {
+    m.Add("Refresh", &CaptionWidthPanel::Refresh).Add("SetExpanded", &CaptionWidthPanel::SetExpanded);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::CaptionWidthPanel, CaptionWidthPanel)
