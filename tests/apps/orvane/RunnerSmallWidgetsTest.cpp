@@ -2,7 +2,7 @@
 // SmallWidgets), each driven by a button's content call or by the navigation input.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -34,10 +34,10 @@ TEST_F(RunnerSmallWidgetsTest, EachWidgetDoesWhatItsCallAsks) {
   const auto matches = [](const std::string& text, const char* pattern) {
     return std::regex_match(text, std::regex(pattern));
   };
+  // The changes a line lists: "; at frames F STATE, F STATE, ...".
   const auto changes = [](const std::string& text) {
-    const auto at = text.find("; at frames");
-    if (at == std::string::npos) return 0;
-    return static_cast<int>(std::count(text.begin() + static_cast<long>(at), text.end(), ',')) + 1;
+    static const std::regex change("(; at frames |, )[0-9]+ (on|off) ");
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), change), std::sregex_iterator()));
   };
   // Step 1 shows its mark and hides its neighbours once; step 4 is no step and changes nothing.
   for (const auto& [step, state, changed] : {std::tuple{"Step0", "off", 1}, {"Step1", "on", 0}, {"Step2", "off", 1},
@@ -50,6 +50,14 @@ TEST_F(RunnerSmallWidgetsTest, EachWidgetDoesWhatItsCallAsks) {
     EXPECT_TRUE(widget(part).starts_with("off ")) << part << ": " << widget(part);
     EXPECT_EQ(changes(widget(part)), changed) << part << ": " << widget(part);
   }
+  const auto changedAt = [&widget](const char* part) {
+    std::smatch m;
+    const std::string line = widget(part);
+    return std::regex_search(line, m, std::regex("; at frames ([0-9]+) ")) ? m[1].str() : std::string();
+  };
+  EXPECT_EQ(changedAt("Part1"), changedAt("Part3")) << "mode 1";
+  EXPECT_EQ(changedAt("Part4"), changedAt("Part2")) << "mode 4 (mode 1 kept the fourth part)";
+  EXPECT_NE(changedAt("Part1"), changedAt("Part4"));
   // No quest and no flag: the refresh narrows the caption panel and hides its content; opened, it is wide.
   EXPECT_TRUE(matches(widget("CaptionPanel"), ".* size 640 x 80 .*; at frames [0-9]+ on .* size 199 x 80 .*, [0-9]+ on .* "
                                               "size 640 x 80 .*"))
