@@ -9,9 +9,9 @@ ENGINE_REGISTER_TYPE_NAMED(ui::Button, Button)
 namespace ui {
 
 void PersistentCall::DescribeFields(engine::Fields<PersistentCall>& f) {
-  f("target", &PersistentCall::target)("method", &PersistentCall::method)("objectArgument",
-                                                                          &PersistentCall::objectArgument)(
-      "stringArgument", &PersistentCall::stringArgument);
+  using P = PersistentCall;
+  f("target", &P::target)("method", &P::method)("objectArgument", &P::objectArgument)("intArgument", &P::intArgument)(
+      "floatArgument", &P::floatArgument)("boolArgument", &P::boolArgument)("stringArgument", &P::stringArgument);
 }
 
 void PersistentCall::Send(const engine::Ref<engine::MonoBehaviour>& target, const std::string& method,
@@ -22,6 +22,9 @@ void PersistentCall::Send(const engine::Ref<engine::MonoBehaviour>& target, cons
 
 std::any PersistentCall::Argument() const {
   if (objectArgument) return objectArgument;
+  if (intArgument) return *intArgument;
+  if (floatArgument) return *floatArgument;
+  if (boolArgument) return *boolArgument;
   if (!stringArgument.empty()) return stringArgument;
   return {};
 }

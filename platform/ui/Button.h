@@ -1,5 +1,7 @@
 #pragma once
 #include <any>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,17 @@
 namespace ui {
 
 // A call that content wires to an event: a message (by method name, see engine::MessageTable) sent
-// to one component when the event is raised. A button's call may carry one fixed argument: a
-// component ("objectArgument") or else a text ("stringArgument", when not empty); without
-// either it sends none.
+// to one component when the event is raised. A button's call may carry one fixed argument, the first
+// it holds of: a component ("objectArgument"), a whole number ("intArgument", sent as int32_t), a real
+// ("floatArgument"), a yes/no ("boolArgument") or a text ("stringArgument", when not empty); without
+// any it sends none.
 struct PersistentCall {
   engine::Ref<engine::MonoBehaviour> target;
   std::string method;
   engine::Ref<engine::MonoBehaviour> objectArgument;
+  std::optional<int32_t> intArgument;
+  std::optional<float> floatArgument;
+  std::optional<bool> boolArgument;
   std::string stringArgument;
   // The fixed argument as the message receives it (empty without one).
   std::any Argument() const;

@@ -287,9 +287,13 @@ struct ClickLog : MonoBehaviour {
   void Opened() { calls.push_back("Opened"); }
   void Named(const std::string& text) { calls.push_back("Named " + text); }
   void From(Ref<MonoBehaviour> sender) { calls.push_back("From " + (sender ? sender->name() : std::string("none"))); }
+  void Step(int32_t n) { calls.push_back("Step " + std::to_string(n)); }
+  void Scale(float x) { calls.push_back("Scale " + std::to_string(x)); }
+  void Expand(bool on) { calls.push_back(on ? "Expand on" : "Expand off"); }
   static void DescribeFields(Fields<ClickLog>&) {}
   static void RegisterMessages(MessageTable<ClickLog>& t) {
     t.Add("Opened", &ClickLog::Opened).Add("Named", &ClickLog::Named).Add("From", &ClickLog::From);
+    t.Add("Step", &ClickLog::Step).Add("Scale", &ClickLog::Scale).Add("Expand", &ClickLog::Expand);
   }
 };
 
@@ -319,7 +323,8 @@ TEST(Button, ClickCallsFromContentRunAsPersistentListeners) {
   EXPECT_EQ(Debug::CountOf(LogType::Error), errorsBefore + 1);
 }
 
-// A call may carry a fixed argument: a text, or a component (which wins over a text).
+// A call may carry a fixed argument: a component, a number (whole or real), a yes/no or a text, the
+// first of these it holds; a zero and a false are arguments too.
 TEST(Button, ClickCallsFromContentCarryTheirArgument) {
   Ui u;
   const auto r = engine::PrefabFile::Parse(R"({"root": {
@@ -328,10 +333,16 @@ TEST(Button, ClickCallsFromContentCarryTheirArgument) {
         {"type": "Button", "id": 4, "fields": {"onClick": [
           {"target": {"ref": 2}, "method": "Named", "stringArgument": "ja"},
           {"target": {"ref": 2}, "method": "From", "objectArgument": {"ref": 4}, "stringArgument": "ja"},
-          {"target": {"ref": 2}, "method": "From"}]}}]}]}})",
+          {"target": {"ref": 2}, "method": "From"},
+          {"target": {"ref": 2}, "method": "Step", "intArgument": 3}, {"target": {"ref": 2}, "method": "Step", "intArgument": 0},
+          {"target": {"ref": 2}, "method": "Scale", "floatArgument": 0.5},
+          {"target": {"ref": 2}, "method": "Expand", "boolArgument": true}, {"target": {"ref": 2}, "method": "Expand", "boolArgument": false}]}}]}]}})",
                                            "Menu.json");
   ASSERT_TRUE(r.prefab) << (r.report.errors.empty() ? "" : r.report.errors.front());
+  EXPECT_TRUE(r.report.errors.empty()) << r.report.errors.front();
   auto menu = Object::Instantiate(Ref<GameObject>(r.prefab.get()), u.canvas->transformPtr());
   menu->GetComponentInChildren<Button>()->onClick().Invoke();
-  EXPECT_EQ(menu->GetComponent<ClickLog>()->calls, (std::vector<std::string>{"Named ja", "From Open", "From none"}));
+  EXPECT_EQ(menu->GetComponent<ClickLog>()->calls,
+            (std::vector<std::string>{"Named ja", "From Open", "From none", "Step 3", "Step 0", "Scale 0.500000",
+                                      "Expand on", "Expand off"}));
 }

@@ -28,4 +28,8 @@ void LabeledButton::Hide() {
     if (root && root->activeSelf()) root->SetActive(false);
 }
 
+void LabeledButton::RegisterMessages(engine::MessageTable<LabeledButton>& m) {
+    m.Add("SetVisible", &LabeledButton::SetVisible).Add("Show", &LabeledButton::Show).Add("Hide", &LabeledButton::Hide);
+}
+
 }  // namespace orvane

@@ -12,6 +12,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace orvane {
 
 // A button with a label and an on/off state text.
@@ -30,6 +35,8 @@ public:
     void SetVisible(bool flag);
     void Show();
     void Hide();
+
+    static void RegisterMessages(engine::MessageTable<LabeledButton>& m);
 
     static void DescribeFields(engine::Fields<LabeledButton>& f) {
         f("button", &LabeledButton::button)("label", &LabeledButton::label)("root", &LabeledButton::root)(

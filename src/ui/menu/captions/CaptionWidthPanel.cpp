@@ -11,9 +11,13 @@ bool CaptionWidthPanel::HasFlag(std::string_view name) { return GameState::Flags
 void CaptionWidthPanel::Refresh() { SetExpanded(GameState::IsQuestActive || HasFlag(OpenFlag)); }
 
 void CaptionWidthPanel::SetExpanded(bool expanded) {
-    const engine::Vector2 size = Panel->sizeDelta();
-    Panel->set_sizeDelta(engine::Vector2(expanded ? ExpandedWidth : CollapsedWidth, size.y));
-    Content->SetActive(expanded);
+    // A part the scene leaves unset is passed over.
+    if (Panel) Panel->set_sizeDelta(engine::Vector2(expanded ? ExpandedWidth : CollapsedWidth, Panel->sizeDelta().y));
+    if (Content) Content->SetActive(expanded);
+}
+
+void CaptionWidthPanel::RegisterMessages(engine::MessageTable<CaptionWidthPanel>& m) {
+    m.Add("Refresh", &CaptionWidthPanel::Refresh).Add("SetExpanded", &CaptionWidthPanel::SetExpanded);
 }
 
 }  // namespace orvane

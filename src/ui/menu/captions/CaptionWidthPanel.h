@@ -8,6 +8,11 @@
 
 #include <string_view>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace orvane {
 
 // A caption panel that is wide with its content shown, or narrow with it hidden: wide during a quest
@@ -26,6 +31,8 @@ public:
     void SetExpanded(bool expanded);
     // Whether the flag store's totals hold the flag.
     static bool HasFlag(std::string_view name);
+
+    static void RegisterMessages(engine::MessageTable<CaptionWidthPanel>& m);
 
     static void DescribeFields(engine::Fields<CaptionWidthPanel>& f) {
         f("Content", &CaptionWidthPanel::Content)("Panel", &CaptionWidthPanel::Panel);

@@ -47,4 +47,8 @@ void SlideDownPanel::DescribeFields(engine::Fields<SlideDownPanel>& f) {
     f("Target", &SlideDownPanel::Target)("StartHeight", &SlideDownPanel::StartHeight)("Duration", &SlideDownPanel::Duration);
 }
 
+void SlideDownPanel::RegisterMessages(engine::MessageTable<SlideDownPanel>& m) {
+    m.Add("Play", &SlideDownPanel::Play).Add("Stop", &SlideDownPanel::Stop);
+}
+
 }  // namespace orvane

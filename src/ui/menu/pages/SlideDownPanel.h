@@ -10,6 +10,8 @@
 namespace engine {
 template <class T>
 class Fields;
+template <class T>
+class MessageTable;
 }  // namespace engine
 
 namespace orvane {
@@ -29,6 +31,7 @@ public:
     void Stop();
 
     static void DescribeFields(engine::Fields<SlideDownPanel>& f);
+    static void RegisterMessages(engine::MessageTable<SlideDownPanel>& m);
 
 protected:
     void Awake() override;

@@ -19,6 +19,8 @@ void PanelSwitch::Show(int32_t mode) {
     if (mode < 3) show(mode + 1, false);
 }
 
+void PanelSwitch::RegisterMessages(engine::MessageTable<PanelSwitch>& m) { m.Add("Show", &PanelSwitch::Show); }
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::PanelSwitch, PanelSwitch)

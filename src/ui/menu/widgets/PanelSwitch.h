@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace orvane {
 
 // Switches four part objects by mode: modes 0 to 3 show one part and hide its neighbours, mode 4
@@ -20,6 +25,8 @@ public:
 
     // Any other mode does nothing; parts not named keep their state.
     void Show(int32_t mode);
+
+    static void RegisterMessages(engine::MessageTable<PanelSwitch>& m);
 
     static void DescribeFields(engine::Fields<PanelSwitch>& f) {
         f("Part1", &PanelSwitch::Part1)("Part2", &PanelSwitch::Part2)("Part3", &PanelSwitch::Part3)("Part4", &PanelSwitch::Part4);

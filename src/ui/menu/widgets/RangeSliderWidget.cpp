@@ -64,6 +64,10 @@ void RangeSliderWidget::Tick() {
     if (Slider) Slider->set_value(GetValue());
 }
 
+void RangeSliderWidget::RegisterMessages(engine::MessageTable<RangeSliderWidget>& m) {
+    m.Add("ToggleLock", &RangeSliderWidget::ToggleLock).Add("CacheColour", &RangeSliderWidget::CacheColour);
+}
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::RangeSliderWidget, RangeSliderWidget)

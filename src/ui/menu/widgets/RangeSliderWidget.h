@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace ui {
 class Graphic;
 class Slider;
@@ -45,6 +50,7 @@ public:
     void Update() override { Tick(); }
 
     static void DescribeFields(engine::Fields<RangeSliderWidget>& f);
+    static void RegisterMessages(engine::MessageTable<RangeSliderWidget>& m);
 
 private:
     std::shared_ptr<IIntRange> intRange_;

@@ -14,6 +14,8 @@ void StepIndicator::SetStep(int32_t step) {
     if (step > 0) show(step - 1, false);
 }
 
+void StepIndicator::RegisterMessages(engine::MessageTable<StepIndicator>& m) { m.Add("SetStep", &StepIndicator::SetStep); }
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::StepIndicator, StepIndicator)

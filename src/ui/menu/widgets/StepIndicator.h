@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
+
 namespace orvane {
 
 // Shows the object of the current step (0 to 3) and hides its neighbours.
@@ -18,6 +23,8 @@ public:
 
     // Any other step does nothing; missing objects are passed over.
     void SetStep(int32_t step);
+
+    static void RegisterMessages(engine::MessageTable<StepIndicator>& m);
 
     static void DescribeFields(engine::Fields<StepIndicator>& f) { f("Steps", &StepIndicator::Steps); }
 };

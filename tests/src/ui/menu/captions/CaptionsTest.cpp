@@ -219,5 +219,18 @@ TEST_F(CaptionsTest, TheWidthPanelIsWideDuringAQuestOrOnceItsFlagIsCounted) {
     EXPECT_FALSE(panel->Content->activeSelf());
 }
 
+// A scene that leaves one of the two unset: the other still follows, nothing breaks.
+TEST_F(CaptionsTest, TheWidthPanelWithAPartLeftUnsetSetsTheOther) {
+    content.Start();
+    auto narrowOnly = UiObject("NoContent")->AddComponent<CaptionWidthPanel>();
+    narrowOnly->Panel = Ref<ui::RectTransform>(ui::EnsureRectTransform(UiObject("Panel").get()));
+    narrowOnly->Refresh();
+    EXPECT_EQ(narrowOnly->Panel->sizeDelta().x, CaptionWidthPanel::CollapsedWidth);
+    auto contentOnly = UiObject("NoPanel")->AddComponent<CaptionWidthPanel>();
+    contentOnly->Content = UiObject("Content");
+    contentOnly->SetExpanded(false);
+    EXPECT_FALSE(contentOnly->Content->activeSelf());
+}
+
 }  // namespace captions_test
 }  // namespace orvane
