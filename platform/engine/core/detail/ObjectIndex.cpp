@@ -140,8 +140,18 @@ const std::vector<IndexEntry>* ObjectIndex::GameObjectsTagged(const std::string&
 }
 
 ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
+  // Queries live as long as their index. A type's name is found by its address first: hashing the
+  // type itself reads and compares its whole name on every look-up.
+  static const ObjectIndex* owner = nullptr;
+  static std::unordered_map<const char*, Query*> byName;
+  if (owner != this) {
+    byName.clear();
+    owner = this;
+  }
+  Query*& known = byName[type.name()];
+  if (known) return *known;
   auto& slot = queries_[type];
-  if (slot) return *slot;
+  if (slot) return *(known = slot.get());
   slot = std::make_unique<Query>();
   Query& q = *slot;
   q.caster = caster;
@@ -153,6 +163,7 @@ ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
     ++file->resolved;
     if (caster(file->entries.front().object)) q.files.push_back(file);
   }
+  known = &q;
   return q;
 }
 
