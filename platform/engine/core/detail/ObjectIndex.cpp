@@ -1,6 +1,7 @@
 #include "engine/core/detail/ObjectIndex.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -140,18 +141,26 @@ const std::vector<IndexEntry>* ObjectIndex::GameObjectsTagged(const std::string&
 }
 
 ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
-  // Queries live as long as their index. A type's name is found by its address first: hashing the
-  // type itself reads and compares its whole name on every look-up.
+  // Queries live as long as their index. A type's query is found by the address of its name first, in
+  // a small table of the last ones met: hashing the type itself reads and compares its whole name.
+  struct Seen {
+    const char* name = nullptr;
+    Query* query = nullptr;
+  };
   static const ObjectIndex* owner = nullptr;
-  static std::unordered_map<const char*, Query*> byName;
+  static std::array<Seen, 512> seen{};
   if (owner != this) {
-    byName.clear();
+    seen.fill({});
     owner = this;
   }
-  Query*& known = byName[type.name()];
-  if (known) return *known;
+  const char* name = type.name();
+  Seen& known = seen[(reinterpret_cast<uintptr_t>(name) >> 3) % seen.size()];
+  if (known.name == name) return *known.query;
   auto& slot = queries_[type];
-  if (slot) return *(known = slot.get());
+  if (slot) {
+    known = {name, slot.get()};
+    return *slot;
+  }
   slot = std::make_unique<Query>();
   Query& q = *slot;
   q.caster = caster;
@@ -163,7 +172,7 @@ ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
     ++file->resolved;
     if (caster(file->entries.front().object)) q.files.push_back(file);
   }
-  known = &q;
+  known = {name, &q};
   return q;
 }
 
