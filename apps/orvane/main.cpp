@@ -392,6 +392,8 @@ int Run(int argc, char** argv) {
   // are logged and counted).
   engine::SceneFile::Install();
   engine::MediaAssets::RegisterKinds();
+  // The runner reads the draw counts, never the record of executed commands.
+  engine::Graphics::SetKeepRecords(false);
   addressables::Addressables::InitializeAsync().WaitForCompletion();
   if (!engine::GraphicsSettings::LoadProjectSettings())
     return Fail("the graphics settings in " + opt.content + " could not be read (the errors above name the problem)");

@@ -81,6 +81,7 @@ struct GraphicsState {
   int hook = -1;
   int32_t framesRendered = 0;
   bool rendering = false;
+  bool keepRecords = true;
   DrawCounts frameDraws, allDraws;
   std::vector<std::string> drawScopes;
 };
@@ -138,6 +139,7 @@ void Record(const std::string& buffer, const RenderCommand& command) {
   GraphicsState& s = GraphicsRecord();
   const std::string& scope = s.drawScopes.empty() ? noScope : s.drawScopes.back();
   if (IsDraw(command.kind)) CountDraw(scope.empty() ? buffer : scope, command);
+  if (!s.keepRecords) return;
   RenderRecord& r = s.records.Next();
   r.frame = Time::frameCount();
   r.camera = CameraName();
@@ -262,6 +264,8 @@ const std::vector<RenderRecord>& Graphics::records() {
   return ring.ordered;
 }
 void Graphics::ClearRecords() { GraphicsRecord().records.Clear(); }
+void Graphics::SetKeepRecords(bool keep) { GraphicsRecord().keepRecords = keep; }
+bool Graphics::keepsRecords() { return GraphicsRecord().keepRecords; }
 
 std::vector<RenderRecord> Graphics::RecordsOf(RenderCommand::Kind kind, const std::string& camera) {
   std::vector<RenderRecord> out;

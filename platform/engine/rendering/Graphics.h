@@ -73,6 +73,10 @@ class Graphics {
 
   // The record, oldest first. It keeps the newest 16384 commands.
   static const std::vector<RenderRecord>& records();
+  // Whether executed commands are kept in the record (on by default). Off, the draw counts and the
+  // commands' effects stay as they are and only the record itself is left empty (a run that never reads it).
+  static void SetKeepRecords(bool keep);
+  static bool keepsRecords();
   static void ClearRecords();
   // Records of one kind, optionally for one camera.
   static std::vector<RenderRecord> RecordsOf(RenderCommand::Kind kind, const std::string& camera = {});

@@ -1,6 +1,7 @@
 #include "engine/core/detail/ObjectIndex.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -140,8 +141,26 @@ const std::vector<IndexEntry>* ObjectIndex::GameObjectsTagged(const std::string&
 }
 
 ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
+  // Queries live as long as their index. A type's query is found by the address of its name first, in
+  // a small table of the last ones met: hashing the type itself reads and compares its whole name.
+  struct Seen {
+    const char* name = nullptr;
+    Query* query = nullptr;
+  };
+  static const ObjectIndex* owner = nullptr;
+  static std::array<Seen, 512> seen{};
+  if (owner != this) {
+    seen.fill({});
+    owner = this;
+  }
+  const char* name = type.name();
+  Seen& known = seen[(reinterpret_cast<uintptr_t>(name) >> 3) % seen.size()];
+  if (known.name == name) return *known.query;
   auto& slot = queries_[type];
-  if (slot) return *slot;
+  if (slot) {
+    known = {name, slot.get()};
+    return *slot;
+  }
   slot = std::make_unique<Query>();
   Query& q = *slot;
   q.caster = caster;
@@ -153,6 +172,7 @@ ObjectIndex::Query& ObjectIndex::QueryFor(std::type_index type, Caster caster) {
     ++file->resolved;
     if (caster(file->entries.front().object)) q.files.push_back(file);
   }
+  known = {name, &q};
   return q;
 }
 

@@ -129,3 +129,21 @@ TEST(CommandBuffer, RecordsInOrderAndChecksArguments) {
   cb.Clear();
   EXPECT_TRUE(cb.commands().empty());
 }
+
+TEST(BuiltInRendering, RecordKeepingOffLeavesCountsAndEffects) {
+  auto mesh = Object::New<Mesh>();
+  auto mat = Object::New<Material>();
+  CommandBuffer cb("kept?");
+  cb.SetGlobalFloat("_Kept", 3.0f);
+  cb.DrawMesh(mesh.get(), Matrix4x4::identity(), mat.get());
+  Graphics::ClearRecords();
+  Graphics::ClearDrawCounts();
+  Graphics::SetKeepRecords(false);
+  Graphics::ExecuteCommandBuffer(cb);
+  Graphics::SetKeepRecords(true);
+  EXPECT_TRUE(Graphics::records().empty());
+  EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_Kept"), 3.0f);
+  EXPECT_EQ(Graphics::drawsInAll().byScope.at("kept?"), 1);
+  Graphics::ExecuteCommandBuffer(cb);
+  EXPECT_EQ(Graphics::records().size(), 2u);
+}
