@@ -39,7 +39,7 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
   // end counts level 2, so E stops on each codex (the listed milestones).
   EXPECT_TRUE(support::Has(out, "save map -1 at (0, 0, 0), the game cleared")) << out;
 
-  EXPECT_EQ(support::InfoLines(out, "food state"), std::vector<std::string>{"food state: eaten 1"});
+  EXPECT_EQ(support::InfoLines(out, "food state"), std::vector<std::string>{"food state: eaten 1 3"});
   EXPECT_EQ(support::InfoLines(out, "food codex"),
             (std::vector<std::string>{"food codex: rows \"Grilled Fish\", \"---\" not obtained; selected 0",
                                       "food codex: closed"}))
@@ -102,10 +102,11 @@ TEST_F(RunnerCodicesTest, TheOldStoneUnlocksTheCodicesWhichShowTheTakenBodiesAnd
                                       "fixed labels: \"ORVANE\" \"Ver. 1.0.0\" \"(C) Orvane Project\"",
                                       "fixed labels: closed"}));
 
-  // The chart page on the way: in the forest its area panel marks the forest current.
+  // The chart page on the way: in the forest by day its area panel marks the forest current and names
+  // the day.
   EXPECT_EQ(support::InfoLines(out, "area panel"),
             (std::vector<std::string>{
-                "area panel: title \"\", day \"\", rows \"Village_Night\", \"Forest_Night\" current",
+                "area panel: title \"\", day \"Day 1 Morning\", rows \"Village_Day\", \"Forest_Day\" current",
                 "area panel: closed"}));
 
   const auto types = support::ReadTypeReport(report);

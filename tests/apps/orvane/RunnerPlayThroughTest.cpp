@@ -180,13 +180,13 @@ PlayRun PlayThrough(const std::string& data, int seed = 0) {
 // the herb the broken crate dropped in the play records.
 const std::vector<std::pair<std::string, std::string>>& FinalState() {
   static const std::vector<std::pair<std::string, std::string>> state{
-      {"wallet", "944"},
-      {"money", "944"},
+      {"wallet", "198"},
+      {"money", "198"},
       {"items", "none"},
-      {"eaten foods", "1"},
-      {"flag counters", "Opening=1, VillageElder=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, "
-                        "GladeSign=1, WardenClear=1, ForestShrine=1, Ending=1"},
-      {"play records", "defeats 4, money earned 964, foods 1 x1, items 1001 x1"},
+      {"eaten foods", "1, 3"},
+      {"flag counters", "Opening=1, VillageElder=1, ForestCamp=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, "
+                        "DiceEnd=1, GladeSign=1, WardenClear=1, ForestShrine=1, Ending=1"},
+      {"play records", "defeats 4, money earned 348, foods 1 x1, items 1001 x2, 1201 x2"},
       {"broken objects", "map 3 forest-crate-1"},
   };
   return state;
@@ -195,8 +195,8 @@ const std::vector<std::pair<std::string, std::string>>& FinalState() {
 // The save point's slot read back from its file: the forest's map after the glade's battle, the state
 // before the shrine.
 constexpr const char* kSavedSlot =
-    "slot 1 read back: map 3, money 944, day 1, eaten foods 1, flag counters Opening=1, VillageElder=1, "
-    "ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, GladeSign=1, WardenClear=1, play records "
+    "slot 1 read back: map 3, money 198, day 1, eaten foods 1, 3, flag counters Opening=1, VillageElder=1, "
+    "ForestCamp=1, ForestGambler=1, DiceBet=1, DiceRoll=1, DiceJudge=1, DiceEnd=1, GladeSign=1, WardenClear=1, play records "
     "foods 1 x1, broken objects map 3 forest-crate-1";
 
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToTheEndingTwiceWithOneChecksum) {
@@ -212,9 +212,9 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsMilestonesFromTheBootToThe
   // entries, downings and clear, the system menu's screens, the save and the ending are listed; the
   // forest hound's entry, its downing, the body's swings in the glade and the body carried over each
   // map change are printed, not listed.
-  EXPECT_EQ(listed.size(), 50u);
-  EXPECT_EQ(PrintedMilestones(first.out).size(), 69u) << first.out;
-  EXPECT_TRUE(support::Has(first.out, "milestones: 69 reached, 50 of 50 listed reached in order")) << first.out;
+  EXPECT_EQ(listed.size(), 54u);
+  EXPECT_EQ(PrintedMilestones(first.out).size(), 74u) << first.out;
+  EXPECT_TRUE(support::Has(first.out, "milestones: 74 reached, 54 of 54 listed reached in order")) << first.out;
   // Once the ending's script has finished, the ending handler goes back to the title.
   EXPECT_TRUE(std::regex_search(first.out, std::regex("\nmilestone: ending at frame [0-9]+ \\(the ending handler "
                                                       "returns to the title\\)\nswitch: Ending -> Title, ")))
@@ -251,7 +251,7 @@ int FrameOf(const std::string& out, const std::string& milestone) {
 // Chance sets the pace: at seed 7 the dice game is lost and the road goes on; at seed 1 the body runs
 // out of stamina after its first swing and gets it back, so the hound falls a swing later, and the
 // swings repeat until the battle is won (the rest of the script then comes that much later). The
-// glade's battle takes as many swings as chance gives; at every seed the road stays under 12000 frames.
+// glade's battle takes as many swings as chance gives; at every seed the road stays under 14000 frames.
 TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
   const std::vector<std::string> listed = ListedMilestones("content/input/play-through.milestones");
   const PlayRun atZero = PlayThrough((root_ / "zero").string());
@@ -269,7 +269,7 @@ TEST_F(RunnerPlayThroughTest, ThePlayThroughReachesItsEndingAtOtherSeeds) {
       EXPECT_EQ(FrameOf(run.out, "battle won"), wonAtZero + 660) << run.out;
       EXPECT_EQ(FrameOf(run.out, "scene ForestGlade") - FrameOf(atZero.out, "scene ForestGlade"), 660) << run.out;
     }
-    EXPECT_LT(std::stoi(SummaryValue(run.out, "frames")), 12000) << run.out;
+    EXPECT_LT(std::stoi(SummaryValue(run.out, "frames")), 14000) << run.out;
   }
 }
 
@@ -281,17 +281,25 @@ TEST_F(RunnerPlayThroughTest, TheTakenWandererTurnsRoundAndWalksBackLeft) {
     std::ifstream in(kPlayThrough);
     std::ofstream out(script);
     std::string line;
-    // The play-through's presses up to the take-over.
+    // The play-through's presses up to the take-over, with the repeat blocks among them whole.
+    bool inKeptBlock = false;
     while (std::getline(in, line)) {
+      if (line.rfind('+', 0) == 0 || line.rfind("end", 0) == 0) {
+        if (inKeptBlock) out << line << '\n';
+        if (line.rfind("end", 0) == 0) inKeptBlock = false;
+        continue;
+      }
       const size_t digits = line.find_first_not_of("0123456789");
       if (digits == 0 || digits == std::string::npos) continue;
-      if (std::stoi(line.substr(0, digits)) < 2240) out << line << '\n';
+      const bool kept = std::stoi(line.substr(0, digits)) < 3878;
+      if (kept) out << line << '\n';
+      inKeptBlock = kept && line.find(" repeat ") != std::string::npos;
     }
-    out << "2250   <Keyboard>/a   1\n2330   <Keyboard>/a   0\n";
+    out << "3888   <Keyboard>/a   1\n3968   <Keyboard>/a   0\n";
   }
   std::ofstream(root_ / "turn.milestones") << "body taken 10000000001\n";
   int status = -1;
-  const std::string out = RunRunner("--log-level off --frames 2400 --input " + script.string() + Data(), status);
+  const std::string out = RunRunner("--log-level off --frames 4040 --input " + script.string() + Data(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(support::Has(out, "errors logged: 0")) << out;
   EXPECT_TRUE(support::Has(out, "active body: 10000000001")) << out;
@@ -307,7 +315,7 @@ TEST_F(RunnerPlayThroughTest, TheContinueScriptLoadsTheSavePointsSaveAndPlaysOnT
   const std::string out = RunRunner(std::string("--log-level off --input ") + kPlayThroughContinue + Data(), status);
   ASSERT_EQ(status, 0) << out;
   EXPECT_TRUE(ReachedInOrder(out, ListedMilestones("content/input/play-through-continue.milestones")));
-  EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Night at frame [0-9]+\n")))
+  EXPECT_TRUE(std::regex_search(out, std::regex("\noutcome: continued from slot 1 into scene Forest_Day at frame [0-9]+\n")))
       << out;
   EXPECT_TRUE(support::Has(out, "title: continue gate: Continue can be pressed, focus on Continue")) << "a save";
   EXPECT_TRUE(std::regex_search(out, std::regex("\nmilestone: ending at frame [0-9]+ \\(the ending handler returns to "
