@@ -91,6 +91,16 @@ inline std::vector<std::string> InfoLines(const std::string& out, const std::str
   return lines;
 }
 
+// The frame of the first "part: frame N ..." line at or after offset `from` that holds `text`; -1 when there
+// is none.
+inline long PartFrame(const std::string& out, const std::string& text, size_t from = 0) {
+  const std::regex line("part: frame ([0-9]+) [^\n]*");
+  for (auto it = std::sregex_iterator(out.begin() + static_cast<long>(from), out.end(), line);
+       it != std::sregex_iterator(); ++it)
+    if (it->str().find(text) != std::string::npos) return std::stol((*it)[1]);
+  return -1;
+}
+
 // A type report's lines (--report-types) by type name: the count and where they came from (or the
 // reason the type is not to be made).
 inline std::map<std::string, std::pair<int, std::string>> ReadTypeReport(const std::filesystem::path& file) {

@@ -12,21 +12,13 @@
 namespace runner_briarling_test {
 
 using support::RunRunner;
+using support::PartFrame;
 using support::SummaryValue;
 
 class RunnerBriarlingTest : public support::RunnerFolderTest {
  protected:
   RunnerBriarlingTest() : RunnerFolderTest("orvane-runner-briarling-") {}
 };
-
-// The frame of the first part line at or after `from` that holds `text`; -1 when there is none.
-long PartFrame(const std::string& out, const std::string& text, size_t from = 0) {
-  const std::regex line("part: frame ([0-9]+) [^\n]*");
-  for (auto it = std::sregex_iterator(out.begin() + static_cast<long>(from), out.end(), line);
-       it != std::sregex_iterator(); ++it)
-    if (it->str().find(text) != std::string::npos) return std::stol((*it)[1]);
-  return -1;
-}
 
 size_t LineOf(const std::string& out, long frame) { return out.find("part: frame " + std::to_string(frame) + " "); }
 

@@ -12,6 +12,7 @@
 namespace runner_kinda_road_test {
 
 using support::RunRunner;
+using support::PartFrame;
 using support::SummaryValue;
 
 constexpr const char* kScript = "content/input/kind-a.txt";
@@ -21,15 +22,6 @@ class RunnerKindARoadTest : public support::RunnerFolderTest {
  protected:
   RunnerKindARoadTest() : RunnerFolderTest("orvane-runner-kinda-") {}
 };
-
-// The frame of the first part line after `from` that holds `text`; -1 when there is none.
-long PartFrame(const std::string& out, const std::string& text, size_t from = 0) {
-  const std::regex line("part: frame ([0-9]+) [^\n]*");
-  for (auto it = std::sregex_iterator(out.begin() + static_cast<long>(from), out.end(), line);
-       it != std::sregex_iterator(); ++it)
-    if (it->str().find(text) != std::string::npos) return std::stol((*it)[1]);
-  return -1;
-}
 
 TEST_F(RunnerKindARoadTest, TheThornlingIsTakenSwingsShootsLandsAndIsReleased) {
   const auto report = root_ / "types.txt";
