@@ -5,6 +5,7 @@
 # test once more under them, each in its own process. The default build is the one scripts/run.sh plays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/check-layers.sh
 scripts/install-deps.sh
 jobs=$(nproc)
 build_jobs=$(scripts/build-jobs.sh)

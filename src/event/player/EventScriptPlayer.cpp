@@ -11,6 +11,7 @@
 #include "event/player/flow/FlowRequestService.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/IFlagStore.h"
+#include "foundation/state/StateChecksum.h"
 #include "presentation/events/EffectSpawner.h"
 #include "presentation/events/EventFlowService.h"
 #include "presentation/events/EventRumbleService.h"
@@ -51,6 +52,24 @@ public:
     void Execute(PlayMode) override {}
     bool IsRunning() override { return true; }
 };
+
+std::optional<StateChecksum::EventPlace> ChecksumPlace() {
+    if (!EventScriptPlayer::HasInstance()) return std::nullopt;
+    const auto player = EventScriptPlayer::Instance();
+    StateChecksum::EventPlace place;
+    place.Playing = player->Playing();
+    if (const auto& script = player->CurrentScript()) place.Script = script->Name();
+    place.Index = player->CurrentIndex();
+    place.ReturnStack = player->ReturnStack();
+    place.RunningCommands = player->RunningCommands().size();
+    for (const auto& queued : player->PlayQueue()) place.Queue.push_back(queued.Script ? queued.Script->Name() : std::string());
+    return place;
+}
+
+[[maybe_unused]] const bool checksumPlaceRegistered = [] {
+    StateChecksum::SetEventPlaceSource(&ChecksumPlace);
+    return true;
+}();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
 #include "foundation/state/QuestProgress.h"
+#include "foundation/state/TutorialFlagKeys.h"
 #include "gameplay/AffectionStore.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
@@ -15,7 +16,6 @@
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
-#include "ui/info/tutorial/TutorialTextKeys.h"
 #include "ui/menu/widgets/CarryResetHelper.h"
 
 namespace orvane {
@@ -199,10 +199,10 @@ std::int32_t GameState::FindLatestCachedSlot() {
   return slots ? FindLatestSlot(*slots) : -1;
 }
 
-void GameState::MarkTableValue(std::int32_t n) { TextTableA.insert_or_assign(TutorialTextKeys::BuildKey(n), SetMark); }
+void GameState::MarkTableValue(std::int32_t n) { TextTableA.insert_or_assign(TutorialFlagKeys::Build(n), SetMark); }
 
 bool GameState::IsTableValuePositive(std::int32_t n) {
-  const auto it = TextTableA.find(TutorialTextKeys::BuildKey(n));
+  const auto it = TextTableA.find(TutorialFlagKeys::Build(n));
   return it != TextTableA.end() && ParseUtil::ToInt(it->second, 0) > 0;
 }
 

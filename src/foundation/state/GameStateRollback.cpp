@@ -4,13 +4,13 @@
 #include "engine/core/Debug.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/state/TutorialFlagKeys.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestChara.h"
 #include "save/RollbackDataExtensions.h"
 #include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/info/tutorial/TutorialTextKeys.h"
 
 namespace orvane {
 
@@ -60,7 +60,7 @@ void GameState::RestoreFromRollback() {
 
   // The tutorials stay read across a rollback.
   RollbackDataExtensions::RestoreStringFlags(Rollback, TextTableA, [](const std::string& key) {
-    return TutorialTextKeys::IsTutorialFlagKey(key);
+    return TutorialFlagKeys::IsFlagKey(key);
   });
   RollbackDataExtensions::CopyIdsTo(Rollback, BodyIdListA);
   Flags.TotalCounters.clear();

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "gameplay/IActiveEffectList.h"
+#include "foundation/state/IActiveEffectList.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ItemEffectData.h"
 

@@ -1,12 +1,19 @@
 #include "foundation/state/QuestProgress.h"
 
-#include "states/kinda/KindACharacter.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 
 namespace orvane {
+
+namespace {
+
+QuestProgress::SpecialKindTest specialKindTest = nullptr;
+
+}  // namespace
+
+void QuestProgress::SetSpecialKindTest(SpecialKindTest test) { specialKindTest = test; }
 
 std::shared_ptr<QuestProgress> QuestProgress::Create() {
   std::shared_ptr<QuestProgress> progress(new QuestProgress());
@@ -42,8 +49,7 @@ engine::Vector3 QuestProgress::GetPositionB() const {
 
 bool QuestProgress::IsQuestSpecialCharacter(const CharacterBase& character) const {
   if (!GameState::IsQuestActive) return false;
-  const auto* mainKind = dynamic_cast<const KindACharacter*>(&character);
-  return mainKind != nullptr && mainKind->IsSpecialKind();
+  return specialKindTest != nullptr && specialKindTest(character);
 }
 
 void QuestProgress::NoteQuestActive() {

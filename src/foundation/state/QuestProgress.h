@@ -38,6 +38,10 @@ public:
   void NoteQuestActive();
   // While a quest is active: whether the character is a main-kind character of its special variant.
   bool IsQuestSpecialCharacter(const CharacterBase& character) const;
+  // The main kind's rule for its special variant; the main kind sets it at start-up. Without one no
+  // character counts.
+  using SpecialKindTest = bool (*)(const CharacterBase& character);
+  static void SetSpecialKindTest(SpecialKindTest test);
 
   const ResidualThoughtsQuestData& CurrentRow() const { return currentRow_; }
   bool StartPending() const { return startPending_; }

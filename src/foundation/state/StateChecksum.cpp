@@ -14,8 +14,6 @@
 
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
-#include "event/EventScriptAsset.h"
-#include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IFloatRange.h"
@@ -181,22 +179,24 @@ void AddScenes(Digest& d) {
     for (int i = 0; i < count; ++i) d.Add(engine::SceneManager::GetSceneAt(i).name());
 }
 
+StateChecksum::EventPlaceSource eventPlaceSource = nullptr;
+
 void AddEventPlayer(Digest& d) {
-    const bool present = EventScriptPlayer::HasInstance();
-    d.Add(present);
-    if (!present) return;
-    const auto player = EventScriptPlayer::Instance();
-    d.Add(player->Playing());
-    const auto& script = player->CurrentScript();
-    d.Add(script ? script->Name() : std::string());
-    d.Add(player->CurrentIndex());
-    d.AddAll(player->ReturnStack());
-    d.Add<std::uint64_t>(player->RunningCommands().size());
-    d.Add<std::uint64_t>(player->PlayQueue().size());
-    for (const auto& queued : player->PlayQueue()) d.Add(queued.Script ? queued.Script->Name() : std::string());
+    const auto place = eventPlaceSource ? eventPlaceSource() : std::nullopt;
+    d.Add(place.has_value());
+    if (!place) return;
+    d.Add(place->Playing);
+    d.Add(place->Script);
+    d.Add(place->Index);
+    d.AddAll(place->ReturnStack);
+    d.Add(place->RunningCommands);
+    d.Add<std::uint64_t>(place->Queue.size());
+    for (const auto& name : place->Queue) d.Add(name);
 }
 
 }  // namespace
+
+void StateChecksum::SetEventPlaceSource(EventPlaceSource source) { eventPlaceSource = source; }
 
 std::uint64_t StateChecksum::Take() {
     Digest d;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -18,6 +20,19 @@ public:
     static std::uint64_t OfBytes(std::span<const std::uint8_t> bytes);
     // Sixteen lower-case hex digits.
     static std::string ToText(std::uint64_t digest);
+
+    // The event player's place as the digest reads it; the event player sets the source at start-up.
+    // Without a source, or when the source has none, the digest takes no player.
+    struct EventPlace {
+        bool Playing = false;
+        std::string Script;
+        std::int32_t Index = 0;
+        std::vector<std::int32_t> ReturnStack;
+        std::uint64_t RunningCommands = 0;
+        std::vector<std::string> Queue;
+    };
+    using EventPlaceSource = std::optional<EventPlace> (*)();
+    static void SetEventPlaceSource(EventPlaceSource source);
 };
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/state/QuestProgress.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"
@@ -17,6 +18,18 @@
 
 
 namespace orvane {
+
+namespace {
+
+[[maybe_unused]] const bool questSpecialKindSet = [] {
+    QuestProgress::SetSpecialKindTest([](const CharacterBase& character) {
+        const auto* kindA = dynamic_cast<const KindACharacter*>(&character);
+        return kindA != nullptr && kindA->IsSpecialKind();
+    });
+    return true;
+}();
+
+}  // namespace
 
 int64_t KindACharacter::CharacterId() const {
     if (!Components || !Components->Component->Calculator)

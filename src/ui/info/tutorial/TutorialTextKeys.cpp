@@ -29,10 +29,10 @@ std::string TableText(const std::string& key) {
 }  // namespace
 
 std::string TutorialTextKeys::BuildKey(std::int32_t tutorialId) {
-    return fmt::format(fmt::runtime(TutorialFlagKeyFormat), TutorialFlagPrefix, tutorialId);
+    return TutorialFlagKeys::Build(tutorialId);
 }
 
-bool TutorialTextKeys::IsTutorialFlagKey(std::string_view key) { return key.starts_with(TutorialFlagPrefix); }
+bool TutorialTextKeys::IsTutorialFlagKey(std::string_view key) { return TutorialFlagKeys::IsFlagKey(key); }
 
 std::string TutorialTextKeys::GetTitleText(std::int32_t groupId, std::string_view fallback) {
     std::string text = TableText(fmt::format(fmt::runtime(TutorialTitleKeyFormat), groupId));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/state/TutorialFlagKeys.h"
+
 namespace orvane {
 
 // The tutorials' fixed texts: the key of a tutorial's seen flag, the text keys of titles and bodies,
@@ -11,8 +13,7 @@ namespace orvane {
 class TutorialTextKeys {
 public:
     // Key of a tutorial's seen flag in GameState::TextTableA: prefix, then the tutorial id.
-    static constexpr std::string_view TutorialFlagKeyFormat = "{0}{1}";
-    static constexpr std::string_view TutorialFlagPrefix = "TutorialSeen_";
+    static constexpr std::string_view TutorialFlagPrefix = TutorialFlagKeys::Prefix;
     // The string table of the tutorial texts; titles are keyed by group id, bodies by page id.
     static constexpr std::string_view TutorialTextTable = "Tutorial";
     static constexpr std::string_view TutorialTitleKeyFormat = "TutorialTitle_{0}";
