@@ -84,15 +84,14 @@ public:
 
     // Ground and air movement (kind A, and the second table of kinds B and C): speeds per unit of
     // input along world x and z,
-    // the turn in degrees per update at world speed 1, the sprint's stamina cost per 1/60 s, the
-    // height above ground below which air attacks are refused, and the stop values of the attacks.
+    // the turn in degrees per update at world speed 1, the height above ground below which air
+    // attacks are refused, and the stop values of the attacks (the sprint's cost is a weapon value).
     float AirMoveSpeed = 3.0f;
     float WalkSpeedX = 2.0f;
     float WalkSpeedZ = 1.5f;
     float RunSpeedX = 5.0f;
     float RunSpeedZ = 3.5f;
     float TurnSpeed = 30.0f;
-    float SprintCostPerFrame = 0.2f;
     float AirCommandMinHeight = 1.0f;
     float StopDeceleration = 20.0f;
     float StopFriction = 8.0f;
@@ -109,9 +108,10 @@ public:
     int32_t AirCost17 = 10;
 
     // The twenty weapon values copied from the weapon row (value n at index n - 1; value 19, a float,
-    // is WeaponCostPerSecond and reads 0 here), and the row itself. A field the row lacks reads 0.
+    // is SprintCostPerFrame and reads 0 here), and the row itself. A field the row lacks reads 0.
     std::array<int32_t, WeaponData::WeaponValueCount> WeaponValues{};
-    float WeaponCostPerSecond = 0.0f;
+    // Weapon value 19: the stamina the lasting states (sprints, guards) take per 1/60 s while they run.
+    float SprintCostPerFrame = 0.0f;
     WeaponData WeaponRow;
     // Stores the row, then copies the weapon values from it.
     void SetWeaponRow(const WeaponData& row) {
@@ -123,7 +123,7 @@ public:
     void LoadWeaponValues(const WeaponData& row) {
         for (int n = 1; n <= WeaponData::WeaponValueCount; ++n)
             WeaponValues[static_cast<std::size_t>(n - 1)] = n == WeaponData::CostPerSecondValue ? 0 : row.WeaponValue(n);
-        WeaponCostPerSecond = row.CostPerSecond();
+        SprintCostPerFrame = row.CostPerSecond();
     }
 
     // The block of a kind-A character: its view's (KindACharacterLink) block when that is a
@@ -160,7 +160,7 @@ public:
             "RunSpeedX", &CharacterParams::RunSpeedX)("RunSpeedZ", &CharacterParams::RunSpeedZ)(
             "MainMoveSpeedX", &CharacterParams::MainMoveSpeedX)("MainMoveSpeedZ", &CharacterParams::MainMoveSpeedZ)(
             "MainSprintSpeedX", &CharacterParams::MainSprintSpeedX)("MainSprintSpeedZ", &CharacterParams::MainSprintSpeedZ)(
-            "TurnSpeed", &CharacterParams::TurnSpeed)("SprintCostPerFrame", &CharacterParams::SprintCostPerFrame)(
+            "TurnSpeed", &CharacterParams::TurnSpeed)(
             "AirCommandMinHeight", &CharacterParams::AirCommandMinHeight)(
             "StopDeceleration", &CharacterParams::StopDeceleration)("StopFriction", &CharacterParams::StopFriction)(
             "JumpCost", &CharacterParams::JumpCost)("DefendCost", &CharacterParams::DefendCost)(

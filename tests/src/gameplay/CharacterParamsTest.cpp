@@ -43,7 +43,7 @@ TEST(CharacterParamsTest, AFreshBlockHoldsTheBaseAndTuningDefaults) {
     EXPECT_EQ(block->TuningValues, tuning);
     EXPECT_EQ(block->ImpactShakeFrames, 60);
     for (int32_t value : block->WeaponValues) EXPECT_EQ(value, 0);
-    EXPECT_EQ(block->WeaponCostPerSecond, 0.0f);
+    EXPECT_EQ(block->SprintCostPerFrame, 0.0f);
     EXPECT_FALSE(block->WeaponRow);
     EXPECT_EQ(block->BaseTuningValue(6), 0.0f) << "past the six";
 }
@@ -56,7 +56,7 @@ TEST(CharacterParamsTest, TheWeaponValuesCopyTheRowInItsOrder) {
     for (int n = 1; n <= 16; ++n) EXPECT_EQ(block->WeaponValues[static_cast<size_t>(n - 1)], n + 4) << n;
     EXPECT_EQ(block->WeaponValues[16], 22);
     EXPECT_EQ(block->WeaponValues[17], 21);
-    EXPECT_EQ(block->WeaponCostPerSecond, 2.5f) << "kept as a float";
+    EXPECT_EQ(block->SprintCostPerFrame, 2.5f) << "kept as a float";
     EXPECT_EQ(block->WeaponValues[19], 0) << "the row has no field 24";
 
     const WeaponData second = WeaponRow(100, 1.0f, true);
@@ -70,7 +70,7 @@ TEST(CharacterParamsTest, TheWeaponValuesCopyTheRowInItsOrder) {
     block->WeaponRow = second;
     block->ReloadWeaponRow();
     EXPECT_EQ(block->WeaponValues[17], 121) << "the changed row";
-    EXPECT_EQ(block->WeaponCostPerSecond, 1.0f);
+    EXPECT_EQ(block->SprintCostPerFrame, 1.0f);
 }
 
 TEST(CharacterParamsTest, TheKindAccessorsAnswerOnlyAFullBlockOfTheirOwnViews) {

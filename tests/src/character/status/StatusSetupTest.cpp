@@ -178,7 +178,7 @@ TEST_F(StatusSetupTest, TheSetUpCopiesTheBodysWeaponRowIntoTheViewsBlock) {
     status->SetUp(100, 0);
     EXPECT_EQ(block->WeaponRow->Id(), 5);
     EXPECT_EQ(block->WeaponValues[0], 7);
-    EXPECT_EQ(block->WeaponCostPerSecond, 2.5f);
+    EXPECT_EQ(block->SprintCostPerFrame, 2.5f);
 }
 
 TEST_F(StatusSetupTest, ARestoredPassiveKindWithoutACreatorIsSkippedAndTheSetStillAssigned) {

@@ -8,6 +8,8 @@
 #include "character/GameLayers.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup2.h"
+#include "masterdata/tables/WeaponData.h"
+#include "src/masterdata/tables10/Fixture.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/CurveMath.h"
@@ -220,7 +222,9 @@ struct DefenceRig {
         params = root->AddComponent<CharacterParams>();
         params->DefendCost = 20;
         params->GuardCost = 5;
-        params->SprintCostPerFrame = 0.25f;
+        masterdata::WeaponDataT weapon;  // the guard's lasting cost is the row's float
+        weapon.Id = 1, weapon.Param23 = 0.25f;
+        params->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
         params->DodgeSpeed = 8.0f;
         params->BackDodgeSpeed = 6.0f;
         params->ParryAnimSpeed = 1.5f;

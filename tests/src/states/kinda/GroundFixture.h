@@ -12,7 +12,9 @@
 #include "gameplay/CharacterStatusRegistry.h"
 #include "motor/AnimatorMotionProbe.h"
 #include "presentation/time/WorldPauseController.h"
+#include "masterdata/tables/WeaponData.h"
 #include "states/kinda/KindAGroundParts.h"
+#include "src/masterdata/tables10/Fixture.h"
 
 #include "support/GameStateFixture.h"
 
@@ -65,8 +67,9 @@ struct GroundRig {
     static constexpr float StartStamina = 50.0f;
 
     // kind 1, variant 1; restored starts in the per-kind idle (a status is registered), otherwise in
-    // the common table's default state. player puts the player-side tag on the character.
-    explicit GroundRig(bool player = true, bool restored = false, int32_t kind = 1) {
+    // the common table's default state. player puts the player-side tag on the character. The block
+    // holds a weapon row whose cost float is sprintCost before the machine is built.
+    explicit GroundRig(bool player = true, bool restored = false, int32_t kind = 1, float sprintCost = 0.2f) {
         Application::SetDataPath(ORVANE_TEST_CONTENT);
         gstest::ResetGameState();
         Player::SetFrameRate(60);
@@ -108,6 +111,9 @@ struct GroundRig {
         const auto highlight = root->AddComponent<HighlightEffect>();
         for (auto& profile : status->HighlightProfiles) profile = ScriptableObject::CreateInstance<HighlightProfile>();
         params = root->AddComponent<CharacterParams>();
+        masterdata::WeaponDataT weapon;
+        weapon.Id = 1, weapon.Param23 = sprintCost;
+        params->SetWeaponRow(t10::Rows<WeaponData>({weapon}).front());
         regen = root->AddComponent<StateFlagTimer>();
         facingPart = GameObject::Create("FacingPart");
         facingPart->transform()->SetParent(root->transform().get(), false);

@@ -19,7 +19,8 @@ inline Ref<RuntimeAnimatorController> MovesController() {
 
 struct MovesRig : GroundRig {
     // mainTable: start in the per-kind table's idle, else in the common table's default state.
-    explicit MovesRig(bool player = true, int32_t kind = 1, bool mainTable = true) : GroundRig(player, mainTable, kind) {
+    explicit MovesRig(bool player = true, int32_t kind = 1, bool mainTable = true, float sprintCost = 0.2f)
+        : GroundRig(player, mainTable, kind, sprintCost) {
         animator->set_runtimeAnimatorController(MovesController());
         animator->Update(0.0f);
         Player::Step();

@@ -62,6 +62,19 @@ TEST(KindAWalkSprint, WalksSprintsAndStopsAgain) {
     EXPECT_EQ(rig.Current(), "KindAIdleState");
 }
 
+// The sprint's charge per frame (at 60 frames a second) is the float cost of the body's weapon row.
+TEST(KindAWalkSprint, SprintChargesTheWeaponRowsCostEveryFrame) {
+    for (const float cost : {0.5f, 0.05f, 0.0f}) {
+        SCOPED_TRACE(cost);
+        MovesRig rig(true, 1, true, cost);
+        Sprint(rig);
+        const float before = rig.Stamina();
+        rig.MoveFor(1.0f, 0.0f, 12);
+        ASSERT_EQ(rig.Current(), "ActionState61_01");
+        EXPECT_NEAR(before - rig.Stamina(), cost * 12.0f, 1e-3f);
+    }
+}
+
 TEST(KindAWalkSprint, SpeedsFollowScriptPlayerSideModelScaleAndSpeedModifier) {
     struct Case {
         bool script, player;
