@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config clang libclang-rt-14-dev
   libflatbuffers-dev flatbuffers-compiler libssl-dev libglm-dev libbullet-dev librecast-dev
   libtsl-ordered-map-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,8 @@
 # test once more under them, each in its own process. The default build is the one scripts/run.sh plays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/check-layers.sh
 scripts/install-deps.sh
+scripts/check-layers.sh
 jobs=$(nproc)
 build_jobs=$(scripts/build-jobs.sh)
 cmake --preset default
