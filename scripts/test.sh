@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the include order of the src/ folders (scripts/check-layers.sh), then builds everything with warnings as errors and runs the whole test suite, each test in its own process;
-# then runs every test executable whole, shuffled and repeated. Meanwhile it builds with clang's address and
-# undefined-behaviour sanitizers (every header of the libraries also compiled alone), and then runs every
-# test once more under them, each in its own process. The default build is the one scripts/run.sh plays.
+# Checks the include order of the src/ folders (scripts/check-layers.sh), then builds everything with
+# warnings as errors and runs the whole test suite, each test in its own process; then runs every test
+# executable whole, shuffled and repeated. Meanwhile it builds with clang's address and undefined-behaviour
+# sanitizers (every header of the libraries also compiled alone), and then runs every test once more under
+# them, each in its own process. The default build is the one scripts/run.sh plays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
