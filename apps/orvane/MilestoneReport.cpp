@@ -98,6 +98,8 @@ bool IsAttackState(int32_t id) { return id == 17 || id == 20 || id == 63; }
 constexpr int32_t GuardState = 64;
 constexpr int32_t FinishingBlowState = 68;
 constexpr int32_t StaggerState = 67;
+// The buff skill's action states.
+bool IsBuffSkillState(int32_t id) { return id == 22 || id == 25; }
 
 // The link gauge of the body's partner, as "gauge V/M".
 std::string GaugeDetail(const orvane::CharacterBase& body) {
@@ -289,7 +291,7 @@ void MilestoneReport::WatchBody() {
   const bool entered = state != bodyState_;
   if (entered && IsAttackState(state)) Reach("body struck " + bodyName_, "state " + std::to_string(state));
   if (entered && state == FinishingBlowState) Reach("body finisher " + bodyName_, GaugeDetail(*body));
-  if (entered && (state == 22 || state == 25)) Reach("body skill " + bodyName_, "state " + std::to_string(state) + ", " + GaugeDetail(*body));
+  if (entered && IsBuffSkillState(state)) Reach("body skill " + bodyName_, "state " + std::to_string(state) + ", " + GaugeDetail(*body));
   bodyState_ = state;
   if (body->LastAttack && body->LastAttack.get() != bodyLastAttack_) Reach("body hit " + bodyName_, "state " + std::to_string(state));
   // A hit taken in the guard fills the partner's gauge as the guarded hit begins.
