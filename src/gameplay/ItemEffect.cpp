@@ -1,6 +1,4 @@
 #include "gameplay/ItemEffect.h"
-
-#include "character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "character/status/EffectKindSet.h"
 #include "field/objects/SceneObjectDirectory.h"

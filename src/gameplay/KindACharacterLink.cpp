@@ -1,8 +1,5 @@
 #include "gameplay/KindACharacterLink.h"
-
-#include "character/animation/CharacterAnimation.h"
 #include "character/CharacterComponentBundle.h"
-#include "character/hits/HitTargetLog.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterParams.h"

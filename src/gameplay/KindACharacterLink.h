@@ -3,7 +3,6 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
-#include "character/status/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/ActorView.h"
 #include "gameplay/CharacterParams.h"

@@ -1,6 +1,4 @@
 #include "gameplay/LinkGauge.h"
-
-#include "character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"

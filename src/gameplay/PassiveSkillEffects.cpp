@@ -1,6 +1,4 @@
 #include "gameplay/PassiveSkillEffects.h"
-
-#include "character/CharacterComponentBundle.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/PartyGroup.h"
 #include "foundation/character/CharacterBase.h"

@@ -1,10 +1,6 @@
 #include "gameplay/SceneBootstrap.h"
-
-#include "field/map/CharacterSpawner.h"
 #include "field/map/FieldPrefabTable.h"
-#include "field/objects/ComponentNamingSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "field/objects/TablePrefabSpawner.h"
 #include "foundation/character/SharedNamedPrefabTable.h"
 #include "foundation/core/services/GlobalGameState.h"
 

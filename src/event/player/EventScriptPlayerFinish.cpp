@@ -33,12 +33,10 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/menu/options/OptionValues.h"
 #include "ui/menu/shop/ShopScreen.h"
-#include "ui/menu/widgets/TweenHelper.h"
 
 #include "cine/CinemachineBrain.h"
 #include "cine/CinemachineVirtualCamera.h"

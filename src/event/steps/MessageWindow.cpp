@@ -17,7 +17,6 @@
 #include "presentation/widgets/InputDrivenScreen.h"
 #include "presentation/widgets/ModelPreview.h"
 #include "presentation/widgets/UIResizeTween.h"
-#include "ui/hud/widgets/CanvasGroupFader.h"
 #include "ui/hud/widgets/ChoicePanel.h"
 #include "ui/hud/widgets/DirectionIndicator.h"
 #include "ui/hud/HudRoot.h"

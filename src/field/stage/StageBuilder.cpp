@@ -30,7 +30,6 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/objects/TablePrefabSpawner.h"
 #include "field/stage/PhysicsQuery.h"
-#include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"

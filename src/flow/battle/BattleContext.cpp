@@ -33,9 +33,7 @@
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/time/GameTimer.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 #include "presentation/hud/QuestTrackerHud.h"
 
 #include "engine/audio/AudioListener.h"

@@ -8,7 +8,6 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestChara.h"
 #include "save/RollbackDataExtensions.h"
-#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 

@@ -9,7 +9,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
-#include "character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,6 +1,4 @@
 #include "gameplay/effects/BuffEffects.h"
-
-#include "character/CharacterComponentBundle.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"

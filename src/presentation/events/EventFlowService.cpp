@@ -12,7 +12,6 @@
 #include "gameplay/AffectionStore.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/windows/UiWindowLoader.h"

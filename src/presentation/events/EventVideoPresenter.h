@@ -1,6 +1,5 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
 #include "event/IEventVideoService.h"
 #include "ui/hud/widgets/VideoPanel.h"
 

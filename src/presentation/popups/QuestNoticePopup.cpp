@@ -1,7 +1,6 @@
 #include "presentation/popups/QuestNoticePopup.h"
 
 #include "character/animation/AnimStateInfoExt.h"
-#include "field/objects/SceneObjectDirectory.h"
 #include "field/map/IGameObjectList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

@@ -3,7 +3,6 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "motor/MoverCore.h"
 #include "motor/RigidMoverBody.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/time/TimerManager.h"

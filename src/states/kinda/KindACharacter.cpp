@@ -3,7 +3,6 @@
 #include "character/hits/AttackSpec.h"
 #include "character/CharacterComponentBundle.h"
 #include "character/utilities/CharacterUtil.h"
-#include "field/objects/ICameraService.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IFloatRange.h"

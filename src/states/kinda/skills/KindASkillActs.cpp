@@ -4,8 +4,6 @@
 #include "character/utilities/CharacterUtil.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
-#include "field/objects/ICameraService.h"
-#include "flow/battle/BattleContext.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/EventRecordB.h"

@@ -1,7 +1,6 @@
 #include "states/kinda/skills/state22/ActionState22_06.h"
 
 #include "character/utilities/CharacterUtil.h"
-#include "flow/battle/BattleContext.h"
 #include "motor/RigidMoverBody.h"
 
 #include "engine/core/Transform.h"
