@@ -1,6 +1,6 @@
 #include "boot/AssetAddress.h"
 
-#include "event/commands/EventIdNameTable.h"
+#include "boot/LanguageSuffixSource.h"
 #include "flow/GameFlowState.h"
 #include "foundation/core/text/TextUtil.h"
 #include "presentation/assets/AssetKeys.h"
@@ -16,7 +16,7 @@ std::string AssetAddress::BodyModel(std::string_view modelName, int32_t variant)
 
 std::string AssetAddress::LocalizedImage(std::string_view name, int32_t variantId) {
     std::string address = Join(LocalizedImagePrefix, name);
-    const std::string& suffix = EventIdNameTable::GetName(variantId);
+    const std::string& suffix = LanguageSuffixSource::Get(variantId);
     if (!suffix.empty()) address.append(Separator).append(suffix);
     return address;
 }

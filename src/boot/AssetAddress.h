@@ -55,7 +55,7 @@ public:
     static std::string PresentationPrefab(std::string_view name) { return Join(PresentationPrefabPrefix, name); }
     static std::string ScriptPrefab(std::string_view name) { return Join(ScriptPrefabPrefix, name); }
     static std::string ChartImage(std::string_view name) { return Join(ChartImagePrefix, name); }
-    // prefix + name, then the separator and the language suffix of the variant id (EventIdNameTable)
+    // prefix + name, then the separator and the language suffix of the variant id (LanguageSuffixSource)
     // when that suffix is not empty.
     static std::string LocalizedImage(std::string_view name, int32_t variantId);
     static std::string ScriptSprite(std::string_view name) { return Join(ScriptSpritePrefix, name); }

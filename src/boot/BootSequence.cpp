@@ -3,7 +3,7 @@
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/stage/RenderScaleFitter.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/state/GameState.h"
@@ -270,7 +270,7 @@ task::Task<void> BootSequence::SpawnEventSystem(engine::Ref<BootComponent> /*own
     co_await player;
     co_await task::Yield(task::PlayerLoopTiming::Update);
     Log(WithMilliseconds(EventSystemReadyLog));
-    EventScriptPlayer::Instance()->EnsureInitialized();
+    EventPlayback::Player()->EnsureInitialized();
     Log(WithMilliseconds(EventPlayerLog));
 }
 
@@ -288,6 +288,6 @@ bool BootSequence::IsAssetManagerReady() { return AssetManager::HasInstance(); }
 // Never creates a manager: a preload whose audio root failed keeps waiting, and so does the boot.
 bool BootSequence::IsAssetManagerIdle() { return AssetManager::HasInstance() && !AssetManager::Instance()->IsLoading; }
 
-bool BootSequence::IsEventScriptPlayerReady() { return EventScriptPlayer::HasInstance(); }
+bool BootSequence::IsEventScriptPlayerReady() { return EventPlayback::HasPlayer(); }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #include "gameplay/EndingSequence.h"
 
 #include "character/presentation/effects/RendererFade.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Transform.h"
@@ -58,7 +58,7 @@ engine::Coroutine EndingSequence::ShowAndFadeIn() {
     if (!waitingForEvent_) {
         waitingForEvent_ = true;
         engine::Ref<EndingSequence> self(this);
-        EventScriptPlayer::EventFinished().Add(
+        EventPlayback::Finished().Add(
             [self] {
                 if (self) self->OnFinished();
             },
@@ -74,7 +74,7 @@ void EndingSequence::OnFinished() {
 void EndingSequence::StopWaitingForEvent() {
     if (!waitingForEvent_) return;
     waitingForEvent_ = false;
-    EventScriptPlayer::EventFinished().RemoveOwner(this);
+    EventPlayback::Finished().RemoveOwner(this);
 }
 
 void EndingSequence::Hide() {

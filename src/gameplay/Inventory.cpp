@@ -1,6 +1,6 @@
 #include "gameplay/Inventory.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ItemData.h"
@@ -15,7 +15,7 @@ namespace orvane {
 void Inventory::Add(std::int32_t id) {
     // A save may hold more ids than the capacity (Reload takes them all): full is at least nine.
     if (items_.Count() >= Capacity) return;
-    if (!EventScriptPlayer::IsPlaying()) {
+    if (!EventPlayback::IsPlaying()) {
         const ItemData row = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<ItemData>(id) : ItemData();
         if (row) GameState::TextNotices.OnNext(std::string(ItemData::Text(row->Name())));
         else engine::Debug::LogError("Inventory: no item row " + std::to_string(id) + ", added without a notice");

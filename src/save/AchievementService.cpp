@@ -1,6 +1,6 @@
 #include "save/AchievementService.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestData.h"
@@ -47,12 +47,12 @@ void AchievementService::OnInitialize() {
   trackerA_ = std::make_unique<AchievementTrackerA>(steam_);
   trackerB_ = std::make_unique<AchievementTrackerB>(steam_);
   flagMap_ = std::make_unique<AchievementFlagMap>(steam_);
-  scriptFinished_ = EventScriptPlayer::EventFinished().Add([this] { CheckCollection(); }, this);
+  scriptFinished_ = EventPlayback::Finished().Add([this] { CheckCollection(); }, this);
 }
 
 void AchievementService::OnRelease() {
   // The subscription holds this service: it ends with it.
-  EventScriptPlayer::EventFinished().Remove(scriptFinished_);
+  EventPlayback::Finished().Remove(scriptFinished_);
   scriptFinished_ = 0;
   steam_->Dispose();
 }

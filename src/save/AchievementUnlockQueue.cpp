@@ -4,7 +4,7 @@
 
 #include "boot/platform/SteamBootstrap.h"
 #include "engine/core/Debug.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "rx/ObservableSources.h"
 #include "steam/SteamApi.h"
 #include "task/Waits.h"
@@ -36,7 +36,7 @@ void AchievementUnlockQueue::FlushNow() {
 
 void AchievementUnlockQueue::Pump() {
   if (!enabled_) return;
-  if (EventScriptPlayer::HasRunningCommands()) return;
+  if (EventPlayback::HasRunningCommands()) return;
   if (pending_.empty() || Running()) return;
   // Identifiers wait for a client that starts late.
   if (!ClientReady()) return;

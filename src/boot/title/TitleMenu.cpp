@@ -8,7 +8,7 @@
 #include "boot/title/TitleOpeningPanel.h"
 #include "boot/title/VersionLabel.h"
 #include "event/EventScriptAsset.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
 #include "presentation/assets/AssetKind.h"
@@ -97,7 +97,7 @@ engine::Coroutine TitleMenu::StartRoutine() {
         assets->ReleaseKind(AssetKind::Single);
         if (const auto music = assets->GetAssetSlot26()) SoundHelper::PlayMusicDefault(music, 0, true, true);
     }
-    if (EventScriptPlayer::HasInstance()) EventScriptPlayer::Instance()->GetBacklog().Clear();
+    if (EventPlayback::HasPlayer()) EventPlayback::Player()->ClearBacklog();
     if (AssetManager::HasInstance() && SceneDirector::HasInstance())
         if (VolumeFade* fade = AssetManager::Instance()->Fade()) fade->AttachToSceneLoader(SceneDirector::Instance());
     LocalizedAssetCache::ReleaseAll();
@@ -217,15 +217,15 @@ engine::Coroutine TitleMenu::NewGameRoutine() {
         co_yield engine::WaitWhile(fading);
     }
 
-    if (!EventScriptPlayer::HasInstance()) {
-        auto noPlayer = [] { return !EventScriptPlayer::HasInstance(); };
+    if (!EventPlayback::HasPlayer()) {
+        auto noPlayer = [] { return !EventPlayback::HasPlayer(); };
         co_yield engine::WaitWhile(noPlayer);
-    } else if (EventScriptPlayer::IsPlaying()) {
+    } else if (EventPlayback::IsPlaying()) {
         co_return;  // an event plays: nothing more happens
     }
-    if (!EventScriptPlayer::Instance()->IsInitialized()) {
-        EventScriptPlayer::Instance()->EnsureInitialized();
-        auto initialising = [] { return !EventScriptPlayer::HasInstance() || !EventScriptPlayer::Instance()->IsInitialized(); };
+    if (!EventPlayback::Player()->IsInitialized()) {
+        EventPlayback::Player()->EnsureInitialized();
+        auto initialising = [] { return !EventPlayback::HasPlayer() || !EventPlayback::Player()->IsInitialized(); };
         co_yield engine::WaitWhile(initialising);
     }
 
@@ -245,17 +245,17 @@ engine::Coroutine TitleMenu::NewGameRoutine() {
     InputHub::AddLock(InputLock::Block);
     // The player starts a script within the call, so the handlers are in place before it: the
     // started one once per run, the finished one until the next script ends.
-    EventScriptPlayer::EventStarted().RemoveOwner(StartedHandlerKey());
-    EventScriptPlayer::EventStarted().Add(
+    EventPlayback::Started().RemoveOwner(StartedHandlerKey());
+    EventPlayback::Started().Add(
         [] {
             InputHub::RemoveLock(InputLock::Block);
             InputHub::AddLock(InputLock::Ui);
         },
         StartedHandlerKey());
-    EventScriptPlayer::EventFinished().RemoveOwner(FinishedHandlerKey());
-    EventScriptPlayer::EventFinished().Add(
+    EventPlayback::Finished().RemoveOwner(FinishedHandlerKey());
+    EventPlayback::Finished().Add(
         [] {
-            EventScriptPlayer::EventFinished().RemoveOwner(FinishedHandlerKey());
+            EventPlayback::Finished().RemoveOwner(FinishedHandlerKey());
             if (OpeningHandle().IsValid()) addressables::Addressables::Release(OpeningHandle());
         },
         FinishedHandlerKey());
@@ -263,7 +263,7 @@ engine::Coroutine TitleMenu::NewGameRoutine() {
         OpeningHandle().Status() == addressables::AsyncOperationStatus::Succeeded ? OpeningHandle().Result()
                                                                                   : engine::Ref<EventScriptAsset>();
     if (!script) engine::Debug::LogError(std::string(OpeningScriptFailedLog) + address, this);
-    EventScriptPlayer::Instance()->PlayOrQueue(script, true, false);
+    EventPlayback::Player()->PlayOrQueue(script, true, false);
 }
 
 void TitleMenu::OpenExtraPanel() {

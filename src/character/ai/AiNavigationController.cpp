@@ -3,7 +3,7 @@
 #include "boot/AssetAddress.h"
 #include "character/hits/HitTargetLog.h"
 #include "character/ai/AiTaskUtil.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -41,7 +41,7 @@ void AiNavigationController::StopMoving() const {
 
 void AiNavigationController::ApplyActive(bool active) {
     const engine::Ref<bt::BehaviorTree> tree = TreeComponent();
-    if (active && !EventScriptPlayer::IsPlaying()) {
+    if (active && !EventPlayback::IsPlaying()) {
         if (tree) {
             tree->set_enabled(true);
             tree->EnableBehavior();
@@ -178,16 +178,16 @@ void AiNavigationController::Awake() { JoinHitLog(); }
 void AiNavigationController::OnEnable() {
     JoinHitLog();
     if (eventsSubscribed_) return;
-    startedHandler_ = EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
-    finishedHandler_ = EventScriptPlayer::EventFinished().Add([this] { OnEventFinished(); }, this);
+    startedHandler_ = EventPlayback::Started().Add([this] { OnEventStarted(); }, this);
+    finishedHandler_ = EventPlayback::Finished().Add([this] { OnEventFinished(); }, this);
     eventsSubscribed_ = true;
 }
 
 void AiNavigationController::OnDisable() {
     LeaveHitLog();
     if (eventsSubscribed_) {
-        EventScriptPlayer::EventStarted().Remove(startedHandler_);
-        EventScriptPlayer::EventFinished().Remove(finishedHandler_);
+        EventPlayback::Started().Remove(startedHandler_);
+        EventPlayback::Finished().Remove(finishedHandler_);
         eventsSubscribed_ = false;
     }
     OnDisabled();
@@ -197,8 +197,8 @@ void AiNavigationController::OnDestroy() {
     subscription_.Dispose();
     LeaveHitLog();
     if (eventsSubscribed_) {
-        EventScriptPlayer::EventStarted().Remove(startedHandler_);
-        EventScriptPlayer::EventFinished().Remove(finishedHandler_);
+        EventPlayback::Started().Remove(startedHandler_);
+        EventPlayback::Finished().Remove(finishedHandler_);
         eventsSubscribed_ = false;
     }
 }

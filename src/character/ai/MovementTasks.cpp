@@ -1,6 +1,6 @@
 #include "character/ai/MovementTasks.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
@@ -218,7 +218,7 @@ void PatrolTask::OnStart() {
 }
 
 TaskStatus PatrolTask::OnUpdate() {
-    if (found || EventScriptPlayer::IsPlaying()) return TaskStatus::Success;
+    if (found || EventPlayback::IsPlaying()) return TaskStatus::Success;
     const float x = transform()->position().x;
     float a = 0.0f;
     if (movingRight) {

@@ -12,7 +12,7 @@
 #include "character/hits/IHitListener.h"
 #include "character/modules/IStateModule.h"
 #include "character/modules/StateModuleHooks.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -234,7 +234,7 @@ public:
     // otherwise the hit becomes the owner's last attack and is resolved on the owner, its reaction
     // events going to this state's machine.
     void ResolveHit(const std::shared_ptr<AttackSpec>& hit) {
-        if (EventScriptPlayer::IsPlaying()) return;
+        if (EventPlayback::IsPlaying()) return;
         if (!hit) throw engine::NullReferenceException("There is no hit to resolve.");
         TOwner& owner = this->Owner();
         owner.LastAttack = hit;

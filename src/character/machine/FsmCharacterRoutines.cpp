@@ -4,7 +4,7 @@
 #include "character/status/StatusSetup.h"
 #include "motor/MoverCore.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/map/AreaBounds.h"
 #include "field/stage/PhysicsQuery.h"
 #include "field/map/StartMarker.h"
@@ -204,7 +204,7 @@ engine::Coroutine FsmCharacterRoutines::TransformShake(engine::Ref<engine::Trans
 
 engine::Vector3 FsmCharacterRoutines::FallRecoveryTarget(const engine::Vector3& position) {
     engine::Vector3 p(position.x, 0.0f, position.z);
-    if (EventScriptPlayer::IsPlaying()) return PhysicsQuery::SnapToGround(p);
+    if (EventPlayback::IsPlaying()) return PhysicsQuery::SnapToGround(p);
     engine::Vector3 ground;
     if (PhysicsQuery::TrySnapToGround(p, ground)) return PhysicsQuery::SnapToGround(ground);
     std::optional<float> depth;

@@ -6,7 +6,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/stage/LayerUtil.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
@@ -316,7 +316,7 @@ void PlayerController::FinishTakeOver() {
 void PlayerController::Start() { UsePartnerTriggers(); }
 
 void PlayerController::Update() {
-    if (OwnCollider) OwnCollider->set_enabled(!(BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()));
+    if (OwnCollider) OwnCollider->set_enabled(!(BattleRunning() || ScenesSwitching() || EventPlayback::IsPlaying()));
     ScanInteractions();
 }
 
@@ -360,7 +360,7 @@ rx::Disposable PlayerController::FollowContacts(const rx::ObservableTriggerTrigg
 }
 
 bool PlayerController::IgnoringContacts() {
-    if (BattleRunning() || ScenesSwitching() || EventScriptPlayer::IsPlaying()) return true;
+    if (BattleRunning() || ScenesSwitching() || EventPlayback::IsPlaying()) return true;
     const HudToggleMarker* prompt = HudToggleMarker::Current();
     return prompt && prompt->IsShown();
 }
@@ -561,7 +561,7 @@ bool PlayerController::CandidateBasics(const CharacterBase& candidate, const Cha
 
 engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
     if (TargetBody && TargetCharacter) {
-        if (EventScriptPlayer::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent) return TargetCharacter;
+        if (EventPlayback::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent) return TargetCharacter;
         const int32_t partnerState = Partner->CurrentStateId();
         if (partnerState == TakeOverEvent || partnerState == ReturnEvent) return TargetCharacter;
     }
@@ -603,7 +603,7 @@ engine::Ref<CharacterBase> PlayerController::FindSwitchTarget() {
 
 engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
     if (TargetBody && TargetCharacter &&
-        (EventScriptPlayer::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent))
+        (EventPlayback::IsPlaying() || TargetCharacter->CurrentStateId() == TakeOverEvent))
         return TargetCharacter;
     if (InputHub::Locks() == InputLock::Block) return {};
     SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();

@@ -20,7 +20,7 @@ namespace orvane {
 class AiNavigationController;
 class CharacterAnimation;
 class CharacterVisuals;
-class EventScriptPlayer;
+class IEventPlayer;
 class GroundSurfaceEffects;
 class HighlightProfile;
 class BodyGaugeStat;
@@ -110,7 +110,7 @@ public:
     // The collider whose centre the set-up mirrors for a character facing away from +x.
     engine::Ref<engine::BoxCollider> BoxCollider;
     // The script player whose busy flag holds a gated character's per-frame update.
-    engine::Ref<EventScriptPlayer> ScriptPlayer;
+    engine::Ref<IEventPlayer> ScriptPlayer;
     // The AI of a computer-controlled character; empty for others.
     engine::Ref<AiNavigationController> AiController;
     // The partner's parameter component while the player drives this body; the release hook clears it.

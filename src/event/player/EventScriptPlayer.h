@@ -8,6 +8,8 @@
 #include "event/ScriptCommand.h"
 #include "event/ScriptExpression.h"
 #include "foundation/core/services/Singleton.h"
+#include "foundation/hooks/EventPlayback.h"
+#include "foundation/hooks/IEventPlayer.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -60,10 +62,10 @@ class ScreenCaptureService;
 // the chain over. A script asked for while another plays waits in the play queue and starts,
 // chained, when the one before it ends. A script that was read already plays again only when it is
 // repeatable or forced. The player holds the backlog of shown lines.
-class EventScriptPlayer : public Singleton<EventScriptPlayer> {
+class EventScriptPlayer : public Singleton<EventScriptPlayer>, public IEventPlayer {
 public:
-    using StartedEvent = engine::Event<>;
-    using FinishedEvent = engine::Event<>;
+    using StartedEvent = EventPlayback::StartedEvent;
+    using FinishedEvent = EventPlayback::FinishedEvent;
 
     // A request that waits in the play queue.
     struct QueuedScript {
@@ -132,37 +134,37 @@ public:
 
     // ---- Playing and queueing ----
     // PlayOrQueue, not chained.
-    bool Play(const engine::Ref<EventScriptAsset>& script, bool force) { return PlayOrQueue(script, force, false); }
+    bool Play(const engine::Ref<EventScriptAsset>& script, bool force) override { return PlayOrQueue(script, force, false); }
     // While a script plays, a live script is queued (its force flag is not kept) and the answer is
     // true; a missing one is ignored. Idle, a missing script is logged as an error; a live one starts
     // when forced, repeatable or not read yet; else it is logged and the queue is played down to its
     // first playable entry. True when this script started or was queued.
-    bool PlayOrQueue(const engine::Ref<EventScriptAsset>& script, bool force, bool chained);
+    bool PlayOrQueue(const engine::Ref<EventScriptAsset>& script, bool force, bool chained) override;
     // Appends the pair unless the script is missing or the queue holds the same pair.
-    void Enqueue(const engine::Ref<EventScriptAsset>& script, bool force);
+    void Enqueue(const engine::Ref<EventScriptAsset>& script, bool force) override;
     // Idle with a queued entry: takes the first and plays it chained; true then.
     bool PlayNextQueued();
     // Some queued script still exists and is forced, repeatable or not read yet.
-    bool HasPlayableQueued() const;
+    bool HasPlayableQueued() const override;
     const std::deque<QueuedScript>& PlayQueue() const { return playQueue_; }
     // The script of the running play, from its start until it has finished; null between plays.
     const engine::Ref<EventScriptAsset>& CurrentScript() const { return currentScript_; }
     // Whether the script is playing or waits in the queue.
-    bool Holds(const EventScriptAsset* script) const;
+    bool Holds(const EventScriptAsset* script) const override;
     // Stops the script from outside: the running commands are dropped at once and the run loop
     // finishes the script as aborted.
     void AbortScript();
     // No running commands and no current command.
-    void ResetRunState();
+    void ResetRunState() override;
     // The abort flag: handed to the end-of-script handling, which clears it.
     bool EndRequested() const { return abortRequested_; }
-    void SetEndRequested(bool value) { abortRequested_ = value; }
+    void SetEndRequested(bool value) override { abortRequested_ = value; }
 
     // False when no player exists, else whether a script loads, runs or finishes.
     static bool IsPlaying() { return HasInstance() && Instance()->playing_; }
     void SetPlaying(bool value) { playing_ = value; }
     // This player's busy flag (what IsPlaying reads on the instance).
-    bool Playing() const { return playing_; }
+    bool Playing() const override { return playing_; }
     // False when no player exists, else whether commands of a script are running.
     static bool HasRunningCommands() { return HasInstance() && !Instance()->running_.empty(); }
     // Stands in for running commands (count commands that stay busy until the run state resets).
@@ -172,15 +174,9 @@ public:
     void SetCanvasCamera(const engine::Ref<engine::Camera>& camera);
 
     // Raised when an event script starts; subscribing creates no player.
-    static StartedEvent& EventStarted() {
-        static StartedEvent event;
-        return event;
-    }
+    static StartedEvent& EventStarted() { return EventPlayback::Started(); }
     // Raised when an event script ends; subscribing creates no player.
-    static FinishedEvent& EventFinished() {
-        static FinishedEvent event;
-        return event;
-    }
+    static FinishedEvent& EventFinished() { return EventPlayback::Finished(); }
 
     // The commands of the current script, in line order, and the started ones still busy.
     const std::vector<std::shared_ptr<ScriptCommand>>& Commands() const { return commands_; }
@@ -191,6 +187,8 @@ public:
 
     // The shown lines of the scripts played since the scene flow last cleared it.
     class Backlog& GetBacklog() { return backlog_; }
+    void ClearBacklog() override { backlog_.Clear(); }
+    const std::vector<BacklogEntry>& RelocalizeBacklog() override;
 
     // ---- Mode and input ----
     PlayMode CurrentPlayMode() const { return playMode_; }
@@ -225,7 +223,7 @@ public:
     // that no line or no command carries, logs a warning and leaves the current command.
     bool JumpToLabel(std::string_view label);
     // Pushes the current command on the return stack and jumps; a failed jump undoes the push.
-    void CallLabel(std::string_view label);
+    void CallLabel(std::string_view label) override;
     // The top of the return stack (-1 when empty), removed when pop is set.
     std::int32_t PeekReturnIndex(bool pop);
     const std::vector<std::int32_t>& ReturnStack() const { return returnStack_; }
@@ -236,7 +234,7 @@ public:
     // Whether the expression's value is non-zero, its names read from the context's variables (the
     // game state's text tables before the player is initialised); ScriptEvaluationError for an
     // expression that does not evaluate.
-    bool EvaluateCondition(std::string_view expression) const;
+    bool EvaluateCondition(std::string_view expression) const override;
     // Evaluates the expression and stores its integer value (a float truncated) under the name.
     void EvaluateAndAssign(const std::string& name, std::string_view expression);
     void SetVariable(const std::string& name, std::int32_t value);
@@ -260,11 +258,12 @@ public:
     void SetMilestoneTable(std::shared_ptr<const MilestoneFlagTable> table);
     // Reached milestone flags (secondary count above 0): each name of the first eight groups
     // counts, the ninth group counts once. 0 without a store, settings or a table.
-    std::int32_t CountMilestoneFlags(const IFlagStore* store) const;
+    std::int32_t CountMilestoneFlags(const IFlagStore* store) const override;
     // level > 9; needs the milestone table (a null access without it).
-    bool IsMilestoneCountOver9(std::int32_t level) const;
+    bool IsMilestoneCountOver9(std::int32_t level) const override;
+    bool HasMilestoneTable() const override { return MilestoneTable() != nullptr; }
     // The flag names of the table's last group; needs the milestone table.
-    const std::vector<std::string>& LastMilestoneList() const;
+    const std::vector<std::string>& LastMilestoneList() const override;
     // Whether the script that ended last was aborted, and what became of its automatic save: the map
     // and position saved, or why there was none.
     bool LastScriptAborted() const { return lastAborted_; }
@@ -276,6 +275,8 @@ public:
     // Under the player's lock: creates the command registry when missing, and a new script context
     // from a copy of the set's services, which the scripts started from now on use.
     void BindContext(const EventHandlerSet& handlers);
+    void BindSceneServices(const engine::Ref<IEventMessageService>& messageService,
+                           const engine::Ref<IEventValueService>& valueService) override;
     // The services bound last, or null before the first BindContext.
     const EventHandlerSet* Context() const { return handlers_ ? &*handlers_ : nullptr; }
     // The context the commands receive, or null before the first BindContext.
@@ -288,8 +289,8 @@ public:
     void SetUpSceneServices();
 
     // Initialises the player unless it is initialised already.
-    void EnsureInitialized();
-    bool IsInitialized() const { return initialised_; }
+    void EnsureInitialized() override;
+    bool IsInitialized() const override { return initialised_; }
 
 protected:
     void OnInitialize() override;

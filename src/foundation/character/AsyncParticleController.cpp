@@ -1,6 +1,6 @@
 #include "foundation/character/AsyncParticleController.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -108,8 +108,8 @@ bool AsyncParticleController::ApproachStep() {
 void AsyncParticleController::Awake() { Renderers = gameObject()->GetComponentsInChildren<engine::Renderer>(true); }
 
 void AsyncParticleController::Update() {
-    EventScriptPlayer::Instance();
-    if (EventScriptPlayer::IsPlaying()) {
+    EventPlayback::Player();
+    if (EventPlayback::IsPlaying()) {
         Hide();
         return;
     }

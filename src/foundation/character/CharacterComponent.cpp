@@ -1,7 +1,7 @@
 #include "foundation/character/CharacterComponent.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -13,7 +13,7 @@ void CharacterComponent::Subscribe() {
     if (director && switchHandler_ == 0)
         switchHandler_ = director->SwitchStarted.Add(
             [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); }, this);
-    if (eventHandler_ == 0) eventHandler_ = EventScriptPlayer::EventStarted().Add([this] { OnEventStarted(); }, this);
+    if (eventHandler_ == 0) eventHandler_ = EventPlayback::Started().Add([this] { OnEventStarted(); }, this);
 }
 
 bool CharacterComponent::Unsubscribe() {
@@ -25,9 +25,9 @@ bool CharacterComponent::Unsubscribe() {
     // The started event is static: the handler goes whether or not a player exists, so it never
     // outlives this component.
     const bool removed = eventHandler_ != 0;
-    EventScriptPlayer::EventStarted().Remove(eventHandler_);
+    EventPlayback::Started().Remove(eventHandler_);
     eventHandler_ = 0;
-    if (!EventScriptPlayer::HasInstance()) return false;
+    if (!EventPlayback::HasPlayer()) return false;
     return removed;
 }
 

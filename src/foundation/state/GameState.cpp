@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
@@ -162,10 +162,10 @@ void GameState::RestartFromBeginning() {
 }
 
 void GameState::RefreshMilestoneLevel() {
-  const auto player = EventScriptPlayer::Instance();
+  const auto player = EventPlayback::Player();
   MilestoneLevel = player->CountMilestoneFlags(&Flags) + 1;
   // Without a milestone table nothing is counted (level 1), so the cap is not reached.
-  MilestoneCapReached = player->MilestoneTable() && player->IsMilestoneCountOver9(MilestoneLevel);
+  MilestoneCapReached = player->HasMilestoneTable() && player->IsMilestoneCountOver9(MilestoneLevel);
 }
 
 void GameState::AddCappedTotal(std::int32_t n) {

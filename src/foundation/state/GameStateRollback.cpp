@@ -2,7 +2,7 @@
 #include "foundation/state/GameState.h"
 
 #include "engine/core/Debug.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/TutorialFlagKeys.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -34,9 +34,9 @@ void GameState::CaptureRollback() {
 
 void GameState::RecordTrackedFlagsInRollback() {
   if (SpecialModeId == NoTrackingMode || !MilestoneCapReached) return;
-  const auto player = EventScriptPlayer::Instance();
+  const auto player = EventPlayback::Player();
   // A save may carry the cap while the player has no table: then no flag names are tracked.
-  if (player->MilestoneTable()) {
+  if (player->HasMilestoneTable()) {
     for (const auto& name : player->LastMilestoneList()) {
       const std::int32_t count = Flags.GetCount(name, false);
       if (count >= 1 || Flags.GetTotal(name) >= 1) RollbackDataExtensions::AddIntFlagIfMissing(Rollback, name, count);

@@ -6,7 +6,7 @@
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
 #include "character/presentation/transitions/StaticDefault.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
@@ -24,18 +24,18 @@ namespace orvane {
 
 void EndingHandler::Start() {
     engine::Ref<EndingHandler> self(this);
-    finished_ = EventScriptPlayer::EventFinished().Add([self] {
+    finished_ = EventPlayback::Finished().Add([self] {
         if (self) self->OnEventFinished();
     });
 }
 
 void EndingHandler::Unsubscribe() {
-    if (finished_) EventScriptPlayer::EventFinished().Remove(*finished_);
+    if (finished_) EventPlayback::Finished().Remove(*finished_);
     finished_.reset();
 }
 
 void EndingHandler::OnEventFinished() {
-    if (EventScriptPlayer::HasInstance() && EventScriptPlayer::Instance()->HasPlayableQueued()) return;
+    if (EventPlayback::HasPlayer() && EventPlayback::Player()->HasPlayableQueued()) return;
     Unsubscribe();
     GlobalGameState::StopPlayTimer();
     if (RumbleService* rumble = InputHub::Rumble()) rumble->Stop();

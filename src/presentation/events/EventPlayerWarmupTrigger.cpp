@@ -1,6 +1,6 @@
 #include "presentation/events/EventPlayerWarmupTrigger.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 
 #include "engine/core/Debug.h"
 #include "engine/serialization/Fields.h"
@@ -41,11 +41,11 @@ void EventPlayerWarmupTrigger::SwitchOff() {
 }
 
 engine::Coroutine EventPlayerWarmupTrigger::Warmup() {
-    if (!EventScriptPlayer::HasInstance()) co_yield engine::WaitUntil([] { return EventScriptPlayer::HasInstance(); });
-    const auto player = EventScriptPlayer::Instance();
+    if (!EventPlayback::HasPlayer()) co_yield engine::WaitUntil([] { return EventPlayback::HasPlayer(); });
+    const auto player = EventPlayback::Player();
     if (!player->IsInitialized()) {
         player->EnsureInitialized();
-        co_yield engine::WaitUntil([] { return EventScriptPlayer::Instance()->IsInitialized(); });
+        co_yield engine::WaitUntil([] { return EventPlayback::Player()->IsInitialized(); });
     }
     SwitchOff();
 }

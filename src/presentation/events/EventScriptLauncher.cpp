@@ -2,7 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "event/EventScriptAsset.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,10 +28,10 @@ std::vector<ScriptHandle>& Held() {
 }  // namespace
 
 void EventScriptLauncher::ReleaseUnused() {
-    const bool player = EventScriptPlayer::HasInstance();
+    const bool player = EventPlayback::HasPlayer();
     std::erase_if(Held(), [player](const ScriptHandle& handle) {
         const EventScriptAsset* script = handle.Result().raw();
-        if (player && EventScriptPlayer::Instance()->Holds(script)) return false;
+        if (player && EventPlayback::Player()->Holds(script)) return false;
         addressables::Addressables::Release(handle);
         return true;
     });
@@ -47,13 +47,13 @@ engine::Ref<EventScriptAsset> EventScriptLauncher::LoadHeld(const std::string& n
 void EventScriptLauncher::Hold(const ScriptHandle& handle) {
     Held().push_back(handle);
     // One sweep per ended script, however many launchers there are.
-    EventScriptPlayer::EventFinished().RemoveOwner(&Held());
-    EventScriptPlayer::EventFinished().Add(&ReleaseUnused, &Held());
+    EventPlayback::Finished().RemoveOwner(&Held());
+    EventPlayback::Finished().Add(&ReleaseUnused, &Held());
 }
 
 bool EventScriptLauncher::StartByName(const std::string& name) {
     const engine::Ref<EventScriptAsset> script = LoadHeld(name);
-    const auto player = EventScriptPlayer::Instance();
+    const auto player = EventPlayback::Player();
     player->EnsureInitialized();
     const bool result = player->Play(script, false);
     ReleaseUnused();

@@ -1,7 +1,7 @@
 #include "presentation/events/EventValueService.h"
 
 #include "event/EventScriptAsset.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "event/StepHandle.h"
 #include "foundation/state/GameState.h"
 #include "presentation/events/EventScriptLauncher.h"
@@ -40,13 +40,13 @@ bool EventValueService::Compare(std::int32_t counter, std::int32_t value, std::i
 }
 
 std::shared_ptr<IEventStep> EventValueService::Jump(std::string_view label) {
-    EventScriptPlayer::Instance()->CallLabel(label);
+    EventPlayback::Player()->CallLabel(label);
     return EmptyEventStep::Instance();
 }
 
 std::shared_ptr<IEventStep> EventValueService::JumpIf(std::string_view condition, std::string_view labelTrue,
                                                       std::string_view labelFalse) {
-    const bool holds = EventScriptPlayer::Instance()->EvaluateCondition(condition);
+    const bool holds = EventPlayback::Player()->EvaluateCondition(condition);
     return Jump(holds ? labelTrue : labelFalse);
 }
 
@@ -91,14 +91,14 @@ std::shared_ptr<IEventStep> EventValueService::Wait(float seconds) {
 }
 
 void EventValueService::EndScript(bool flag) {
-    const auto player = EventScriptPlayer::Instance();
+    const auto player = EventPlayback::Player();
     player->ResetRunState();
     if (flag) player->SetEndRequested(true);
 }
 
 bool EventValueService::QueueScript(std::string_view name, bool force) {
     const engine::Ref<EventScriptAsset> script = EventScriptLauncher::LoadHeld(std::string(name));
-    const auto player = EventScriptPlayer::Instance();
+    const auto player = EventPlayback::Player();
     player->ResetRunState();
     if (script) player->Enqueue(script, force);
     EventScriptLauncher::ReleaseUnused();

@@ -7,7 +7,7 @@
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
 #include "event/EventScriptAsset.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/state/GameState.h"
@@ -55,13 +55,13 @@ void OnSpecialScriptLoaded(const ScriptHandle& handle) {
     }
     const engine::Ref<EventScriptAsset> copy = engine::Object::Instantiate(script);
     addressables::Addressables::Release(handle);
-    EventScriptPlayer::Instance()->Play(copy, false);
+    EventPlayback::Player()->Play(copy, false);
 }
 
 }  // namespace
 
 void GameResumeRoutes::Resume() {
-    if (EventScriptPlayer::HasInstance()) EventScriptPlayer::Instance()->GetBacklog().Clear();
+    if (EventPlayback::HasPlayer()) EventPlayback::Player()->ClearBacklog();
     if (GameState::SpecialModeId == SpecialRouteMode)
         ResumeSpecial();
     else

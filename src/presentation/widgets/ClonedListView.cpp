@@ -1,6 +1,6 @@
 #include "presentation/widgets/ClonedListView.h"
 
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "input/InputHub.h"
 #include "input/UIActions.h"
 #include "presentation/assets/AssetManager.h"
@@ -33,9 +33,7 @@ void ClonedListView::Close() {
 bool ClonedListView::IsOpen() const { return gameObject()->activeSelf(); }
 
 void ClonedListView::Refresh() {
-    Backlog& backlog = EventScriptPlayer::Instance()->GetBacklog();
-    backlog.Relocalize();
-    List->SetItems(backlog.Entries());
+    List->SetItems(EventPlayback::Player()->RelocalizeBacklog());
 }
 
 void ClonedListView::OnDisable() {

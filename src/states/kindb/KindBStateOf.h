@@ -5,6 +5,7 @@
 #include "character/machine/CharacterState.h"
 #include "character/utilities/CharacterUtil.h"
 #include "character/status/StateFlagTimer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kindb/KindBCharacter.h"
 
@@ -68,7 +69,7 @@ protected:
     // whether it turned).
     engine::Vector3 MainMoveVelocity(const engine::Vector2& input, float scriptX, float scriptZ, float speedX,
                                      float speedZ, bool& turned) const {
-        const bool script = EventScriptPlayer::IsPlaying();
+        const bool script = EventPlayback::IsPlaying();
         const float x = input.x * (script ? scriptX : speedX);
         const float z = input.y * (script ? scriptZ : speedZ);
         turned = Kind().TryTurn(input);

@@ -7,7 +7,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "character/ai/AiNavigationController.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/stage/KindDParams.h"
 #include "field/stage/PhysicsQuery.h"
 #include "flow/battle/BattleContext.h"
@@ -262,7 +262,7 @@ task::Task<void> KindDSwitchTransferState::TransferSequence(engine::Vector3 entr
     engine::Ref<CharacterBase> target = controller.TargetCharacter;
     const engine::Ref<CharacterBase> host = controller.ControlledCharacter;
 
-    if (!CanEnterTarget() && !EventScriptPlayer::IsPlaying()) {
+    if (!CanEnterTarget() && !EventPlayback::IsPlaying()) {
         PlaySwitchSound(owner);
         co_await task::DelayFrame(SoundDelayFrames, task::PlayerLoopTiming::Update);
         if (destroyed.IsCancellationRequested()) co_return;

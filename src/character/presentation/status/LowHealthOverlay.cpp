@@ -1,7 +1,7 @@
 #include "character/presentation/status/LowHealthOverlay.h"
 
 #include "character/presentation/status/ActiveBodyStatus.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/character/CharacterComponent.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -19,7 +19,7 @@ bool Differs(const engine::Color& a, const engine::Color& b) {
 }  // namespace
 
 void LowHealthOverlay::Update() {
-    if (!ActiveBodyStatus::Component() || EventScriptPlayer::IsPlaying()) {
+    if (!ActiveBodyStatus::Component() || EventPlayback::IsPlaying()) {
         Park();
         return;
     }

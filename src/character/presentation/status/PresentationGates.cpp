@@ -2,7 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "presentation/time/WorldPauseController.h"
@@ -18,7 +18,7 @@ bool PresentationGates::WorldRunning() {
 }
 
 bool PresentationGates::EventAllowsWorldEffects() {
-    if (!EventScriptPlayer::IsPlaying()) return true;
+    if (!EventPlayback::IsPlaying()) return true;
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
     return hud && hud->sharedState && hud->sharedState->VisibleDuringEvents;
 }

@@ -1,6 +1,6 @@
 #include "character/modules/StateFlagBModule.h"
 #include "character/presentation/effects/DecalSpawner.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParameterCalculator.h"
 #include "presentation/assets/AssetKeys.h"
@@ -36,7 +36,7 @@ void KindADownedState::OnEnter() {
 
 void KindADownedState::HandleCommand(int32_t command) {
     if (command == 5) {
-        if (EventScriptPlayer::IsPlaying()) Send(5);
+        if (EventPlayback::IsPlaying()) Send(5);
         return;
     }
     if (command == 71) {

@@ -1,7 +1,7 @@
 #include "states/kinda/ground/ActionState1_01.h"
 
 #include "character/modules/MoveStateFlagModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kinda/KindAGroundParts.h"
 
 #include <memory>
@@ -41,7 +41,7 @@ void ActionState1_01::OnUpdate() {
 void ActionState1_01::HandleMoveInput(const engine::Vector2& input) {
     KindACharacter& owner = Owner();
     engine::Vector3 velocity;
-    if (EventScriptPlayer::IsPlaying() || !isPlayer_) {
+    if (EventPlayback::IsPlaying() || !isPlayer_) {
         velocity = engine::Vector3(input.x * ScriptedFactorX, 0.0f, input.y * ScriptedFactorZ);
     } else {
         const CharacterParams& params = Parts::Params(owner);

@@ -3,7 +3,7 @@
 #include "character/modules/MoveStateFlagModule.h"
 #include "character/player/PlayerController.h"
 #include "character/modules/ResourceCostModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/state/GameState.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "states/kinda/KindAGroundParts.h"
@@ -63,7 +63,7 @@ void ActionState61_01::OnExit() {
 void ActionState61_01::HandleMoveInput(const engine::Vector2& input) {
     KindACharacter& owner = Owner();
     engine::Vector3 velocity;
-    if (EventScriptPlayer::IsPlaying() || !Parts::IsPlayerSide(owner)) {
+    if (EventPlayback::IsPlaying() || !Parts::IsPlayerSide(owner)) {
         velocity = engine::Vector3(input.x * ScriptedFactorX, 0.0f, input.y * ScriptedFactorZ);
     } else {
         const CharacterParams& params = Parts::Params(owner);

@@ -1,7 +1,7 @@
 #include "states/kinda/ground/KindAMoveState.h"
 
 #include "character/modules/StateFlagAModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kinda/ground/KindADefaultState.h"
 #include "states/kinda/KindAGroundParts.h"
 
@@ -26,7 +26,7 @@ void KindAMoveState::OnEnter() {
 void KindAMoveState::HandleMoveInput(const engine::Vector2& input) {
     KindACharacter& owner = Owner();
     engine::Vector3 velocity;
-    if (EventScriptPlayer::IsPlaying() || !Parts::IsPlayerSide(owner)) {
+    if (EventPlayback::IsPlaying() || !Parts::IsPlayerSide(owner)) {
         velocity = engine::Vector3(input.x * ScriptedFactorX, 0.0f, input.y * ScriptedFactorZ);
     } else {
         const float m = input.x * input.x + input.y * input.y;

@@ -4,7 +4,7 @@
 #include "character/modules/GroundLockModule.h"
 #include "character/modules/RootRotationModule.h"
 #include "character/modules/StateModule984.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/numeric/FloatTruncation.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "states/kinda/KindAGroundParts.h"
@@ -43,7 +43,7 @@ void KindAOverrideClipState::OnEnter() {
 void KindAOverrideClipState::OnUpdate() {
     KindACharacter& owner = Owner();
     RootMotionBridge& mover = Parts::Mover(owner);
-    if (EventScriptPlayer::IsPlaying()) {
+    if (EventPlayback::IsPlaying()) {
         mover.UnlockHorizontalPosition();
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "character/modules/ResourceCostModule.h"
 #include "character/modules/StateFlagAModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kinda/KindAGroundParts.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ void KindASprintState::OnEnter() {
 void KindASprintState::HandleMoveInput(const engine::Vector2& input) {
     KindACharacter& owner = Owner();
     engine::Vector3 velocity;
-    if (EventScriptPlayer::IsPlaying() || !Parts::IsPlayerSide(owner)) {
+    if (EventPlayback::IsPlaying() || !Parts::IsPlayerSide(owner)) {
         velocity = engine::Vector3(input.x, 0.0f, input.y * ScriptedFactorZ);
     } else {
         const CharacterParams& params = Parts::Params(owner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/modules/StateFlagAModule.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kindb/KindBStateOf.h"
 
 namespace orvane {
@@ -37,7 +38,7 @@ protected:
     }
     void HandleMoveInput(const engine::Vector2& input) override {
         engine::Vector3 velocity;
-        if (EventScriptPlayer::IsPlaying() || !Kind().IsPlayerSide()) {
+        if (EventPlayback::IsPlaying() || !Kind().IsPlayerSide()) {
             velocity = engine::Vector3(input.x * FixedFactorX, 0.0f, input.y * FixedFactorZ);
         } else {
             const float magnitude = input.x * input.x + input.y * input.y;

@@ -2,6 +2,7 @@
 
 #include "character/modules/ResourceCostModule.h"
 #include "character/modules/StateFlagAModule.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kindb/KindBStateOf.h"
 
 namespace orvane {
@@ -32,7 +33,7 @@ protected:
     }
     void HandleMoveInput(const engine::Vector2& input) override {
         engine::Vector3 velocity;
-        if (EventScriptPlayer::IsPlaying() || !Kind().IsPlayerSide()) {
+        if (EventPlayback::IsPlaying() || !Kind().IsPlayerSide()) {
             velocity = engine::Vector3(input.x, 0.0f, input.y * FixedFactorZ);
         } else {
             const CharacterParams& params = Kind().Params();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/modules/MoveStateFlagModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kindc/KindCState.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ protected:
         KindCCharacter& owner = Self();
         float sx = ScriptFactorX;
         float sz = ScriptFactorZ;
-        if (!EventScriptPlayer::IsPlaying()) {
+        if (!EventPlayback::IsPlaying()) {
             const CharacterParams& params = owner.Params();
             sx = params.MainMoveSpeedX;
             sz = params.MainMoveSpeedZ;

@@ -3,7 +3,7 @@
 #include "character/modules/MoveStateFlagModule.h"
 #include "character/player/PlayerController.h"
 #include "character/modules/ResourceCostModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -56,7 +56,7 @@ protected:
         KindCCharacter& owner = Self();
         float sx = FixedFactorX;
         float sz = FixedFactorZ;
-        if (!EventScriptPlayer::IsPlaying() && IsPlayer()) {
+        if (!EventPlayback::IsPlaying() && IsPlayer()) {
             const float factor = CharacterStatusRegistry::Instance()->MealModifier(SpeedFactorKind).Rate;
             const CharacterParams& params = owner.Params();
             sx = params.MainSprintSpeedX * factor;

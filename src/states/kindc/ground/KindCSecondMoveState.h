@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/modules/StateFlagAModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kindc/KindCState.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ protected:
     void HandleMoveInput(const engine::Vector2& input) override {
         KindCCharacter& owner = Self();
         engine::Vector3 velocity(input.x * FixedFactorX, 0.0f, input.y * FixedFactorZ);
-        if (!EventScriptPlayer::IsPlaying() && IsPlayer()) {
+        if (!EventPlayback::IsPlaying() && IsPlayer()) {
             const float squared = input.x * input.x + input.y * input.y;
             if (squared < RunFromSquaredInput && !walking_) {
                 owner.Animation().CrossFade(WalkAnimation, CharacterAnimation::DefaultTransitionRequest, 0.0f);

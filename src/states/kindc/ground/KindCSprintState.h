@@ -2,7 +2,7 @@
 
 #include "character/modules/ResourceCostModule.h"
 #include "character/modules/StateFlagAModule.h"
-#include "event/player/EventScriptPlayer.h"
+#include "foundation/hooks/EventPlayback.h"
 #include "states/kindc/KindCState.h"
 
 #include <memory>
@@ -36,7 +36,7 @@ protected:
     void HandleMoveInput(const engine::Vector2& input) override {
         KindCCharacter& owner = Self();
         engine::Vector3 velocity(input.x, 0.0f, input.y * FixedFactorZ);
-        if (!EventScriptPlayer::IsPlaying() && IsPlayer()) {
+        if (!EventPlayback::IsPlaying() && IsPlayer()) {
             const CharacterParams& params = owner.Params();
             velocity = engine::Vector3(input.x * params.RunSpeedX * PlayerFactor, 0.0f,
                                        input.y * params.RunSpeedZ * PlayerFactor);
