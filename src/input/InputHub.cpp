@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "boot/platform/PlatformServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/Cursor.h"
 #include "engine/core/Debug.h"
 #include "input/GameInputActions.h"
+#include "input/OverlayListenerHooks.h"
 #include "input/RumbleService.h"
 #include "inputsys/Gamepad.h"
 #include "inputsys/InputAction.h"
@@ -120,7 +120,7 @@ void InputHub::Initialize(std::string_view bindingOverrides) {
   s.deviceChangeHandler = inputsys::InputSystem::onDeviceChange().Add(&InputHub::OnDeviceChange);
   s.quitHandler = engine::Application::wantsToQuit().Add(&InputHub::Shutdown);
   s.rumble = std::make_shared<RumbleService>();
-  PlatformServices::AddOverlayListener(&kOverlayListenerKey, &InputHub::SetOverlayActive);
+  if (OverlayListenerHooks::Add) OverlayListenerHooks::Add(&kOverlayListenerKey, &InputHub::SetOverlayActive);
 }
 
 void InputHub::AddLock(InputLock flags) {
@@ -284,7 +284,7 @@ void InputHub::OnDeviceChange(inputsys::InputDevice* device, inputsys::InputDevi
 
 bool InputHub::Shutdown() {
   State& s = S();
-  PlatformServices::RemoveOverlayListener(&kOverlayListenerKey);
+  if (OverlayListenerHooks::Remove) OverlayListenerHooks::Remove(&kOverlayListenerKey);
   if (s.actionChangeHandler) inputsys::InputSystem::onActionChange().Remove(*s.actionChangeHandler);
   if (s.deviceChangeHandler) inputsys::InputSystem::onDeviceChange().Remove(*s.deviceChangeHandler);
   if (s.quitHandler) engine::Application::wantsToQuit().Remove(*s.quitHandler);

@@ -1,6 +1,6 @@
 #include "motor/MoverCore.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "foundation/character/ActiveBodyHooks.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Time.h"
@@ -184,8 +184,8 @@ namespace {
 // must not reach it, its states set its move input.
 bool IsUndrivenCharacter(const MoverCore& mover) {
     if (!dynamic_cast<const RootMotionBridge*>(&mover)) return false;
-    if (!CharacterStatusRegistry::HasInstance()) return true;
-    const engine::Ref<CharacterComponent>& active = CharacterStatusRegistry::Instance()->ActiveBodyComponent;
+    engine::Ref<CharacterComponent> active;
+    if (!ActiveBodyHooks::Component || !ActiveBodyHooks::Component(active)) return true;
     return !active || active->gameObject() != mover.gameObject();
 }
 

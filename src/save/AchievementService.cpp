@@ -5,7 +5,7 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestData.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
-#include "presentation/records/ModeLevelSettings.h"
+#include "save/AchievementHooks.h"
 #include "save/AchievementId.h"
 #include "save/SaveManager.h"
 
@@ -69,7 +69,7 @@ void AchievementService::CheckFlagAchievements() {
 }
 
 bool AchievementService::CheckCount(std::int32_t level) {
-  const bool reached = ModeLevelSettings::IsAtLeastTwo(level);
+  const bool reached = AchievementHooks::LevelCounts && AchievementHooks::LevelCounts(level);
   if (reached) Unlock(50);
   return reached;
 }

@@ -2,22 +2,29 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"
+#include "save/AchievementHooks.h"
 #include "save/AchievementId.h"
 #include "save/SteamStatsService.h"
 #include "save/format/PlayRecordT.h"
+
+#include <optional>
 
 namespace orvane {
 
 namespace {
 
-// The registered status of a body; null without a registry or a status.
-std::shared_ptr<CharacterStatus> StatusOf(std::int64_t id) {
-  std::shared_ptr<CharacterStatus> status;
-  if (CharacterStatusRegistry::HasInstance()) CharacterStatusRegistry::Instance()->TryGetStatus(id, status);
-  return status;
+// The use flags of a body's registered status; none without a registry or a status.
+struct BodyUse {
+  bool HasBeenUsed = false;
+  bool ExtraFlag = false;
+};
+
+std::optional<BodyUse> StatusOf(std::int64_t id) {
+  BodyUse use;
+  if (!AchievementHooks::BodyStatus || !AchievementHooks::BodyStatus(id, use.HasBeenUsed, use.ExtraFlag)) return std::nullopt;
+  return use;
 }
 
 }  // namespace

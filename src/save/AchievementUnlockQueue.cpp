@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "boot/platform/SteamBootstrap.h"
 #include "engine/core/Debug.h"
 #include "foundation/hooks/EventPlayback.h"
+#include "save/AchievementHooks.h"
 #include "rx/ObservableSources.h"
 #include "steam/SteamApi.h"
 #include "task/Waits.h"
@@ -22,7 +22,7 @@ std::shared_ptr<AchievementUnlockQueue> AchievementUnlockQueue::Create() {
 
 AchievementUnlockQueue::~AchievementUnlockQueue() { frameSubscription_.Dispose(); }
 
-bool AchievementUnlockQueue::ClientReady() { return SteamBootstrap::Initialized(); }
+bool AchievementUnlockQueue::ClientReady() { return AchievementHooks::ClientReady && AchievementHooks::ClientReady(); }
 
 void AchievementUnlockQueue::Enqueue(const std::string& name) {
   // A condition met again and again while nothing is sent queues its identifier once.

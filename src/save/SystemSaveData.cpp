@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "boot/settings/SystemSettingsModel.h"
 #include "engine/core/Debug.h"
 #include "save/SystemSaveDefaults.h"
 #include "save/format/SaveBufferReader.h"
@@ -77,30 +76,6 @@ task::Task<std::shared_ptr<SystemSaveData>> SystemSaveData::CreateDefaultAsync()
     source.TrySetException(std::current_exception());
   }
   return source.Task();
-}
-
-std::shared_ptr<SystemSaveData> SystemSaveData::FromSettingsModel(const SystemSettingsModel& model) {
-  auto text = [](const std::string& value) { return value.empty() ? std::nullopt : std::optional<std::string>(value); };
-  auto data = std::make_shared<SystemSaveData>();
-  data->Channel3Volume = model.Channel3Volume->Value();
-  data->Channel2Volume = model.Channel2Volume->Value();
-  data->Channel6Volume = model.Channel6Volume->Value();
-  data->Channel8Volume = model.Channel8Volume->Value();
-  data->Channel1Volume = model.Channel1Volume->Value();
-  data->Channel9Volume = model.Channel9Volume->Value();
-  data->SliderValue7 = model.ExtraLevel->Value();
-  data->VibrationEnabled = model.RumbleEnabled->Value();
-  data->DecalEffectsEnabled = model.EffectsEnabled->Value();
-  data->LocaleCode = text(model.LocaleCode->Value());
-  data->KeyBindingOverrides = text(model.KeyBindingOverrides->Value());
-  data->ResolutionIndex = static_cast<std::int32_t>(model.Resolution->Value());
-  data->FormatVersion = model.SaveVersion;
-  data->FullScreen = model.FullScreen->Value();
-  data->OptionChoice16 = static_cast<std::int32_t>(model.MessageSpeed->Value());
-  data->GameCleared = model.GameCleared;
-  data->TargetFrameRate = model.FrameRate->Value();
-  data->VSyncEnabled = model.VSync->Value();
-  return data;
 }
 
 SystemSaveData& SystemSaveData::CopyTo(SystemSaveData& target) const {

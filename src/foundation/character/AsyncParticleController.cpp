@@ -2,18 +2,18 @@
 
 #include "foundation/hooks/EventPlayback.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "foundation/character/PickupHooks.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/ItemService.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "presentation/assets/AssetManager.h"
 #include "save/AchievementService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
+#include "sound/SoundEvent.h"
 #include "task/Waits.h"
 #include "tween/ShortcutsTransform.h"
 #include "tween/TweenTask.h"
@@ -67,14 +67,13 @@ task::Task<void> AsyncParticleController::Collect(engine::Ref<AsyncParticleContr
 }
 
 void AsyncParticleController::Grant() {
-    std::shared_ptr<ItemService> items = GlobalGameState::Items();
     if (IsMoney) {
-        items->GrantMoneyPickup(ContentId, transform()->position());
+        if (PickupHooks::GrantMoney) PickupHooks::GrantMoney(ContentId, transform()->position());
         return;
     }
-    if (engine::Ref<sound::SoundEvent> sound = AssetManager::Instance()->GetPickupSound())
+    if (engine::Ref<sound::SoundEvent> sound = PickupHooks::PickupSound ? PickupHooks::PickupSound() : nullptr)
         sound->Play(transform().get());
-    items->GrantItemPickup(ContentId);
+    if (PickupHooks::GrantItem) PickupHooks::GrantItem(ContentId);
     const ItemData row = MasterDataHost::HasInstance() ? MasterDataHost::Instance()->Get<ItemData>(ContentId) : ItemData();
     if (!row.Collects(GameState::PurchasedIds)) return;
     GameState::PurchasedIds.push_back(row->CollectionId());

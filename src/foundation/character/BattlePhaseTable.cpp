@@ -1,11 +1,10 @@
 #include "foundation/character/BattlePhaseTable.h"
 
-#include "boot/AssetAddress.h"
 #include "flow/battle/BattleContext.h"
+#include "foundation/character/BattlePhaseHooks.h"
 #include "foundation/character/BattlePhaseRowAsset.h"
 #include "foundation/character/BattlePhaseTableAsset.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "presentation/assets/AssetManager.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -17,9 +16,6 @@
 namespace orvane {
 
 namespace {
-
-// The asset kind under which phase assets (music tracks) are registered.
-constexpr AssetKind PhaseAssetKind = AssetKind::Music;
 
 template <class V>
 void CheckLength(const std::vector<V>& list, std::size_t count, const char* field, const std::string& address) {
@@ -51,7 +47,7 @@ void CheckLists(const BattlePhaseTableAsset& a, const std::string& address) {
 }  // namespace
 
 void BattlePhaseTable::Load(int32_t battleKey) {
-    const std::string address = AssetAddress::DataAssetB(std::to_string(battleKey));
+    const std::string address = BattlePhaseHooks::TableAddress ? BattlePhaseHooks::TableAddress(std::to_string(battleKey)) : std::string();
     auto handle = addressables::Addressables::LoadAssetAsync<BattlePhaseTableAsset>(address);
     engine::Ref<BattlePhaseTableAsset> asset = handle.WaitForCompletion();
     if (!asset) {
@@ -72,7 +68,7 @@ void BattlePhaseTable::Load(int32_t battleKey) {
     const std::size_t phaseCount = asset->PhaseKeys.size();
     for (std::size_t i = 0; i < phaseCount; ++i) {
         const int32_t rowId = rowIds[i];
-        const std::string rowAddress = AssetAddress::DataAssetA(std::to_string(rowId));
+        const std::string rowAddress = BattlePhaseHooks::RowAddress ? BattlePhaseHooks::RowAddress(std::to_string(rowId)) : std::string();
         auto rowHandle = addressables::Addressables::LoadAssetAsync<BattlePhaseRowAsset>(rowAddress);
         engine::Ref<BattlePhaseRowAsset> rowAsset = rowHandle.WaitForCompletion();
         if (!rowAsset) {
@@ -119,7 +115,7 @@ void BattlePhaseTable::Load(int32_t battleKey) {
         engine::Ref<sound::SoundEvent> phaseAsset;
         if (i < asset->PhaseAssets.size()) {
             addressables::AssetReference& reference = asset->PhaseAssets[i];
-            if (AssetManager::Instance()->Register(&reference, PhaseAssetKind))
+            if (BattlePhaseHooks::RegisterPhaseMusic && BattlePhaseHooks::RegisterPhaseMusic(&reference))
                 phaseAsset = engine::Ref<sound::SoundEvent>(dynamic_cast<sound::SoundEvent*>(reference.Asset().get()));
         }
         phaseAssets_.push_back(phaseAsset);

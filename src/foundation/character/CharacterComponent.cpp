@@ -1,25 +1,24 @@
 #include "foundation/character/CharacterComponent.h"
 
-#include "boot/scenes/SceneDirector.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/character/CharacterBase.h"
+#include "foundation/core/services/SceneSwitchHooks.h"
 
 #include "engine/core/TypeRegistry.h"
 
 namespace orvane {
 
 void CharacterComponent::Subscribe() {
-    auto director = SceneDirector::Instance();
-    if (director && switchHandler_ == 0)
-        switchHandler_ = director->SwitchStarted.Add(
+    if (SceneSwitchHooks::EnsureDirector() && switchHandler_ == 0)
+        switchHandler_ = SceneSwitchHooks::AddStarted(
             [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); }, this);
     if (eventHandler_ == 0) eventHandler_ = EventPlayback::Started().Add([this] { OnEventStarted(); }, this);
 }
 
 bool CharacterComponent::Unsubscribe() {
     if (Parameters.RestoreValue == 0) Parameters.RestoreValue = Parameters.BaseValue;
-    if (SceneDirector::HasInstance() && switchHandler_ != 0) {
-        SceneDirector::Instance()->SwitchStarted.Remove(switchHandler_);
+    if (SceneSwitchHooks::DirectorExists() && switchHandler_ != 0) {
+        SceneSwitchHooks::RemoveStarted(switchHandler_);
         switchHandler_ = 0;
     }
     // The started event is static: the handler goes whether or not a player exists, so it never
@@ -37,7 +36,7 @@ void CharacterComponent::OnEventStarted() {
 }
 
 void CharacterComponent::OnSwitchStarted(const std::string& /*from*/, const std::string& to) {
-    if (switchHandler_ != 0 && SceneDirector::HasInstance()) SceneDirector::Instance()->SwitchStarted.Remove(switchHandler_);
+    if (switchHandler_ != 0 && SceneSwitchHooks::DirectorExists()) SceneSwitchHooks::RemoveStarted(switchHandler_);
     switchHandler_ = 0;
     if (to == kStayScene) return;
     if (LeaveHookEnabled) OnLeave();

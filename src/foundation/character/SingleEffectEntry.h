@@ -1,11 +1,12 @@
 #pragma once
 
-#include "presentation/time/GameTimer.h"
-
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace orvane {
+
+class GameTimer;
 
 // One running timed effect of the single set.
 class SingleEffectEntry {

@@ -1,9 +1,8 @@
 #include "foundation/character/TimedEffectRegistry.h"
 
-#include "boot/scenes/SceneDirector.h"
-#include "foundation/core/services/GlobalGameState.h"
-#include "presentation/time/TimerManager.h"
-#include "presentation/time/WorldPauseController.h"
+#include "foundation/character/EffectTimerHooks.h"
+#include "foundation/core/services/SceneSwitchHooks.h"
+#include "presentation/time/GameTimer.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -30,9 +29,9 @@ std::vector<std::shared_ptr<ExtendableEffectEntry>> TimedEffectRegistry::ListExt
 std::vector<std::shared_ptr<SingleEffectEntry>> TimedEffectRegistry::ListSingle() const { return ListOf(SingleEffects); }
 
 std::shared_ptr<GameTimer> TimedEffectRegistry::NewTimer() {
-    std::shared_ptr<TimerManager> timers = GlobalGameState::Timers();
-    if (!timers) throw std::logic_error("TimedEffectRegistry: the run has no TimerManager.");
-    return timers->CreateTimer();
+    std::shared_ptr<GameTimer> timer = EffectTimerHooks::Create ? EffectTimerHooks::Create() : nullptr;
+    if (!timer) throw std::logic_error("TimedEffectRegistry: the run has no TimerManager.");
+    return timer;
 }
 
 template <class E>
@@ -64,8 +63,7 @@ void TimedEffectRegistry::StartTimer(const EffectSet<E>& set, const E& entry, fl
 
 void TimedEffectRegistry::PauseIfWorldStopped(GameTimer& timer) {
     // Without a world pause controller the world counts as running.
-    std::shared_ptr<WorldPauseController> world = GlobalGameState::WorldPause();
-    if (world && !world->IsRunning()) timer.Pause();
+    if (EffectTimerHooks::WorldStopped && EffectTimerHooks::WorldStopped()) timer.Pause();
 }
 
 void TimedEffectRegistry::AddExtendable(int32_t key1, int32_t key2, float duration, IntervalCallback onInterval,
@@ -80,7 +78,7 @@ void TimedEffectRegistry::AddExtendable(int32_t key1, int32_t key2, float durati
             const bool paused = existing.IsPaused();
             existing.Restart(duration + existing.Duration());
             if (paused) existing.Pause();
-            GlobalGameState::Timers()->Remove(*timer);
+            EffectTimerHooks::Remove(*timer);
             return;
         }
         auto entry = std::make_shared<ExtendableEffectEntry>(key1, timer, key2);
@@ -122,7 +120,7 @@ std::shared_ptr<E> TimedEffectRegistry::Take(EffectSet<E>& set, int32_t key1, in
         break;
     }
     // Removed from the manager, neither stopped nor disposed: the timer still completes later.
-    if (std::shared_ptr<TimerManager> timers = GlobalGameState::Timers()) timers->Remove(*entry->Timer);
+    if (EffectTimerHooks::Remove) EffectTimerHooks::Remove(*entry->Timer);
     KeepRunning(entry->Timer);
     outer.value().erase(inner);
     if (outer->second.empty()) set.erase(outer);
@@ -148,11 +146,7 @@ void TimedEffectRegistry::ClearSet(EffectSet<E>& set) {
     for (const auto& entry : entries) entry->Timer->Pause();
     for (const auto& entry : entries) {
         entry->Timer->RaiseCompleted(std::any());
-        if (std::shared_ptr<TimerManager> timers = GlobalGameState::Timers()) {
-            timers->ReleaseTimer(*entry->Timer);
-        } else {
-            entry->Timer->Dispose();
-        }
+        if (!EffectTimerHooks::Release || !EffectTimerHooks::Release(*entry->Timer)) entry->Timer->Dispose();
         // Released: it runs on no more, also when its handler removed the entry.
         std::erase(removedTimers_, entry->Timer);
     }
@@ -174,22 +168,20 @@ void TimedEffectRegistry::ResumeAll() {
 }
 
 void TimedEffectRegistry::Subscribe() {
-    auto director = SceneDirector::Instance();
-    if (!director) return;
+    if (!SceneSwitchHooks::EnsureDirector()) return;
     if (switchStartedHandler_ == 0)
-        switchStartedHandler_ = director->SwitchStarted.Add(
+        switchStartedHandler_ = SceneSwitchHooks::AddStarted(
             [this](const std::string& from, const std::string& to) { OnSwitchStarted(from, to); }, this);
     if (switchCompletedHandler_ == 0)
-        switchCompletedHandler_ = director->SwitchCompleted.Add(
+        switchCompletedHandler_ = SceneSwitchHooks::AddCompleted(
             [this](const std::string& from, const std::string& to) { OnSwitchCompleted(from, to); }, this);
 }
 
 bool TimedEffectRegistry::Unsubscribe() {
-    if (!SceneDirector::HasInstance()) return false;
-    auto director = SceneDirector::Instance();
-    director->SwitchStarted.Remove(std::exchange(switchStartedHandler_, 0));
+    if (!SceneSwitchHooks::DirectorExists()) return false;
+    SceneSwitchHooks::RemoveStarted(std::exchange(switchStartedHandler_, 0));
     const bool removed = switchCompletedHandler_ != 0;
-    director->SwitchCompleted.Remove(std::exchange(switchCompletedHandler_, 0));
+    SceneSwitchHooks::RemoveCompleted(std::exchange(switchCompletedHandler_, 0));
     return removed;
 }
 

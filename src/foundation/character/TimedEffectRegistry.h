@@ -9,6 +9,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 
 namespace orvane {
 
+class GameTimer;
+
 // A character's running timed effects, keyed by (key1, key2), each on its own timer of the run's
 // TimerManager. Extendable effects prolong when added again; single effects ignore a second add.
 // Every timer stands still from the start to the end of a scene switch. A removed effect's timer
@@ -24,7 +27,8 @@ namespace orvane {
 class TimedEffectRegistry : public engine::MonoBehaviour {
 public:
     using IntervalCallback = std::function<void()>;
-    using CompletedHandler = GameTimer::CompletedEvent::Handler;
+    // A handler of the timer's completion event (GameTimer::CompletedEvent::Handler).
+    using CompletedHandler = std::function<void(GameTimer&, const std::any&)>;
     template <class E>
     using EffectSet = tsl::ordered_map<int32_t, tsl::ordered_map<int32_t, std::shared_ptr<E>>>;
 

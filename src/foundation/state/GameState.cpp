@@ -7,11 +7,9 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
+#include "foundation/state/GameStateLinks.h"
 #include "foundation/state/QuestProgress.h"
 #include "foundation/state/TutorialFlagKeys.h"
-#include "gameplay/AffectionStore.h"
-#include "gameplay/CharacterStatusRegistry.h"
-#include "gameplay/ItemService.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"
 #include "save/AchievementService.h"
@@ -87,10 +85,7 @@ void GameState::AdvanceDayPhase() {
       BrokenMapObjects.clear();
     }
     PersistentEventCharacterRegistry::Clear();
-    auto registry = CharacterStatusRegistry::Instance();
-    registry->ClearDailyFlagA();
-    registry->ResetAllPositions();
-    registry->ClearDailyFlagB();
+    if (GameStateLinks::StartStatusDay) GameStateLinks::StartStatusDay();
   }
   DayPhase = PhaseCount % 2 != 0 ? 1 : 0;
 }
@@ -100,19 +95,15 @@ void GameState::ResetRunState() {
   ActiveBodyId = -1;
   NewPossessionCount = 0;
   InventoryItemIds.clear();
-  if (const auto items = GlobalGameState::Items()) items->Inventory().Clear();
+  if (GameStateLinks::ClearInventory) GameStateLinks::ClearInventory();
   PhaseCount = 1;
   DayNumber = 1;
   DayPhase = 1;
   MarkerValues[0] = 0;
   for (const char* key : {PhaseKey, EventKey, MarkerKey4, CycleKey}) TextTableA.insert_or_assign(key, ClearMark);
-  if (CharacterStatusRegistry::HasInstance()) {
-    auto registry = CharacterStatusRegistry::Instance();
-    registry->Clear();
-    registry->ClearFoodData(false);
-  }
+  if (GameStateLinks::ResetStatuses) GameStateLinks::ResetStatuses();
   PersistentEventCharacterRegistry::Clear();
-  AffectionStore::Reset();
+  if (GameStateLinks::ResetAffections) GameStateLinks::ResetAffections();
   BrokenMapObjects.clear();
 }
 
@@ -205,8 +196,6 @@ bool GameState::IsTableValuePositive(std::int32_t n) {
   const auto it = TextTableA.find(TutorialFlagKeys::Build(n));
   return it != TextTableA.end() && ParseUtil::ToInt(it->second, 0) > 0;
 }
-
-LocalizedTextMaps GameState::SnapshotTextTables() { return LocalizedTextMaps(&TextTableA, &TextTableB, &TextTableC); }
 
 void GameState::ResetActiveQuests() {
   IsQuestActive = false;

@@ -21,7 +21,6 @@
 #include "foundation/state/IdCollection.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/ItemEffectData.h"
-#include "presentation/events/LocalizedTextMaps.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "save/GameSaveData.h"
@@ -35,6 +34,8 @@
 #include "task/Task.h"
 
 namespace orvane {
+
+class LocalizedTextMaps;
 
 // The running play-through: everything a save carries plus the live streams the game observes.
 // One store per process; the flag store, quest records, text tables, subjects and properties

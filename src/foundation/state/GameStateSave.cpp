@@ -18,14 +18,12 @@
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/text/TextUtil.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/AffectionStore.h"
-#include "gameplay/CharacterStatusRegistry.h"
-#include "gameplay/ItemService.h"
+#include "foundation/state/GameStateLinks.h"
+#include "foundation/state/IActiveEffectList.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/PossessionGroup.h"
-#include "presentation/records/ModeLevelSettings.h"
 #include "save/AchievementService.h"
 #include "save/RollbackDataExtensions.h"
 #include "save/SaveManager.h"
@@ -83,7 +81,7 @@ void WriteBackLiveState() {
     if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
     for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
   }
-  if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
+  if (GameStateLinks::StoreItems) GameStateLinks::StoreItems();
 }
 
 // A saved list keyed by character, the first entry of each character only (two statuses would stop
@@ -324,9 +322,10 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   ObjectiveMapId.SetValue(save.IntValue22);
   ObjectiveTargetName.SetValue(save.TargetKeyName.value_or(std::string()));
   SoulSkillMask = save.CounterValue;
-  CharacterStatusRegistry::Instance()->ImportStatuses(OnePerCharacter(save.CharaStatuses, "status"));
+  if (GameStateLinks::ImportStatuses)
+    GameStateLinks::ImportStatuses([](const GameSaveData& s) { return OnePerCharacter(s.CharaStatuses, "status"); }, save);
   PersistentEventCharacterRegistry::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
-  AffectionStore::LoadFromSave(save);
+  if (GameStateLinks::LoadAffections) GameStateLinks::LoadAffections(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);
   BodyIdListB = CopyOf(save.BodyIdListB);
@@ -341,13 +340,14 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   BrokenMapObjects = CopyOf(save.BrokenMapObjectList);
   Rollback = save.Rollback ? CopyOfSnapshot(*save.Rollback) : CopyOfSnapshot(RollbackDataT());
   LastSwitchedBodyId = save.LongValue61;
-  CharacterStatusRegistry::Instance()->FoodEntries = CopyOf(save.CharacterFoods);
+  if (GameStateLinks::SetFoodEntries) GameStateLinks::SetFoodEntries(CopyOf(save.CharacterFoods));
   KillCounts = CopyOf(save.CharaKillCounts);
   LocaleIndex = save.ModeLevel;
-  ModeLevelSettings::ApplyPreset();
-  if (const auto items = GlobalGameState::Items()) {
-    items->ActiveEffectsA().LoadFrom(CopyOf(save.ItemListA));
-    items->ActiveEffectsB().LoadFrom(CopyOf(save.ItemListB));
+  if (GameStateLinks::ApplyModeLevelPreset) GameStateLinks::ApplyModeLevelPreset();
+  if (IActiveEffectList *effectsA = nullptr, *effectsB = nullptr;
+      GameStateLinks::ItemEffects && GameStateLinks::ItemEffects(effectsA, effectsB)) {
+    effectsA->LoadFrom(CopyOf(save.ItemListA));
+    effectsB->LoadFrom(CopyOf(save.ItemListB));
   }
   if (!save.RevExpRecord) save.RevExpRecord = std::make_shared<RevExpT>();
   RevExp = *save.RevExpRecord;
@@ -405,11 +405,7 @@ void GameState::MigrateOldSave(GameSaveData& save) {
 }
 
 void GameState::RestoreWallet() {
-  auto items = GlobalGameState::Items();
-  if (!items) return;
-  items->Inventory().Reload();
-  items->Wallet().Clear();
-  items->Wallet().Add(Money);
+  if (GameStateLinks::RestoreWallet) GameStateLinks::RestoreWallet(Money);
 }
 
 // ---- Export ----
@@ -448,10 +444,10 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.IntValue28 = NewPossessionCount;
   save.ActiveBodyId = ActiveBodyId;
   save.StatMultiplier = StatMultiplier;
-  save.CharaStatuses = CharacterStatusRegistry::Instance()->ExportStatuses();
+  save.CharaStatuses = GameStateLinks::ExportStatuses ? GameStateLinks::ExportStatuses() : std::vector<CharaStatusEntityT>();
   save.PersistentEventCharacters = PersistentEventCharacterRegistry::Entries;
   save.IntList30 = InventoryItemIds;
-  save.Affections = AffectionStore::Entries;
+  save.Affections = GameStateLinks::AffectionEntries ? GameStateLinks::AffectionEntries() : std::vector<AffectionT>();
   save.FloatValue39 = AuxFactor;
   // The field scene's counter source holds the learned mask; outside a field scene the store's own.
   const auto counter = GlobalGameState::Counter();
@@ -476,12 +472,13 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.BrokenMapObjectList = BrokenMapObjects;
   save.Rollback = std::make_shared<RollbackDataT>(CopyOfSnapshot(Rollback));
   save.LongValue61 = LastSwitchedBodyId;
-  save.CharacterFoods = CharacterStatusRegistry::Instance()->FoodEntries;
+  save.CharacterFoods = GameStateLinks::FoodEntries ? GameStateLinks::FoodEntries() : std::vector<CharacterFoodDataT>();
   save.CharaKillCounts = KillCounts;
   save.ModeLevel = LocaleIndex;
-  if (const auto items = GlobalGameState::Items()) {
-    items->ActiveEffectsA().SaveTo(save);
-    items->ActiveEffectsB().SaveTo(save);
+  if (IActiveEffectList *effectsA = nullptr, *effectsB = nullptr;
+      GameStateLinks::ItemEffects && GameStateLinks::ItemEffects(effectsA, effectsB)) {
+    effectsA->SaveTo(save);
+    effectsB->SaveTo(save);
   }
   save.RevExpRecord = std::make_shared<RevExpT>(RevExp);
   save.IsQuestActive = IsQuestActive;

@@ -1,4 +1,5 @@
 #include "presentation/events/EventFlowService.h"
+#include "presentation/events/AffectionHooks.h"
 #include "character/status/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
 
@@ -9,7 +10,6 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/AffectionStore.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "ui/hud/HudPopupSequencer.h"
@@ -44,7 +44,9 @@ void EventFlowService::SetCounterBits(int32_t bits) {
     if (CounterObject) CounterObject->TestAndSet(bits);
 }
 
-void EventFlowService::AddAffection(int32_t characterId, int32_t delta) { AffectionStore::AddAffection(characterId, delta); }
+void EventFlowService::AddAffection(int32_t characterId, int32_t delta) {
+    if (AffectionHooks::AddAffection) AffectionHooks::AddAffection(characterId, delta);
+}
 
 void EventFlowService::SetBattleFlag(int32_t value) {
     if (const auto battle = GlobalGameState::Battle()) battle->SetBootstrapSuppressed(value != 0);

@@ -4,11 +4,12 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/FoodEffectRegistry.h"
-#include "gameplay/ItemService.h"
+#include "foundation/state/IActiveEffectList.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/framework/MasterDataHost.h"
+#include "presentation/events/ItemGrantHooks.h"
+#include "presentation/records/Wallet.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,8 @@ void LogError(const char* format, int64_t value) {
 int32_t MoneyAmount(const ItemEffectData& effect, int32_t count) {
     return static_cast<int32_t>(std::clamp<int64_t>(effect.MoneyFor(count), 0, Wallet::MaxBalance));
 }
+
+bool HasItems() { return ItemGrantHooks::HasItems && ItemGrantHooks::HasItems(); }
 
 void PublishAtPlayer(int32_t amount) {
     const auto directory = GlobalGameState::SceneObjects();
@@ -61,57 +64,56 @@ std::optional<ItemEffectData> ItemGrantCommands::EffectOf(int32_t itemId) {
 void ItemGrantCommands::Give(int32_t itemId, int32_t count) {
     if (count < 1) return LogError(CountBelowOneLog, count);
     const auto effect = EffectOf(itemId);
-    const auto items = GlobalGameState::Items();
+    const bool items = HasItems();
     if (!effect || !items) return;
     if (effect->IsMoney()) {
         const int32_t amount = MoneyAmount(*effect, count);
-        items->Wallet().Add(amount);
+        ItemGrantHooks::ItemWallet()->Add(amount);
         GameState::PlayRecords.AddMoneyEarned(amount);
         PublishAtPlayer(amount);
         return;
     }
-    for (int32_t i = 0; i < count; ++i) items->Inventory().Add(itemId);
+    for (int32_t i = 0; i < count; ++i) ItemGrantHooks::AddToInventory(itemId);
 }
 
 void ItemGrantCommands::Take(int32_t itemId, int32_t count) {
     if (count < 1) return LogError(CountBelowOneLog, count);
     const auto effect = EffectOf(itemId);
-    const auto items = GlobalGameState::Items();
+    const bool items = HasItems();
     if (!effect || !items) return;
     if (effect->IsMoney()) {
         const int64_t amount = effect->MoneyFor(count);
-        if (amount >= 0 && amount <= items->Wallet().Balance()) items->Wallet().Spend(static_cast<int32_t>(amount));
+        Wallet& wallet = *ItemGrantHooks::ItemWallet();
+        if (amount >= 0 && amount <= wallet.Balance()) wallet.Spend(static_cast<int32_t>(amount));
         return;
     }
-    for (int32_t i = 0; i < count; ++i) items->Inventory().Remove(itemId);
+    for (int32_t i = 0; i < count; ++i) ItemGrantHooks::RemoveFromInventory(itemId);
 }
 
 bool ItemGrantCommands::CompareHeld(int32_t itemId, int32_t value, int32_t mode) {
     const auto effect = EffectOf(itemId);
-    const auto items = GlobalGameState::Items();
+    const bool items = HasItems();
     if (!effect || !items) return false;
-    const auto& ids = items->Inventory().Items();
-    const int64_t held = effect->IsMoney() ? items->Wallet().Balance()
-                                           : std::count(ids.begin(), ids.end(), itemId);
+    const int64_t held = effect->IsMoney() ? ItemGrantHooks::ItemWallet()->Balance() : ItemGrantHooks::HeldCount(itemId);
     return ItemData::CompareCount(mode, held, value);
 }
 
 void ItemGrantCommands::ApplyFoodEffect(int32_t foodId) {
-    if (const auto registry = GlobalGameState::FoodEffects()) registry->Eat(foodId);
-    else engine::Debug::LogWarning(fmt::format(fmt::runtime(NoFoodRegistryLog), TypeName, foodId));
+    if (ItemGrantHooks::Eat && ItemGrantHooks::Eat(foodId)) return;
+    engine::Debug::LogWarning(fmt::format(fmt::runtime(NoFoodRegistryLog), TypeName, foodId));
 }
 
 void ItemGrantCommands::AddTimedEffectFirst(int32_t itemId) {
     const auto host = MasterDataHost::HasInstance() ? MasterDataHost::Instance() : engine::Ref<MasterDataHost>();
-    const auto items = GlobalGameState::Items();
+    const bool items = HasItems();
     const ItemData item = host ? host->Get<ItemData>(itemId) : ItemData();
     const auto effects = host ? host->GetAll<ItemEffectData>() : nullptr;
     if (!item.HasBuffer() || !effects || !item.HasListEffect(*effects)) return LogError(EffectRowMissingLog, itemId);
-    if (items) items->ActiveEffectsA().Add(itemId);
+    if (items) ItemGrantHooks::EffectsA()->Add(itemId);
 }
 
 void ItemGrantCommands::AddTimedEffectSecond(int32_t itemId) {
-    if (const auto items = GlobalGameState::Items()) items->ActiveEffectsB().Add(itemId);
+    if (HasItems()) ItemGrantHooks::EffectsB()->Add(itemId);
 }
 
 }  // namespace orvane

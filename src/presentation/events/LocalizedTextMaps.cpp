@@ -1,5 +1,7 @@
 #include "presentation/events/LocalizedTextMaps.h"
 
+#include "foundation/state/GameState.h"
+
 #include <stdexcept>
 
 namespace orvane {
@@ -54,5 +56,8 @@ bool LocalizedTextMaps::TryGetValueOrDefault(std::string_view key, std::string& 
 void LocalizedTextMaps::SetA(std::string_view key, std::string value) { (*tableA_)[std::string(key)] = std::move(value); }
 void LocalizedTextMaps::SetB(std::string_view key, std::string value) { (*tableB_)[std::string(key)] = std::move(value); }
 void LocalizedTextMaps::SetC(std::string_view key, std::string value) { (*tableC_)[std::string(key)] = std::move(value); }
+
+// The game state's snapshot is defined here, with the view it builds.
+LocalizedTextMaps GameState::SnapshotTextTables() { return LocalizedTextMaps(&GameState::TextTableA, &GameState::TextTableB, &GameState::TextTableC); }
 
 }  // namespace orvane

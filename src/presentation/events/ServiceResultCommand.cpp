@@ -1,7 +1,5 @@
 #include "presentation/events/ServiceResultCommand.h"
 
-#include "event/CommandTypeRegistry.h"
-
 namespace orvane {
 
 void ServiceResultCommand::Execute(PlayMode) { AddStep(Context->ServiceSlotC->Begin()); }
@@ -13,7 +11,5 @@ bool ServiceResultCommand::IsRunning() {
 }
 
 std::int32_t ServiceResultCommand::ReadResult() { return Context->ServiceSlotC->Result(); }
-
-ORVANE_REGISTER_SCRIPT_COMMAND(ServiceResultCommand)
 
 }  // namespace orvane

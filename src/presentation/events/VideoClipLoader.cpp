@@ -1,7 +1,6 @@
 #include "presentation/events/VideoClipLoader.h"
 
 #include "boot/AssetAddress.h"
-#include "event/CommandTypeRegistry.h"
 
 #include "addressables/Addressables.h"
 
@@ -44,7 +43,5 @@ void VideoClipLoader::OnScriptEnd() {
     if (clip_.IsValid()) addressables::Addressables::Release(clip_);
     clip_ = {};
 }
-
-ORVANE_REGISTER_SCRIPT_COMMAND(VideoClipLoader)
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #include "presentation/hud/TimedEffectIconList.h"
 
 #include "character/status/StatusSetup.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "foundation/character/ActiveBodyHooks.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "rx/ObservableSources.h"
@@ -13,7 +13,7 @@ namespace orvane {
 void TimedEffectIconList::Start() {
     rx::ObserveEveryValueChanged<engine::Ref<CharacterComponent>>(
         [] {
-            const engine::Ref<engine::GameObject> body = CharacterStatusRegistry::Instance()->ActiveBody;
+            const engine::Ref<engine::GameObject> body = ActiveBodyHooks::Body ? ActiveBodyHooks::Body() : engine::Ref<engine::GameObject>();
             return body ? body->GetComponentInChildren<CharacterComponent>(true) : engine::Ref<CharacterComponent>();
         },
         this)

@@ -3,8 +3,8 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "motor/RigidMoverBody.h"
 #include "presentation/effects/EffectPool.h"
+#include "presentation/time/MoverPauseHooks.h"
 #include "presentation/time/TimerManager.h"
 
 #include "engine/animation/Animator.h"
@@ -49,7 +49,7 @@ void ForEachCharacter(Fn&& fn) {
 
 void SetCharacterSpeedOf(engine::Animator* animator, RigidMoverBody* motor, float speed) {
     if (animator) animator->set_speed(speed);
-    if (motor) motor->SetTimeScale(speed);
+    if (motor && MoverPauseHooks::SetTimeScale) MoverPauseHooks::SetTimeScale(*motor, speed);
 }
 
 EffectPool* PooledEffects() { return EffectPool::HasInstance() ? EffectPool::Instance().get() : nullptr; }
@@ -105,7 +105,7 @@ void WorldPauseController::NotifyTimers() {
 void WorldPauseController::SetCharactersEnabled() {
     ForEachCharacter([running = isRunning_](engine::Animator* animator, RigidMoverBody* motor) {
         if (animator) animator->set_enabled(running);
-        if (motor) motor->SetFrozen(!running, true);
+        if (motor && MoverPauseHooks::SetFrozen) MoverPauseHooks::SetFrozen(*motor, !running, true);
     });
 }
 

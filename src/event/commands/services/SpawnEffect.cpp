@@ -1,8 +1,18 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
+#include "event/ScriptEnum.h"
 #include "presentation/effects/ScriptEffectKind.h"
 
+#include <array>
+
 namespace orvane {
+
+// The effect kinds as scripts name them.
+template <>
+struct ScriptEnum<ScriptEffectKind> {
+    static constexpr std::array<ScriptEnumMember<ScriptEffectKind>, 3> Members{
+        {{"Normal", ScriptEffectKind::Normal}, {"Spark", ScriptEffectKind::Spark}, {"Magic", ScriptEffectKind::Magic}}};
+};
 
 // Spawns the pooled script effect of the kind (while effects are on): kind (name or number), position,
 // rotation, scale (1, 1, 1). A confirm press does not reach it, and skipping waits for it.

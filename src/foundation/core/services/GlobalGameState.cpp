@@ -1,9 +1,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 
+#include "foundation/core/services/GlobalGameStateFactories.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/ItemService.h"
-#include "presentation/time/TimerManager.h"
-#include "presentation/time/WorldPauseController.h"
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
@@ -74,9 +72,9 @@ void GlobalGameState::Initialize(Slots& s) {
     s.SpawnPointIndex = 0;
     s.PlayTimeSeconds = 0.0f;
     s.playTimeHook = 0;
-    s.Items = std::make_shared<ItemService>();
+    s.Items = GlobalGameStateFactories::Items ? GlobalGameStateFactories::Items() : nullptr;
     s.WorldPause = nullptr;
-    s.Timers = std::make_shared<TimerManager>();
+    s.Timers = GlobalGameStateFactories::Timers ? GlobalGameStateFactories::Timers() : nullptr;
     s.IsGameplaySuspended = false;
     s.AreaBounds.reset();
     s.AreaDefinitions.clear();
@@ -161,7 +159,7 @@ std::unordered_map<std::string, engine::Ref<AreaDefinitionAsset>>& GlobalGameSta
 
 void GlobalGameState::GetWorldPause() {
     Slots& s = State();
-    if (!s.WorldPause) s.WorldPause = std::make_shared<WorldPauseController>();
+    if (!s.WorldPause && GlobalGameStateFactories::WorldPause) s.WorldPause = GlobalGameStateFactories::WorldPause();
 }
 
 void GlobalGameState::AddObject(engine::Ref<engine::GameObject> object) { State().Objects.push_back(object); }

@@ -6,6 +6,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
+#include "presentation/events/LocalizedTextMaps.h"
 #include "ui/info/tutorial/TutorialTextKeys.h"
 
 #include "save/AchievementFlagMap.h"

@@ -1,5 +1,6 @@
 #include "boot/scenes/SceneDirector.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/services/GlobalGameStateFactories.h"
 #include "gameplay/ItemService.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -27,6 +29,28 @@ TEST(GlobalGameStateTest, FirstAccessCreatesItemServiceTimerManagerAndSceneDirec
     EXPECT_EQ(SceneDirector::Instance()->SwitchStarted.size(), 1u) << "the item service follows scene switches";
     EXPECT_EQ(GlobalGameState::WorldPause(), nullptr);
     EXPECT_EQ(GlobalGameState::Items(), GlobalGameState::Items());
+}
+
+TEST(GlobalGameStateTest, WithoutFactoriesTheCreatedSlotsStayEmpty) {
+    // The factories as the library set them, put back when the test ends.
+    struct Restore {
+        GlobalGameStateFactories::ItemsFn* items = std::exchange(GlobalGameStateFactories::Items, nullptr);
+        GlobalGameStateFactories::TimersFn* timers = std::exchange(GlobalGameStateFactories::Timers, nullptr);
+        GlobalGameStateFactories::WorldPauseFn* worldPause = std::exchange(GlobalGameStateFactories::WorldPause, nullptr);
+        ~Restore() {
+            GlobalGameStateFactories::Items = items;
+            GlobalGameStateFactories::Timers = timers;
+            GlobalGameStateFactories::WorldPause = worldPause;
+        }
+    } restore;
+    GlobalGameState::ResetForTests();
+
+    EXPECT_EQ(GlobalGameState::Items(), nullptr);
+    EXPECT_EQ(GlobalGameState::Timers(), nullptr);
+    EXPECT_FALSE(SceneDirector::HasInstance()) << "no item service, so nothing created the director";
+    GlobalGameState::GetWorldPause();
+    EXPECT_EQ(GlobalGameState::WorldPause(), nullptr);
+    GlobalGameState::ResetForTests();
 }
 
 TEST(GlobalGameStateTest, GetWorldPauseCreatesOneControllerUnlessOneIsStored) {

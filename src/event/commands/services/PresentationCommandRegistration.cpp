@@ -1,0 +1,11 @@
+#include "event/CommandTypeRegistry.h"
+#include "presentation/events/ServiceResultCommand.h"
+#include "presentation/events/VideoClipLoader.h"
+
+namespace orvane {
+
+// The script commands that the presentation services implement join the command list here.
+ORVANE_REGISTER_SCRIPT_COMMAND(ServiceResultCommand)
+ORVANE_REGISTER_SCRIPT_COMMAND(VideoClipLoader)
+
+}  // namespace orvane
