@@ -1,6 +1,5 @@
 #include "presentation/events/EventValueService.h"
 
-#include "event/EventScriptAsset.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "event/StepHandle.h"
 #include "foundation/state/GameState.h"

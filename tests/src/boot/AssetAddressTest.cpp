@@ -1,4 +1,5 @@
 #include "boot/AssetAddress.h"
+#include "boot/LanguageSuffixSource.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,19 @@ TEST(AssetAddress, EveryBuilderPutsItsPrefixBeforeTheName) {
     // Outside the key categories the combined key is empty.
     EXPECT_EQ(A::Combine("none", "attack"), "");
     EXPECT_EQ(A::Combine("Voice", "Attack"), "voice_attack");
+}
+
+TEST(AssetAddress, WithoutARegisteredSuffixTableNoLanguageGetsASuffix) {
+    const std::string registered = LanguageSuffixSource::Get(2);
+    LanguageSuffixSource::Set(nullptr);
+    EXPECT_EQ(AssetAddress::LocalizedImage("title", 2), "UI/Localized/title");
+    EXPECT_EQ(LanguageSuffixSource::Get(0), "");
+    LanguageSuffixSource::Set([](int32_t id) -> const std::string& {
+        static const std::string ja = "ja";
+        static const std::string none;
+        return id == 2 ? ja : none;
+    });
+    EXPECT_EQ(AssetAddress::LocalizedImage("title", 2), "UI/Localized/title_" + registered);
 }
 
 }  // namespace
