@@ -5,7 +5,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "field/stage/RenderScaleFitter.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/state/GameState.h"
 #include "input/GlyphDatabase.h"
 #include "input/GlyphProviderRegistry.h"
@@ -253,9 +253,9 @@ bool BootSequence::IsPlaceholder(const localization::Locale& locale) {
 
 task::Task<void> BootSequence::LoadDataAsset(engine::Ref<BootComponent> /*owner*/) {
     Log(WithMilliseconds(DataAssetStartLog));
-    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<GameSettingsAsset>(DataAssetPath);
+    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(DataAssetPath);
     co_await request;
-    GameSettingsAsset::Register(request->asset().As<GameSettingsAsset>());
+    IGameSettings::Register(request->asset().As<IGameSettings>());
     Log(WithMilliseconds(DataAssetDoneLog));
 }
 

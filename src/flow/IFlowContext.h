@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/core/services/IBattleHub.h"
+
 #include "engine/core/Ref.h"
 #include "rx/ReactiveProperty.h"
 
@@ -20,21 +22,11 @@ class QuestTrackerHud;
 class WaveCounter;
 
 // The battle hub of a scene as the battle flow, the condition watches and the requests an event
-// script leaves for after the event reach it.
-class IFlowContext {
+// script leaves for after the event reach it. The requests, the busy flag and the unit reads are
+// those of IBattleHub.
+class IFlowContext : public IBattleHub {
 public:
-    using UnitList = std::vector<engine::Ref<CharacterBase>>;
-
-    virtual ~IFlowContext() = default;
-
     // Condition requests.
-    virtual void AddHpRequest(const std::string& id, const std::string& targetName, std::int32_t percent) = 0;
-    // The time limit in whole seconds.
-    virtual void AddTimerRequest(const std::string& id, std::int32_t seconds) = 0;
-    virtual void AddCountRequest(const std::string& id, std::int32_t count) = 0;
-    virtual void AddClearRequest(const std::string& id) = 0;
-    virtual void AddTargetRequest(const std::string& id, const std::string& name) = 0;
-    virtual void SetPhaseCount(std::int32_t count) = 0;
     virtual std::int32_t GetPhaseCount() const = 0;
     virtual void ArmRequests() = 0;
     virtual std::string GetMetConditionId() const = 0;
@@ -45,22 +37,17 @@ public:
     virtual float GetWatchTimerRemaining() const = 0;
 
     // Units and player.
-    virtual const UnitList& GetUnits() const = 0;
     virtual std::int32_t GetUnitCount() const = 0;
     virtual void AddUnit(const engine::Ref<CharacterBase>& unit) = 0;
     virtual void RemoveUnit(const engine::Ref<CharacterBase>& unit) = 0;
     virtual void CollectDownedUnits() = 0;
     virtual void ActivateUnits() = 0;
     virtual void ActivateParty() = 0;
-    virtual std::int32_t GetCounter() const = 0;
-    virtual rx::ReactiveProperty<engine::Ref<CharacterBase>>& GetActiveUnitProperty() = 0;
-    virtual engine::Ref<CharacterBase> GetSecondUnit() const = 0;
     virtual void AddTarget(const engine::Ref<CharacterBase>& unit) = 0;
     virtual void RemoveTarget(const engine::Ref<CharacterBase>& unit) = 0;
     virtual void TrackTargets() = 0;
     virtual void PruneDefeatedTargets() = 0;
     virtual const UnitList& GetTargets() const = 0;
-    virtual const engine::Ref<CharacterBase>& GetPlayerUnit() const = 0;
     virtual void BindPlayerController() = 0;
     virtual void SetPlayerCharacter(const engine::Ref<CharacterBase>& character) = 0;
     virtual std::int32_t GetPlayerHp() const = 0;
@@ -72,17 +59,14 @@ public:
     virtual void SpawnPhaseUnits() = 0;
     virtual void EndBattle() = 0;
 
-    // Waves, timer and the busy flag. SetWave is also the event's value, after every request of it.
-    virtual void SetWave(bool active, std::int32_t total) = 0;
+    // Waves, timer and the busy flag.
     virtual void ResetWave() = 0;
     virtual bool NextWave() = 0;
     virtual bool IsWaveActive() const = 0;
     virtual std::int32_t GetPhaseEntryCount() const = 0;
-    virtual float GetTimerValue() const = 0;
     virtual void ClearBusy() = 0;
 
     // Accessors.
-    virtual rx::ReactiveProperty<bool>& GetBusyProperty() = 0;
     virtual BattleUnitRegistry& GetUnitRegistry() = 0;
     virtual PlayerUnitHolder& GetPlayerHolder() = 0;
     virtual PartyGroup& GetPartyGroup() = 0;
@@ -93,7 +77,6 @@ public:
     virtual engine::Ref<QuestTrackerHud> GetQuestTracker() const = 0;
     virtual bool IsEmptyBattle() const = 0;
     virtual bool IsBootstrapSuppressed() const = 0;
-    virtual void SetBootstrapSuppressed(bool value) = 0;
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #include "gameplay/PassiveSkillEffect.h"
 
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -67,13 +67,13 @@ IIntRange& PassiveSkillEffect::Health() const { return Required(StatusSet->Statu
 IFloatRange& PassiveSkillEffect::Gauge() const { return Required(StatusSet->Stamina, "stamina"); }
 
 bool PassiveSkillEffect::InBattle() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 int32_t PassiveSkillEffect::RollPercent() { return engine::Random::Range(1, 101); }
 
-bool PassiveSkillEffect::HasBattle() { return static_cast<bool>(GlobalGameState::Battle()); }
+bool PassiveSkillEffect::HasBattle() { return static_cast<bool>(GlobalGameState::BattleHub()); }
 
 bool PassiveSkillEffect::MissingPercent(float maximum, float current, int32_t& percent) {
     if (maximum == 0.0f) return false;

@@ -1,6 +1,5 @@
 #include "gameplay/PassiveSkillEffects.h"
-#include "flow/battle/BattleContext.h"
-#include "flow/battle/PartyGroup.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/FloatTruncation.h"
@@ -70,7 +69,7 @@ const CharacterParameterCalculator* CalculatorOf(const engine::Ref<CharacterBase
 
 void PassiveSkillEffect1::Activate() {
     if (!HasBattle()) return;
-    const int64_t bonus = static_cast<int64_t>(Field4()) * GlobalGameState::Battle()->GetCounter();
+    const int64_t bonus = static_cast<int64_t>(Field4()) * GlobalGameState::BattleHub()->GetCounter();
     SetKeyBonus(StrengthKey, Wrap(std::min<int64_t>(bonus, Field5())));
 }
 
@@ -104,7 +103,7 @@ void PassiveSkillEffect9::Activate() {
     const CharacterParameterCalculator* own = CalculatorOf(Owner);
     int64_t count = 0;
     if (own)
-        for (const auto& unit : GlobalGameState::Battle()->GetUnits()) {
+        for (const auto& unit : GlobalGameState::BattleHub()->GetUnits()) {
             const CharacterParameterCalculator* other = CalculatorOf(unit);
             if (other && other->BodyTagId() == own->BodyTagId()) ++count;
         }
@@ -114,7 +113,7 @@ void PassiveSkillEffect9::Activate() {
 void PassiveSkillEffect10::Activate() {
     if (!InBattle()) return;
     if (Field4() == 0) return ZeroDivisor(StrengthKey);
-    const int32_t steps = TruncateToInt(GlobalGameState::Battle()->GetTimerValue() / static_cast<float>(Field4()));
+    const int32_t steps = TruncateToInt(GlobalGameState::BattleHub()->GetTimerValue() / static_cast<float>(Field4()));
     SetKeyBonus(StrengthKey, Wrap(std::min<int64_t>(static_cast<int64_t>(Field5()) * steps, Field6())));
 }
 
@@ -135,7 +134,7 @@ void PassiveSkillEffect14::Activate() {
 
 void PassiveSkillEffect16::Activate() {
     if (!InBattle()) return;
-    SetKeyBonus(StrengthKey, GlobalGameState::Battle()->GetUnits().size() == 1 ? Field4() : 0);
+    SetKeyBonus(StrengthKey, GlobalGameState::BattleHub()->GetUnits().size() == 1 ? Field4() : 0);
 }
 
 void PassiveSkillEffect19::Activate() {
@@ -153,10 +152,10 @@ void PassiveSkillEffect23::Activate() {
 bool PassiveSkillEffect28::Recruit(const engine::Ref<CharacterBase>& other) {
     const CharacterParameterCalculator* own = CalculatorOf(Owner);
     const CharacterParameterCalculator* theirs = CalculatorOf(other);
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!own || !theirs || !battle || own->BodyText() == theirs->BodyText()) return false;
     // Joined, listed and started as a companion.
-    battle->GetPartyGroup().AddMember(other);
+    battle->AddPartyMember(other);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "boot/gauges/BattleHpGauge.h"
 
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IIntRange.h"
@@ -18,7 +18,7 @@ void BattleHpGauge::DescribeFields(engine::Fields<BattleHpGauge>& f) {
 }
 
 void BattleHpGauge::Start() {
-    Battle = GlobalGameState::Battle();
+    Battle = GlobalGameState::BattleHub();
     FrontBar->gameObject()->SetActive(true);
     Status = HpGaugeBars::HealthOf(Character.get());
 }
@@ -29,7 +29,7 @@ void BattleHpGauge::Update() {
     bars_.BackBar = BackBar;
     const float step = bars_.MoveFront(*Status);
     if (Status->CurrentValue() == 0 && EmptyMarker) EmptyMarker->SetActive(false);
-    if (!Battle || !Battle->Busy.Value()) {
+    if (!Battle || !Battle->IsBusy()) {
         engine::Object::Destroy(Root);
         return;
     }

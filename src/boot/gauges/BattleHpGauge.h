@@ -15,7 +15,7 @@
 
 namespace orvane {
 
-class BattleContext;
+class IBattleHub;
 class CharacterBase;
 class IIntRange;
 
@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::Object> Root;
     engine::Ref<CharacterBase> Character;
     std::shared_ptr<IIntRange> Status;
-    engine::Ref<BattleContext> Battle;
+    engine::Ref<IBattleHub> Battle;
 
     bool Initialised() const { return bars_.Initialised; }
     double LastHitTime() const { return bars_.LastHitTime; }

@@ -4,7 +4,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/ai/AiTaskUtil.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
@@ -144,9 +144,9 @@ void AiNavigationController::OnEventFinished() {
     if (!alive()) return;
     if (gameObject()->CompareTag(kStayOffTag)) return;
     if (!gameObject()->activeInHierarchy()) return;
-    if (const engine::Ref<BattleContext> battle = GlobalGameState::Battle()) {
+    if (const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub()) {
         const auto& units = battle->GetUnits();
-        if (battle->Busy.Value() && std::find(units.begin(), units.end(), Character) != units.end()) return;
+        if (battle->IsBusy() && std::find(units.begin(), units.end(), Character) != units.end()) return;
     }
     if (!Character) return;
     const int32_t state = Character->CurrentStateId();

@@ -4,7 +4,7 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
 #include "character/hits/HitTargetLog.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "field/stage/LayerUtil.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
@@ -212,13 +212,13 @@ TaskStatus JoinBattleTask::OnUpdate() {
     }
     const int32_t playerState = player->CurrentStateId();
     if (playerState == 60 || playerState == 58 || !character->gameObject()->activeSelf()) return TaskStatus::Failure;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    const bool active = battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    const bool active = battle && battle->IsBusy();
     const CharacterParameterCalculator* other = AiTaskUtil::CalculatorOf(player.get());
     const bool tagsMatch = own && other && own->BodyTagsMatch(*other);
     if (!tagsMatch && !active) {
         if (!battle) return TaskStatus::Failure;
-        battle->EncounterValue = battleParameter;
+        battle->SetEncounterValue(battleParameter);
         // The battle's set-up loads the unit's battle behaviour, which may replace this tree: what
         // this task needs afterwards is held here first.
         const engine::Ref<CharacterBase> self = character;

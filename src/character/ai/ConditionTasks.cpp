@@ -42,13 +42,13 @@ bool StateInListsTask::Holds() {
 }
 
 bool BattleActiveTask::Holds() {
-    const auto battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const auto battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 bool BattleSideMatchTask::Holds() {
-    const auto battle = GlobalGameState::Battle();
-    if (!battle || !battle->Busy.Value()) return false;
+    const auto battle = GlobalGameState::BattleHub();
+    if (!battle || !battle->IsBusy()) return false;
     const CharacterParameterCalculator* own = AiTaskUtil::CalculatorOf(character.get());
     if (!own) return false;
     const auto tagOf = [](const CharacterBase* c) {
@@ -124,7 +124,7 @@ bool AreaEntriesDoneTask::Evaluate() {
     return area && area->AllNumberedEventsFlagged();
 }
 
-void BattleUnitCountTask::OnStart() { battle = GlobalGameState::Battle(); }
+void BattleUnitCountTask::OnStart() { battle = GlobalGameState::BattleHub(); }
 
 TaskStatus BattleUnitCountTask::OnUpdate() {
     if (!battle) return TaskStatus::Failure;

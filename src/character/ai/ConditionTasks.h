@@ -3,7 +3,7 @@
 #include "character/ai/CharacterActionTask.h"
 #include "character/ai/CompareMode.h"
 #include "character/ai/SceneGateComponent.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"
@@ -188,7 +188,7 @@ public:
     int32_t count = 0;
     bool atLeast = true;
     bool exact = false;
-    engine::Ref<BattleContext> battle;
+    engine::Ref<IBattleHub> battle;
     void OnStart() override;
     bt::TaskStatus OnUpdate() override;
     static void DescribeFields(bt::TaskFields<BattleUnitCountTask>& f) {

@@ -1,7 +1,7 @@
 #include "character/ai/MovementTasks.h"
 
 #include "foundation/hooks/EventPlayback.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
 
@@ -126,7 +126,7 @@ void FollowUnitTargetTask::DescribeFields(bt::TaskFields<FollowUnitTargetTask>& 
 
 void RunToExitPointTask::OnStart() {
     hasGoal_ = false;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!battle) return;
     FindExitPoints(exitPoints);
     // A battle without units has no side to run from: it counts as no battle.
@@ -139,7 +139,7 @@ void RunToExitPointTask::OnStart() {
 }
 
 TaskStatus RunToExitPointTask::OnUpdate() {
-    if (!GlobalGameState::Battle() || !exitPoints || !hasGoal_) return TaskStatus::Failure;
+    if (!GlobalGameState::BattleHub() || !exitPoints || !hasGoal_) return TaskStatus::Failure;
     const float a = goal.x - character->transform()->position().x;
     if (std::fabs(a) <= arriveTolerance) {
         gameObject()->SetActive(false);
@@ -155,7 +155,7 @@ void RunToExitPointTask::DescribeFields(bt::TaskFields<RunToExitPointTask>& f) {
 
 void RunToExitPointUnstuckTask::OnStart() {
     hasGoal_ = false;
-    if (!GlobalGameState::Battle()) return;
+    if (!GlobalGameState::BattleHub()) return;
     FindExitPoints(exitPoints);
     const engine::Ref<engine::Transform> body = AiTaskUtil::PlayerBody();
     const Vector3 reference = body ? body->position() : Vector3(0.0f, 0.0f, 0.0f);
@@ -168,7 +168,7 @@ void RunToExitPointUnstuckTask::OnStart() {
 }
 
 TaskStatus RunToExitPointUnstuckTask::OnUpdate() {
-    if (!GlobalGameState::Battle() || !exitPoints || !hasGoal_) return TaskStatus::Failure;
+    if (!GlobalGameState::BattleHub() || !exitPoints || !hasGoal_) return TaskStatus::Failure;
     const Vector3 own = character->transform()->position();
     const float a = goal.x - own.x;
     if (std::fabs(a) <= arriveTolerance) {

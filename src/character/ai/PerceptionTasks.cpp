@@ -70,7 +70,7 @@ void PickTargetTask::OnStart() {
 }
 
 TaskStatus PickTargetTask::OnUpdate() {
-    if (const auto battle = GlobalGameState::Battle(); battle && battle->Busy.Value()) return TaskStatus::Failure;
+    if (const auto battle = GlobalGameState::BattleHub(); battle && battle->IsBusy()) return TaskStatus::Failure;
     if (!(static_cast<float>(chancePercent) > random.Roll())) return TaskStatus::Failure;
     const engine::Ref<AiNavigationController> controller = Controller();
     SceneNamedObjectRegistry* registry = AiTaskUtil::Registry();
@@ -165,7 +165,7 @@ TaskStatus NearestTargetTask::OnUpdate() {
 }
 
 TaskStatus OtherUnitNearTask::OnUpdate() {
-    const auto battle = GlobalGameState::Battle();
+    const auto battle = GlobalGameState::BattleHub();
     if (!battle) return TaskStatus::Failure;
     const Vector3 own = character->transform()->position();
     for (const auto& unit : battle->GetUnits())
@@ -174,7 +174,7 @@ TaskStatus OtherUnitNearTask::OnUpdate() {
     return TaskStatus::Failure;
 }
 
-void NearestUnitIsTask::OnStart() { battle = GlobalGameState::Battle(); }
+void NearestUnitIsTask::OnStart() { battle = GlobalGameState::BattleHub(); }
 
 TaskStatus NearestUnitIsTask::OnUpdate() {
     if (!battle || !reference.Value()) return TaskStatus::Failure;

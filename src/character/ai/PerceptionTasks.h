@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/ai/CharacterActionTask.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"
@@ -66,7 +66,7 @@ public:
 // Whether the battle unit nearest to the reference is the expected object.
 class NearestUnitIsTask : public CharacterActionTask {
 public:
-    engine::Ref<BattleContext> battle;
+    engine::Ref<IBattleHub> battle;
     bt::SharedGameObject reference;
     bt::SharedGameObject expected;
     void OnStart() override;

@@ -10,7 +10,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "field/objects/ICameraService.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
@@ -204,7 +204,7 @@ public:
     // knockback, every whole amount halved when asked; nothing while the battle's player is down.
     void PlayHitFeedback(const std::shared_ptr<AttackSpec>& hit, bool halve) {
         const auto amount = [halve](int32_t value) { return halve ? value / 2 : value; };
-        if (const auto battle = GlobalGameState::Battle()) {
+        if (const auto battle = GlobalGameState::BattleHub()) {
             if (const auto& player = battle->GetPlayerUnit()) {
                 const auto* life = player->Components && player->Components->Component
                                        ? dynamic_cast<const IRangeFlags*>(player->Components->Component->Status.get())

@@ -12,7 +12,7 @@
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/stage/PhysicsQuery.h"
 #include "field/objects/ViewTarget.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
@@ -43,8 +43,8 @@ StatusSetup& UnitOf(const CharacterBase& character) {
 int64_t ControlledCharacterId(const CharacterBase& character) { return UnitOf(character).Calculator->CharacterId(); }
 
 bool BattleRunning() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 bool ScenesSwitching() { return SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching(); }
@@ -626,8 +626,8 @@ engine::Ref<CharacterBase> PlayerController::FindNearestCandidate() {
 }
 
 void PlayerController::SelectNearestCandidate() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (!battle || !battle->Busy.Value() || !HasBody()) return;
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    if (!battle || !battle->IsBusy() || !HasBody()) return;
     const auto& units = battle->GetUnits();
     if (units.size() == 1) {
         GameState::TargetHolder.SetValue(units.front());

@@ -1,6 +1,6 @@
 #include "character/player/PlayerInputBinder.h"
 
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "input/GameplayActions.h"
@@ -60,8 +60,8 @@ void PlayerInputBinder::PublishAttack(int32_t command) {
 
 void PlayerInputBinder::OnSwitchPressed() {
     if (GameState::IsQuestActive) {
-        const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-        if (battle && !battle->Busy.Value()) return;
+        const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+        if (battle && !battle->IsBusy()) return;
     }
     if (!switchRelease_) {
         ActionEvent& canceled = Actions().Action09()->canceled;

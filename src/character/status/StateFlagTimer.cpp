@@ -1,7 +1,7 @@
 #include "character/status/StateFlagTimer.h"
 
 #include "character/status/StatusSetup.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterStats.h"
@@ -60,7 +60,7 @@ void StateFlagTimer::Update() {
 }
 
 void StateFlagTimer::RegenTick() {
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
     const float base = settings ? (SlowMode ? settings->MultiplierB() : settings->MultiplierA()) : 1.0f;
     float rate = std::max(0.0f, RegenFactor * RegenScale * base);
     if (CompareTag(CharacterBase::kPlayerSideTag)) {

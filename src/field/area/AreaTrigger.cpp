@@ -6,7 +6,7 @@
 #include "character/ai/AiTaskUtil.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -32,8 +32,8 @@ namespace orvane {
 namespace {
 
 bool BattleInProgress() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 bool FlagCounted(const std::string& key) { return GameState::Flags.GetCount(key, false) > 0; }
@@ -81,7 +81,7 @@ void AreaTrigger::Update() {
     if (Consumed) {
         enabled = false;
     } else if (BattleInProgress()) {
-        if (GlobalGameState::Battle()->ConsumesEventPoints) Consumed = true;
+        if (GlobalGameState::BattleHub()->GetConsumesEventPoints()) Consumed = true;
     } else if (IsInteractionAllowed()) {
         enabled = CanBeEnabled();
     }
@@ -100,8 +100,8 @@ bool AreaTrigger::CanBeEnabled() const {
 
 bool AreaTrigger::IsConsumed() const {
     if (Consumed) return true;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value() && battle->ConsumesEventPoints;
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy() && battle->GetConsumesEventPoints();
 }
 
 bool AreaTrigger::TryFire(const engine::Collider* other) {

@@ -20,7 +20,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/LayerUtil.h"
 #include "flow/battle/AreaBarrier.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "foundation/core/numeric/IRangeFlags.h"
@@ -151,9 +151,9 @@ void FieldOutcomeController::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Coroutine FieldOutcomeController::StartRoutine() {
     co_yield engine::WaitUntil([] { return BootComponent::IsBooted(); });
-    co_yield engine::WaitUntil([] { return static_cast<bool>(GlobalGameState::Battle()); });
-    battle_ = GlobalGameState::Battle();
-    battle_->Busy.AsObservable().Skip(1).Subscribe([this](const bool& value) { OnBattleStateChanged(value); }).AddTo(this);
+    co_yield engine::WaitUntil([] { return static_cast<bool>(GlobalGameState::BattleHub()); });
+    battle_ = GlobalGameState::BattleHub();
+    battle_->GetBusyProperty().AsObservable().Skip(1).Subscribe([this](const bool& value) { OnBattleStateChanged(value); }).AddTo(this);
     battle_->GetActiveUnitProperty()
         .AsObservable()
         .Skip(1)
@@ -177,7 +177,7 @@ void FieldOutcomeController::OnUnitDefeated(const engine::Ref<CharacterBase>& un
 void FieldOutcomeController::CountDefeatByKind(const engine::Ref<CharacterBase>& unit) {
     PlayRecordService& records = GameState::PlayRecords;
     records.IncrementRecord2();
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     const std::int32_t kind = battle ? BodyKind(battle->GetPlayerUnit()) : 0;
     if (kind < 1 || kind > KindCount) return;
     switch (kind) {
@@ -199,7 +199,7 @@ void FieldOutcomeController::CountDefeatByKind(const engine::Ref<CharacterBase>&
 }
 
 void FieldOutcomeController::CountCharaKill() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     const StatusSetup* body = battle ? Body(battle->GetPlayerUnit()) : nullptr;
     if (!body || !body->Calculator) return;
     const std::int64_t id = body->Calculator->CharacterId();
@@ -217,7 +217,7 @@ void FieldOutcomeController::CountCharaKill() {
 }
 
 void FieldOutcomeController::CheckDefeats() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!battle) return;
     const engine::Ref<CharacterBase> player = battle->GetPlayerUnit();
     if (!player) return;
@@ -250,9 +250,9 @@ task::Task<void> FieldOutcomeController::EndSecondUnitMomentAsync() {
     WorldPause()->ResetSpeed();
 }
 
-std::string FieldOutcomeController::ChooseClearScript(const BattleContext& battle) {
-    return ChooseClearScript(battle.GetStageIndex(), battle.GetTimerValue(), battle.ClearTimeLimits,
-                             battle.TimedClearScripts, battle.GetDefaultClearScript());
+std::string FieldOutcomeController::ChooseClearScript(const IBattleHub& battle) {
+    return ChooseClearScript(battle.GetStageIndex(), battle.GetTimerValue(), battle.GetClearTimeLimits(),
+                             battle.GetTimedClearScripts(), battle.GetDefaultClearScript());
 }
 
 std::string FieldOutcomeController::ChooseClearScript(std::int32_t stage, float timerValue,
@@ -268,7 +268,7 @@ std::string FieldOutcomeController::ChooseClearScript(std::int32_t stage, float 
 }
 
 void FieldOutcomeController::OnBattleStateChanged(bool inBattle) {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!battle || inBattle) return;
     if (IsDown(battle->GetPlayerUnit())) return;
 
@@ -336,7 +336,7 @@ task::Task<void> FieldOutcomeController::DefeatSequenceAsync() {
     if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->windowLoader)
         hud->windowLoader->CloseUnitWindows();
     DisableZoneColliders();
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (battle) {
         for (const std::int64_t id : battle->ReleasedCharacterIds()) PersistentEventCharacterRegistry::Remove(id);
         const engine::Ref<StatusSetup2> soul = GlobalGameState::StatusSetup();
@@ -401,7 +401,7 @@ task::Task<void> FieldOutcomeController::ReviveAsync(engine::Ref<PlayerControlle
     co_await task::DelaySeconds(ReviveWaitSeconds, task::DelayType::DeltaTime, task::PlayerLoopTiming::Update, {});
     if (!self || !player) co_return;
 
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (StatusSetup* body = battle ? Body(battle->GetPlayerUnit()) : nullptr; body && body->StatusRecord && body->Calculator) {
         body->StatusRecord->SubParameter3 = body->StatusRecord->SubParameter1;
         CharacterStatusRegistry::Instance()->ReplaceStatus(body->Calculator->CharacterId(), body->StatusRecord);
@@ -464,9 +464,9 @@ task::Task<void> FieldOutcomeController::OnSwitchCompletedAsync() {
 }
 
 task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (GameState::IsQuestActive || (EventScriptPlayer::HasInstance() && EventScriptPlayer::Instance()->HasPlayableQueued()) ||
-        (battle && battle->Busy.Value()))
+        (battle && battle->IsBusy()))
         co_return;
     EventScriptPlayer::EventFinished().RemoveOwner(this);
     const auto registry = CharacterStatusRegistry::Instance();

@@ -13,7 +13,7 @@
 
 namespace orvane {
 
-class BattleContext;
+class IBattleHub;
 class CharacterBase;
 class MapExitHub;
 class PlayerController;
@@ -69,7 +69,7 @@ public:
 
     // The clear script of a battle end at the stage: the timed one when the stage's limit is not 0
     // and the timer passed it, else the default. A stage the lists do not cover plays the default.
-    static std::string ChooseClearScript(const BattleContext& battle);
+    static std::string ChooseClearScript(const IBattleHub& battle);
     static std::string ChooseClearScript(std::int32_t stage, float timerValue, const std::vector<std::int32_t>& limits,
                                          const std::vector<std::string>& timedScripts, const std::string& fallback);
 
@@ -94,7 +94,7 @@ private:
     void RegisterDepletedHandler();
     void SaveAtMap(const MapData& row, bool preferControlled);
 
-    engine::Ref<BattleContext> battle_;
+    engine::Ref<IBattleHub> battle_;
     bool walking_ = false;
     engine::Vector3 walkTarget_;
 };

@@ -6,7 +6,7 @@
 #include "field/map/SpawnPoints.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/stage/PhysicsQuery.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -55,7 +55,7 @@ void MapExitHub::UpdateExitVisibility() {
         return;
     }
     // The battle context shows and hides the exits itself while a battle runs.
-    if (const engine::Ref<BattleContext> battle = GlobalGameState::Battle(); battle && battle->Busy.Value()) return;
+    if (const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub(); battle && battle->IsBusy()) return;
     SetExitObjectsActive(true);
 }
 

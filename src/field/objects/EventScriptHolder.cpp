@@ -3,7 +3,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
@@ -60,8 +60,8 @@ bool EventScriptHolder::SelectScript(int32_t number, std::string_view name, engi
     script = {};
     if (SceneDirector::HasInstance() && SceneDirector::Instance()->IsSwitching()) return false;
     if (EventScriptPlayer::IsPlaying()) return false;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (battle && battle->Busy.Value()) return false;
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    if (battle && battle->IsBusy()) return false;
     const std::string_view tested = name.empty() ? DefaultName : name;
     if (Scripts) {
         for (const CharacterScriptEntry& entry : *Scripts) {

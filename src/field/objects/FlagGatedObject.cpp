@@ -3,7 +3,7 @@
 #include "character/presentation/effects/DecalSpawner.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/ProximityObject.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 
@@ -43,8 +43,8 @@ void FlagGatedObject::Start() {
 
 void FlagGatedObject::Refresh() {
     if (disabled_ || EventScriptPlayer::IsPlaying()) return;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    if (battle && battle->Busy.Value()) return;
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    if (battle && battle->IsBusy()) return;
     UpdateVisibility(true);
     TrySpawnDecal();
 }

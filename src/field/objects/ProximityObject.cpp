@@ -3,7 +3,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
@@ -20,8 +20,8 @@ namespace orvane {
 namespace {
 
 bool BattleInProgress() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "states/kinda/KindACharacter.h"
 #include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
@@ -416,7 +417,7 @@ void StageBuilder::SetUpBattleStage() {
         AnchorKindName, AnchorActorName, engine::Vector3(-4.0f, 0.0f, 0.0f), 90, *CharacterSpawner, AnchorTag);
     BodyComponentOf(body).SetUp(AnchorCharacterId, 0);
     SetUpPlacedMachine(body);
-    GlobalGameState::Battle().Checked().Begin(0);
+    GlobalGameState::BattleHub().Checked().Begin(0);
     body->set_tag(AnchorTag);
 }
 

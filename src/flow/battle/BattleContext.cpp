@@ -427,6 +427,7 @@ const IFlowContext::UnitList& BattleContext::SoulUnits() const {
 BattleUnitRegistry& BattleContext::GetUnitRegistry() { return UnitRegistry.Checked(); }
 PlayerUnitHolder& BattleContext::GetPlayerHolder() { return PlayerHolder.Checked(); }
 PartyGroup& BattleContext::GetPartyGroup() { return Party.Checked(); }
+void BattleContext::AddPartyMember(const engine::Ref<CharacterBase>& unit) { GetPartyGroup().AddMember(unit); }
 BystanderGroup& BattleContext::GetBystanders() { return Bystanders.Checked(); }
 WaveCounter& BattleContext::GetWaveCounter() { return Waves.Checked(); }
 

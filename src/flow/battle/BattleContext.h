@@ -86,10 +86,10 @@ public:
 
     // Starts a battle of the mode: the table loaded, the waves set and the flow set up. A battle
     // without units is not run while there is no active body (nothing could end it).
-    void Begin(std::int32_t mode);
+    void Begin(std::int32_t mode) override;
     void LoadPhaseTable(std::int32_t mode);
     // Registers a unit that started an encounter (once) and counts it.
-    void RegisterSpawnedUnit(const engine::Ref<CharacterBase>& unit);
+    void RegisterSpawnedUnit(const engine::Ref<CharacterBase>& unit) override;
 
     void CollectSceneUnits() override;
     void SpawnPhaseUnits() override;
@@ -140,12 +140,14 @@ public:
     std::int32_t GetPhaseEntryCount() const override;
     float GetTimerValue() const override;
     // The phase entry being played, counted from 1.
-    std::int32_t GetStageIndex() const { return GetPhaseEntryCount() + 1; }
-    const std::string& GetDefaultClearScript() const { return DefaultClearScript; }
+    std::int32_t GetStageIndex() const override { return GetPhaseEntryCount() + 1; }
+    const std::string& GetDefaultClearScript() const override { return DefaultClearScript; }
+    const std::vector<std::int32_t>& GetClearTimeLimits() const override { return ClearTimeLimits; }
+    const std::vector<std::string>& GetTimedClearScripts() const override { return TimedClearScripts; }
     // Body keys of the units spawned for this battle; empty without a unit registry.
-    const std::vector<std::int64_t>& ReleasedCharacterIds() const;
+    const std::vector<std::int64_t>& ReleasedCharacterIds() const override;
     // Downed units the registry keeps besides its registered units; empty without a registry.
-    const UnitList& SoulUnits() const;
+    const UnitList& SoulUnits() const override;
     void ClearBusy() override { Busy.SetValue(false); }
 
     rx::ReactiveProperty<bool>& GetBusyProperty() override { return Busy; }
@@ -160,6 +162,11 @@ public:
     bool IsEmptyBattle() const override { return isEmptyBattle_; }
     bool IsBootstrapSuppressed() const override { return BootstrapSuppressed; }
     void SetBootstrapSuppressed(bool value) override { BootstrapSuppressed = value; }
+    BattleContext* Context() override { return this; }
+    std::int32_t GetEncounterValue() const override { return EncounterValue; }
+    void SetEncounterValue(std::int32_t value) override { EncounterValue = value; }
+    bool GetConsumesEventPoints() const override { return ConsumesEventPoints; }
+    void AddPartyMember(const engine::Ref<CharacterBase>& unit) override;
 
     void Awake() override;
 

@@ -1,7 +1,7 @@
 #include "foundation/character/BattlePhaseTable.h"
 
-#include "flow/battle/BattleContext.h"
 #include "foundation/character/BattlePhaseHooks.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/BattlePhaseRowAsset.h"
 #include "foundation/character/BattlePhaseTableAsset.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -58,12 +58,12 @@ void BattlePhaseTable::Load(int32_t battleKey) {
 
     // The battle's encounter value replaces the first row id of this load only; the shared asset keeps
     // its own ids, so a later load without a new value uses the table's key again.
-    engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!battle) throw engine::NullReferenceException("BattlePhaseTable.Load: no battle context");
     std::vector<int32_t> rowIds = asset->PhaseRowIds;
-    if (battle->EncounterValue != 0) {
-        if (!rowIds.empty()) rowIds[0] = battle->EncounterValue;
-        battle->EncounterValue = 0;
+    if (battle->GetEncounterValue() != 0) {
+        if (!rowIds.empty()) rowIds[0] = battle->GetEncounterValue();
+        battle->SetEncounterValue(0);
     }
     const std::size_t phaseCount = asset->PhaseKeys.size();
     for (std::size_t i = 0; i < phaseCount; ++i) {

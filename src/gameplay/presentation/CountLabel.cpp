@@ -1,6 +1,6 @@
 #include "gameplay/presentation/CountLabel.h"
 
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -22,11 +22,11 @@ void CountLabel::Register() { GlobalGameState::SetListenerToggle(engine::Ref<Cou
 
 void CountLabel::WatchBattle() {
     busySubscription_.Dispose();
-    const auto battle = GlobalGameState::Battle();
+    const auto battle = GlobalGameState::BattleHub();
     if (!battle) return;
     // Shared: the observer may be copied between the current value and the changes.
     auto first = std::make_shared<bool>(true);
-    busySubscription_ = battle->Busy.Subscribe([this, first](const bool& busy) {
+    busySubscription_ = battle->GetBusyProperty().Subscribe([this, first](const bool& busy) {
         if (*first) {
             *first = false;
             return;

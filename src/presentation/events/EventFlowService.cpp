@@ -5,7 +5,7 @@
 
 #include "field/map/MapRouteGraph.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -49,14 +49,14 @@ void EventFlowService::AddAffection(int32_t characterId, int32_t delta) {
 }
 
 void EventFlowService::SetBattleFlag(int32_t value) {
-    if (const auto battle = GlobalGameState::Battle()) battle->SetBootstrapSuppressed(value != 0);
+    if (const auto battle = GlobalGameState::BattleHub()) battle->SetBootstrapSuppressed(value != 0);
 }
 
 void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::AlternateHudMode = value; }
 
 void EventFlowService::RestoreCheckpoint() {
-    const auto battle = GlobalGameState::Battle();
-    if (battle && battle->Busy.Value()) {
+    const auto battle = GlobalGameState::BattleHub();
+    if (battle && battle->IsBusy()) {
         if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->mapSelectObject);
         const auto hud = GlobalGameState::Hud();
         if (hud && hud->windowLoader) hud->windowLoader->CloseUnitWindows();

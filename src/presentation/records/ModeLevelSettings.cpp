@@ -1,7 +1,7 @@
 #include "presentation/records/ModeLevelSettings.h"
 
 #include "boot/title/TitleMenu.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/state/GameState.h"
 #include "presentation/localization/StringTableCache.h"
 
@@ -30,8 +30,8 @@ std::optional<engine::Vector3>& ModeLevelSettings::Current() {
 std::optional<engine::Vector3> ModeLevelSettings::PresetOfLevel(std::int32_t level) {
     if (!IsLevel(level)) return std::nullopt;
     const std::int32_t position = kPositionOfLevel[static_cast<std::size_t>(level)];
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-    return settings ? settings->DifficultyValues(position) : GameSettingsAsset::DefaultDifficulty(position);
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
+    return settings ? settings->DifficultyValues(position) : IGameSettings::DefaultDifficulty(position);
 }
 
 std::string ModeLevelSettings::LevelName(std::int32_t level) {

@@ -3,8 +3,8 @@
 #include "character/utilities/CharacterUtil.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "flow/battle/BattleContext.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IBattleHub.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
@@ -40,7 +40,7 @@ float KindAGroundParts::RegenRate(const KindACharacter& owner) {
     const engine::Ref<CharacterComponent> active =
         body ? body->GetComponentInChildren<CharacterComponent>(true) : engine::Ref<CharacterComponent>();
     const bool isActive = active && active.get() == static_cast<const CharacterComponent*>(&Status(owner));
-    return GameSettingsAsset::FlagTimeFor(isActive);
+    return IGameSettings::FlagTimeFor(isActive);
 }
 
 void KindAGroundParts::StartRegeneration(const KindACharacter& owner) {
@@ -135,8 +135,8 @@ std::vector<std::string> KindAGroundParts::AnimationName(int32_t index) {
 }
 
 bool KindAGroundParts::InteractionLock() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-    return battle && battle->Busy.Value();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+    return battle && battle->IsBusy();
 }
 
 bool KindAGroundParts::HasSingleKeyMinusOne(const KindACharacter& owner) {

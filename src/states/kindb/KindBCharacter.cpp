@@ -1,7 +1,7 @@
 #include "states/kindb/KindBCharacter.h"
 
 #include "character/utilities/CharacterUtil.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterStatus.h"
@@ -35,7 +35,7 @@ bool KindBCharacter::IsActiveBody() const {
     return active && active == engine::Ref<CharacterComponent>(Link->Status);
 }
 
-float KindBCharacter::RegenRate() const { return GameSettingsAsset::FlagTimeFor(IsActiveBody()); }
+float KindBCharacter::RegenRate() const { return IGameSettings::FlagTimeFor(IsActiveBody()); }
 
 float KindBCharacter::Yaw() const { return yaw_.Of(*transform()); }
 

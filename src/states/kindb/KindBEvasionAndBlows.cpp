@@ -1,6 +1,6 @@
 #include "character/hits/AttackHitModule.h"
 #include "character/modules/ResourceCostModule.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "states/kindb/defence/KindBBackstepState.h"
 #include "states/kindb/attacks/KindBMainAirAttackState.h"
 #include "states/kindb/attacks/KindBSprintLeapAttackState.h"
@@ -25,7 +25,7 @@ void AirAttackModules(KindBCharacter& owner, int32_t cost, int animation,
 
 // The backstep speed bonus of the settings (its default before they are registered).
 float BackstepSpeedBonus() {
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
     return settings ? settings->OffsetB() : 1.0f;
 }
 

@@ -1,7 +1,7 @@
 #include "character/hits/AttackHitModule.h"
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/ResourceCostModule.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "motor/RigidMoverBody.h"
 #include "states/kindb/attacks/KindBComboAttack1State.h"
 #include "states/kindb/attacks/KindBComboAttack2State.h"
@@ -29,7 +29,7 @@ void AttackModules(KindBCharacter& owner, int32_t cost, int animation, bool move
 
 // The dodge speed bonus of the settings (0 before they are registered).
 float DodgeSpeedBonus() {
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
     return settings ? settings->OffsetA() : 0.0f;
 }
 

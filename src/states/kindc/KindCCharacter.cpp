@@ -1,7 +1,7 @@
 #include "states/kindc/KindCCharacter.h"
 
 #include "character/utilities/CharacterUtil.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IIntRange.h"
@@ -75,7 +75,7 @@ bool KindCCharacter::IsActiveBody() const {
 }
 
 float KindCCharacter::RegenRate() const {
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
     if (!settings) return 1.0f;
     return IsActiveBody() ? settings->PlayerFlagTime() : settings->OtherFlagTime();
 }

@@ -10,7 +10,7 @@
 #include "foundation/hooks/EventPlayback.h"
 #include "field/stage/KindDParams.h"
 #include "field/stage/PhysicsQuery.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/effects/EffectPool.h"
@@ -181,10 +181,10 @@ void KindDSwitchTransferState::OnEnter() {
 
 void KindDSwitchTransferState::OnUpdate() {
     if (task::GetCancellationTokenOnDestroy(&Owner()).IsCancellationRequested()) return;
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     const engine::Ref<CharacterBase>& host = Owner().Controller->ControlledCharacter;
     // The interaction lock is the battle-active flag.
-    if (!battle || !battle->Busy.Value() || !host) return;
+    if (!battle || !battle->IsBusy() || !host) return;
     const int32_t id = host->CurrentStateId();
     if (id < 72 || id > 77) aborted_ = true;
 }

@@ -2,7 +2,7 @@
 
 #include "character/modules/GroundLockModule.h"
 #include "character/modules/StateFlagBModule.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "states/shared/CombatStateOf.h"
 #include "states/shared/SwitchFlash.h"
@@ -58,7 +58,7 @@ protected:
 
     void OnEnter() override {
         loopTime_ = 0.0f;
-        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+        const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
         const bool active = this->Kind().IsActiveBody();
         duration_ = settings ? (active ? settings->ValueA() : settings->ValueB()) : (active ? 2.0f : 5.0f);
         this->Play(this->BodySide(AnimationA, AnimationB));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/flow/IFlowAction.h"
-#include "flow/IFlowContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ struct FlowActionA final : IFlowAction {
 
     FlowActionA(std::string first, std::int32_t number, std::string second)
         : First(std::move(first)), Number(number), Second(std::move(second)) {}
-    void Apply(IFlowContext& context) const override { context.AddHpRequest(Second, First, Number); }
+    void Apply(IBattleHub& context) const override { context.AddHpRequest(Second, First, Number); }
 };
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/flow/IFlowAction.h"
-#include "flow/IFlowContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ struct FlowActionB final : IFlowAction {
     std::string Text;
 
     FlowActionB(std::int32_t seconds, std::string text) : Seconds(seconds), Text(std::move(text)) {}
-    void Apply(IFlowContext& context) const override { context.AddTimerRequest(Text, Seconds); }
+    void Apply(IBattleHub& context) const override { context.AddTimerRequest(Text, Seconds); }
 };
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/flow/IFlowAction.h"
-#include "flow/IFlowContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ struct FlowActionC final : IFlowAction {
     std::string Text;
 
     FlowActionC(std::int32_t number, std::string text) : Number(number), Text(std::move(text)) {}
-    void Apply(IFlowContext& context) const override { context.AddCountRequest(Text, Number); }
+    void Apply(IBattleHub& context) const override { context.AddCountRequest(Text, Number); }
 };
 
 }  // namespace orvane

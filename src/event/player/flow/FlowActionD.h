@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/flow/IFlowAction.h"
-#include "flow/IFlowContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include <string>
 #include <utility>
@@ -14,7 +14,7 @@ struct FlowActionD final : IFlowAction {
 
     explicit FlowActionD(std::string text) : Text(std::move(text)) {}
     bool IsValid() const override { return false; }
-    void Apply(IFlowContext& context) const override { context.AddClearRequest(Text); }
+    void Apply(IBattleHub& context) const override { context.AddClearRequest(Text); }
 };
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/flow/IFlowAction.h"
-#include "flow/IFlowContext.h"
+#include "foundation/core/services/IBattleHub.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ struct FlowActionE final : IFlowAction {
     std::string Text;
 
     FlowActionE(std::int32_t number, std::string text) : Number(number), Text(std::move(text)) {}
-    void Apply(IFlowContext& context) const override { context.AddTargetRequest(Text, std::to_string(Number)); }
+    void Apply(IBattleHub& context) const override { context.AddTargetRequest(Text, std::to_string(Number)); }
 };
 
 }  // namespace orvane

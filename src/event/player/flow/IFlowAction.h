@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-class IFlowContext;
+class IBattleHub;
 
 // One request a script leaves for the game flow, applied once the event is over.
 class IFlowAction {
@@ -10,7 +10,7 @@ public:
     virtual ~IFlowAction() = default;
 
     virtual bool IsValid() const { return true; }
-    virtual void Apply(IFlowContext& context) const = 0;
+    virtual void Apply(IBattleHub& context) const = 0;
 };
 
 }  // namespace orvane

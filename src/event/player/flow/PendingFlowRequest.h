@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-class IFlowContext;
+class IBattleHub;
 
 // What a script asked the game flow to do once the event is over: actions in the order they were
 // queued and a value. Only a request that was given a value is applied.
@@ -32,10 +32,10 @@ public:
         Value = value;
     }
     // Every action in order, then the value (SetWave); always true.
-    bool Apply(IFlowContext& context) const;
+    bool Apply(IBattleHub& context) const;
     // The game flow's part once the event is over: a pending request is applied and the flow goes
     // on with its value (SetPhaseCount). False when nothing was applied.
-    static bool ApplyAfterEvent(const std::shared_ptr<PendingFlowRequest>& request, IFlowContext& context);
+    static bool ApplyAfterEvent(const std::shared_ptr<PendingFlowRequest>& request, IBattleHub& context);
 };
 
 }  // namespace orvane

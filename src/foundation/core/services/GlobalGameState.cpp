@@ -1,6 +1,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "foundation/core/services/GlobalGameStateFactories.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/state/GameState.h"
 
 #include "engine/core/Player.h"
@@ -18,7 +19,8 @@ struct GlobalGameState::Slots {
     engine::Ref<engine::Object> AuxObject;
     std::vector<engine::Ref<engine::GameObject>> Objects;
     int32_t SpawnPointIndex{0};
-    engine::Ref<BattleContext> Battle;
+    engine::Ref<IBattleHub> Battle;
+    BattleContext* BattleContextOf = nullptr;
     engine::Ref<BattleUnitPanelList> UnitPanels;
     engine::Ref<engine::Object> SystemDialog;
     engine::Ref<CountLabel> ListenerToggle;
@@ -90,8 +92,16 @@ const std::vector<engine::Ref<engine::GameObject>>& GlobalGameState::Objects() {
 void GlobalGameState::SetObjects(std::vector<engine::Ref<engine::GameObject>> value) { State().Objects = std::move(value); }
 int32_t GlobalGameState::SpawnPointIndex() { return State().SpawnPointIndex; }
 void GlobalGameState::SetSpawnPointIndex(int32_t value) { State().SpawnPointIndex = std::move(value); }
-engine::Ref<BattleContext> GlobalGameState::Battle() { return State().Battle; }
-void GlobalGameState::SetBattle(engine::Ref<BattleContext> value) { State().Battle = std::move(value); }
+engine::Ref<BattleContext> GlobalGameState::Battle() {
+    const auto& state = State();
+    return engine::Ref<BattleContext>(state.Battle.liveness(), state.BattleContextOf);
+}
+engine::Ref<IBattleHub> GlobalGameState::BattleHub() { return State().Battle; }
+void GlobalGameState::SetBattle(engine::Ref<IBattleHub> value) {
+    auto& state = State();
+    state.BattleContextOf = value ? value->Context() : nullptr;
+    state.Battle = std::move(value);
+}
 engine::Ref<BattleUnitPanelList> GlobalGameState::UnitPanels() { return State().UnitPanels; }
 void GlobalGameState::SetUnitPanels(engine::Ref<BattleUnitPanelList> value) { State().UnitPanels = std::move(value); }
 engine::Ref<engine::Object> GlobalGameState::SystemDialog() { return State().SystemDialog; }

@@ -14,6 +14,7 @@
 namespace orvane {
 
 class BattleContext;
+class IBattleHub;
 class BattleUnitPanelList;
 class CountLabel;
 class SceneBootstrap;
@@ -61,9 +62,11 @@ public:
     // entry point for the next map
     static int32_t SpawnPointIndex();
     static void SetSpawnPointIndex(int32_t value);
-    // unit registry and player unit of the scene
+    // unit registry and player unit of the scene; BattleHub is the same object as the code below
+    // the game flow reaches it
     static engine::Ref<BattleContext> Battle();
-    static void SetBattle(engine::Ref<BattleContext> value);
+    static engine::Ref<IBattleHub> BattleHub();
+    static void SetBattle(engine::Ref<IBattleHub> value);
     // the HUD unit-panel list
     static engine::Ref<BattleUnitPanelList> UnitPanels();
     static void SetUnitPanels(engine::Ref<BattleUnitPanelList> value);

@@ -6,7 +6,7 @@
 #include "character/utilities/CharacterUtil.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterParams.h"
@@ -85,16 +85,16 @@ struct KindADefenceParts {
 
     // The settings values, those of a new asset until the boot has registered one.
     static float OffsetA() {
-        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-        return settings ? settings->OffsetA() : GameSettingsAsset::DefaultOffsetA;
+        const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
+        return settings ? settings->OffsetA() : IGameSettings::DefaultOffsetA;
     }
     static float OffsetB() {
-        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-        return settings ? settings->OffsetB() : GameSettingsAsset::DefaultOffsetB;
+        const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
+        return settings ? settings->OffsetB() : IGameSettings::DefaultOffsetB;
     }
     static float GuardUseScale() {
-        const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
-        return settings ? settings->Scale() : GameSettingsAsset::DefaultScale;
+        const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
+        return settings ? settings->Scale() : IGameSettings::DefaultScale;
     }
     static float DodgeSpeed(const KindACharacter& owner) { return Params(owner).DodgeSpeed + OffsetA(); }
     static float BackDodgeSpeed(const KindACharacter& owner) { return Params(owner).BackDodgeSpeed + OffsetB(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "motor/RootMotionBridge.h"
 #include "presentation/assets/AssetKeys.h"
@@ -38,8 +38,8 @@ protected:
         KindACharacter& owner = this->Owner();
         if (KindADownParts::ShowsGetUpProfile(owner)) owner.SetHighlightProfile3();
         landed_ = KindAGroundParts::Mover(owner).IsGrounded();
-        const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
-        if (!battle || !battle->Busy.Value())
+        const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
+        if (!battle || !battle->IsBusy())
             this->PlayCharacterSound(owner.SoundRowId, SoundPart1, SoundPart2, -1, 1.0f);
     }
 

@@ -9,6 +9,7 @@
 #include "foundation/character/EventRecordB.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/time/GameTimer.h"
@@ -30,7 +31,7 @@
 namespace orvane {
 
 engine::Vector3 KindASkillActs::PlayerUnitPosition() {
-    return GlobalGameState::Battle()->GetPlayerUnit()->transform()->position();
+    return GlobalGameState::BattleHub()->GetPlayerUnit()->transform()->position();
 }
 
 void KindASkillActs::FaceOnX(KindACharacter& owner, float x) {

@@ -12,7 +12,7 @@
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/StateModule984.h"
 #include "character/modules/TagCostModule.h"
-#include "flow/battle/BattleContext.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -95,7 +95,7 @@ void SpecialMoves::Leap(const KindACharacter& owner, const engine::Vector3& velo
 }
 
 engine::Transform& SpecialMoves::PlayerUnitTransform() {
-    const engine::Ref<BattleContext> battle = GlobalGameState::Battle();
+    const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (!battle) throw engine::NullReferenceException("There is no battle context.");
     const engine::Ref<CharacterBase>& unit = battle->GetPlayerUnit();
     if (!unit) throw engine::NullReferenceException("The battle has no player unit.");

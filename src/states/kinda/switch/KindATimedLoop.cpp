@@ -4,7 +4,7 @@
 #include "character/status/EffectKindSet.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterComponent.h"
-#include "flow/battle/GameSettingsAsset.h"
+#include "foundation/core/services/IGameSettings.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatus.h"
 #include "presentation/assets/AssetKeys.h"
@@ -71,7 +71,7 @@ void KindATimedLoopState::CreateModules(Modules& modules) {
 
 void KindATimedLoopState::OnEnter() {
     loopTime_ = 0.0f;
-    const engine::Ref<GameSettingsAsset> settings = GameSettingsAsset::Instance();
+    const engine::Ref<IGameSettings> settings = IGameSettings::Instance();
     const bool active = Parts::IsActiveBody(Owner());
     duration_ = settings ? (active ? settings->ValueA() : settings->ValueB()) : (active ? 2.0f : 5.0f);
 }

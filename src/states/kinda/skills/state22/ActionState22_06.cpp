@@ -1,6 +1,8 @@
 #include "states/kinda/skills/state22/ActionState22_06.h"
 
 #include "character/utilities/CharacterUtil.h"
+#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/core/services/IBattleHub.h"
 #include "motor/RigidMoverBody.h"
 
 #include "engine/core/Transform.h"
@@ -18,7 +20,7 @@ void ActionState22_06::Leap() {
     MoverCore& mover = *KindASkillParts::Mover(owner);
     mover.SetUseRootMotion(false);
     mover.SetMoveInput(engine::Vector3::zero());
-    const engine::Vector3 target = GlobalGameState::Battle()->GetPlayerUnit()->transform()->position();
+    const engine::Vector3 target = GlobalGameState::BattleHub()->GetPlayerUnit()->transform()->position();
     const engine::Vector3 position = owner.transform()->position();
     float dx = target.x - position.x;
     const float dz = target.z - position.z;
