@@ -7,6 +7,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
+#include "foundation/state/PlayerCarryRelease.h"
 #include "foundation/state/QuestProgress.h"
 #include "foundation/state/TutorialFlagKeys.h"
 #include "gameplay/AffectionStore.h"
@@ -16,7 +17,6 @@
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
-#include "ui/menu/widgets/CarryResetHelper.h"
 
 namespace orvane {
 
@@ -117,7 +117,7 @@ void GameState::ResetRunState() {
 }
 
 void GameState::RestartCycle() {
-  CarryResetHelper::ReleasePlayerCarry();
+  PlayerCarryRelease::Run();
   ResetRunState();
   if (SpecialModeId == CarryOverMode) {
     const auto counters = Flags.CopyCounters();
@@ -147,7 +147,7 @@ bool GameState::AdvanceTextFlag(std::string_view name) {
 }
 
 void GameState::RestartFromBeginning() {
-  CarryResetHelper::ReleasePlayerCarry();
+  PlayerCarryRelease::Run();
   ResetRunState();
   PersistentEventCharacterRegistry::Clear();
   ObjectiveText.SetValue(std::string());
