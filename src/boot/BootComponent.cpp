@@ -1,13 +1,13 @@
 #include "boot/BootComponent.h"
 
 #include "boot/BootSequence.h"
+#include "boot/BootSteps.h"
 #include "boot/platform/PlatformServices.h"
 #include "boot/settings/SystemSettingsModel.h"
 #include "field/stage/RenderSettingsAdjuster.h"
 #include "presentation/assets/AssetManager.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
-#include "ui/info/text/PlayRecordNames.h"
 
 #include "engine/content/Resources.h"
 #include "engine/core/Debug.h"
@@ -27,7 +27,7 @@ void BootComponent::Bootstrap() {
     PlatformServices::Initialize();
     engine::Debug::Log(BootstrapSaveLog);
     SaveManager::Initialize();  // a failure shows when the boot reads the saves
-    PlayRecordNames::Install();  // the play records name items, foods, characters and skills
+    BootSteps::InstallRecordNames();  // the play records name items, foods, characters and skills
     RenderSettingsAdjuster::Create();  // before the first scene, so that it sees every load
     LoadBootPrefab();
     engine::Debug::Log(BootstrapObjectLog);

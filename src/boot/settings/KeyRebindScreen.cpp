@@ -1,10 +1,10 @@
 #include "boot/settings/KeyRebindScreen.h"
 
+#include "boot/SystemDialog.h"
 #include "boot/settings/SystemSettingsModel.h"
 #include "input/BindingQuery.h"
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"
-#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -216,13 +216,13 @@ void KeyRebindScreen::RequestReset(const inputsys::InputAction::CallbackContext&
 }
 
 void KeyRebindScreen::ConfirmReset() {
-    if (IsRebinding || ModalMessageDialog::IsOpen() || !Cursor || !Cursor->enabled()) return;
+    if (IsRebinding || SystemDialog::IsOpen() || !Cursor || !Cursor->enabled()) return;
     Cursor->SetLocked(true);
     Cursor->SetReselect(false);
     if (InputGuard) InputGuard->set_enabled(false);
-    ModalMessageDialog::OpenLocalized(ResetMessageKey, ResetDialogTable, ResetConfirmKey, ResetDialogTable,
-                                      [this] { OnResetConfirmed(); }, ResetCancelKey, ResetDialogTable,
-                                      [this] { OnResetCancelled(); });
+    SystemDialog::OpenLocalized(ResetMessageKey, ResetDialogTable, ResetConfirmKey, ResetDialogTable,
+                                [this] { OnResetConfirmed(); }, ResetCancelKey, ResetDialogTable,
+                                [this] { OnResetCancelled(); });
     SetRowsInteractable(false);
 }
 
@@ -234,7 +234,7 @@ void KeyRebindScreen::OnResetConfirmed() {
 void KeyRebindScreen::OnResetCancelled() { CloseResetDialog(); }
 
 void KeyRebindScreen::CloseResetDialog() {
-    ModalMessageDialog::Close();
+    SystemDialog::Close();
     if (InputGuard) InputGuard->set_enabled(true);
     Cursor->SetLocked(false);
     Cursor->SetReselect(true);

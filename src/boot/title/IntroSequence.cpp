@@ -1,6 +1,7 @@
 #include "boot/title/IntroSequence.h"
 
 #include "boot/BootComponent.h"
+#include "boot/SystemDialog.h"
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
@@ -11,7 +12,6 @@
 #include "presentation/assets/AssetManager.h"
 #include "save/GameSaveData.h"
 #include "save/SaveManager.h"
-#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -74,8 +74,8 @@ engine::Coroutine IntroSequence::StartRoutine() {
 
 void IntroSequence::ShowNewerSaveDialog() {
     const std::string table(TextTable);
-    ModalMessageDialog::OpenLocalized(std::string(NewerSaveMessageKey), table, std::string(NewerSaveQuitKey), table,
-                                      [] { engine::Application::Quit(); }, {}, {}, nullptr);
+    SystemDialog::OpenLocalized(std::string(NewerSaveMessageKey), table, std::string(NewerSaveQuitKey), table,
+                                [] { engine::Application::Quit(); }, {}, {}, nullptr);
     InputHub::AddLock(InputLock::Ui);
 }
 

@@ -2,6 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
+#include "boot/SystemDialog.h"
 #include "boot/platform/PlatformServices.h"
 #include "boot/scenes/SceneDirector.h"
 #include "boot/settings/SystemSettingsModel.h"
@@ -24,7 +25,6 @@
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
 #include "ui/menu/system/InputInfoPanel.h"
-#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Application.h"
@@ -181,20 +181,20 @@ void TitleMenu::Reopen() {
 
 void TitleMenu::OpenNewGameConfirm(const engine::Ref<TitleMenu>& menu, const std::string& messageKey) {
     const std::string table(TextTable);
-    ModalMessageDialog::OpenLocalized(
+    SystemDialog::OpenLocalized(
         messageKey, table, std::string(ConfirmYesKey), table,
         [menu] {
             if (menu) menu->OnNewGameConfirmed(true);
         },
         std::string(ConfirmNoKey), table,
         [menu] {
-            ModalMessageDialog::Close();
+            SystemDialog::Close();
             if (menu && menu->InfoPanel) menu->InfoPanel->PointToDefault();
         });
 }
 
 void TitleMenu::OnNewGameConfirmed(bool ok) {
-    ModalMessageDialog::Close();
+    SystemDialog::Close();
     if (!ok || !enabled()) {
         if (InfoPanel) InfoPanel->PointToDefault();
         return;

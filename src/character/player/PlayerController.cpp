@@ -2,6 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "character/animation/CharacterAnimation.h"
+#include "character/player/TriggerPrompt.h"
 #include "character/utilities/CharacterUtil.h"
 #include "character/status/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
@@ -21,7 +22,6 @@
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "save/AchievementService.h"
-#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"
@@ -361,7 +361,7 @@ rx::Disposable PlayerController::FollowContacts(const rx::ObservableTriggerTrigg
 
 bool PlayerController::IgnoringContacts() {
     if (BattleRunning() || ScenesSwitching() || EventPlayback::IsPlaying()) return true;
-    const HudToggleMarker* prompt = HudToggleMarker::Current();
+    const ITriggerPrompt* prompt = TriggerPrompt::Current();
     return prompt && prompt->IsShown();
 }
 

@@ -1,6 +1,7 @@
 #include "field/map/ExitTriggerSet.h"
 
 #include "character/player/PlayerController.h"
+#include "character/player/TriggerPrompt.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/MapController.h"
 #include "field/map/MapExitHub.h"
@@ -14,9 +15,6 @@
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/parts/HudToggleMarker.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -27,12 +25,6 @@
 namespace orvane {
 
 namespace {
-
-const HudToggleMarker* ExitPrompt() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-    return sequencer && sequencer->toggleMarker ? sequencer->toggleMarker.get() : nullptr;
-}
 
 bool CarriesPlayerTag(engine::Collider* other) {
     if (!other) return false;
@@ -119,13 +111,13 @@ void ExitTriggerSet::OnConfirmExitTouched(int32_t index, engine::Collider* other
 void ExitTriggerSet::OnExitTouched(int32_t index, engine::Collider* other, bool confirm) {
     if (!IsPlayerStay(other)) return;
     if (confirm)
-        if (const HudToggleMarker* prompt = ExitPrompt()) prompt->SetShown(true);
+        if (const ITriggerPrompt* prompt = TriggerPrompt::Current()) prompt->SetShown(true);
     ExitTouched->OnNext(index);
     if (confirm) PromptShown = true;
 }
 
 void ExitTriggerSet::OnExitLeft(engine::Collider* other) {
-    const HudToggleMarker* prompt = ExitPrompt();
+    const ITriggerPrompt* prompt = TriggerPrompt::Current();
     if (!prompt || !MapController::FindPlayer()) return;
     if (!CarriesPlayerTag(other)) return;
     prompt->SetShown(false);

@@ -2,8 +2,8 @@
 
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "field/stage/CameraViewportFit.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/Exceptions.h"
@@ -27,7 +27,7 @@ engine::Ref<engine::Camera> OverlayCameraSpawner::Spawn() {
     const engine::Ref<engine::Camera> hudCamera = GlobalGameState::Hud()->uiCamera;
     std::erase_if(stack, [&](const engine::Ref<engine::Camera>& entry) { return entry == hudCamera; });
     stack.push_back(camera);
-    CameraViewportFitter::AttachTo(camera);
+    CameraViewportFit::AttachTo(camera);
     stack.push_back(hudCamera);
     return camera;
 }

@@ -6,10 +6,10 @@
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/stage/RendererFeatureToggle.h"
 #include "field/stage/StageBuilder.h"
+#include "field/stage/SystemMenuAccess.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
-#include "ui/menu/system/SystemMenuLauncher.h"
 
 #include "engine/ai/NavMesh.h"
 #include "engine/core/Debug.h"
@@ -155,7 +155,7 @@ void FieldSceneRoot::ReleaseInput() { RestoreInput(); }
 void FieldSceneRoot::LockInput() { InputHub::AddLock(InputLock::Ui); }
 
 void FieldSceneRoot::OpenSystemMenu() {
-    const engine::Ref<SystemMenuLauncher> launcher = engine::Object::FindObjectOfType<SystemMenuLauncher>();
+    const engine::Ref<ISystemMenuLauncher> launcher = SystemMenuAccess::Find();
     if (!launcher) {
         engine::Debug::LogWarning(NoMenuLog);
         return;
@@ -164,7 +164,7 @@ void FieldSceneRoot::OpenSystemMenu() {
 }
 
 engine::Coroutine FieldSceneRoot::OpenSystemMenuRoutine() {
-    const engine::Ref<SystemMenuLauncher> launcher = engine::Object::FindObjectOfType<SystemMenuLauncher>();
+    const engine::Ref<ISystemMenuLauncher> launcher = SystemMenuAccess::Find();
     if (!launcher) {
         engine::Debug::LogWarning(NoMenuLog);
         co_return;

@@ -29,6 +29,7 @@
 #include "field/objects/ProximityObject.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/objects/TablePrefabSpawner.h"
+#include "field/stage/CameraViewportFit.h"
 #include "field/stage/PhysicsQuery.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
@@ -56,7 +57,6 @@
 #include "presentation/effects/EffectPool.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
 #include "addressables/Addressables.h"
@@ -244,7 +244,7 @@ void StageBuilder::BuildMapObjects() {
     }
     engine::Camera* main = engine::Camera::main();
     if (!main) throw engine::NullReferenceException("StageBuilder: the scene has no main camera");
-    CameraViewportFitter::AttachTo(engine::Ref<engine::Camera>(main));
+    CameraViewportFit::AttachTo(engine::Ref<engine::Camera>(main));
     render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(GlobalGameState::Hud().Checked().uiCamera);
     BindEventCanvasCamera();
 

@@ -1,13 +1,13 @@
 #include "flow/battle/BystanderGroup.h"
 
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleUnitPanels.h"
 #include "flow/battle/BattleUnits.h"
 #include "flow/battle/PartyGroup.h"
 #include "character/ai/AiNavigationController.h"
 #include "field/stage/LayerUtil.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/menu/panels/BattleUnitPanelList.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -41,7 +41,7 @@ void BystanderGroup::RegisterPending() {
         battle.AddUnit(unit);
         BattleUnits::Activate(unit, 1);
         BattleUnits::Navigation(unit).ReloadBehaviour(false);
-        if (const auto panels = GlobalGameState::UnitPanels()) panels->AddUnitPanel(unit);
+        if (const auto panels = BattleUnitPanels::Current()) panels->AddUnitPanel(unit);
         BattleUnits::EnableCollider(unit);
         LayerUtil::SetNamedLayer(unit->gameObject());
     }

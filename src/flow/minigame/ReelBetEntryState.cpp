@@ -1,8 +1,8 @@
 #include "flow/minigame/ReelBetEntryState.h"
 
+#include "flow/minigame/IReelGameView.h"
 #include "flow/minigame/ReelSounds.h"
 #include "flow/minigame/ReelUiInput.h"
-#include "ui/menu/reel/ReelGameUi.h"
 
 namespace orvane {
 

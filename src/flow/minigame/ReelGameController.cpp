@@ -1,6 +1,7 @@
 #include "flow/minigame/ReelGameController.h"
 
 #include "field/objects/SceneObjectDirectory.h"
+#include "flow/minigame/IReelGameView.h"
 #include "flow/minigame/ReelAfterResultState.h"
 #include "flow/minigame/ReelBetConfirmState.h"
 #include "flow/minigame/ReelBetEntryState.h"
@@ -22,7 +23,6 @@
 #include "motor/RigidMoverBody.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/menu/reel/ReelGameUi.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

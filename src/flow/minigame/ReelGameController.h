@@ -27,7 +27,7 @@
 namespace orvane {
 
 class ReelGameController;
-class ReelGameUi;
+class IReelGameView;
 class ReelTables;
 class YakuLottery;
 
@@ -68,7 +68,7 @@ public:
     bool IsRolling = false;
     engine::Ref<engine::Camera> MinigameCamera;
     // Set by the UI when it binds.
-    engine::Ref<ReelGameUi> Ui;
+    engine::Ref<IReelGameView> Ui;
     // The answer flags the game raises when a step is finished; the script clears the one it took.
     bool AnswerNo = false;
     bool AnswerYes = false;

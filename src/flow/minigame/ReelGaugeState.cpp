@@ -1,10 +1,10 @@
 #include "flow/minigame/ReelGaugeState.h"
 
+#include "flow/minigame/IReelGameView.h"
 #include "flow/minigame/ReelSounds.h"
 #include "flow/minigame/ReelUiInput.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/GaugeData.h"
-#include "ui/menu/reel/ReelGameUi.h"
 
 #include "task/Waits.h"
 

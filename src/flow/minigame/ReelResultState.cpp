@@ -1,7 +1,7 @@
 #include "flow/minigame/ReelResultState.h"
 
+#include "flow/minigame/IReelGameView.h"
 #include "save/AchievementService.h"
-#include "ui/menu/reel/ReelGameUi.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,9 +1,9 @@
 #include "flow/minigame/ReelStakeState.h"
 
+#include "flow/minigame/IReelGameView.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
-#include "ui/menu/reel/ReelGameUi.h"
 
 #include "engine/core/Debug.h"
 #include "task/Waits.h"

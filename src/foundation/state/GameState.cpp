@@ -8,13 +8,13 @@
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
 #include "foundation/state/GameStateLinks.h"
+#include "foundation/state/PlayerCarryRelease.h"
 #include "foundation/state/QuestProgress.h"
 #include "foundation/state/TutorialFlagKeys.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
-#include "ui/menu/widgets/CarryResetHelper.h"
 
 namespace orvane {
 
@@ -108,7 +108,7 @@ void GameState::ResetRunState() {
 }
 
 void GameState::RestartCycle() {
-  CarryResetHelper::ReleasePlayerCarry();
+  PlayerCarryRelease::Run();
   ResetRunState();
   if (SpecialModeId == CarryOverMode) {
     const auto counters = Flags.CopyCounters();
@@ -138,7 +138,7 @@ bool GameState::AdvanceTextFlag(std::string_view name) {
 }
 
 void GameState::RestartFromBeginning() {
-  CarryResetHelper::ReleasePlayerCarry();
+  PlayerCarryRelease::Run();
   ResetRunState();
   PersistentEventCharacterRegistry::Clear();
   ObjectiveText.SetValue(std::string());

@@ -10,12 +10,12 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "foundation/state/PlayerCarryRelease.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/windows/UiWindowLoader.h"
-#include "ui/menu/widgets/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
 
@@ -61,7 +61,8 @@ void EventFlowService::RestoreCheckpoint() {
         const auto hud = GlobalGameState::Hud();
         if (hud && hud->windowLoader) hud->windowLoader->CloseUnitWindows();
     }
-    CarryResetHelper::ReleaseAndRestore();
+    PlayerCarryRelease::Run();
+    GameState::RestoreFromRollback();
 }
 
 void EventFlowService::RefreshChart() {

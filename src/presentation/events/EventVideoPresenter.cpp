@@ -15,7 +15,7 @@ std::shared_ptr<IEventStep> EventVideoPresenter::Play(const engine::Ref<engine::
                                                       bool waitForEnd, float speed, engine::Vector3 position,
                                                       engine::Vector2 size) {
     if (!Panel || !clip) return EmptyEventStep::Instance();
-    Panel->set_enabled(true);
+    Panel->SetEnabled(true);
     Panel->Play(clip, loop, speed, position, std::make_pair(ToInt(size.x), ToInt(size.y)));
     if (loop || !waitForEnd) return EmptyEventStep::Instance();
 
@@ -23,34 +23,34 @@ std::shared_ptr<IEventStep> EventVideoPresenter::Play(const engine::Ref<engine::
     // end the step early.
     struct Record {
         bool Started = false;
-        engine::Ref<VideoPanel> Panel;
+        engine::Ref<IVideoPanel> Panel;
     };
     auto record = std::make_shared<Record>(Record{false, Panel});
     auto step = std::make_shared<StepHandle<>>();
     step->DoneCondition = [record] {
         const int32_t state = record->Panel->PlayState();
-        if (record->Started) return state == VideoPanel::Idle;
-        if (state != VideoPanel::Idle) record->Started = true;
+        if (record->Started) return state == IVideoPanel::Idle;
+        if (state != IVideoPanel::Idle) record->Started = true;
         return false;
     };
     step->SkipCondition = [record] {
         record->Panel->Stop();
         return true;
     };
-    step->OnCleanup = [record] { record->Panel->set_enabled(false); };
+    step->OnCleanup = [record] { record->Panel->SetEnabled(false); };
     return step;
 }
 
 std::shared_ptr<IEventStep> EventVideoPresenter::Stop() {
     if (Panel) {
         Panel->Stop();
-        Panel->set_enabled(false);
+        Panel->SetEnabled(false);
     }
     return EmptyEventStep::Instance();
 }
 
 void EventVideoPresenter::OnScriptEnd(bool keepState) {
-    if (!keepState && Panel) Panel->set_enabled(false);
+    if (!keepState && Panel) Panel->SetEnabled(false);
     EventServiceComponent::OnScriptEnd(keepState);
 }
 

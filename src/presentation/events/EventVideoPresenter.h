@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/IEventVideoService.h"
-#include "ui/hud/widgets/VideoPanel.h"
+#include "presentation/events/IVideoPanel.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"
@@ -11,7 +11,7 @@ namespace orvane {
 // Plays event videos on the HUD's video panel; a step waits for the clip's end when asked.
 class EventVideoPresenter : public EventServiceComponent, public IEventVideoService {
 public:
-    engine::Ref<VideoPanel> Panel;
+    engine::Ref<IVideoPanel> Panel;
 
     // Enables the panel and plays the clip (both must exist). Only a clip that does not loop and is
     // waited for gives a step to wait on: it ends once the panel has played and is idle again; a skip

@@ -7,9 +7,9 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
+#include "presentation/events/QuestNoticeClosing.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/popups/QuestNoticeClose.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -122,7 +122,7 @@ std::shared_ptr<IEventStep> ServiceQueries::WaitQuestNotice() {
     if (!quest || !sequencer) return EmptyEventStep::Instance();
     auto job = [quest, sequencer](task::CancellationToken) { return NoticeJob(quest, sequencer); };
     auto skip = [quest](TaskStep::Record& record) {
-        if (quest->NoticeView) quest->NoticeView->Close();
+        if (quest->NoticeView) QuestNoticeClosing::Close(*quest->NoticeView);
         record.Cancellation->Cancel();
         return true;
     };

@@ -3,8 +3,8 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "presentation/hud/HudPlacement.h"
 #include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudProjection.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -49,7 +49,7 @@ void TargetNameLabel::Follow() {
     const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
     if (!hud || !hud->manager || !hud->uiCamera) return;
     const auto* canvas = dynamic_cast<const ui::RectTransform*>(hud->manager->transform().get());
-    HudProjection::Place(*transform(), TargetTransform->position(), canvas);
+    HudPlacement::Place(*transform(), TargetTransform->position(), canvas);
 }
 
 }  // namespace orvane

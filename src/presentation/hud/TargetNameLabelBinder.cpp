@@ -1,7 +1,7 @@
 #include "presentation/hud/TargetNameLabelBinder.h"
 
 #include "foundation/character/CharacterComponent.h"
-#include "ui/hud/parts/HudTargetPart.h"
+#include "presentation/hud/HudTargetState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -11,14 +11,14 @@ ENGINE_REGISTER_TYPE_NAMED(orvane::TargetNameLabelBinder, TargetNameLabelBinder)
 namespace orvane {
 
 void TargetNameLabelBinder::Start() {
-    const auto state = HudTargetPart::Current();
+    const auto state = HudTarget::Current();
     if (!state) return;
     state->Target.Subscribe([this](const engine::Ref<engine::Component>& value) { OnTargetChanged(value); })
         .AddTo(this);
 }
 
 void TargetNameLabelBinder::OnTargetChanged(const engine::Ref<engine::Component>& value) {
-    const auto state = HudTargetPart::Current();
+    const auto state = HudTarget::Current();
     if (!Label || !state) return;
     engine::Ref<engine::Component> character;
     if (value) character = value->GetComponent<CharacterComponent>();

@@ -4,9 +4,9 @@
 
 #include "foundation/state/GameState.h"
 #include "presentation/assets/AssetManager.h"
+#include "presentation/hud/HudPlacement.h"
 #include "presentation/popups/PlayerAnchor.h"
-#include "ui/hud/popups/EffectPopupQueue.h"
-#include "ui/hud/HudProjection.h"
+#include "presentation/popups/PopupQueue.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -27,7 +27,7 @@ AssetManager::SoundRef CatalogSound(AssetManager::SoundRef (AssetManager::*slot)
 
 // Places the popup at the world position in the area, which becomes its area.
 void PlacePopup(FloatingPopup& popup, const engine::Ref<ui::RectTransform>& area, const engine::Vector3& position) {
-    HudProjection::Place(*popup.transformPtr(), position, area.get());
+    HudPlacement::Place(*popup.transformPtr(), position, area.get());
     popup.canvasArea = area;
 }
 
@@ -51,11 +51,11 @@ void PlayerPopupSpawner::OnEvent(std::int32_t /*value*/) {
 
 engine::Ref<FloatingPopup> PlayerPopupSpawner::Spawn() {
     const std::optional<engine::Vector3> position = PlayerAnchor::Position();
-    const engine::Ref<EffectPopupQueue> queue = EffectPopupQueue::OfHud();
+    const engine::Ref<IPopupQueue> queue = PopupQueue::OfHud();
     if (!position || !queue || !PopupPrefab) return {};
     engine::Ref<FloatingPopup> popup = engine::Object::Instantiate(PopupPrefab, transform()->parent().get());
     PlacePopup(*popup, Area, *position);
-    queue->queue.push_back(popup);
+    queue->Enqueue(popup);
     return popup;
 }
 
@@ -71,7 +71,7 @@ void ValuePopupSpawner::OnValue(const std::pair<std::int32_t, engine::Vector3>& 
 }
 
 engine::Ref<ValuePopup> ValuePopupSpawner::Spawn(std::int32_t value, const engine::Vector3& position) {
-    const engine::Ref<EffectPopupQueue> queue = EffectPopupQueue::OfHud();
+    const engine::Ref<IPopupQueue> queue = PopupQueue::OfHud();
     if (!queue || !PopupPrefab) return {};
     CurrentPopup = engine::Object::Instantiate(PopupPrefab, transform()->parent().get());
     PlaceAt(position);
@@ -79,7 +79,7 @@ engine::Ref<ValuePopup> ValuePopupSpawner::Spawn(std::int32_t value, const engin
     if (const AssetManager::SoundRef sound = CatalogSound(&AssetManager::GetAssetSlot69))
         sound->Play(transformPtr());
     CurrentPopup->gameObject()->SetActive(false);
-    queue->queue.push_back(CurrentPopup);
+    queue->Enqueue(CurrentPopup);
     return CurrentPopup;
 }
 

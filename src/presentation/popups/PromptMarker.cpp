@@ -3,10 +3,10 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/effects/EffectPool.h"
+#include "presentation/hud/HudPlacement.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
-#include "ui/hud/HudProjection.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "tween/DOTween.h"
@@ -72,7 +72,7 @@ void PromptMarker::OnDisable() {
 
 std::optional<engine::Vector2> PromptMarker::GetTargetLocalPoint() const {
     if (!Target) return std::nullopt;
-    return HudProjection::ToLocalPoint(PlayerAnchor::AboveHead(Target->transform()->position()), Area.get());
+    return HudPlacement::ToLocalPoint(PlayerAnchor::AboveHead(Target->transform()->position()), Area.get());
 }
 
 void PromptMarker::Follow() {

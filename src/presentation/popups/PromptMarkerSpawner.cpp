@@ -1,8 +1,8 @@
 #include "presentation/popups/PromptMarkerSpawner.h"
 
 #include "foundation/state/GameState.h"
+#include "presentation/hud/HudPlacement.h"
 #include "presentation/popups/PlayerAnchor.h"
-#include "ui/hud/HudProjection.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -23,7 +23,7 @@ engine::Ref<PromptMarker> PromptMarkerSpawner::Spawn(const engine::Ref<Character
     if (!character || !MarkerPrefab) return {};
     engine::Ref<PromptMarker> marker = engine::Object::Instantiate(MarkerPrefab, transform()->parent().get());
     marker->Area = Area;
-    HudProjection::Place(*marker->transformPtr(), PlayerAnchor::AboveHead(character->transform()->position()),
+    HudPlacement::Place(*marker->transformPtr(), PlayerAnchor::AboveHead(character->transform()->position()),
                          Area.get());
     marker->Show(character);
     return marker;

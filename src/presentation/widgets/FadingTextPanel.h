@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/widgets/CanvasGroupFader.h"
+#include "presentation/widgets/ICanvasFader.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/MonoBehaviour.h"
@@ -23,7 +23,7 @@ public:
 
     engine::Ref<ui::TMP_Text> Text;
     std::vector<engine::Ref<engine::Animator>> Animators;
-    engine::Ref<CanvasGroupFader> Fader;
+    engine::Ref<ICanvasFader> Fader;
 
     // Activates the object and fades it in from alpha 0.
     void Show();

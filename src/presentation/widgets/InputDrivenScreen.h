@@ -2,7 +2,7 @@
 
 #include "presentation/widgets/AnimatedWidget.h"
 #include "presentation/widgets/FadingTextPanel.h"
-#include "ui/hud/widgets/CanvasGroupFader.h"
+#include "presentation/widgets/ICanvasFader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view SequenceFinishedLog = "InputDrivenScreen: sequence finished";
 
     engine::Ref<ui::Image> IconImage;
-    engine::Ref<CanvasGroupFader> Fader;
+    engine::Ref<ICanvasFader> Fader;
     engine::Ref<ui::TMP_Text> CaptionText;
     engine::Ref<FadingTextPanel> MessagePanel;
     // The press-to-continue indicator, shown while the caption waits for the player.

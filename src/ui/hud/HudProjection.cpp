@@ -1,6 +1,7 @@
 #include "ui/hud/HudProjection.h"
 
 #include "foundation/core/services/GlobalGameState.h"
+#include "presentation/hud/HudPlacement.h"
 #include "ui/hud/HudRoot.h"
 
 #include "engine/rendering/Camera.h"
@@ -21,10 +22,17 @@ std::optional<engine::Vector2> HudProjection::ToLocalPoint(const engine::Vector3
 }
 
 bool HudProjection::Place(engine::Transform& element, const engine::Vector3& world, const ui::RectTransform* area) {
-    const std::optional<engine::Vector2> local = ToLocalPoint(world, area);
-    if (!local) return false;
-    element.set_localPosition(engine::Vector3(local->x, local->y, 0.0f));
-    return true;
+    return HudPlacement::Place(element, world, area);
 }
+
+namespace {
+
+// Presentation's markers and labels place themselves by this projection.
+[[maybe_unused]] const bool placementSet = [] {
+    HudPlacement::SetProjection(&HudProjection::ToLocalPoint);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/IFlowContext.h"
 #include "flow/battle/BattleRequestQueue.h"
+#include "flow/battle/BattleUnitPanels.h"
 #include "flow/battle/BystanderGroup.h"
 #include "flow/battle/PartyGroup.h"
 #include "flow/battle/states/BattleFlowTerms.h"
@@ -21,7 +22,6 @@
 #include "presentation/time/WorldPauseController.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/windows/UiWindowLoader.h"
-#include "ui/menu/panels/BattleUnitPanelList.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -57,7 +57,7 @@ engine::Ref<localization::StringTable> BattlePhaseState::ShowEntryMessage(IFlowC
     engine::Ref<localization::StringTable> table = StringTableCache::GetTable(TextTableName);
     if (!table) return table;
     if (localization::StringTableEntry* message = table->GetEntry(fmt::format(fmt::runtime(MessageKeyFormat), value)))
-        if (const auto panels = GlobalGameState::UnitPanels()) panels->ShowMessageText(*message);
+        if (const auto panels = BattleUnitPanels::Current()) panels->ShowMessageText(*message);
     return table;
 }
 
@@ -75,7 +75,7 @@ bool BattlePhaseState::AllUnitsDown(IFlowContext& context) {
 }
 
 void BattlePhaseState::RebuildPanels() {
-    const auto panels = GlobalGameState::UnitPanels();
+    const auto panels = BattleUnitPanels::Current();
     if (!panels) return;
     panels->ClearPanels();
     panels->Rebuild();

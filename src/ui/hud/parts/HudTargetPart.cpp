@@ -16,4 +16,14 @@ std::shared_ptr<HudTargetPart::TargetState> HudTargetPart::Current() {
     return hud->manager->TargetPart->CurrentTarget;
 }
 
+namespace {
+
+// Presentation's target labels bind to the state through this.
+[[maybe_unused]] const bool targetSourceSet = [] {
+    HudTarget::SetSource(&HudTargetPart::Current);
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace orvane

@@ -32,4 +32,14 @@ const HudToggleMarker* HudToggleMarker::Current() {
     return hud->manager->toggleMarker.get();
 }
 
+namespace {
+
+// The field's exit triggers and the player's contact switch reach the prompt through this.
+[[maybe_unused]] const bool promptSourceSet = [] {
+    TriggerPrompt::SetSource([]() -> const ITriggerPrompt* { return HudToggleMarker::Current(); });
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace orvane

@@ -58,6 +58,16 @@ engine::Ref<EffectPopupQueue> EffectPopupQueue::OfHud() {
     return hud && hud->hudPanel ? hud->hudPanel->effectPopupQueue : engine::Ref<EffectPopupQueue>();
 }
 
+namespace {
+
+// The popup spawners above the player queue their popups through this.
+[[maybe_unused]] const bool popupQueueSet = [] {
+    PopupQueue::SetSource([] { return engine::Ref<IPopupQueue>(EffectPopupQueue::OfHud()); });
+    return true;
+}();
+
+}  // namespace
+
 void EffectPopupQueue::DescribeFields(engine::Fields<EffectPopupQueue>& f) {
     f("panelA", &EffectPopupQueue::panelA)("panelB", &EffectPopupQueue::panelB)(
         "statusPanel", &EffectPopupQueue::statusPanel)("startPrefab", &EffectPopupQueue::startPrefab);

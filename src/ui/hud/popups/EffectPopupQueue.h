@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/popups/PopupQueue.h"
 #include "ui/hud/popups/FloatingPopup.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +18,7 @@ class HudStatusPanel;
 
 // The HUD component that shows queued floating popups one after another: the next one once the
 // one shown last holds. Spawners put a deactivated popup at the back of `queue` directly.
-class EffectPopupQueue : public engine::MonoBehaviour {
+class EffectPopupQueue : public engine::MonoBehaviour, public IPopupQueue {
 public:
     // Shown and hidden together with the status panel.
     engine::Ref<engine::GameObject> panelA;
@@ -30,6 +31,8 @@ public:
     // Made under the queue when it starts.
     engine::Ref<engine::GameObject> startPrefab;
 
+    // At the back of the queue.
+    void Enqueue(engine::Ref<FloatingPopup> popup) override { queue.push_back(std::move(popup)); }
     void Pump();
     // Takes the next live popup and starts its show; one shown while the player has no body is
     // destroyed instead, so the queue moves on.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/events/IVideoPanel.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -20,11 +22,9 @@ namespace orvane {
 // Plays a video clip into a render texture shown by a raw image, for event scripts. A non-looping
 // clip stops the panel at its end. The texture is the scene's, or a temporary one of each clip's
 // size, released exactly once. Disabling the panel stops it.
-class VideoPanel : public engine::MonoBehaviour {
+class VideoPanel : public engine::MonoBehaviour, public IVideoPanel {
 public:
     static constexpr float MaxSpeed = 10.0f;
-
-    enum State : int32_t { Idle = 0, Started = 1, Playing = 2 };
 
     engine::Ref<engine::RenderTexture> Texture;
     bool UseTemporaryTexture = false;
@@ -35,14 +35,15 @@ public:
 
     bool IsPlaying() const { return state_ != Idle; }
     // 0 idle, 1 started (the player has not reported playing yet), 2 playing.
-    int32_t PlayState() const { return state_; }
+    int32_t PlayState() const override { return state_; }
+    void SetEnabled(bool enabled) override { set_enabled(enabled); }
 
     // Ignored while the player plays and without an image or a clip. The speed is clamped to 0..10.
     void Play(const engine::Ref<engine::VideoClip>& clip, bool loop, float speed,
               std::optional<engine::Vector3> position = std::nullopt,
-              std::optional<std::pair<int32_t, int32_t>> size = std::nullopt);
+              std::optional<std::pair<int32_t, int32_t>> size = std::nullopt) override;
     // Back to idle from any state.
-    void Stop();
+    void Stop() override;
 
     void Update() override;
     void OnDisable() override { Stop(); }

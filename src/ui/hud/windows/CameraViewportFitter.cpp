@@ -1,5 +1,7 @@
 #include "ui/hud/windows/CameraViewportFitter.h"
 
+#include "field/stage/CameraViewportFit.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Display.h"
@@ -14,6 +16,16 @@ engine::Ref<CameraViewportFitter> CameraViewportFitter::AttachTo(const engine::R
     if (engine::Ref<CameraViewportFitter> fitter = object->GetComponent<CameraViewportFitter>()) return fitter;
     return object->AddComponent<CameraViewportFitter>();
 }
+
+namespace {
+
+// The field's cameras get their fitter through this.
+[[maybe_unused]] const bool fitSet = [] {
+    CameraViewportFit::Set([](const engine::Ref<engine::Component>& camera) { CameraViewportFitter::AttachTo(camera); });
+    return true;
+}();
+
+}  // namespace
 
 void CameraViewportFitter::Awake() {
     if (!targetCamera) targetCamera = gameObject()->GetComponent<engine::Camera>();

@@ -1,5 +1,6 @@
 #include "ui/info/text/PlayRecordNames.h"
 
+#include "boot/BootSteps.h"
 #include "ui/info/text/CharacterTextKeys.h"
 #include "ui/info/text/MenuTextKeys.h"
 
@@ -16,5 +17,15 @@ std::string PlayRecordNames::Lookup(PlayRecordService::NameKind kind, const std:
 }
 
 void PlayRecordNames::Install() { PlayRecordService::SetNameLookup(&PlayRecordNames::Lookup); }
+
+namespace {
+
+// The bootstrap installs the lookup through this.
+[[maybe_unused]] const bool recordNamesStepSet = [] {
+    BootSteps::SetRecordNames(&PlayRecordNames::Install);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane

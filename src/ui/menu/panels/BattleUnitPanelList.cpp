@@ -3,6 +3,7 @@
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleUnitKinds.h"
+#include "flow/battle/BattleUnitPanels.h"
 #include "flow/battle/BattleUnits.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -141,6 +142,16 @@ void BattleUnitPanelList::Close() {
     Panels.clear();
     engine::Object::Destroy(gameObject());
 }
+
+namespace {
+
+// The battle flow reaches the hub's unit panels through this.
+[[maybe_unused]] const bool unitPanelsSet = [] {
+    BattleUnitPanels::SetSource([] { return engine::Ref<IBattleUnitPanels>(GlobalGameState::UnitPanels()); });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane
 

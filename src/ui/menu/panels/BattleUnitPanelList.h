@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/battle/BattleUnitPanels.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -21,7 +23,7 @@ class CharacterBase;
 // The HUD's on-screen unit panels of a battle: a name panel per ordinary unit, a header naming the
 // unit of the accepted kinds (BattleUnitKinds), and the objective marker. Registers itself in the
 // hub when it wakes.
-class BattleUnitPanelList : public engine::MonoBehaviour {
+class BattleUnitPanelList : public engine::MonoBehaviour, public IBattleUnitPanels {
 public:
     static constexpr const char* MarkerAddress = "UI/Prefab/ObjectiveMarker";
 
@@ -48,17 +50,17 @@ public:
     void RemovePanel(const engine::Ref<engine::MonoBehaviour>& panel);
     // Re-reads the battle's units into both groups and makes their panels and headers; the old
     // header goes first. The accepted group.
-    const std::vector<engine::Ref<CharacterBase>>& Rebuild();
+    const std::vector<engine::Ref<CharacterBase>>& Rebuild() override;
     // Empties the panel list before a rebuild; panels of units that are still alive on screen are
     // destroyed rather than left behind.
-    void ClearPanels();
+    void ClearPanels() override;
     // One name panel for the unit under the panel parent.
-    void AddUnitPanel(const engine::Ref<CharacterBase>& unit);
+    void AddUnitPanel(const engine::Ref<CharacterBase>& unit) override;
     void DestroyAllPanels();
     void DestroyHeader();
     void SetCaptionPanel(engine::Ref<CaptionPanel> caption) { Header = std::move(caption); }
     // The objective text of the battle's quest tracker; the marker made on first use.
-    void ShowMessageText(const localization::StringTableEntry& entry);
+    void ShowMessageText(const localization::StringTableEntry& entry) override;
     // Clears the panel list and destroys this object.
     void Close();
 

@@ -1,6 +1,7 @@
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "boot/AssetAddress.h"
+#include "boot/SystemDialog.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "presentation/sound/SoundHelper.h"
@@ -267,6 +268,28 @@ void ModalMessageDialog::DescribeFields(engine::Fields<ModalMessageDialog>& f) {
 void ModalMessageDialog::RegisterMessages(engine::MessageTable<ModalMessageDialog>& m) {
     m.Add("OnFirstButton", &ModalMessageDialog::OnFirstButton).Add("OnSecondButton", &ModalMessageDialog::OnSecondButton);
 }
+
+namespace {
+
+// The boot's screens open and close the dialog through these.
+[[maybe_unused]] const bool systemDialogSet = [] {
+    SystemDialog::Set({
+        .openLocalized =
+            [](const std::string& messageKey, const std::string& messageTable, const std::string& firstLabelKey,
+               const std::string& firstLabelTable, ModalMessageDialog::Action firstAction,
+               const std::string& secondLabelKey, const std::string& secondLabelTable,
+               ModalMessageDialog::Action secondAction) {
+                ModalMessageDialog::OpenLocalized(messageKey, messageTable, firstLabelKey, firstLabelTable,
+                                                  std::move(firstAction), secondLabelKey, secondLabelTable,
+                                                  std::move(secondAction));
+            },
+        .close = &ModalMessageDialog::Close,
+        .isOpen = &ModalMessageDialog::IsOpen,
+    });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane
 

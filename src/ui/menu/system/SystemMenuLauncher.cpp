@@ -212,6 +212,18 @@ void SystemMenuLauncher::DescribeFields(engine::Fields<SystemMenuLauncher>& f) {
     f("Canvas", &L::Canvas)("Camera", &L::Camera);
 }
 
+namespace {
+
+// The field's scene root opens the menu through this.
+[[maybe_unused]] const bool menuFinderSet = [] {
+    SystemMenuAccess::SetFinder([] {
+        return engine::Ref<ISystemMenuLauncher>(engine::Object::FindObjectOfType<SystemMenuLauncher>());
+    });
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace orvane
 
 ENGINE_REGISTER_TYPE_NAMED(orvane::SystemMenuLauncher, SystemMenuLauncher)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field/stage/SystemMenuAccess.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -29,7 +31,7 @@ class HudCanvasPanel;
 // overlay open it, unless a scene change, an event, the battle's phase table or an open menu
 // forbids it. Opening pauses the world, hides the HUD panel, takes input lock 4, plays the open
 // sound and rumbles; the menu closes itself, and the HUD panel shows again once it has.
-class SystemMenuLauncher : public engine::MonoBehaviour {
+class SystemMenuLauncher : public engine::MonoBehaviour, public ISystemMenuLauncher {
 public:
     static constexpr std::string_view MenuPrefabName = "SystemMenu";
     static constexpr int CanvasSortingOrder = 5;
@@ -50,9 +52,9 @@ public:
     void CreateMenu();
     // The same, awaiting the instantiation; calls that overlap make one menu. A failed
     // instantiation ends the task with its error and the next call tries again.
-    task::Task<void> LoadAsync();
+    task::Task<void> LoadAsync() override;
     // True when the menu was opened; normalStart false opens its panels in direct mode.
-    bool TryOpen(bool normalStart);
+    bool TryOpen(bool normalStart) override;
     // The inputs' open: the menu is instantiated on first use (a failure is logged and opens
     // nothing), then TryOpen.
     bool OpenOnUse(bool normalStart);

@@ -2,6 +2,7 @@
 
 #include "character/player/PlayerController.h"
 #include "foundation/state/GameState.h"
+#include "foundation/state/PlayerCarryRelease.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/popups/PlayerAnchor.h"
 
@@ -18,5 +19,15 @@ void CarryResetHelper::ReleaseAndRestore() {
     ReleasePlayerCarry();
     GameState::RestoreFromRollback();
 }
+
+namespace {
+
+// The game state's resets release the carry through this.
+[[maybe_unused]] const bool releaseSet = [] {
+    PlayerCarryRelease::Set(&CarryResetHelper::ReleasePlayerCarry);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 
 #include "event/EmptyEventStep.h"
 #include "foundation/state/GameState.h"
+#include "ui/hud/widgets/VideoPanel.h"
 
 #include "engine/Engine.h"
 #include "engine/video/VideoClip.h"

@@ -1,0 +1,20 @@
+// The boot's message dialog before the menus set its operations.
+#include "boot/SystemDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+TEST(SystemDialog, WithoutOperationsNothingOpensAndNoneIsOpen) {
+    SystemDialog::Set({});
+    bool ran = false;
+    SystemDialog::OpenLocalized("Message", "Dialog", "Yes", "Dialog", [&] { ran = true; }, "No", "Dialog",
+                                [&] { ran = true; });
+    EXPECT_FALSE(SystemDialog::IsOpen());
+    EXPECT_FALSE(SystemDialog::Close());
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace
+}  // namespace orvane
