@@ -14,8 +14,6 @@
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 #include "ui/hud/parts/HudToggleMarker.h"
 
 #include "engine/core/Component.h"
@@ -27,12 +25,6 @@
 namespace orvane {
 
 namespace {
-
-const HudToggleMarker* ExitPrompt() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-    return sequencer && sequencer->toggleMarker ? sequencer->toggleMarker.get() : nullptr;
-}
 
 bool CarriesPlayerTag(engine::Collider* other) {
     if (!other) return false;
@@ -119,13 +111,13 @@ void ExitTriggerSet::OnConfirmExitTouched(int32_t index, engine::Collider* other
 void ExitTriggerSet::OnExitTouched(int32_t index, engine::Collider* other, bool confirm) {
     if (!IsPlayerStay(other)) return;
     if (confirm)
-        if (const HudToggleMarker* prompt = ExitPrompt()) prompt->SetShown(true);
+        if (const HudToggleMarker* prompt = HudToggleMarker::Current()) prompt->SetShown(true);
     ExitTouched->OnNext(index);
     if (confirm) PromptShown = true;
 }
 
 void ExitTriggerSet::OnExitLeft(engine::Collider* other) {
-    const HudToggleMarker* prompt = ExitPrompt();
+    const HudToggleMarker* prompt = HudToggleMarker::Current();
     if (!prompt || !MapController::FindPlayer()) return;
     if (!CarriesPlayerTag(other)) return;
     prompt->SetShown(false);

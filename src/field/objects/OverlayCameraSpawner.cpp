@@ -3,8 +3,8 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
@@ -24,7 +24,7 @@ engine::Ref<engine::Camera> OverlayCameraSpawner::Spawn() {
     GlobalGameState::SceneObjects()->Registry->RegisterObject(camera, PrefabRegistry::OverlayCameraName);
 
     auto& stack = render::GetUniversalAdditionalCameraData(main)->cameraStack();
-    const engine::Ref<engine::Camera> hudCamera = GlobalGameState::Hud()->uiCamera;
+    const engine::Ref<engine::Camera> hudCamera = IHudRoot::Current()->GetUiCamera();
     std::erase_if(stack, [&](const engine::Ref<engine::Camera>& entry) { return entry == hudCamera; });
     stack.push_back(camera);
     CameraViewportFitter::AttachTo(camera);

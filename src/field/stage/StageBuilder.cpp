@@ -33,6 +33,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "states/kinda/KindACharacter.h"
 #include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
@@ -56,7 +57,6 @@
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/sound/SoundHelper.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
-#include "ui/hud/HudRoot.h"
 
 #include "addressables/Addressables.h"
 #include "cine/CinemachineTargetGroup.h"
@@ -239,12 +239,15 @@ void StageBuilder::BuildMapObjects() {
 
     if (!GlobalGameState::Hud()) {
         const engine::Ref<engine::GameObject> hud = engine::Object::Instantiate(Prefabs.Checked().Entries.at(HudName));
-        GlobalGameState::SetHud(hud.Checked().GetComponent<HudRoot>());
+        if (const engine::Ref<IHudRoot> root = hud.Checked().GetComponent<IHudRoot>())
+            root->MakeCurrent();
+        else
+            GlobalGameState::SetHud({});
     }
     engine::Camera* main = engine::Camera::main();
     if (!main) throw engine::NullReferenceException("StageBuilder: the scene has no main camera");
     CameraViewportFitter::AttachTo(engine::Ref<engine::Camera>(main));
-    render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(GlobalGameState::Hud().Checked().uiCamera);
+    render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(IHudRoot::Current().Checked().GetUiCamera());
     BindEventCanvasCamera();
 
     ServiceSpawner->SpawnAs(ServiceName2, engine::Vector3(), StageRootName, 0.0f, true, ServiceName2);
@@ -766,7 +769,7 @@ void StageBuilder::BindEventCanvasCamera() { BindEventCanvasCameraAsync().Forget
 
 task::Task<void> StageBuilder::BindEventCanvasCameraAsync() {
     co_await task::WaitUntil([] { return EventScriptPlayer::HasInstance(); });
-    EventScriptPlayer::Instance()->SetCanvasCamera(GlobalGameState::Hud().Checked().uiCamera);
+    EventScriptPlayer::Instance()->SetCanvasCamera(IHudRoot::Current().Checked().GetUiCamera());
 }
 
 engine::Ref<engine::GameObject> StageBuilder::SpawnResourcePrefab() {

@@ -8,26 +8,18 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/widgets/CarryResetHelper.h"
 
 #include "engine/core/Debug.h"
 
 namespace orvane {
-namespace {
-
-engine::Ref<HudPopupSequencer> Sequencer() {
-    const auto hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-}
-
-}  // namespace
 
 bool EventFlowService::SetNavigationTarget(const std::string& label, const std::string& /*ignored*/, int32_t mapId,
                                            const std::string& key, const std::string& suffix) {
@@ -55,16 +47,14 @@ void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::Alternate
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::Battle();
     if (battle && battle->Busy.Value()) {
-        if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->mapSelectObject);
-        const auto hud = GlobalGameState::Hud();
-        if (hud && hud->windowLoader) hud->windowLoader->CloseUnitWindows();
+        if (const auto sequencer = IHudRoot::CurrentManager()) engine::Object::Destroy(sequencer->GetMapSelectObject());
+        if (const auto loader = IHudRoot::CurrentWindowLoader()) loader->CloseUnitWindows();
     }
     CarryResetHelper::ReleaseAndRestore();
 }
 
 void EventFlowService::RefreshChart() {
-    const auto sequencer = Sequencer();
-    if (sequencer && sequencer->chartHolder) sequencer->chartHolder->RefreshChartState();
+    if (const auto sequencer = IHudRoot::CurrentManager()) sequencer->RefreshChartState();
 }
 
 void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,
