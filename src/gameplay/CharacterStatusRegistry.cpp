@@ -9,6 +9,7 @@
 #include "character/status/StatusSetup2.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
@@ -18,7 +19,6 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "save/AchievementService.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -121,8 +121,7 @@ void CharacterStatusRegistry::AttachActiveBody(const engine::Ref<engine::GameObj
     if (const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest(); quest && quest->ChangePending()) {
         if (ActiveBody) ActiveBody->SetActive(false);
         quest->SetChangePending(false);
-        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->hudPanel)
-            hud->hudPanel->SetVisible(true);
+        if (const engine::Ref<AutoHudPanel> panel = IHudRoot::CurrentHudPanel()) panel->SetVisible(true);
     }
     if (ActiveBody) Release(ActiveBody);
     ActiveBody = body;

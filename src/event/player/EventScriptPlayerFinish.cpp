@@ -22,6 +22,8 @@
 #include "field/map/IGameObjectList.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -33,8 +35,6 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 #include "ui/menu/options/OptionValues.h"
 #include "ui/menu/shop/ShopScreen.h"
 
@@ -129,8 +129,7 @@ void EventScriptPlayer::OnScriptFinished(const std::string& name, bool aborted) 
             GameState::Flags.IncrementTotal(name);
         else
             GameState::Flags.Increment(name);
-        if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->manager && hud->manager->chartHolder)
-            hud->manager->chartHolder->RefreshChartState();
+        if (const engine::Ref<IHudManager> manager = IHudRoot::CurrentManager()) manager->RefreshChartState();
     }
 
     if (chainGoesOn)
@@ -195,8 +194,7 @@ void EventScriptPlayer::SaveAfterEvent() {
 }
 
 void EventScriptPlayer::FadeInHud() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (hud && hud->manager && hud->manager->screenFader) hud->manager->screenFader->FadeInAsync().Forget();
+    if (const engine::Ref<IHudManager> manager = IHudRoot::CurrentManager()) manager->FadeInScreen();
 }
 
 // ---- Scene switches ----

@@ -7,11 +7,11 @@
 #include "field/objects/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/EndingSequence.h"
 #include "presentation/time/WorldPauseController.h"
 #include "presentation/widgets/GraphicFader.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -55,7 +55,7 @@ std::shared_ptr<IEventStep> EndingStepService::LeaveToFixedScene() {
         pause->Resume();
     else
         WarnMissing("world pause");
-    if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud())
+    if (const engine::Ref<IHudRoot> hud = IHudRoot::Current())
         hud->DestroyHud();
     else
         WarnMissing("HUD");

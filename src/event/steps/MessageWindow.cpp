@@ -8,7 +8,7 @@
 #include "event/commands/SlidingMessagePanel.h"
 #include "event/player/BacklogRequest.h"
 #include "event/player/EventScriptPlayer.h"
-#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
@@ -19,7 +19,6 @@
 #include "presentation/widgets/UIResizeTween.h"
 #include "ui/hud/widgets/ChoicePanel.h"
 #include "ui/hud/widgets/DirectionIndicator.h"
-#include "ui/hud/HudRoot.h"
 #include "ui/hud/widgets/IconTweenList.h"
 #include "ui/hud/widgets/SpriteListPanel.h"
 #include "ui/hud/widgets/TextLabel.h"
@@ -739,10 +738,8 @@ std::shared_ptr<IEventStep> MessageWindow::OpenShop(std::int32_t kind, std::int3
 }
 
 bool MessageWindow::HasHudEntry(std::int32_t id) {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->sharedState) return false;
-    const std::vector<std::int32_t>& ids = hud->sharedState->BoughtFoodIds;
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
+    return hud && hud->HasBoughtFood(id);
 }
 
 std::shared_ptr<IEventStep> MessageWindow::ShowTutorial(std::int32_t id, bool force) {

@@ -8,12 +8,12 @@
 #include "field/objects/DiceGameControl.h"
 #include "flow/minigame/ReelGameController.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/GambleMoneyData.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -84,8 +84,7 @@ std::shared_ptr<IEventStep> MinigameStepService::StartReelGame(std::int32_t tabl
         else
             WarnMinigameMissing("reel game");
     };
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    const engine::Ref<HudPopupSequencer> sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
+    const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager();
     if (!sequencer) {
         WarnMinigameMissing("HUD sequence");
         auto step = std::make_shared<StepHandle<>>();

@@ -25,6 +25,9 @@
 #include "foundation/character/MaterialColorFlash.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/CharacterStats.h"
@@ -40,10 +43,6 @@
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementService.h"
 #include "save/PlayRecordService.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
-#include "ui/menu/widgets/TweenHelper.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -129,14 +128,8 @@ std::shared_ptr<WorldPauseController> WorldPause() {
     return GlobalGameState::WorldPause();
 }
 
-engine::Ref<HudPopupSequencer> Sequencer() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-}
-
 void FadeHudIn() {
-    const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
-    if (sequencer && sequencer->screenFader) sequencer->screenFader->FadeInAsync().Forget();
+    if (const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager()) sequencer->FadeInScreen();
 }
 
 bool ActiveBodySpent() {
@@ -333,8 +326,7 @@ void FieldOutcomeController::OnDefeatHitStopDone() { DefeatSequenceAsync().Forge
 task::Task<void> FieldOutcomeController::DefeatSequenceAsync() {
     engine::Ref<FieldOutcomeController> self(this);
     if (const auto quest = GlobalGameState::CurrentQuest()) quest->NoteQuestActive();
-    if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud(); hud && hud->windowLoader)
-        hud->windowLoader->CloseUnitWindows();
+    if (const engine::Ref<IHudWindowLoader> loader = IHudRoot::CurrentWindowLoader()) loader->CloseUnitWindows();
     DisableZoneColliders();
     const engine::Ref<IBattleHub> battle = GlobalGameState::BattleHub();
     if (battle) {
@@ -473,7 +465,7 @@ task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
     if (GameState::SpecialModeId == ClearedSpecialMode || !registry->ActiveBodyComponent) co_return;
 
     engine::Debug::Log(DepletedStartLog);
-    const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
+    const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager();
     if (sequencer) sequencer->SetBusy(true);
     const engine::Ref<PlayerController> player = FindPlayer();
     if (registry->ActiveBodyComponent->StatusRecord) registry->ActiveBodyComponent->StatusRecord->SubParameter3 = 0.0f;
@@ -493,9 +485,9 @@ task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
         if (const AssetManager::SoundRef sound = AssetManager::Instance()->GetAssetSlot71()) sound->Play(nullptr);
 
     co_await task::DelayFrame(50);
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (sequencer && sequencer->DisplayObject) sequencer->DisplayObject->SetActive(false);
-    if (hud) hud->PlayerPanelShown = false;
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
+    if (sequencer) sequencer->SetDisplayObjectActive(false);
+    if (hud) hud->SetPlayerPanelShown(false);
     co_await task::DelayFrame(100);
 
     engine::Debug::Log(DepletedReturnLog);
@@ -510,8 +502,8 @@ task::Task<void> FieldOutcomeController::OnActiveBodyDepletedAsync() {
         task::Task<void> waitBodyLeft = task::WaitUntil(bodyLeft);
         co_await waitBodyLeft;
     }
-    if (sequencer && sequencer->DisplayObject) sequencer->DisplayObject->SetActive(true);
-    if (const engine::Ref<HudRoot> now = GlobalGameState::Hud()) now->PlayerPanelShown = true;
+    if (sequencer) sequencer->SetDisplayObjectActive(true);
+    if (const engine::Ref<IHudRoot> now = IHudRoot::Current()) now->SetPlayerPanelShown(true);
     engine::Debug::Log(DepletedDoneLog);
 
     if (!MasterDataHost::HasInstance() || !SceneDirector::HasInstance()) co_return;

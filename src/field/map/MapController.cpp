@@ -25,6 +25,8 @@
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
@@ -35,8 +37,6 @@
 #include "presentation/effects/MaterialCache.h"
 #include "presentation/events/EventScriptLauncher.h"
 #include "presentation/scene/NamedObjectRegistry.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -80,11 +80,6 @@ float GroundDistance(const engine::Vector2& a, float x, float z) {
     const float dx = x - a.x;
     const float dz = z - a.y;
     return std::sqrt(dx * dx + dz * dz);
-}
-
-engine::Ref<HudPopupSequencer> Sequencer() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
 }
 
 void SetColliderEnabled(const CharacterBase& character, bool enabled) {
@@ -233,7 +228,7 @@ void MapController::Start() {
 }
 
 bool MapController::IsOverlayOpen() {
-    const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
+    const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager();
     return sequencer && sequencer->IsOverlayOpen();
 }
 
@@ -437,8 +432,7 @@ void MapController::OnSwitchLoaded(PendingArrival pending, const std::string& sc
 
 void MapController::Arrive(const PendingArrival& pending) {
     if (pending.fadeIn)
-        if (const engine::Ref<HudPopupSequencer> sequencer = Sequencer(); sequencer && sequencer->screenFader)
-            sequencer->screenFader->FadeInAsync().Forget();
+        if (const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager()) sequencer->FadeInScreen();
     EnterMap(false, pending.index, std::make_shared<SpawnPoints>(), nullptr, pending.sideDependent);
 }
 

@@ -4,7 +4,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/CameraViewportFit.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/HudRoot.h"
+#include "foundation/hud/IHudRoot.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
@@ -24,7 +24,7 @@ engine::Ref<engine::Camera> OverlayCameraSpawner::Spawn() {
     GlobalGameState::SceneObjects()->Registry->RegisterObject(camera, PrefabRegistry::OverlayCameraName);
 
     auto& stack = render::GetUniversalAdditionalCameraData(main)->cameraStack();
-    const engine::Ref<engine::Camera> hudCamera = GlobalGameState::Hud()->uiCamera;
+    const engine::Ref<engine::Camera> hudCamera = IHudRoot::Current()->GetUiCamera();
     std::erase_if(stack, [&](const engine::Ref<engine::Camera>& entry) { return entry == hudCamera; });
     stack.push_back(camera);
     CameraViewportFit::AttachTo(camera);

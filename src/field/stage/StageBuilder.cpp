@@ -35,6 +35,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/IBattleHub.h"
+#include "foundation/hud/IHudRoot.h"
 #include "states/kinda/KindACharacter.h"
 #include "states/kindb/KindBCharacter.h"
 #include "states/kindc/KindCCharacter.h"
@@ -57,7 +58,6 @@
 #include "presentation/effects/EffectPool.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/hud/HudRoot.h"
 
 #include "addressables/Addressables.h"
 #include "cine/CinemachineTargetGroup.h"
@@ -240,12 +240,15 @@ void StageBuilder::BuildMapObjects() {
 
     if (!GlobalGameState::Hud()) {
         const engine::Ref<engine::GameObject> hud = engine::Object::Instantiate(Prefabs.Checked().Entries.at(HudName));
-        GlobalGameState::SetHud(hud.Checked().GetComponent<HudRoot>());
+        if (const engine::Ref<IHudRoot> root = hud.Checked().GetComponent<IHudRoot>())
+            root->MakeCurrent();
+        else
+            GlobalGameState::SetHud({});
     }
     engine::Camera* main = engine::Camera::main();
     if (!main) throw engine::NullReferenceException("StageBuilder: the scene has no main camera");
     CameraViewportFit::AttachTo(engine::Ref<engine::Camera>(main));
-    render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(GlobalGameState::Hud().Checked().uiCamera);
+    render::GetUniversalAdditionalCameraData(main)->cameraStack().push_back(IHudRoot::Current().Checked().GetUiCamera());
     BindEventCanvasCamera();
 
     ServiceSpawner->SpawnAs(ServiceName2, engine::Vector3(), StageRootName, 0.0f, true, ServiceName2);
@@ -767,7 +770,7 @@ void StageBuilder::BindEventCanvasCamera() { BindEventCanvasCameraAsync().Forget
 
 task::Task<void> StageBuilder::BindEventCanvasCameraAsync() {
     co_await task::WaitUntil([] { return EventScriptPlayer::HasInstance(); });
-    EventScriptPlayer::Instance()->SetCanvasCamera(GlobalGameState::Hud().Checked().uiCamera);
+    EventScriptPlayer::Instance()->SetCanvasCamera(IHudRoot::Current().Checked().GetUiCamera());
 }
 
 engine::Ref<engine::GameObject> StageBuilder::SpawnResourcePrefab() {

@@ -11,15 +11,15 @@
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "presentation/effects/EffectPool.h"
-#include "ui/hud/HudRoot.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/BattleCutInPanel.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "addressables/Addressables.h"
 #include "engine/animation/AnimationClip.h"
@@ -52,9 +52,8 @@ engine::Ref<CharacterBase> Player() {
     const auto battle = Battle();
     return battle ? battle->GetPlayerUnit() : engine::Ref<CharacterBase>();
 }
-UiWindowLoader* Loader() {
-    const auto hud = GlobalGameState::Hud();
-    return hud && hud->windowLoader ? hud->windowLoader.get() : nullptr;
+IHudWindowLoader* Loader() {
+    return IHudRoot::CurrentWindowLoader().get();
 }
 void SetInputEnabled(bool enabled) {
     IGameInputActions* actions = InputHub::Actions();
@@ -91,18 +90,18 @@ public:
     void Enter() override {
         BattleCameraDirector& director = Owner();
         SetInputEnabled(false);
-        if (UiWindowLoader* loader = Loader()) loader->ResetPlaneDistance();
+        if (IHudWindowLoader* loader = Loader()) loader->ResetPlaneDistance();
         director.SetDesaturated(true);
         player_ = Player();
         const auto& opponent = director.Opponent();
         if (player_ && opponent)
             player_->ReceiveMoveInput(FlatDirection(player_->transform()->position(), opponent->transform()->position()));
-        UiWindowLoader* loader = Loader();
+        IHudWindowLoader* loader = Loader();
         if (loader) loader->InstantiateBattleBanner();
         const bool onRight = player_ && opponent && player_->transform()->position().x < opponent->transform()->position().x;
         director.OpponentOnRight = onRight;
-        if (loader && loader->cutInPanel) {
-            auto prepare = onRight ? loader->cutInPanel->LoadSideBAsync(director) : loader->cutInPanel->LoadSideAAsync(director);
+        if (const engine::Ref<BattleCutInPanel> panel = loader ? loader->GetCutInPanel() : engine::Ref<BattleCutInPanel>()) {
+            auto prepare = onRight ? panel->LoadSideBAsync(director) : panel->LoadSideAAsync(director);
             prepare.Forget();
         }
     }
@@ -224,15 +223,15 @@ private:
 class BannerState : public State {
 public:
     void Enter() override {
-        if (UiWindowLoader* loader = Loader(); loader && loader->cutInPanel)
-            loader->cutInPanel->PlayAsync(Owner(), BattleCameraDirector::BannerSeconds).Forget();
+        if (IHudWindowLoader* loader = Loader(); loader && loader->GetCutInPanel())
+            loader->GetCutInPanel()->PlayAsync(Owner(), BattleCameraDirector::BannerSeconds).Forget();
     }
     void Update() override {
-        UiWindowLoader* loader = Loader();
+        IHudWindowLoader* loader = Loader();
         // Without a banner there is nothing to wait for.
-        if (loader && loader->cutInPanel) {
-            if (!loader->cutInPanel->isFinished) return;
-            loader->cutInPanel->Close();
+        if (loader && loader->GetCutInPanel()) {
+            if (!loader->GetCutInPanel()->isFinished) return;
+            loader->GetCutInPanel()->Close();
         }
         Machine().SendEvent(Event::ZoomOut);
     }
@@ -359,13 +358,12 @@ void BattleCameraDirector::Stop() {
 }
 
 void BattleCameraDirector::Finish() {
-    const auto hud = GlobalGameState::Hud();
-    if (hud && hud->hudPanel) hud->hudPanel->hidden = false;
+    if (const auto panel = IHudRoot::CurrentHudPanel()) panel->hidden = false;
     SetDesaturated(false);
     if (camera_) camera_->gameObject()->SetActive(false);
-    if (UiWindowLoader* loader = Loader()) {
+    if (IHudWindowLoader* loader = Loader()) {
         loader->ResetPlaneDistance();
-        if (loader->cutInPanel) loader->cutInPanel->Close();
+        if (loader->GetCutInPanel()) loader->GetCutInPanel()->Close();
     }
     Stop();
     SetInputEnabled(true);

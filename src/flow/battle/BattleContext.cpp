@@ -24,6 +24,8 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/NamedSpawner.h"
 #include "gameplay/SceneBootstrap.h"
@@ -32,8 +34,6 @@
 #include "masterdata/tables/MapEntityKind.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/time/GameTimer.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 #include "presentation/hud/QuestTrackerHud.h"
 
 #include "engine/audio/AudioListener.h"
@@ -305,8 +305,7 @@ void BattleContext::EndBattle() {
     GetUnitRegistry().Clear();
     GetPartyGroup().Dismiss();
     PhaseTable->ClearPhaseRowIds();
-    const auto hud = GlobalGameState::Hud();
-    if (hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(true);
+    if (const auto manager = IHudRoot::CurrentManager()) manager->SetTopPartActive(true);
     const auto overrides = GlobalGameState::BattleOverrides();
     if (overrides && overrides->AnyEnabled()) overrides->Reset();
 }

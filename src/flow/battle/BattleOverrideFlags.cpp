@@ -5,10 +5,10 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/HudRoot.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/BattleNotice.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/Exceptions.h"
 
@@ -18,9 +18,8 @@ namespace {
 
 // The oldest battle notice of the registered HUD, or none.
 engine::Ref<BattleNotice> FirstNotice() {
-    const auto hud = GlobalGameState::Hud();
-    if (!hud || !hud->windowLoader || hud->windowLoader->notices.empty()) return {};
-    return hud->windowLoader->notices.front();
+    const engine::Ref<IHudWindowLoader> loader = IHudRoot::CurrentWindowLoader();
+    return loader ? loader->FirstNotice() : engine::Ref<BattleNotice>();
 }
 
 engine::Ref<CharacterBase> PlayerOf(const engine::Ref<BattleContext>& battle) {
@@ -53,9 +52,9 @@ void BattleOverrideFlags::ApplyIgnoreDamage() const {
 void BattleOverrideFlags::ApplyHudState() const {
     const bool hides = HidesHealthDisplay();
     if (const auto player = PlayerOf(GlobalGameState::Battle())) player->SetFlag29(hides);
-    const auto hud = GlobalGameState::Hud();
+    const auto panel = IHudRoot::CurrentHudPanel();
     // The panel's second instance is its override part (the first follows visibility every frame).
-    if (hud && hud->hudPanel && hud->hudPanel->panelInstanceB) hud->hudPanel->panelInstanceB->SetActive(!hides);
+    if (panel && panel->panelInstanceB) panel->panelInstanceB->SetActive(!hides);
 }
 
 void BattleOverrideFlags::Reset() {
@@ -65,8 +64,8 @@ void BattleOverrideFlags::Reset() {
         player->SetFlag29(false);
     }
     if (const auto notice = FirstNotice()) {
-        const auto hud = GlobalGameState::Hud();
-        hud->windowLoader->CloseWindow(notice);
+        const auto hud = IHudRoot::Current();
+        hud->GetWindowLoader()->CloseWindow(notice);
     }
 }
 

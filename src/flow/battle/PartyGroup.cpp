@@ -9,8 +9,8 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "field/stage/LayerUtil.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -20,8 +20,7 @@ namespace orvane {
 
 namespace {
 void OpenUnitWindow(const engine::Ref<CharacterBase>& unit) {
-    const auto hud = GlobalGameState::Hud();
-    if (hud && hud->windowLoader) hud->windowLoader->OpenUnitWindow(unit);
+    if (const auto loader = IHudRoot::CurrentWindowLoader()) loader->OpenUnitWindow(unit);
 }
 
 engine::Ref<CharacterBase> BattlePlayer() {

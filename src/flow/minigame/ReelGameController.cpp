@@ -17,12 +17,12 @@
 #include "flow/minigame/YakuLottery.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
 #include "motor/MoverCore.h"
 #include "motor/RigidMoverBody.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"
@@ -49,11 +49,11 @@ void ReelGameController::Begin(std::int32_t tableKey) {
         ResetDiceAnimator();
         return;
     }
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
     if (!CameraData && MinigameCamera) {
         CameraData = engine::Ref<render::UniversalAdditionalCameraData>(
             render::GetUniversalAdditionalCameraData(MinigameCamera.get()));
-        if (hud && hud->uiCamera) CameraData->cameraStack().push_back(hud->uiCamera);
+        if (hud && hud->GetUiCamera()) CameraData->cameraStack().push_back(hud->GetUiCamera());
     }
     SetHudExtraObjectActive(false);
     SetCharactersFrozen(true);
@@ -209,8 +209,8 @@ void ReelGameController::SetCharactersFrozen(bool frozen) {
 }
 
 void ReelGameController::SetHudExtraObjectActive(bool active) {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (hud && hud->manager && hud->manager->extraObject) hud->manager->SetExtraObjectActive(active);
+    const engine::Ref<IHudManager> manager = IHudRoot::CurrentManager();
+    if (manager && manager->GetExtraObject()) manager->SetExtraObjectActive(active);
 }
 
 }  // namespace orvane

@@ -3,13 +3,12 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/TutorialFlagKeys.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/QuestChara.h"
 #include "save/RollbackDataExtensions.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 namespace orvane {
 
@@ -80,7 +79,7 @@ void GameState::RestoreFromRollback() {
   RollbackDataExtensions::SetIdList(Rollback, BodyIdListA);
   RollbackDataExtensions::SetIntFlags(Rollback, Flags.TotalCounters);
 
-  if (const auto hud = GlobalGameState::Hud(); hud && hud->manager && hud->manager->chartHolder) hud->manager->chartHolder->UpdateChartAsync().Forget();
+  if (const auto manager = IHudRoot::CurrentManager()) manager->UpdateChart();
 }
 
 }  // namespace orvane

@@ -9,25 +9,17 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/PlayerCarryRelease.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/framework/MasterDataHost.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/Debug.h"
 
 namespace orvane {
-namespace {
-
-engine::Ref<HudPopupSequencer> Sequencer() {
-    const auto hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-}
-
-}  // namespace
 
 bool EventFlowService::SetNavigationTarget(const std::string& label, const std::string& /*ignored*/, int32_t mapId,
                                            const std::string& key, const std::string& suffix) {
@@ -57,17 +49,15 @@ void EventFlowService::SetAlternateHudMode(int32_t value) { GameState::Alternate
 void EventFlowService::RestoreCheckpoint() {
     const auto battle = GlobalGameState::BattleHub();
     if (battle && battle->IsBusy()) {
-        if (const auto sequencer = Sequencer()) engine::Object::Destroy(sequencer->mapSelectObject);
-        const auto hud = GlobalGameState::Hud();
-        if (hud && hud->windowLoader) hud->windowLoader->CloseUnitWindows();
+        if (const auto sequencer = IHudRoot::CurrentManager()) engine::Object::Destroy(sequencer->GetMapSelectObject());
+        if (const auto loader = IHudRoot::CurrentWindowLoader()) loader->CloseUnitWindows();
     }
     PlayerCarryRelease::Run();
     GameState::RestoreFromRollback();
 }
 
 void EventFlowService::RefreshChart() {
-    const auto sequencer = Sequencer();
-    if (sequencer && sequencer->chartHolder) sequencer->chartHolder->RefreshChartState();
+    if (const auto sequencer = IHudRoot::CurrentManager()) sequencer->RefreshChartState();
 }
 
 void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId, const std::string& address,

@@ -5,11 +5,11 @@
 #include "event/TaskStep.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "presentation/events/QuestNoticeClosing.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -48,7 +48,7 @@ engine::Ref<CharacterBase> FindCharacter(const std::string& name) {
 }
 
 // Coroutines take their state by value: a lambda's captures would not outlive its first wait.
-task::Task<void> NoticeJob(std::shared_ptr<QuestProgress> quest, engine::Ref<HudPopupSequencer> sequencer) {
+task::Task<void> NoticeJob(std::shared_ptr<QuestProgress> quest, engine::Ref<IHudManager> sequencer) {
     quest->SetExtraPendingA(true);
     co_await sequencer->ShowQuestNoticeAsync();
     auto released = [quest] { return !quest->ExtraPendingA(); };
@@ -116,8 +116,7 @@ void ServiceQueries::RequestQuestNotice() {
 
 std::shared_ptr<IEventStep> ServiceQueries::WaitQuestNotice() {
     const auto quest = GlobalGameState::CurrentQuest();
-    const auto hud = GlobalGameState::Hud();
-    const auto sequencer = hud ? hud->manager : engine::Ref<HudPopupSequencer>();
+    const auto sequencer = IHudRoot::CurrentManager();
     // Without a quest or a sequencer nobody would show the notice or clear the flag.
     if (!quest || !sequencer) return EmptyEventStep::Instance();
     auto job = [quest, sequencer](task::CancellationToken) { return NoticeJob(quest, sequencer); };

@@ -1,11 +1,10 @@
 #include "presentation/hud/QuestTrackerHud.h"
 
-#include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -15,8 +14,8 @@ namespace orvane {
 
 void QuestTrackerHud::Start() {
     // The HUD's prompts find the tracker through the manager's shared reference.
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (hud && hud->manager) hud->manager->SetSharedReference(engine::Ref<engine::Object>(this));
+    if (const engine::Ref<IHudManager> manager = IHudRoot::CurrentManager())
+        manager->SetSharedReference(engine::Ref<engine::Object>(this));
     ValueProperty
         .Subscribe([this](const std::shared_ptr<void>& value) {
             if (View) View->Value.SetValue(value);

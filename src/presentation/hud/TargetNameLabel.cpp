@@ -2,10 +2,9 @@
 
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "presentation/hud/HudPlacement.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "localization/LocalizationSettings.h"
@@ -46,9 +45,10 @@ void TargetNameLabel::SetTarget(int32_t nameId, const engine::Ref<engine::Compon
 
 void TargetNameLabel::Follow() {
     if (!TargetTransform) return;
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->manager || !hud->uiCamera) return;
-    const auto* canvas = dynamic_cast<const ui::RectTransform*>(hud->manager->transform().get());
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
+    const engine::Ref<IHudManager> manager = hud ? hud->GetManager() : engine::Ref<IHudManager>();
+    if (!manager || !hud->GetUiCamera()) return;
+    const ui::RectTransform* canvas = manager->OwnRect();
     HudPlacement::Place(*transform(), TargetTransform->position(), canvas);
 }
 

@@ -3,6 +3,8 @@
 #include "character/animation/AnimStateInfoExt.h"
 #include "field/map/IGameObjectList.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "input/InputHub.h"
@@ -14,8 +16,6 @@
 #include "presentation/sound/SoundHelper.h"
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementService.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -70,21 +70,15 @@ void PlaySound(engine::Ref<sound::SoundEvent> (AssetManager::*slot)() const) {
                                     std::vector<sound::SoundParameter>{});
 }
 
-engine::Ref<HudPopupSequencer> Sequencer() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
-}
-
 void SetSortingOrder(int32_t order) {
-    const engine::Ref<HudPopupSequencer> sequencer = Sequencer();
-    if (sequencer && sequencer->canvas) sequencer->canvas->set_sortingOrder(order);
+    if (const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager()) sequencer->SetSortingOrder(order);
 }
 
 }  // namespace
 
 void QuestNoticePopup::Start() {
-    if (const engine::Ref<HudPopupSequencer> sequencer = Sequencer())
-        sequencer->QuestPopup = engine::Ref<QuestNoticePopup>(this);
+    if (const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager())
+        sequencer->SetQuestPopup(engine::Ref<QuestNoticePopup>(this));
     // The collection's streams live as long as the process: the subscriptions end with this popup.
     accepted_ = GameState::Collection.RegisteredEvents().Subscribe([this](const int32_t& id) { OnQuestAccepted(id); });
     completed_ = GameState::Collection.ClearedEvents().Subscribe([this](const int32_t& id) { OnQuestCompleted(id); });
@@ -94,8 +88,8 @@ void QuestNoticePopup::OnDestroy() {
     accepted_.Dispose();
     completed_.Dispose();
     Detach();
-    if (const engine::Ref<HudPopupSequencer> sequencer = Sequencer())
-        if (sequencer->QuestPopup.raw() == this) sequencer->QuestPopup = {};
+    if (const engine::Ref<IHudManager> sequencer = IHudRoot::CurrentManager())
+        if (sequencer->GetQuestPopup().raw() == this) sequencer->SetQuestPopup({});
 }
 
 void QuestNoticePopup::OnQuestAccepted(int32_t id) {
@@ -107,9 +101,9 @@ void QuestNoticePopup::OnUpdate() {
     if (Animating) {
         if (TryFinish()) return;
     }
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
     if (!hud) return;
-    if (!Chaining && (!HudRoot::IsGameplayActive() || IsOpen)) return;
+    if (!Chaining && (!IHudRoot::IsGameplayActive() || IsOpen)) return;
     // A chain moves on only once the completion shown has been confirmed.
     if (Chaining && ShownCompletedId != 0) return;
     if (PendingAcceptedId != 0) {

@@ -126,6 +126,30 @@ const ui::RectTransform* HudPopupSequencer::CanvasRect() const {
     return canvas ? dynamic_cast<const ui::RectTransform*>(canvas->transformPtr()) : nullptr;
 }
 
+const ui::RectTransform* HudPopupSequencer::OwnRect() const {
+    return dynamic_cast<const ui::RectTransform*>(transform().get());
+}
+
+void HudPopupSequencer::SetDisplayObjectActive(bool active) {
+    if (DisplayObject) DisplayObject->SetActive(active);
+}
+
+void HudPopupSequencer::SetTopPartActive(bool active) {
+    if (TopPart) TopPart->SetActive(active);
+}
+
+void HudPopupSequencer::FadeInScreen() {
+    if (screenFader) screenFader->FadeInAsync().Forget();
+}
+
+void HudPopupSequencer::RefreshChartState() {
+    if (chartHolder) chartHolder->RefreshChartState();
+}
+
+void HudPopupSequencer::UpdateChart() {
+    if (chartHolder) chartHolder->UpdateChartAsync().Forget();
+}
+
 task::Task<void> HudPopupSequencer::ShowQuestNoticeAsync() {
     const auto quest = GlobalGameState::CurrentQuest();
     if (quest && quest->NoticeView) quest->NoticeView->gameObject()->SetActive(true);

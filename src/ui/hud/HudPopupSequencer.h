@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/hud/IHudManager.h"
 #include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/parts/HudTargetPart.h"
 #include "ui/hud/parts/HudToggleMarker.h"
@@ -36,7 +37,7 @@ class SingleTargetMarkerHost;
 // The HUD manager on the HUD canvas: opens the fixed HUD windows one after another, holds the HUD
 // parts that register with it and the stack of floating popups, plays the intro after map changes
 // and tears the parts down when the HUD goes.
-class HudPopupSequencer : public engine::MonoBehaviour {
+class HudPopupSequencer : public engine::MonoBehaviour, public IHudManager {
 public:
     // The windows of the show sequence, in order; the fifth is the field trigger prompt.
     static constexpr std::array<const char*, 8> ShowWindowNames{"HudWindow1", "HudWindow2", "HudWindow3",
@@ -87,16 +88,16 @@ public:
     // order and starts clearing the popups at every scene switch.
     task::Task<void> RunShowSequenceAsync();
     // Shows the intro object until its animation has played once, then clears the busy flag.
-    task::Task<void> PlayIntroAsync();
+    task::Task<void> PlayIntroAsync() override;
     bool IsIntroFinished() const;
-    void SetBusy(bool value) { isBusy = value; }
+    void SetBusy(bool value) override { isBusy = value; }
     bool IsBusy() const { return isBusy; }
-    task::Task<void> OpenExtraWindowAAsync() { return OpenExtraWindowAsync(ExtraWindowAName); }
+    task::Task<void> OpenExtraWindowAAsync() override { return OpenExtraWindowAsync(ExtraWindowAName); }
     task::Task<void> OpenExtraWindowBAsync() { return OpenExtraWindowAsync(ExtraWindowBName); }
-    void SetSortingOrder(int order);
-    void SetExtraObjectActive(bool active);
+    void SetSortingOrder(int order) override;
+    void SetExtraObjectActive(bool active) override;
     const engine::Ref<engine::Object>& SharedReference() const { return sharedReference_; }
-    void SetSharedReference(engine::Ref<engine::Object> value) { sharedReference_ = std::move(value); }
+    void SetSharedReference(engine::Ref<engine::Object> value) override { sharedReference_ = std::move(value); }
     // Gives the canvas the UI camera once a prefab registry exists, unless it has a camera.
     void BindCanvasCamera();
     // Destroys every popup on screen and empties the list.
@@ -110,11 +111,23 @@ public:
 
     // Set while a full-screen HUD window is open; map changes wait for it to close.
     bool OverlayOpen = false;
-    bool IsOverlayOpen() const { return OverlayOpen; }
+    bool IsOverlayOpen() const override { return OverlayOpen; }
 
     // Shows the current quest's notice (activates its object) and completes; nothing without a
     // current quest or notice.
-    task::Task<void> ShowQuestNoticeAsync();
+    task::Task<void> ShowQuestNoticeAsync() override;
+
+    engine::Ref<engine::GameObject> GetPanelObject() const override { return PanelObject; }
+    engine::Ref<engine::GameObject> GetMapSelectObject() const override { return mapSelectObject; }
+    engine::Ref<engine::GameObject> GetExtraObject() const override { return extraObject; }
+    const ui::RectTransform* OwnRect() const override;
+    void SetDisplayObjectActive(bool active) override;
+    void SetTopPartActive(bool active) override;
+    void FadeInScreen() override;
+    void RefreshChartState() override;
+    void UpdateChart() override;
+    const engine::Ref<QuestNoticePopup>& GetQuestPopup() const override { return QuestPopup; }
+    void SetQuestPopup(engine::Ref<QuestNoticePopup> popup) override { QuestPopup = std::move(popup); }
 
     static void DescribeFields(engine::Fields<HudPopupSequencer>& f) {
         f("canvas", &HudPopupSequencer::canvas)("uiCamera", &HudPopupSequencer::uiCamera)(

@@ -15,12 +15,15 @@
 
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+#include <vector>
+
 ENGINE_REGISTER_TYPE_NAMED(orvane::HudRoot, HudRoot)
 
 namespace orvane {
 
 void HudRoot::Awake() {
-    GlobalGameState::SetHud(engine::Ref<HudRoot>(this));
+    MakeCurrent();
     if (windowLoader) windowLoader->uiCamera = uiCamera;
     if (hudPanel) hudPanel->uiCamera = uiCamera;
     CameraViewportFitter::AttachTo(uiCamera);
@@ -63,6 +66,18 @@ void HudRoot::DestroyHud() {
     GlobalGameState::SetHud({});
     engine::Object::Destroy(gameObject());
 }
+
+engine::Ref<IHudManager> HudRoot::GetManager() const { return manager; }
+
+engine::Ref<IHudWindowLoader> HudRoot::GetWindowLoader() const { return windowLoader; }
+
+bool HudRoot::HasBoughtFood(std::int32_t id) const {
+    if (!sharedState) return false;
+    const std::vector<std::int32_t>& ids = sharedState->BoughtFoodIds;
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void HudRoot::MakeCurrent() { GlobalGameState::SetHud(engine::Ref<HudRoot>(this)); }
 
 void HudRoot::DescribeFields(engine::Fields<HudRoot>& f) {
     f("windowPool", &HudRoot::windowPool)("uiCamera", &HudRoot::uiCamera)("manager", &HudRoot::manager)(

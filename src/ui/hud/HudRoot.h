@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/hud/IHudRoot.h"
 #include "ui/hud/HudSharedState.h"
 
 #include "engine/core/Component.h"
@@ -27,7 +28,7 @@ class UiWindowPool;
 // The root of the HUD prefab: registers in the hub when it wakes and survives scene loads; every
 // HUD part reaches the manager, the UI camera, the window pool, the panel host and the window
 // loader through it.
-class HudRoot : public engine::MonoBehaviour {
+class HudRoot : public engine::MonoBehaviour, public IHudRoot {
 public:
     engine::Ref<UiWindowPool> windowPool;
     // The camera that renders the HUD and UI canvases.
@@ -64,7 +65,16 @@ public:
     static bool IsGameplayActive();
 
     // Disposes the manager's parts, clears the hub slot and destroys the HUD with its windows.
-    void DestroyHud();
+    void DestroyHud() override;
+
+    engine::Ref<IHudManager> GetManager() const override;
+    engine::Ref<IHudWindowLoader> GetWindowLoader() const override;
+    engine::Ref<engine::Camera> GetUiCamera() const override { return uiCamera; }
+    engine::Ref<AutoHudPanel> GetHudPanel() const override { return hudPanel; }
+    bool VisibleDuringEvents() const override { return sharedState && sharedState->VisibleDuringEvents; }
+    bool HasBoughtFood(std::int32_t id) const override;
+    void SetPlayerPanelShown(bool shown) override { PlayerPanelShown = shown; }
+    void MakeCurrent() override;
 
     static void DescribeFields(engine::Fields<HudRoot>& f);
 

@@ -4,11 +4,11 @@
 #include "character/presentation/status/PresentationGates.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +25,9 @@ namespace orvane {
 namespace {
 
 engine::Ref<engine::GameObject> HudPanel() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    if (!hud || !hud->manager) return {};
-    return hud->manager->PanelObject;
+    const engine::Ref<IHudManager> manager = IHudRoot::CurrentManager();
+    if (!manager) return {};
+    return manager->GetPanelObject();
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "character/player/PlayerController.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "presentation/time/WorldPauseController.h"
-#include "ui/hud/HudRoot.h"
 
 namespace orvane {
 
@@ -19,8 +19,8 @@ bool PresentationGates::WorldRunning() {
 
 bool PresentationGates::EventAllowsWorldEffects() {
     if (!EventPlayback::IsPlaying()) return true;
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud && hud->sharedState && hud->sharedState->VisibleDuringEvents;
+    const engine::Ref<IHudRoot> hud = IHudRoot::Current();
+    return hud && hud->VisibleDuringEvents();
 }
 
 bool PresentationGates::PlayerHasBody() {

@@ -11,6 +11,8 @@
 #include "flow/battle/states/BattleFlowTerms.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -19,8 +21,6 @@
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
 #include "save/AchievementService.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -57,10 +57,10 @@ task::Task<void> BattleEndState::CloseBattleAsync() {
     if (!context->IsEmptyBattle()) co_await task::Delay(CloseDelayMilliseconds);
     if (!owner) co_return;
     context->EndBattle();
-    if (const auto hud = GlobalGameState::Hud(); hud && hud->windowLoader) {
-        hud->windowLoader->CloseFlowWindow();
-        hud->windowLoader->CloseExtraWindow();
-        hud->windowLoader->CloseUnitWindows();
+    if (const auto loader = IHudRoot::CurrentWindowLoader()) {
+        loader->CloseFlowWindow();
+        loader->CloseExtraWindow();
+        loader->CloseUnitWindows();
     }
     PlayFieldMusic();
 }

@@ -5,8 +5,8 @@
 #include "flow/battle/PartyGroup.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
 
 #include <algorithm>
 
@@ -15,8 +15,7 @@ namespace orvane {
 namespace {
 
 void ShowTopPart(bool shown) {
-    const auto hud = GlobalGameState::Hud();
-    if (hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(shown);
+    if (const auto manager = IHudRoot::CurrentManager()) manager->SetTopPartActive(shown);
 }
 
 }  // namespace

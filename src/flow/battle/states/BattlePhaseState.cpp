@@ -12,6 +12,8 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/presentation/CountLabel.h"
 #include "input/InputHub.h"
@@ -20,8 +22,6 @@
 #include "presentation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -33,11 +33,6 @@
 namespace orvane {
 
 namespace {
-
-UiWindowLoader* WindowLoader() {
-    const auto hud = GlobalGameState::Hud();
-    return hud && hud->windowLoader ? hud->windowLoader.get() : nullptr;
-}
 
 GameTimer* PhaseTimerOf(const BattleFlowController& owner) { return dynamic_cast<GameTimer*>(owner.PhaseTimer.get()); }
 
@@ -115,7 +110,7 @@ void BattlePhaseState::Enter() {
     const bool countdown = kind == CountdownKind;
     BattleRequestQueue& requests = context.GetRequestQueue();
     if (!requests.HasAny()) {
-        UiWindowLoader* loader = WindowLoader();
+        IHudWindowLoader* loader = IHudRoot::CurrentWindowLoader().get();
         if (kind == ClearKind) {
             context.AddClearRequest(At(table.PhaseTextsB(), entry));
             if (loader) loader->ShowPopupAsync(kind, 0).Forget();
@@ -152,7 +147,7 @@ void BattlePhaseState::Enter() {
     if ((context.GetPhaseCount() > 1 || countdown) && At(table.PhaseValuesA(), entry) != BattleFlowTerms::NoCountWindowUnits &&
         !CountWindowShown) {
         CountWindowShown = true;
-        if (UiWindowLoader* loader = WindowLoader()) loader->OpenFlowWindow();
+        if (IHudWindowLoader* loader = IHudRoot::CurrentWindowLoader().get()) loader->OpenFlowWindow();
     }
     RebuildPanels();
     if (CountWindowShown)

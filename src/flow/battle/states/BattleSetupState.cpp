@@ -13,6 +13,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/SceneBootstrap.h"
@@ -21,7 +22,6 @@
 #include "presentation/assets/AssetKeys.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/hud/HudRoot.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
 
 #include "engine/core/Debug.h"
@@ -96,9 +96,8 @@ void BattleSetupState::Enter() {
         if (const auto bootstrap = GlobalGameState::SceneBootstrap()) bootstrap->set_enabled(true);
         if (!table.Option7()) {
             if (const auto camera = GlobalGameState::CameraService()) camera->Detach();
-            const auto hud = GlobalGameState::Hud();
             // The field HUD panels stay hidden while the intro plays.
-            if (hud && hud->hudPanel) hud->hudPanel->hidden = true;
+            if (const auto panel = IHudRoot::CurrentHudPanel()) panel->hidden = true;
             EnableBattleVolume();
         }
     }

@@ -9,10 +9,10 @@
 #include "foundation/character/BattlePhaseTable.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "input/InputHub.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/windows/UiWindowLoader.h"
 
 #include "engine/core/GameObject.h"
 
@@ -28,14 +28,16 @@ void ScriptedPhaseState::Enter() {
     BattlePhaseState::TryGetText(Table, BattlePhaseState::CompletionKeyFormat,
                                  BattlePhaseState::At(table.PhaseKeys(), entry), CompletionText);
 
-    const auto hud = GlobalGameState::Hud();
+    const auto hud = IHudRoot::Current();
     if (!context.GetRequestQueue().HasAny()) {
         context.AddClearRequest(BattlePhaseState::At(table.PhaseTextsB(), entry));
         const std::array<bool, 4> flags{table.Option2(), table.Option3(), table.Option4(), table.Option5()};
         for (std::size_t i = 0; i < flags.size(); ++i) {
             if (!flags[i]) continue;
-            if (hud && hud->windowLoader) hud->windowLoader->ShowPopupAsync(PopupKeys[i], 0).Forget();
-            if (i < 3 && hud && hud->manager && hud->manager->TopPart) hud->manager->TopPart->SetActive(false);
+            if (const auto loader = hud ? hud->GetWindowLoader() : engine::Ref<IHudWindowLoader>())
+                loader->ShowPopupAsync(PopupKeys[i], 0).Forget();
+            if (i < 3 && hud)
+                if (const auto manager = hud->GetManager()) manager->SetTopPartActive(false);
             break;
         }
     }

@@ -139,6 +139,10 @@ void UiWindowLoader::CloseUnitWindows() {
     }
 }
 
+engine::Ref<BattleNotice> UiWindowLoader::FirstNotice() const {
+    return notices.empty() ? engine::Ref<BattleNotice>() : notices.front();
+}
+
 std::string UiWindowLoader::GetLocalizedString(const std::string& key) const {
     try {
         const localization::StringTableEntry* entry = stringTable.Checked().GetEntry(key);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/hud/IHudWindowLoader.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -23,7 +25,7 @@ class UnitWindowHandle;
 
 // The HUD part that makes the screen-space windows of battles and game flow on demand, under its
 // own camera-space canvas, and keeps the battle notices, the unit windows and the cut-in panel.
-class UiWindowLoader : public engine::MonoBehaviour {
+class UiWindowLoader : public engine::MonoBehaviour, public IHudWindowLoader {
 public:
     static constexpr const char* OverlayWindowAddress = "UI/Prefab/BattleOverlay";
     static constexpr const char* GenericWindowAddress = "UI/Prefab/BattleWindow";
@@ -58,25 +60,27 @@ public:
 
     // Screen space with the UI camera, plane distance 20, sorting order 1.
     void SetupCanvas(ui::Canvas& target) const;
-    void ResetPlaneDistance();
+    void ResetPlaneDistance() override;
     // The battle banner under the canvas, waited for; the banner fills cutInPanel as it wakes.
-    void InstantiateBattleBanner();
+    void InstantiateBattleBanner() override;
     // A generic window under the canvas; the loader keeps no reference.
     engine::Ref<engine::GameObject> OpenWindow();
-    void OpenFlowWindow();
-    void CloseFlowWindow();
-    void CloseExtraWindow();
+    void OpenFlowWindow() override;
+    void CloseFlowWindow() override;
+    void CloseExtraWindow() override;
     void SetWindowsVisible(bool visible);
     // Makes a notice under the canvas and starts its show on the notice it added.
-    task::Task<void> ShowPopupAsync(std::string kind, std::int32_t value);
+    task::Task<void> ShowPopupAsync(std::string kind, std::int32_t value) override;
     void RegisterWindow(const engine::Ref<BattleNotice>& notice);
     // Destroys the notice's object and takes it out of the notices (if it is there).
-    void CloseWindow(const engine::Ref<BattleNotice>& notice);
+    void CloseWindow(const engine::Ref<BattleNotice>& notice) override;
     // Makes the unit-window container once, then a window for the unit in it.
-    void OpenUnitWindow(const engine::Ref<CharacterBase>& unit);
+    void OpenUnitWindow(const engine::Ref<CharacterBase>& unit) override;
     void DestroyUnitWindowContainer();
     // Destroys the unit-window container, then tears down the hub's unit panels and their caption.
-    void CloseUnitWindows();
+    void CloseUnitWindows() override;
+    engine::Ref<BattleCutInPanel> GetCutInPanel() const override { return cutInPanel; }
+    engine::Ref<BattleNotice> FirstNotice() const override;
     // The raw entry of the loader's string table; the fixed fallback (an error logged) without one.
     std::string GetLocalizedString(const std::string& key) const;
 

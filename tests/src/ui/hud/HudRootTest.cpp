@@ -17,6 +17,9 @@
 #include "event/player/EventScriptPlayer.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "foundation/hud/IHudManager.h"
+#include "foundation/hud/IHudRoot.h"
+#include "foundation/hud/IHudWindowLoader.h"
 #include "presentation/time/WorldPauseController.h"
 
 #include "src/presentation/EventUiFixture.h"
@@ -267,6 +270,68 @@ TEST_F(HudRootTest, ThePoolReusesIdleWindowsCreatesOnForceNewAndRefusesBadNames)
                             }),
               1);
     EXPECT_TRUE(pool->pools.at("NoSuchWindow").empty()) << "a failed window is not kept";
+}
+
+TEST_F(HudRootTest, CodeBelowTheHudReachesTheRegisteredRootAndItsPartsThroughTheHooks) {
+    const Ref<HudRoot> hud = MakeHud();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(IHudRoot::Current(), hud);
+    EXPECT_EQ(IHudRoot::CurrentManager(), hud->manager);
+    EXPECT_EQ(IHudRoot::CurrentWindowLoader(), hud->windowLoader);
+    EXPECT_EQ(IHudRoot::CurrentHudPanel(), hud->hudPanel);
+
+    GlobalGameState::SetHud({});
+    EXPECT_FALSE(IHudRoot::Current());
+    EXPECT_FALSE(IHudRoot::CurrentManager());
+    EXPECT_FALSE(IHudRoot::CurrentWindowLoader());
+    EXPECT_FALSE(IHudRoot::CurrentHudPanel());
+
+    // Without the hooks (a build without the HUD) nothing is reached and the gate stays closed.
+    const Ref<HudRoot> bare = GameObject::Create("BareHud")->AddComponent<HudRoot>();
+    bare->MakeCurrent();
+    EXPECT_EQ(GlobalGameState::Hud(), bare);
+    auto battle = GameObject::Create("Battle")->AddComponent<BattleContext>();
+    GlobalGameState::SetBattle(battle);
+    GlobalGameState::SetWorldPause(std::make_shared<WorldPauseController>());
+    ASSERT_TRUE(IHudRoot::IsGameplayActive());
+    const IHudRoot::Hooks registered = IHudRoot::SetHooks({});
+    EXPECT_FALSE(IHudRoot::Current());
+    EXPECT_FALSE(IHudRoot::CurrentManager());
+    EXPECT_FALSE(IHudRoot::IsGameplayActive());
+    IHudRoot::SetHooks(registered);
+    EXPECT_EQ(IHudRoot::Current(), bare);
+    GlobalGameState::SetBattle({});
+    GlobalGameState::SetWorldPause(nullptr);
+}
+
+TEST_F(HudRootTest, TheInterfaceCallsDoNothingWhileTheirPartIsUnset) {
+    auto object = GameObject::Create("BareHud");
+    const Ref<HudRoot> root = object->AddComponent<HudRoot>();
+    const Ref<HudPopupSequencer> bare = object->AddComponent<HudPopupSequencer>();
+    IHudManager& manager = *bare;
+    EXPECT_NO_THROW(manager.SetDisplayObjectActive(false));
+    EXPECT_NO_THROW(manager.SetTopPartActive(false));
+    EXPECT_NO_THROW(manager.FadeInScreen());
+    EXPECT_NO_THROW(manager.RefreshChartState());
+    EXPECT_NO_THROW(manager.UpdateChart());
+    EXPECT_FALSE(manager.GetPanelObject());
+    EXPECT_FALSE(root->GetManager());
+
+    root->sharedState->BoughtFoodIds = {4, 9};
+    root->sharedState->VisibleDuringEvents = true;
+    EXPECT_TRUE(root->HasBoughtFood(9));
+    EXPECT_FALSE(root->HasBoughtFood(5));
+    EXPECT_TRUE(root->VisibleDuringEvents());
+    root->sharedState.reset();
+    EXPECT_FALSE(root->HasBoughtFood(9)) << "no shared state: nothing bought";
+    EXPECT_FALSE(root->VisibleDuringEvents());
+
+    const Ref<GameObject> top = GameObject::Create("Top");
+    bare->TopPart = top;
+    manager.SetTopPartActive(false);
+    EXPECT_FALSE(top->activeSelf());
+    manager.SetTopPartActive(true);
+    EXPECT_TRUE(top->activeSelf());
 }
 
 }  // namespace hud_root_test
