@@ -10,7 +10,7 @@
 #include "character/hits/HitTargetLog.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "event/player/EventScriptPlayer.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,7 +1,7 @@
 #include "foundation/character/AsyncParticleController.h"
 
 #include "event/player/EventScriptPlayer.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ItemService.h"
@@ -120,9 +120,9 @@ void AsyncParticleController::Update() {
 void AsyncParticleController::CheckProximity() {
     if (Target || !Landed) return;
     if (!Player) {
-        engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+        engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
         if (!directory || !directory->Registry) return;
-        engine::Ref<engine::Object> found = directory->Registry->TryGetObject(PlayerController::ObjectName);
+        engine::Ref<engine::Object> found = directory->FindRegisteredObject(PlayerController::ObjectName);
         Player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(found.get()));
         if (!Player) return;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "event/player/EventScriptPlayer.h"
-#include "field/area/PersistentEventCharacterRegistry.h"
+#include "foundation/state/PersistentEventCharacterList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
@@ -86,7 +86,7 @@ void GameState::AdvanceDayPhase() {
       PlayRecords.IncrementRecord19();
       BrokenMapObjects.clear();
     }
-    PersistentEventCharacterRegistry::Clear();
+    PersistentEventCharacterList::Clear();
     auto registry = CharacterStatusRegistry::Instance();
     registry->ClearDailyFlagA();
     registry->ResetAllPositions();
@@ -111,7 +111,7 @@ void GameState::ResetRunState() {
     registry->Clear();
     registry->ClearFoodData(false);
   }
-  PersistentEventCharacterRegistry::Clear();
+  PersistentEventCharacterList::Clear();
   AffectionStore::Reset();
   BrokenMapObjects.clear();
 }
@@ -149,7 +149,7 @@ bool GameState::AdvanceTextFlag(std::string_view name) {
 void GameState::RestartFromBeginning() {
   CarryResetHelper::ReleasePlayerCarry();
   ResetRunState();
-  PersistentEventCharacterRegistry::Clear();
+  PersistentEventCharacterList::Clear();
   ObjectiveText.SetValue(std::string());
   SavedMapId = 0;
   ObjectiveMapId.SetValue(0);

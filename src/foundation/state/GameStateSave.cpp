@@ -10,10 +10,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/character/CharacterComponent.h"
-#include "field/stage/ICounterSource.h"
-#include "field/area/PersistentEventCharacterRegistry.h"
+#include "foundation/scene/ICounterSource.h"
+#include "foundation/state/PersistentEventCharacterList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/text/TextUtil.h"
@@ -79,9 +79,9 @@ void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
 void WriteBackLiveState() {
   const auto directory = GlobalGameState::SceneObjects();
   if (directory && directory->Registry) {
-    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
+    const auto object = directory->FindRegisteredObject(PlayerController::ObjectName);
     if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
-    for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
+    for (const auto& character : directory->RegisteredCharacters()) WriteBackStatus(character);
   }
   if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
 }
@@ -325,7 +325,7 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   ObjectiveTargetName.SetValue(save.TargetKeyName.value_or(std::string()));
   SoulSkillMask = save.CounterValue;
   CharacterStatusRegistry::Instance()->ImportStatuses(OnePerCharacter(save.CharaStatuses, "status"));
-  PersistentEventCharacterRegistry::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
+  PersistentEventCharacterList::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
   AffectionStore::LoadFromSave(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);
@@ -449,7 +449,7 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.ActiveBodyId = ActiveBodyId;
   save.StatMultiplier = StatMultiplier;
   save.CharaStatuses = CharacterStatusRegistry::Instance()->ExportStatuses();
-  save.PersistentEventCharacters = PersistentEventCharacterRegistry::Entries;
+  save.PersistentEventCharacters = PersistentEventCharacterList::Entries;
   save.IntList30 = InventoryItemIds;
   save.Affections = AffectionStore::Entries;
   save.FloatValue39 = AuxFactor;
