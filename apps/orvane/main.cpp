@@ -59,7 +59,7 @@
 #include "engine/serialization/SceneFile.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/MapController.h"
-#include "field/stage/ICounterSource.h"
+#include "foundation/scene/ICounterSource.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/StateChecksum.h"

@@ -1,7 +1,8 @@
 #include "gameplay/DropSpawner.h"
 
 #include "character/GameLayers.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/PickupMarker.h"
@@ -87,7 +88,7 @@ void DropSpawner::Spawn(int32_t itemId, const engine::Ref<engine::Transform>& pl
         engine::Debug::LogError(fmt::format(fmt::runtime(MissingPrefabFormat), itemId));
         return;
     }
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     const engine::Ref<engine::Object> found =
         directory && directory->Registry ? directory->Registry->TryGetObject(DropParentName) : engine::Ref<engine::Object>();
     auto* anchor = dynamic_cast<engine::GameObject*>(found.get());

@@ -1,7 +1,8 @@
 #include "gameplay/ItemEffect.h"
 #include "character/player/PlayerController.h"
 #include "character/status/EffectKindSet.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -12,7 +13,7 @@
 namespace orvane {
 
 engine::Ref<CharacterBase> ItemEffect::FindPlayerCharacter() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
     const engine::Ref<PlayerController> player = object.As<PlayerController>();

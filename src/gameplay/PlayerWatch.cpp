@@ -1,7 +1,8 @@
 #include "gameplay/PlayerWatch.h"
 
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/GameObject.h"

@@ -1,6 +1,7 @@
 #include "gameplay/SceneBootstrap.h"
 #include "field/map/FieldPrefabTable.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/SharedNamedPrefabTable.h"
 #include "foundation/core/services/GlobalGameState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 
 namespace orvane {
 

@@ -4,7 +4,8 @@
 #include "character/status/StatusSetup.h"
 #include "character/player/PlayerController.h"
 #include "character/ai/AiNavigationController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 
@@ -33,7 +34,7 @@ std::string AiTaskUtil::RegisteredNameOf(const CharacterBase& character) {
 }
 
 SceneNamedObjectRegistry* AiTaskUtil::Registry() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     return directory ? directory->Registry.get() : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/hits/HitTargetLog.h"
 #include "foundation/core/services/IBattleHub.h"
-#include "field/stage/LayerUtil.h"
+#include "character/hooks/FieldHooks.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
@@ -272,8 +272,8 @@ void ParkTask::Act() {
 void ToggleBodyColliderTask::Act() {
     StatusSetup* unit = AiTaskUtil::UnitOf(character.get());
     if (unit && unit->BoxCollider) unit->BoxCollider->set_enabled(!disable);
-    if (disable) LayerUtil::SetSecondNamedLayer(character->gameObject());
-    else LayerUtil::SetNamedLayer(character->gameObject());
+    if (disable) FieldHooks::SetWalkLayer(character->gameObject());
+    else FieldHooks::SetNormalLayer(character->gameObject());
 }
 
 void PlayBodyVoiceTask::OnStart() {

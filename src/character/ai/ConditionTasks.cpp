@@ -1,7 +1,7 @@
 #include "character/ai/ConditionTasks.h"
 
 #include "character/status/StatusSetup.h"
-#include "field/area/AreaDefinitionAsset.h"
+#include "presentation/areas/CurrentAreaQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
@@ -115,13 +115,11 @@ bool ParameterFlagTask::Evaluate() {
 }
 
 bool AreaEventAheadTask::Evaluate() {
-    const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea();
-    return area && area->AnyMarkedEventAvailable();
+    return CurrentAreaQueries::AnyMarkedEventAvailable();
 }
 
 bool AreaEntriesDoneTask::Evaluate() {
-    const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea();
-    return area && area->AllNumberedEventsFlagged();
+    return CurrentAreaQueries::AllNumberedEventsFlagged();
 }
 
 void BattleUnitCountTask::OnStart() { battle = GlobalGameState::BattleHub(); }

@@ -6,7 +6,7 @@
 #include "character/machine/FsmCharacterRoutines.h"
 #include "character/status/StatusSetup.h"
 #include "character/status/StatusSetup2.h"
-#include "field/stage/ICounterSource.h"
+#include "foundation/scene/ICounterSource.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CurveMath.h"
 #include "foundation/character/TimedEffectRegistry.h"

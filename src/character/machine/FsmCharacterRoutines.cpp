@@ -5,9 +5,7 @@
 #include "motor/MoverCore.h"
 
 #include "foundation/hooks/EventPlayback.h"
-#include "field/map/AreaBounds.h"
-#include "field/stage/PhysicsQuery.h"
-#include "field/map/StartMarker.h"
+#include "character/hooks/FieldHooks.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -204,22 +202,13 @@ engine::Coroutine FsmCharacterRoutines::TransformShake(engine::Ref<engine::Trans
 
 engine::Vector3 FsmCharacterRoutines::FallRecoveryTarget(const engine::Vector3& position) {
     engine::Vector3 p(position.x, 0.0f, position.z);
-    if (EventPlayback::IsPlaying()) return PhysicsQuery::SnapToGround(p);
+    if (EventPlayback::IsPlaying()) return FieldHooks::SnapToGround(p);
     engine::Vector3 ground;
-    if (PhysicsQuery::TrySnapToGround(p, ground)) return PhysicsQuery::SnapToGround(ground);
-    std::optional<float> depth;
-    if (const auto marker = engine::Object::FindObjectOfType<StartMarker>()) {
-        depth = marker->transform()->position().z;
-    } else if (const auto bounds = GlobalGameState::AreaBounds()) {
-        for (const auto& point : bounds->Points) {
-            if (!point) continue;
-            const float z = point->transform()->position().z;
-            if (!depth || z < *depth) depth = z;
-        }
-    }
+    if (FieldHooks::TrySnapToGround(p, ground)) return FieldHooks::SnapToGround(ground);
+    const std::optional<float> depth = FieldHooks::RecoveryDepth();
     if (!depth) return p;
     p.z = *depth;
-    return PhysicsQuery::TrySnapToGround(p, ground) ? ground : p;
+    return FieldHooks::TrySnapToGround(p, ground) ? ground : p;
 }
 
 int32_t FsmCharacterRoutines::HitStopMilliseconds(int32_t frames) {

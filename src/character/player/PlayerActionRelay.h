@@ -2,7 +2,7 @@
 
 #include "character/CharacterEvent.h"
 #include "character/player/PlayerController.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

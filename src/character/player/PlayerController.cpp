@@ -9,9 +9,8 @@
 #include "character/ai/AiTaskUtil.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "field/objects/EventScriptHolder.h"
-#include "field/stage/LayerUtil.h"
-#include "field/area/PersistentEventCharacterRegistry.h"
-#include "field/stage/PhysicsQuery.h"
+#include "character/hooks/FieldHooks.h"
+#include "foundation/state/PersistentEventCharacterList.h"
 #include "field/objects/ViewTarget.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -84,7 +83,7 @@ bool PlayerController::SightClear(const CharacterBase& from, bool flatten) const
     if (flatten) direction.y = 0.0f;
     const engine::Vector3 origin = position + engine::Vector3(0.0f, 1.0f, 0.0f) * 0.5f;
     const auto flags = static_cast<int32_t>(
-        PhysicsQuery::RaycastFlags(from.gameObject().get(), origin, direction, direction.magnitude()));
+        FieldHooks::RaycastFlags(from.gameObject().get(), origin, direction, direction.magnitude()));
     return flags == ClearSight || flags == CharacterSight;
 }
 
@@ -236,7 +235,7 @@ void PlayerController::TakeControl() {
     const int64_t id = unit.Calculator->CharacterId();
     if (id != SilentBodyId) target.OnControlTaken();
     if (unit.TimedEffects) unit.TimedEffects->ClearAll();
-    PersistentEventCharacterRegistry::Remove(id);
+    PersistentEventCharacterList::Remove(id);
     TargetBody->gameObject()->set_tag(PlayerTag);
     ControlledChanged.OnNext(CharacterData{TargetBody, TargetCheck});
     Bind(TargetBody, TargetCheck);
@@ -253,8 +252,8 @@ void PlayerController::AddPersistentEntry(const CharacterBase& body) const {
     entry.PositionZ = position.z;
     entry.YawDegrees = engine::Mathf::RoundToInt(transform()->eulerAngles().y);
     // The registry keeps a character's first entry: the body's latest place replaces it here.
-    PersistentEventCharacterRegistry::Remove(entry.CharaId);
-    PersistentEventCharacterRegistry::Add(entry);
+    PersistentEventCharacterList::Remove(entry.CharaId);
+    PersistentEventCharacterList::Add(entry);
 }
 
 void PlayerController::SwitchBodies() {
@@ -270,7 +269,7 @@ void PlayerController::SwitchBodies() {
     target.OnControlTaken();
     left.SetFlag16(false);
     AddPersistentEntry(left);
-    PersistentEventCharacterRegistry::Remove(targetUnit.Calculator->CharacterId());
+    PersistentEventCharacterList::Remove(targetUnit.Calculator->CharacterId());
     if (leftUnit.TimedEffects) leftUnit.TimedEffects->ClearAll();
     if (targetUnit.TimedEffects) targetUnit.TimedEffects->ClearAll();
     StoreStatMultiplier(left);
@@ -306,7 +305,7 @@ void PlayerController::FinishTakeOver() {
     StatusSetup& unit = UnitOf(body);
     if (unit.AiController) unit.AiController->SetControlFlags(false);
     if (auto collider = body.GetComponent<engine::Collider>()) collider->set_enabled(true);
-    LayerUtil::SetNamedLayer(body.gameObject());
+    FieldHooks::SetNormalLayer(body.gameObject());
     GameState::AddBodyId(unit.Calculator->BodyId());
     if (interactionHolder_) interactionHolder_->ClearScripts();
     UseOwnTriggers();

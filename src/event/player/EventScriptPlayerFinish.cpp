@@ -19,7 +19,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/core/text/ParseUtil.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
@@ -57,7 +57,7 @@ std::string CurrentSceneName() {
 }
 
 engine::Ref<PlayerController> FindPlayerController() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     return directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
 }
@@ -249,7 +249,7 @@ void EventScriptPlayer::UnsubscribeSceneSwitches() {
 void EventScriptPlayer::SetUpSceneServices() {
     if (!context_) return;
     const engine::Scene scene = engine::SceneManager::GetActiveScene();
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     const std::shared_ptr<SceneNamedObjectRegistry> registry =
         directory ? directory->Registry : std::shared_ptr<SceneNamedObjectRegistry>();
     const std::string cameraChild = Settings ? Settings->CameraChildName : std::string();

@@ -135,7 +135,7 @@ void EventScriptPlayer::OnEventStarted() {
 }
 
 void EventScriptPlayer::StopPlayerCharacter() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return;
     const auto controller = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
     if (!controller) return;

@@ -20,7 +20,7 @@ namespace orvane {
 
 class CharacterBase;
 class EventScriptAsset;
-class SceneObjectDirectory;
+class SceneDirectoryBase;
 
 // The event scripts' service for the characters of a scene: actors found by name in the scene's
 // registry, and the character the player controls. Every operation has a do-nothing default: a
@@ -32,7 +32,7 @@ public:
     virtual ~IEventActorService() = default;
 
     // The scene's object directory, whose registry holds the actors (none: every lookup finds nothing).
-    virtual void AttachRegistry(const engine::Ref<SceneObjectDirectory>& /*holder*/) {}
+    virtual void AttachRegistry(const engine::Ref<SceneDirectoryBase>& /*holder*/) {}
 
     // ---- Appearance ----
     // Reuses or spawns the character of the body id at the position under the name and hands it the

@@ -2,7 +2,7 @@
 
 #include "event/EmptyEventStep.h"
 #include "event/IEventStep.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"

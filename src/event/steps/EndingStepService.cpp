@@ -4,7 +4,7 @@
 #include "event/EmptyEventStep.h"
 #include "event/StepHandle.h"
 #include "event/TaskStep.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"
@@ -46,7 +46,7 @@ std::shared_ptr<IEventStep> EndingStepService::LeaveToFixedScene() {
     director->SwitchLoaded.Add(&EndingStepService::OnFixedSceneLoaded, &LoadedHandlerOwner);
 
     if (CharacterStatusRegistry::HasInstance()) CharacterStatusRegistry::Instance()->DetachActiveBody(false);
-    const engine::Ref<SceneObjectDirectory> objects = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> objects = GlobalGameState::SceneObjects();
     if (objects && objects->Registry)
         objects->Registry->Clear();
     else

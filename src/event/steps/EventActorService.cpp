@@ -46,7 +46,7 @@ void EventActorService::OnScriptStart(const engine::Ref<EventScriptAsset>& scrip
     if (!TrackedActors) TrackedActors.emplace();
 }
 
-void EventActorService::AttachRegistry(const engine::Ref<SceneObjectDirectory>& holder) {
+void EventActorService::AttachRegistry(const engine::Ref<SceneDirectoryBase>& holder) {
     if (holder.raw() != RegistryHolder.raw() || holder.alive() != RegistryHolder.alive()) {
         RegistryHolder = holder;
         if (SceneNamedObjectRegistry* registry = Registry()) {

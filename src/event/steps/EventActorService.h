@@ -3,7 +3,7 @@
 #include "event/EventServiceBase.h"
 #include "event/StepHandle.h"
 #include "event/services/IEventActorService.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -71,14 +71,14 @@ public:
     // Actor name to whether the actor should be active; none until a script starts or a registry
     // is attached.
     std::optional<std::unordered_map<std::string, bool>> TrackedActors;
-    engine::Ref<SceneObjectDirectory> RegistryHolder;
+    engine::Ref<SceneDirectoryBase> RegistryHolder;
 
     // Lifecycle: the initialisation forgets the holder; a start makes the tracked table when there
     // is none.
     void Initialize() override;
     void OnScriptStart(const engine::Ref<EventScriptAsset>& script, bool chained) override;
 
-    void AttachRegistry(const engine::Ref<SceneObjectDirectory>& holder) override;
+    void AttachRegistry(const engine::Ref<SceneDirectoryBase>& holder) override;
 
     // ---- Appearance ----
     Step SpawnActor(std::int64_t bodyId, engine::Vector3 position, bool flag, const std::string& name, std::int32_t yaw,

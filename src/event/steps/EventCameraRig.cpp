@@ -8,7 +8,7 @@
 #include "event/TaskStep.h"
 #include "event/player/EventPlayerSettings.h"
 #include "event/player/EventScriptPlayer.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -33,7 +33,7 @@ namespace {
 const std::string& PendingTarget() { return GameState::ObjectiveTargetName.Value(); }
 
 std::shared_ptr<SceneNamedObjectRegistry> SceneRegistry() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     return directory ? directory->Registry : nullptr;
 }
 

@@ -13,10 +13,10 @@
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/area/ReviveEffectAnchor.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "field/map/MapExitHub.h"
 #include "field/map/SpawnPoints.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/LayerUtil.h"
 #include "flow/battle/AreaBarrier.h"
@@ -98,13 +98,13 @@ std::int32_t BodyKind(const engine::Ref<CharacterBase>& unit) {
 }
 
 engine::Ref<PlayerController> FindPlayer() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     return directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
 }
 
 engine::Ref<MapExitHub> FindExitHub() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     auto* object = dynamic_cast<engine::GameObject*>(directory->Registry->TryGetObject(IGameObjectList::HubObjectName).get());
     if (!object) return {};

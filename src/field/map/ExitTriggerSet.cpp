@@ -37,7 +37,7 @@ bool CarriesPlayerTag(engine::Collider* other) {
 void ExitTriggerSet::Awake() {
     ExitTouched = std::make_shared<rx::Subject<int32_t>>();
     ExitLeft = std::make_shared<rx::Subject<bool>>();
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects(); directory && directory->Registry)
+    if (const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects(); directory && directory->Registry)
         SpawnerRef = directory->Registry->SpawnerB;
 }
 

@@ -62,7 +62,7 @@ static_assert(std::string_view(MapController::MapGraphName) == PrefabRegistry::M
 namespace {
 
 const SceneNamedObjectRegistry* Registry() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     return directory && directory->Registry ? directory->Registry.get() : nullptr;
 }
 

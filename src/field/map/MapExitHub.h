@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

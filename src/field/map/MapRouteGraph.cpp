@@ -1,7 +1,7 @@
 #include "field/map/MapRouteGraph.h"
 
 #include "field/map/AreaBounds.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "field/map/SpawnPoint.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"

@@ -15,7 +15,7 @@ namespace orvane {
 
 void PrefabSpawner::Bind() {
     Prefabs = GlobalGameState::Prefabs();
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     Target = directory ? directory->Registry : std::shared_ptr<SceneNamedObjectRegistry>();
 }
 
@@ -31,7 +31,7 @@ SceneNamedObjectRegistry& PrefabSpawner::BoundTarget() const {
 }
 
 void PrefabSpawner::RecordSpawnedName(const std::string& name) {
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects())
+    if (const auto directory = GlobalGameState::SceneObjects().As<SceneObjectDirectory>())
         directory->AddSpawnedName(name);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

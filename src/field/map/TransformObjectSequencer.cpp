@@ -1,6 +1,6 @@
 #include "field/map/TransformObjectSequencer.h"
 
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/SceneBootstrap.h"

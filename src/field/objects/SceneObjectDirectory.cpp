@@ -30,6 +30,14 @@ void SceneObjectDirectory::Awake() {
 
 void SceneObjectDirectory::Start() { Registry->ResetSpawners(); }
 
+engine::Ref<engine::Object> SceneObjectDirectory::FindRegisteredObject(const std::string& name) const {
+    return Registry->TryGetObject(name);
+}
+
+const std::vector<engine::Ref<CharacterBase>>& SceneObjectDirectory::RegisteredCharacters() const {
+    return Registry->CharacterList;
+}
+
 std::optional<std::string> SceneObjectDirectory::FindSpawnedNameWithPrefix() const {
     for (const std::string& name : SpawnedNames)
         if (StartsWithIgnoringCase(name, SpawnedNamePrefix)) return name;

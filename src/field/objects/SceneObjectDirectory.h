@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
 #include "engine/core/MonoBehaviour.h"
@@ -17,12 +17,11 @@ namespace orvane {
 // hub when it wakes, and binds the registry's spawners when it starts (after every wake of the
 // scene, so the scene's prefab registry is there by then). Keeps the names objects were spawned
 // with, in spawn order.
-class SceneObjectDirectory : public engine::MonoBehaviour {
+class SceneObjectDirectory : public SceneDirectoryBase {
 public:
     // The beginning of the names the battle context looks for among the spawned ones.
     static constexpr const char* SpawnedNamePrefix = "Boss";
 
-    std::shared_ptr<SceneNamedObjectRegistry> Registry;
     std::vector<std::string> SpawnedNames;
 
     // Appends the name (duplicates kept).
@@ -31,6 +30,9 @@ public:
     std::optional<std::string> FindSpawnedNameWithPrefix() const;
     // A new list of the spawned names that begin with SpawnedNamePrefix, letter case ignored, in order.
     std::vector<std::string> GetFilteredNames() const;
+
+    engine::Ref<engine::Object> FindRegisteredObject(const std::string& name) const override;
+    const std::vector<engine::Ref<CharacterBase>>& RegisteredCharacters() const override;
 
     void Awake() override;
     void Start() override;

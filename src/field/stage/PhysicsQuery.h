@@ -1,6 +1,7 @@
 #pragma once
 
-#include "field/map/IGameObjectList.h"
+#include "character/hooks/FieldHooks.h"
+#include "presentation/scene/IGameObjectList.h"
 
 #include "engine/math/Vector3.h"
 
@@ -12,9 +13,6 @@ class GameObject;
 }  // namespace engine
 
 namespace orvane {
-
-// What a query touched, one bit per class of collider.
-enum class ContactFlags : int32_t { None = 0, Ground = 1, Exit = 2, Character = 4, Other = 1024 };
 
 // Queries over the physics scene that the field code shares: putting positions on the ground, and
 // classifying what a ray or a small sphere touches into contact flags (each class but none is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/stage/ICounterSource.h"
+#include "foundation/scene/ICounterSource.h"
 
 #include "engine/core/MonoBehaviour.h"
 

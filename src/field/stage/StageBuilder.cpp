@@ -95,7 +95,7 @@ bool ParseInt64(std::string_view text, int64_t& value) {
 }
 
 SceneNamedObjectRegistry& SceneRegistry() {
-    SceneObjectDirectory& directory = GlobalGameState::SceneObjects().Checked();
+    SceneDirectoryBase& directory = GlobalGameState::SceneObjects().Checked();
     if (!directory.Registry) throw engine::NullReferenceException("StageBuilder: the scene directory has no registry");
     return *directory.Registry;
 }

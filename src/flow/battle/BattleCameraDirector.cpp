@@ -4,7 +4,7 @@
 #include "character/CharacterComponentBundle.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "field/objects/OverlayCameraSpawner.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"

@@ -200,7 +200,7 @@ void BattleContext::SpawnPhaseUnits() {
     UnitSpawner = registry ? registry->SpawnerA : nullptr;
     const UnitEntryPlacement placement;
 
-    const auto directory = GlobalGameState::SceneObjects();
+    const auto directory = GlobalGameState::SceneObjects().As<SceneObjectDirectory>();
     std::vector<std::string> present = directory ? directory->GetFilteredNames() : std::vector<std::string>();
     if (registry) {
         for (const auto& [name, character] : registry->CharactersByName) {

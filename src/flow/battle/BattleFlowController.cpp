@@ -1,6 +1,6 @@
 #include "flow/battle/BattleFlowController.h"
 
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/IFlowContext.h"
 #include "flow/battle/states/BattleClosedState.h"

@@ -197,7 +197,7 @@ std::int32_t ReelGameController::Balance() {
 }
 
 void ReelGameController::SetCharactersFrozen(bool frozen) {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return;
     const std::vector<engine::Ref<CharacterBase>> characters = directory->Registry->Characters();
     for (const engine::Ref<CharacterBase>& character : characters) {

@@ -1,8 +1,8 @@
 #include "foundation/character/AsyncParticleController.h"
 
 #include "foundation/hooks/EventPlayback.h"
-#include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/PickupHooks.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/tables/ItemData.h"
@@ -119,9 +119,9 @@ void AsyncParticleController::Update() {
 void AsyncParticleController::CheckProximity() {
     if (Target || !Landed) return;
     if (!Player) {
-        engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+        engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
         if (!directory || !directory->Registry) return;
-        engine::Ref<engine::Object> found = directory->Registry->TryGetObject(PlayerController::ObjectName);
+        engine::Ref<engine::Object> found = directory->FindRegisteredObject(PlayerController::ObjectName);
         Player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(found.get()));
         if (!Player) return;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/hooks/EventPlayback.h"
-#include "field/area/PersistentEventCharacterRegistry.h"
+#include "foundation/state/PersistentEventCharacterList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/numeric/SaturatingInt.h"
@@ -84,7 +84,7 @@ void GameState::AdvanceDayPhase() {
       PlayRecords.IncrementRecord19();
       BrokenMapObjects.clear();
     }
-    PersistentEventCharacterRegistry::Clear();
+    PersistentEventCharacterList::Clear();
     if (GameStateLinks::StartStatusDay) GameStateLinks::StartStatusDay();
   }
   DayPhase = PhaseCount % 2 != 0 ? 1 : 0;
@@ -102,7 +102,7 @@ void GameState::ResetRunState() {
   MarkerValues[0] = 0;
   for (const char* key : {PhaseKey, EventKey, MarkerKey4, CycleKey}) TextTableA.insert_or_assign(key, ClearMark);
   if (GameStateLinks::ResetStatuses) GameStateLinks::ResetStatuses();
-  PersistentEventCharacterRegistry::Clear();
+  PersistentEventCharacterList::Clear();
   if (GameStateLinks::ResetAffections) GameStateLinks::ResetAffections();
   BrokenMapObjects.clear();
 }
@@ -140,7 +140,7 @@ bool GameState::AdvanceTextFlag(std::string_view name) {
 void GameState::RestartFromBeginning() {
   PlayerCarryRelease::Run();
   ResetRunState();
-  PersistentEventCharacterRegistry::Clear();
+  PersistentEventCharacterList::Clear();
   ObjectiveText.SetValue(std::string());
   SavedMapId = 0;
   ObjectiveMapId.SetValue(0);

@@ -10,10 +10,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/character/CharacterComponent.h"
-#include "field/stage/ICounterSource.h"
-#include "field/area/PersistentEventCharacterRegistry.h"
+#include "foundation/scene/ICounterSource.h"
+#include "foundation/state/PersistentEventCharacterList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/core/text/TextUtil.h"
@@ -77,9 +77,9 @@ void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
 void WriteBackLiveState() {
   const auto directory = GlobalGameState::SceneObjects();
   if (directory && directory->Registry) {
-    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
+    const auto object = directory->FindRegisteredObject(PlayerController::ObjectName);
     if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
-    for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
+    for (const auto& character : directory->RegisteredCharacters()) WriteBackStatus(character);
   }
   if (GameStateLinks::StoreItems) GameStateLinks::StoreItems();
 }
@@ -324,7 +324,7 @@ void GameState::ImportValues(const std::shared_ptr<GameSaveData>& savePtr) {
   SoulSkillMask = save.CounterValue;
   if (GameStateLinks::ImportStatuses)
     GameStateLinks::ImportStatuses([](const GameSaveData& s) { return OnePerCharacter(s.CharaStatuses, "status"); }, save);
-  PersistentEventCharacterRegistry::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
+  PersistentEventCharacterList::Entries = OnePerCharacter(save.PersistentEventCharacters, "event placement");
   if (GameStateLinks::LoadAffections) GameStateLinks::LoadAffections(save);
   AuxFactor = save.FloatValue39;
   BodyIdListA = CopyOf(save.BodyIdListA);
@@ -445,7 +445,7 @@ void GameState::Export(GameSaveData& save, std::int64_t mapNumber, const engine:
   save.ActiveBodyId = ActiveBodyId;
   save.StatMultiplier = StatMultiplier;
   save.CharaStatuses = GameStateLinks::ExportStatuses ? GameStateLinks::ExportStatuses() : std::vector<CharaStatusEntityT>();
-  save.PersistentEventCharacters = PersistentEventCharacterRegistry::Entries;
+  save.PersistentEventCharacters = PersistentEventCharacterList::Entries;
   save.IntList30 = InventoryItemIds;
   save.Affections = GameStateLinks::AffectionEntries ? GameStateLinks::AffectionEntries() : std::vector<AffectionT>();
   save.FloatValue39 = AuxFactor;

@@ -1,6 +1,6 @@
 #include "presentation/areas/AreaHasEntriesCondition.h"
 
-#include "field/area/AreaDefinitionAsset.h"
+#include "presentation/areas/CurrentAreaQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "bt/TaskRegistry.h"
@@ -13,8 +13,7 @@ namespace {
 namespace orvane {
 
 bt::TaskStatus AreaHasEntriesCondition::OnUpdate() {
-    const engine::Ref<AreaDefinitionAsset> area = GlobalGameState::CurrentArea();
-    const bool hasEntries = area && area->EventEntries && !area->EventEntries->empty();
+    const bool hasEntries = CurrentAreaQueries::HasEventEntries();
     return hasEntries ? bt::TaskStatus::Success : bt::TaskStatus::Failure;
 }
 

@@ -4,8 +4,9 @@
 #include "character/ai/AiNavigationController.h"
 
 #include "field/map/MapRouteGraph.h"
-#include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/IBattleHub.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,7 +1,8 @@
 #include "presentation/events/ItemGrantCommands.h"
 
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/IActiveEffectList.h"

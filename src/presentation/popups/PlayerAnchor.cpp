@@ -1,13 +1,14 @@
 #include "presentation/popups/PlayerAnchor.h"
 
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 namespace orvane {
 
 engine::Ref<PlayerController> PlayerAnchor::FindController() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     const engine::Ref<engine::Object> found = directory->Registry->TryGetObject(PlayerController::ObjectName);
     return found.As<PlayerController>();

@@ -1,7 +1,7 @@
 #include "presentation/popups/QuestNoticePopup.h"
 
 #include "character/animation/AnimStateInfoExt.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"

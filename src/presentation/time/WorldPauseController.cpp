@@ -1,6 +1,7 @@
 #include "presentation/time/WorldPauseController.h"
 
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/effects/EffectPool.h"
@@ -36,7 +37,7 @@ RigidMoverBody* MotorOf(const CharacterComponentBundle& parts) {
 // Each live character of the scene registry with its animator and motor (either may be null).
 template <typename Fn>
 void ForEachCharacter(Fn&& fn) {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return;
     std::vector<engine::Ref<CharacterBase>> characters;
     characters.reserve(directory->Registry->CharactersByName.size());

@@ -27,6 +27,13 @@ KindDParams& KindDCharacter::ComponentParams() const {
     return *params;
 }
 
+float KindDCharacter::MoveSpeed() const { return ComponentParams().MoveSpeed; }
+float KindDCharacter::SprintSpeed() const { return ComponentParams().SprintSpeed; }
+float KindDCharacter::SwitchInDuration() const { return Params().SwitchInDuration; }
+float KindDCharacter::TransferDuration() const { return Params().TransferDuration; }
+
+void KindDCharacter::SetAttackColliderEnabled(bool enabled) const { AttackCollider().SetEnabled(enabled); }
+
 void KindDCharacter::SetVelocity(const engine::Vector3& velocity) { Carrier->velocityOverride = velocity; }
 
 bool KindDCharacter::IsConstrained() const { return Carrier->IsRiding(); }

@@ -50,6 +50,14 @@ public:
     KindDParams& Params() const;
     // The parameter block of Parts (the move and sprint speeds); the same failure.
     KindDParams& ComponentParams() const;
+    // Single values of the two blocks, with the same failure: the speeds of ComponentParams, the
+    // durations of Params.
+    float MoveSpeed() const;
+    float SprintSpeed() const;
+    float SwitchInDuration() const;
+    float TransferDuration() const;
+    // AttackCollider().SetEnabled(enabled).
+    void SetAttackColliderEnabled(bool enabled) const;
     // The carrier's push (ConstraintCarrier::velocityOverride).
     void SetVelocity(const engine::Vector3& velocity);
     // Whether the carrier's position constraint is active.

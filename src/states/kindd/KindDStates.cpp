@@ -4,8 +4,6 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/ride/ConstraintCarrier.h"
 #include "character/player/PlayerController.h"
-#include "field/stage/CharacterColliderSwitch.h"
-#include "field/stage/KindDParams.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -89,14 +87,14 @@ void KindDMoveState::HandleMoveInput(const engine::Vector2& input) {
         return;
     }
     if (owner.Flag16()) Send(61);
-    const float speed = owner.ComponentParams().MoveSpeed;
+    const float speed = owner.MoveSpeed();
     owner.SetVelocity(engine::Vector3(input.x * speed, 0.0f, input.y * speed));
 }
 
 void KindDSprintState::HandleMoveInput(const engine::Vector2& input) {
     KindDCharacter& owner = Owner();
     if (input.sqrMagnitude() > 0.0f && owner.Flag16()) {
-        const float speed = owner.ComponentParams().SprintSpeed;
+        const float speed = owner.SprintSpeed();
         owner.SetVelocity(engine::Vector3(input.x * speed, 0.0f, input.y * speed));
     } else {
         Send(0);
@@ -112,7 +110,7 @@ void KindDActionStateOf<Id>::OnAnimatorState(const engine::AnimatorStateInfo& in
 template <int32_t Id>
 void KindDActionStateOf<Id>::OnExit() {
     KindDCharacter& owner = this->Owner();
-    owner.AttackCollider().SetEnabled(false);
+    owner.SetAttackColliderEnabled(false);
     engine::Vector3 position = owner.VisualRoot->localPosition();
     position.x = 0.0f;
     position.z = 0.0f;
@@ -132,7 +130,7 @@ void KindDAttackState::OnEnter() {
     owner.Animation().CrossFadeExact(SpecialAction, SpecialTransition, 0.0f);
 }
 
-void KindDAttackState::OnRelayTick1() { Owner().AttackCollider().SetEnabled(true); }
+void KindDAttackState::OnRelayTick1() { Owner().SetAttackColliderEnabled(true); }
 
 void KindDSpecialAnimState::OnEnter() {
     KindDCharacter& owner = Owner();

@@ -8,9 +8,8 @@
 #include "character/utilities/SwitchAnchor.h"
 #include "character/ai/AiNavigationController.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "field/stage/KindDParams.h"
-#include "field/stage/PhysicsQuery.h"
 #include "foundation/core/services/IBattleHub.h"
+#include "character/hooks/FieldHooks.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/effects/EffectPool.h"
@@ -131,7 +130,7 @@ task::Task<void> KindDSwitchInState::SwitchInSequence(engine::Vector3 entryPosit
     co_await task::DelayFrame(StartDelayFrames, task::PlayerLoopTiming::Update, cancel->Token());
     if (cancel->IsCancellationRequested() || destroyed.IsCancellationRequested()) co_return;
     KindDCharacter& owner = Owner();
-    const float duration = owner.Params().SwitchInDuration;
+    const float duration = owner.SwitchInDuration();
     engine::Transform& model = owner.Model();
     co_await task::AttachExternalCancellation(
         task::WhenAll(Await(tween::DOScale(owner.VisualRoot.get(), Zero, duration), destroyed),
@@ -208,7 +207,7 @@ void KindDSwitchTransferState::BeginEnterTarget() {
     const engine::Vector3 hostPosition = host.transform()->position();
     const float dx = point.x - hostPosition.x;
     const int32_t flags = static_cast<int32_t>(
-        PhysicsQuery::RaycastFlags(controller.gameObject().get(), hostPosition + engine::Vector3(0.0f, 1.0f, 0.0f),
+        FieldHooks::RaycastFlags(controller.gameObject().get(), hostPosition + engine::Vector3(0.0f, 1.0f, 0.0f),
                                    engine::Vector3(dx, 0.0f, 0.0f), std::min(1.0f, std::fabs(dx))));
     if ((flags & ~PathClear) != 0) {
         Abort();
@@ -233,11 +232,11 @@ void KindDSwitchTransferState::BeginReturnToFront() {
     ShowOutside(owner);
     const engine::Vector3 position = host.transform()->position();
     const engine::Vector3 forward = host.transform()->forward();
-    const int32_t flags = static_cast<int32_t>(PhysicsQuery::RaycastFlags(
+    const int32_t flags = static_cast<int32_t>(FieldHooks::RaycastFlags(
         host.gameObject().get(), position + engine::Vector3(0.0f, 1.0f, 0.0f), forward, 1.0f));
     const float dx = (flags & FrontBlockers) != 0 ? 0.0f : forward.x;
     entryOffset_ = engine::Vector3(0.0f, 1.0f, 0.0f);
-    destination_ = PhysicsQuery::SnapToGround(engine::Vector3(position.x + dx, 0.0f, position.z));
+    destination_ = FieldHooks::SnapToGround(engine::Vector3(position.x + dx, 0.0f, position.z));
     StartTransferSequence(entryOffset_, destination_).Forget();
 }
 
@@ -255,7 +254,7 @@ task::Task<void> KindDSwitchTransferState::TransferSequence(engine::Vector3 entr
     engine::Transform& model = owner.Model();
     engine::Transform& child = FirstChild(model);
     engine::Rigidbody* body = owner.GetCachedComponent().get();
-    const float duration = owner.Params().TransferDuration;
+    const float duration = owner.TransferDuration();
     root.set_localScale(Zero);
     model.set_localScale(Zero);
     child.set_localScale(Zero);

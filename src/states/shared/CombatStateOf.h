@@ -5,7 +5,7 @@
 #include "character/GameLayers.h"
 #include "character/modules/GroundLockModule.h"
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IIntRange.h"

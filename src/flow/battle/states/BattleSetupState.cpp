@@ -2,7 +2,7 @@
 
 #include "character/presentation/effects/RendererFade.h"
 #include "character/status/StatusSetup.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/IFlowContext.h"

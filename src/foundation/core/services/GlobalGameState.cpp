@@ -26,7 +26,7 @@ struct GlobalGameState::Slots {
     engine::Ref<CountLabel> ListenerToggle;
     engine::Ref<orvane::SceneBootstrap> SceneBootstrap;
     engine::Ref<PrefabRegistry> Prefabs;
-    engine::Ref<SceneObjectDirectory> SceneObjects;
+    engine::Ref<SceneDirectoryBase> SceneObjects;
     engine::Ref<BattleTableLookup> BattleTables;
     engine::Ref<SharedNamedPrefabTable> NamedPrefabs;
     engine::Ref<FieldPrefabTable> FieldComponent;
@@ -112,8 +112,8 @@ engine::Ref<orvane::SceneBootstrap> GlobalGameState::SceneBootstrap() { return S
 void GlobalGameState::SetSceneBootstrap(engine::Ref<orvane::SceneBootstrap> value) { State().SceneBootstrap = std::move(value); }
 engine::Ref<PrefabRegistry> GlobalGameState::Prefabs() { return State().Prefabs; }
 void GlobalGameState::SetPrefabs(engine::Ref<PrefabRegistry> value) { State().Prefabs = std::move(value); }
-engine::Ref<SceneObjectDirectory> GlobalGameState::SceneObjects() { return State().SceneObjects; }
-void GlobalGameState::SetSceneObjects(engine::Ref<SceneObjectDirectory> value) { State().SceneObjects = std::move(value); }
+engine::Ref<SceneDirectoryBase> GlobalGameState::SceneObjects() { return State().SceneObjects; }
+void GlobalGameState::SetSceneObjects(engine::Ref<SceneDirectoryBase> value) { State().SceneObjects = std::move(value); }
 engine::Ref<BattleTableLookup> GlobalGameState::BattleTables() { return State().BattleTables; }
 void GlobalGameState::SetBattleTables(engine::Ref<BattleTableLookup> value) { State().BattleTables = std::move(value); }
 engine::Ref<SharedNamedPrefabTable> GlobalGameState::NamedPrefabs() { return State().NamedPrefabs; }

@@ -19,7 +19,7 @@ class BattleUnitPanelList;
 class CountLabel;
 class SceneBootstrap;
 class PrefabRegistry;
-class SceneObjectDirectory;
+class SceneDirectoryBase;
 class BattleTableLookup;
 class SharedNamedPrefabTable;
 class FieldPrefabTable;
@@ -83,8 +83,8 @@ public:
     static engine::Ref<PrefabRegistry> Prefabs();
     static void SetPrefabs(engine::Ref<PrefabRegistry> value);
     // the scene-object directory and its registry
-    static engine::Ref<SceneObjectDirectory> SceneObjects();
-    static void SetSceneObjects(engine::Ref<SceneObjectDirectory> value);
+    static engine::Ref<SceneDirectoryBase> SceneObjects();
+    static void SetSceneObjects(engine::Ref<SceneDirectoryBase> value);
     // the battle-table lookups
     static engine::Ref<BattleTableLookup> BattleTables();
     static void SetBattleTables(engine::Ref<BattleTableLookup> value);

@@ -3,7 +3,7 @@
 #include "character/machine/CharacterStateSupport.h"
 #include "character/modules/GroundLockModule.h"
 #include "character/modules/StateFlagBModule.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/character/MaterialColorFlash.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/KindACharacterLink.h"

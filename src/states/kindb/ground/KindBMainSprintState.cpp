@@ -5,7 +5,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "presentation/scene/NamedObjectRegistry.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 
 #include "engine/core/Time.h"
 

@@ -4,7 +4,8 @@
 #include "character/player/PlayerController.h"
 #include "character/modules/ResourceCostModule.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -92,7 +93,7 @@ protected:
     // The controller is looked up by its name; a scene without one keeps its target.
     void OnExit() override {
         if (!IsPlayer() || turned_) return;
-        const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+        const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
         if (!directory || !directory->Registry) return;
         const engine::Ref<PlayerController> player =
             directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();

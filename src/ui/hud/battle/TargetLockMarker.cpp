@@ -23,7 +23,7 @@ engine::Vector3 TargetLockMarker::HeadPoint(const CharacterBase& character) {
 }
 
 engine::Ref<PlayerController> TargetLockMarker::FindPlayer() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     return directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
 }

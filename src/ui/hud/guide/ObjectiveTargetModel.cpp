@@ -46,7 +46,7 @@ void ObjectiveTargetModel::Tick() {
 bool ObjectiveTargetModel::TrySetTarget(std::int64_t id) {
     if (!Guide || id < 1) return false;
     engine::Ref<CharacterBase> character;
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    if (const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
         directory && directory->Registry)
         character = directory->Registry->TryGetCharacter(std::to_string(id));
     GoalCharacter.SetValue(character);

@@ -88,7 +88,7 @@ void CharacterMarkerManager::Update() {
         return;
     }
     player_ = PlayerAnchor::FindController();
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!player_ || !directory || !directory->Registry) {
         // No player this frame: no markers.
         HideAll();

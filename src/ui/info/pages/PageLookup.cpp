@@ -14,7 +14,7 @@
 namespace orvane {
 
 engine::Ref<PlayerController> PageLookup::FindPlayer() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     const engine::Ref<engine::Object> found = directory->Registry->TryGetObject(PlayerController::ObjectName);
     if (!found || typeid(*found.get()) != typeid(PlayerController)) return {};

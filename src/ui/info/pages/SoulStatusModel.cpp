@@ -2,7 +2,7 @@
 
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup2.h"
-#include "field/stage/ICounterSource.h"
+#include "foundation/scene/ICounterSource.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStats.h"
 #include "masterdata/framework/MasterDataHost.h"

@@ -4,7 +4,7 @@
 #include "character/player/PlayerController.h"
 #include "field/area/AreaTrigger.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
@@ -69,7 +69,7 @@ void SaveSlotLoader::TearDownField() {
     }
     for (const auto& trigger : engine::Object::FindObjectsOfType<AreaTrigger>()) trigger->set_enabled(false);
     if (const auto pause = GlobalGameState::WorldPause()) pause->Resume();
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects(); directory && directory->Registry) {
+    if (const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects(); directory && directory->Registry) {
         const SceneNamedObjectRegistry& registry = *directory->Registry;
         if (const auto player = registry.TryGetObject(PlayerController::ObjectName).As<PlayerController>()) {
             player->Active = false;

@@ -3,7 +3,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
 #include "foundation/character/CharacterBase.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
@@ -75,7 +75,7 @@ engine::Vector3 SaveSlotService::StandingPosition(const PlayerController& player
 
 task::Task<bool> SaveSlotService::SaveSlotAsync(int32_t slotIndex) {
     engine::Vector3 position{0.0f, 0.0f, 0.0f};
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects()) {
+    if (const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects()) {
         if (directory->Registry) {
             const auto player = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
             if (player) position = StandingPosition(*player);

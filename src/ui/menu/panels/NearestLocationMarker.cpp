@@ -30,7 +30,7 @@ void NearestLocationMarker::Update() {
 
 void NearestLocationMarker::FindPlayer() {
     if (Player) return;
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return;
     Player = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
 }

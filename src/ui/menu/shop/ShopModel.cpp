@@ -6,7 +6,7 @@
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "character/utilities/CharacterUtil.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -193,7 +193,7 @@ void AnimatedTogglePanel::EnterFirstSubItem() {
 }
 
 void AnimatedTogglePanel::RefreshPlayerState() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     const engine::Ref<PlayerController> player =
         directory && directory->Registry ? directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>()
                                          : engine::Ref<PlayerController>();

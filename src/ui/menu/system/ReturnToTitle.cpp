@@ -5,7 +5,7 @@
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
 #include "character/presentation/transitions/StaticDefault.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
@@ -31,7 +31,7 @@ void ReturnToTitle::Run() {
                                             StaticDefault<CaptureFadeInTransition>::Value()});
     CharacterStatusRegistry::Instance()->DetachActiveBody(false);
     // A scene without its directory, pause controller or HUD has nothing of them to tear down.
-    if (const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects())
+    if (const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects())
         if (directory->Registry) directory->Registry->Clear();
     if (const auto pause = GlobalGameState::WorldPause()) pause->Resume();
     if (const engine::Ref<HudRoot> hud = GlobalGameState::Hud()) hud->DestroyHud();

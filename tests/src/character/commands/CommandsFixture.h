@@ -6,7 +6,7 @@
 #include "character/player/PlayerActionRelay.h"
 #include "character/player/PlayerController.h"
 #include "character/player/PlayerInputBinder.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "input/InputHub.h"
 #include "support/CharacterStubs.h"

@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/map/AreaBounds.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "support/NullCameraService.h"
 #include "field/map/StartMarker.h"
 #include "flow/battle/BattleContext.h"

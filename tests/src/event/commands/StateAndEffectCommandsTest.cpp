@@ -6,7 +6,7 @@
 #include "src/presentation/ResumeFixture.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "masterdata/tables/MapData.h"
 

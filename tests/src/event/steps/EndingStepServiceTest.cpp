@@ -8,7 +8,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "event/EmptyEventStep.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/EndingSequence.h"

@@ -14,7 +14,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "gameplay/CharacterStatus.h"
 #include "support/CharacterStubs.h"
-#include "field/stage/ICounterSource.h"
+#include "foundation/scene/ICounterSource.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

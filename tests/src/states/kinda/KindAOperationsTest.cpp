@@ -2,7 +2,7 @@
 
 #include "character/hits/AttackSpec.h"
 #include "character/visuals/CharacterVisuals.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "support/NullCameraService.h"
 #include "foundation/core/services/GlobalGameState.h"
 

@@ -13,7 +13,7 @@
 
 #include "character/status/EffectKindSet.h"
 #include "character/status/StatusSetup2.h"
-#include "field/objects/ICameraService.h"
+#include "foundation/scene/ICameraService.h"
 #include "support/NullCameraService.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"

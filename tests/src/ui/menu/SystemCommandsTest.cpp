@@ -7,7 +7,7 @@
 #include "ui/menu/system/SystemMenuCommands.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/assets/AssetManager.h"

@@ -1,7 +1,7 @@
 #include "src/states/kindc/KindCFixture.h"
 
 #include "character/player/PlayerController.h"
-#include "field/objects/SceneNamedObjectRegistry.h"
+#include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -6,7 +6,7 @@
 
 #include "event/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

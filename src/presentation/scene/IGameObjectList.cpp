@@ -1,6 +1,6 @@
-#include "field/map/IGameObjectList.h"
+#include "presentation/scene/IGameObjectList.h"
 
-#include "field/objects/SceneObjectDirectory.h"
+#include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
@@ -9,7 +9,7 @@
 namespace orvane {
 
 engine::Ref<IGameObjectList> IGameObjectList::FindHub() {
-    const engine::Ref<SceneObjectDirectory> directory = GlobalGameState::SceneObjects();
+    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
     const engine::Ref<engine::Object> found = directory->Registry->TryGetObject(std::string(HubObjectName));
     auto* object = dynamic_cast<engine::GameObject*>(found.get());
