@@ -9,8 +9,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
-#include "character/player/PlayerController.h"
+#include "foundation/character/PlayerControllerAccess.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "field/stage/ICounterSource.h"
 #include "field/area/PersistentEventCharacterRegistry.h"
@@ -79,8 +80,8 @@ void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
 void WriteBackLiveState() {
   const auto directory = GlobalGameState::SceneObjects();
   if (directory && directory->Registry) {
-    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
-    if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
+    const auto object = directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName);
+    if (const auto player = PlayerControllerAccess::Find(object)) WriteBackStatus(PlayerControllerAccess::DrivenCharacter(*player));
     for (const auto& character : directory->Registry->CharacterList) WriteBackStatus(character);
   }
   if (const auto items = GlobalGameState::Items()) items->StoreToGameState();
