@@ -1,12 +1,11 @@
 #include "presentation/events/EventFlowService.h"
-#include "character/status/StatusSetup.h"
-#include "character/ai/AiNavigationController.h"
 
 #include "field/map/MapRouteGraph.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
+#include "foundation/character/StatusComponentQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
@@ -81,10 +80,7 @@ void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId,
         component->StatusObject->SetupById(statusId);
         component->Refresh();
     }
-    if (!address.empty()) {
-        if (auto* setup = dynamic_cast<StatusSetup*>(component.get()); setup && setup->AiController)
-            setup->AiController->LoadBehaviour(address);
-    }
+    if (!address.empty()) StatusComponentQueries::LoadBehaviour(component, address);
     if (value != 0 && component) component->StatusObject->SecondSetting = value;
 }
 
