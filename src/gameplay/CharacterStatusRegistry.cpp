@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "field/objects/PrefabRegistry.h"
-#include "character/status/StatusSetup2.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"

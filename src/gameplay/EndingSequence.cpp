@@ -1,7 +1,7 @@
 #include "gameplay/EndingSequence.h"
 
-#include "character/presentation/effects/RendererFade.h"
 #include "foundation/hooks/EventPlayback.h"
+#include "presentation/effects/AlphaFade.h"
 
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Transform.h"
@@ -46,7 +46,7 @@ engine::Coroutine EndingSequence::ShowAndFadeIn() {
     const engine::Ref<engine::GameObject> shown = ShownObject;
     if (shown) {
         shown->SetActive(true);
-        task::Task<void> fade = RendererFade::FadeAlphaAsync(engine::Ref<engine::Component>(shown->transformPtr()), 0.0f,
+        task::Task<void> fade = AlphaFade::FadeAlphaAsync(engine::Ref<engine::Component>(shown->transformPtr()), 0.0f,
                                                              1.0f, FadeSeconds, true, {});
         auto faded = [fade] { return fade.IsCompleted(); };
         auto waitFaded = engine::WaitUntil(faded);

@@ -1,8 +1,8 @@
 #include "gameplay/ItemEffect.h"
-#include "character/player/PlayerController.h"
-#include "character/status/EffectKindSet.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
+#include "foundation/character/PlayerControllerAccess.h"
+#include "foundation/character/PassiveSkillQueries.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -15,11 +15,11 @@ namespace orvane {
 engine::Ref<CharacterBase> ItemEffect::FindPlayerCharacter() {
     const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
-    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
-    const engine::Ref<PlayerController> player = object.As<PlayerController>();
+    const auto object = directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName);
+    const engine::Ref<PlayerController> player = PlayerControllerAccess::Find(object);
     // Only the player controller itself counts, not a class derived from it.
-    if (!player || typeid(*player.get()) != typeid(PlayerController)) return {};
-    return player->ControlledBody ? player->ControlledCharacter : player->Partner;
+    if (!player || !PlayerControllerAccess::IsPlain(*player)) return {};
+    return PlayerControllerAccess::ActiveCharacter(*player);
 }
 
 engine::Ref<CharacterComponent> ItemEffect::FindPlayerBodyComponent() {
@@ -31,7 +31,7 @@ engine::Ref<CharacterComponent> ItemEffect::FindPlayerBodyComponent() {
 void ItemEffect::HealPlayer(int32_t amount) {
     const engine::Ref<CharacterComponent> body = FindPlayerBodyComponent();
     if (!body || !body->Status) return;
-    if (body->PassiveSet) amount = body->PassiveSet->ModifyByKind5(amount);
+    if (body->PassiveSet) amount = PassiveSkillQueries::ModifyByKind5(*body->PassiveSet, amount);
     IIntRange& life = *body->Status;
     life.Add(amount);
     if (life.Maximum() != 0)

@@ -1,7 +1,7 @@
 #include "gameplay/NamedSpawner.h"
 
 #include "gameplay/ActorRoot.h"
-#include "character/player/PlayerController.h"
+#include "foundation/character/PlayerControllerAccess.h"
 #include "field/map/CharacterSpawner.h"
 #include "field/objects/PrefabRegistry.h"
 
@@ -16,14 +16,14 @@ engine::Ref<engine::GameObject> NamedSpawner::Spawn(const std::string& kindName,
     ActorRoot& root = Root.Checked();
     root.gameObject()->set_name(actorName);
     const engine::Ref<engine::GameObject> parent = root.SpawnParent->gameObject();
-    if (kindName != PlayerController::ObjectName) {
+    if (kindName != PlayerControllerAccess::ObjectName) {
         const engine::Ref<engine::GameObject> instance =
             spawner.SpawnCharacterUnder(actorName, position, parent, static_cast<float>(yaw), true, tag);
         if (instance) instance->set_name(SpawnedName);
         return instance;
     }
     return spawner.SpawnUnderObject(PrefabRegistry::PlayerName, position, parent, 0.0f, true,
-                                    PlayerController::ObjectName);
+                                    PlayerControllerAccess::ObjectName);
 }
 
 void NamedSpawner::SetRootActive(bool active) { gameObject()->SetActive(active); }

@@ -1,8 +1,8 @@
 #include "gameplay/PlayerWatch.h"
 
-#include "character/player/PlayerController.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
+#include "foundation/character/PlayerControllerAccess.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/GameObject.h"
@@ -13,8 +13,8 @@ namespace orvane {
 engine::Ref<engine::Transform> PlayerWatch::Observed() {
     const auto directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return {};
-    const auto player = directory->Registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>();
-    return player ? player->TargetBody : engine::Ref<engine::Transform>();
+    const auto player = PlayerControllerAccess::Find(directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName));
+    return player ? PlayerControllerAccess::TargetBody(*player) : engine::Ref<engine::Transform>();
 }
 
 void PlayerWatch::Start() { last_ = Observed(); }

@@ -2,10 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
-#include "character/presentation/transitions/CaptureFadeInTransition.h"
-#include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/ProgressTextLoadingView.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/SwitchNameKeys.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -18,9 +15,9 @@ bool GoToSceneButton::Go() {
     // A second press during the switch would make the director throw.
     if (!director || director->IsBusy()) return false;
     director->SwitchScene({std::string(SceneName), SceneRoot::CreateParameter(),
-                           StaticDefault<ProgressTextLoadingView>::Value(),
-                           StaticDefault<CaptureFadeOutTransition>::Value(),
-                           StaticDefault<CaptureFadeInTransition>::Value()});
+                           SwitchNameKeys::ProgressTextView(),
+                           SwitchNameKeys::CaptureFadeOut(),
+                           SwitchNameKeys::CaptureFadeIn()});
     return true;
 }
 

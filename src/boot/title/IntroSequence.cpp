@@ -4,9 +4,7 @@
 #include "boot/SystemDialog.h"
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
-#include "character/presentation/transitions/CaptureFadeInTransition.h"
-#include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/SwitchNameKeys.h"
 #include "input/ActionCallbacks.h"
 #include "input/InputHub.h"
 #include "presentation/assets/AssetManager.h"
@@ -179,8 +177,8 @@ void IntroSequence::StopListening() {
 void IntroSequence::Finish() {
     StopListening();
     SceneDirector::Instance()->SwitchScene({std::string(TitleSceneName), SceneRoot::CreateParameter(), {},
-                                            StaticDefault<CaptureFadeOutTransition>::Value(),
-                                            StaticDefault<CaptureFadeInTransition>::Value()});
+                                            SwitchNameKeys::CaptureFadeOut(),
+                                            SwitchNameKeys::CaptureFadeIn()});
 }
 
 void IntroSequence::DescribeFields(engine::Fields<IntroSequence>& f) {

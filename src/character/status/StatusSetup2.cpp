@@ -1,6 +1,7 @@
 #include "character/status/StatusSetup2.h"
 
 #include "character/CharacterComponentBundle.h"
+#include "character/status/SoulDrivenBody.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -13,7 +14,6 @@
 #include "masterdata/tables/SoulStrengthGrowthData.h"
 #include "masterdata/tables/SoulTrunkGrowthData.h"
 #include "save/AchievementService.h"
-#include "states/kindd/KindDCharacter.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "task/Waits.h"
@@ -127,9 +127,8 @@ task::Task<void> StatusSetup2::RunAsync() {
 
 bool StatusSetup2::SyncDrivenBody() {
     const engine::Ref<CharacterBase> owner = Owner ? Owner : GetComponent<CharacterBase>();
-    auto* soul = dynamic_cast<KindDCharacter*>(owner.get());
-    if (!soul || !soul->DrivenBody) return false;
-    const engine::Ref<CharacterBase>& body = soul->DrivenBody;
+    const engine::Ref<CharacterBase> body = SoulDrivenBody::Of(owner.get());
+    if (!body) return false;
     engine::Ref<CharacterComponent> status =
         body->Components && body->Components->Component ? body->Components->Component
                                                         : body->GetComponent<CharacterComponent>();

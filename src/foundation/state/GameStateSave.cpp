@@ -9,8 +9,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
-#include "character/player/PlayerController.h"
 #include "foundation/scene/SceneDirectoryBase.h"
+#include "foundation/character/PlayerControllerAccess.h"
+#include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/scene/ICounterSource.h"
 #include "foundation/state/PersistentEventCharacterList.h"
@@ -77,8 +78,8 @@ void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
 void WriteBackLiveState() {
   const auto directory = GlobalGameState::SceneObjects();
   if (directory && directory->Registry) {
-    const auto object = directory->FindRegisteredObject(PlayerController::ObjectName);
-    if (auto* player = dynamic_cast<PlayerController*>(object.get())) WriteBackStatus(player->ControlledCharacter);
+    const auto object = directory->FindRegisteredObject(PlayerControllerAccess::ObjectName);
+    if (const auto player = PlayerControllerAccess::Find(object)) WriteBackStatus(PlayerControllerAccess::DrivenCharacter(*player));
     for (const auto& character : directory->RegisteredCharacters()) WriteBackStatus(character);
   }
   if (GameStateLinks::StoreItems) GameStateLinks::StoreItems();

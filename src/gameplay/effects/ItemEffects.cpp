@@ -1,6 +1,6 @@
 #include "gameplay/effects/ItemEffects.h"
 
-#include "character/status/EffectKindSet.h"
+#include "foundation/character/PassiveSkillQueries.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/FloatTruncation.h"
@@ -72,7 +72,7 @@ void MoneyEffect::ApplyAt(int32_t /*id*/, const ItemEffectData& row, const engin
     const int32_t low = row->Value();
     const int32_t high = row->Amount();
     const engine::Ref<CharacterComponent> body = FindPlayerBodyComponent();
-    const int32_t percent = body && body->PassiveSet ? body->PassiveSet->GetKind25Percent() : 100;
+    const int32_t percent = body && body->PassiveSet ? PassiveSkillQueries::Kind25Percent(*body->PassiveSet) : 100;
     // The engine's seeded source; an empty range (high below low) gives low.
     const int32_t drawn = engine::Random::Range(low, high == INT32_MAX ? high : high + 1);
     const float mealRate = CharacterStatusRegistry::HasInstance()

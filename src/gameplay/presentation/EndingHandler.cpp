@@ -2,11 +2,8 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
-#include "character/presentation/transitions/CaptureFadeInTransition.h"
-#include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/ProgressTextLoadingView.h"
-#include "character/presentation/transitions/StaticDefault.h"
 #include "foundation/hooks/EventPlayback.h"
+#include "boot/scenes/SwitchNameKeys.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
@@ -46,9 +43,9 @@ void EndingHandler::OnEventFinished() {
     achievements->CheckFlagAchievements();
     achievements->CheckCount(GameState::LocaleIndex);
     SceneDirector::Instance()->SwitchScene({std::string(EndSceneName), SceneRoot::CreateParameter(),
-                                            StaticDefault<ProgressTextLoadingView>::Value(),
-                                            StaticDefault<CaptureFadeOutTransition>::Value(),
-                                            StaticDefault<CaptureFadeInTransition>::Value()});
+                                            SwitchNameKeys::ProgressTextView(),
+                                            SwitchNameKeys::CaptureFadeOut(),
+                                            SwitchNameKeys::CaptureFadeIn()});
 }
 
 task::Task<void> EndingHandler::PlayOnceAsync(engine::Ref<engine::Animator> animator,

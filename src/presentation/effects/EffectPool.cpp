@@ -1,7 +1,6 @@
 #include "presentation/effects/EffectPool.h"
 
-#include "states/kindb/KindBCharacter.h"
-#include "states/kindc/KindCCharacter.h"
+#include "presentation/effects/MarkerCharacterKinds.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Debug.h"
@@ -216,8 +215,8 @@ std::optional<std::string> EffectPool::HitEffectNameByKind(int32_t kind, bool st
 }
 
 std::string EffectPool::EffectNameForCharacter(const engine::Ref<CharacterBase>& character) {
-    if (character.As<KindBCharacter>()) return kMarkerKindB;
-    if (character.As<KindCCharacter>()) return kMarkerKindC;
+    if (MarkerCharacterKinds::IsKindB(character)) return kMarkerKindB;
+    if (MarkerCharacterKinds::IsKindC(character)) return kMarkerKindC;
     return kMarkerDefault;
 }
 

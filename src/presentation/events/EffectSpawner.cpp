@@ -4,12 +4,11 @@
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SwitchRequest.h"
 #include "boot/settings/SystemSettingsModel.h"
-#include "character/player/PlayerController.h"
-#include "character/presentation/LightingSwitcher.h"
-#include "character/presentation/effects/RendererFade.h"
-#include "character/presentation/variants/SceneObjectRegistry.h"
+#include "foundation/character/PlayerControllerAccess.h"
+#include "presentation/effects/AlphaFade.h"
 #include "event/TaskStep.h"
 #include "presentation/scene/IGameObjectList.h"
+#include "presentation/events/SceneLightingHooks.h"
 #include "field/objects/PrefabRegistry.h"
 #include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/TablePrefabSpawner.h"
@@ -96,7 +95,7 @@ std::shared_ptr<IEventStep> EffectSpawner::ChangeMap(const std::string& mapId, b
 }
 
 std::shared_ptr<IEventStep> EffectSpawner::Notify(int32_t value) {
-    if (Notifier) Notifier->Notify(value);
+    if (Notifier) SceneLightingHooks::Notify(*Notifier, value);
     return EmptyEventStep::Instance();
 }
 
@@ -194,7 +193,7 @@ std::shared_ptr<IEventStep> EffectSpawner::FadeStep(engine::Ref<engine::GameObje
         };
     return TaskStep::Start(
         [target, from, to, seconds](task::CancellationToken token) {
-            return RendererFade::FadeAlphaAsync(target->transform(), from, to, seconds, true, std::move(token));
+            return AlphaFade::FadeAlphaAsync(target->transform(), from, to, seconds, true, std::move(token));
         },
         TaskStep::CancelAndEnd, std::move(cleanup));
 }
@@ -219,10 +218,10 @@ bool EffectSpawner::SpawnMarkerAt(engine::Vector3 position) {
     const std::shared_ptr<SceneNamedObjectRegistry> registry =
         PrefabSpawner ? PrefabSpawner->Target.lock() : std::shared_ptr<SceneNamedObjectRegistry>();
     const engine::Ref<PlayerController> player =
-        registry ? registry->TryGetObject(PlayerController::ObjectName).As<PlayerController>()
+        registry ? PlayerControllerAccess::Find(registry->TryGetObject(PlayerControllerAccess::ObjectName))
                  : engine::Ref<PlayerController>();
-    if (!player || !player->ControlledCharacter) return true;
-    return player->ControlledCharacter->IsMoving();
+    if (!player || !PlayerControllerAccess::DrivenCharacter(*player)) return true;
+    return PlayerControllerAccess::DrivenCharacter(*player)->IsMoving();
 }
 
 std::shared_ptr<IEventStep> EffectSpawner::FadeOutObject(const std::string& key, float seconds) {
@@ -247,13 +246,7 @@ std::shared_ptr<IEventStep> EffectSpawner::FadeInObject(const std::string& key, 
 }
 
 int32_t EffectSpawner::SetLightingState(int32_t mode) {
-    const auto switchers = engine::Object::FindObjectsOfType<LightingSwitcher>(false);
-    for (const auto& switcher : switchers) {
-        if (mode == 0) switcher->ApplyFirst();
-        else if (mode == 1)
-            switcher->ApplySecond();
-    }
-    return static_cast<int32_t>(switchers.size());
+    return SceneLightingHooks::SetLightingState(mode);
 }
 
 void EffectSpawner::SetSavedMapId(int32_t mapId) { GameState::SavedMapId = mapId; }

@@ -1,7 +1,5 @@
 #include "presentation/events/EventFlowService.h"
 #include "presentation/events/AffectionHooks.h"
-#include "character/status/StatusSetup.h"
-#include "character/ai/AiNavigationController.h"
 
 #include "field/map/MapRouteGraph.h"
 #include "foundation/core/services/IBattleHub.h"
@@ -9,6 +7,7 @@
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
+#include "foundation/character/StatusComponentQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"
@@ -75,10 +74,7 @@ void EventFlowService::SetupCharacter(const std::string& name, int32_t statusId,
         component->StatusObject->SetupById(statusId);
         component->Refresh();
     }
-    if (!address.empty()) {
-        if (auto* setup = dynamic_cast<StatusSetup*>(component.get()); setup && setup->AiController)
-            setup->AiController->LoadBehaviour(address);
-    }
+    if (!address.empty()) StatusComponentQueries::LoadBehaviour(component, address);
     if (value != 0 && component) component->StatusObject->SecondSetting = value;
 }
 

@@ -1,8 +1,9 @@
 #include "presentation/events/ItemGrantCommands.h"
 
-#include "character/player/PlayerController.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
+#include "foundation/character/CharacterBase.h"
+#include "foundation/character/PlayerControllerAccess.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/IActiveEffectList.h"
@@ -36,11 +37,11 @@ bool HasItems() { return ItemGrantHooks::HasItems && ItemGrantHooks::HasItems();
 void PublishAtPlayer(int32_t amount) {
     const auto directory = GlobalGameState::SceneObjects();
     if (!directory || !directory->Registry) return;
-    const auto object = directory->Registry->TryGetObject(PlayerController::ObjectName);
-    const auto player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(object.get()));
+    const auto object = directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName);
+    const auto player = PlayerControllerAccess::Find(object);
     if (!player) return;
     // The body the player is on: the partner while no body is controlled, else the controlled character.
-    const engine::Ref<CharacterBase>& body = player->ControlledBody ? player->ControlledCharacter : player->Partner;
+    const engine::Ref<CharacterBase> body = PlayerControllerAccess::ActiveCharacter(*player);
     if (!body) return;
     GameState::ItemGrantEvents.OnNext({amount, body->transform()->position()});
 }

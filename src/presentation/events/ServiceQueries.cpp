@@ -1,7 +1,7 @@
 #include "presentation/events/ServiceQueries.h"
 
 #include "boot/AssetAddress.h"
-#include "character/presentation/effects/RendererFade.h"
+#include "presentation/effects/AlphaFade.h"
 #include "event/TaskStep.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
@@ -79,7 +79,7 @@ task::Task<void> ServiceQueries::VanishJob(ServiceQueries* self, std::string nam
     co_await task::DelayFrame(SecondEffectDelayFrames);
     if (!character) co_return;
     self->AddSpawned(engine::Object::Instantiate(second, character->transform()->position(), engine::Quaternion::identity()));
-    co_await RendererFade::FadeAlphaAsync(character, 1.0f, 0.0f, VanishFadeSeconds, true, {});
+    co_await AlphaFade::FadeAlphaAsync(character, 1.0f, 0.0f, VanishFadeSeconds, true, {});
 }
 
 void ServiceQueries::AddIdFirst(int32_t id) { GameState::Collection.Register(id, true); }

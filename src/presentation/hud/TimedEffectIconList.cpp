@@ -1,7 +1,9 @@
 #include "presentation/hud/TimedEffectIconList.h"
 
-#include "character/status/StatusSetup.h"
 #include "foundation/character/ActiveBodyHooks.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/character/StatusComponentQueries.h"
+#include "foundation/character/TimedEffectRegistry.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "rx/ObservableSources.h"
@@ -24,9 +26,9 @@ void TimedEffectIconList::Start() {
 void TimedEffectIconList::OnCharacterChanged(const engine::Ref<CharacterComponent>& component) {
     Clear();
     // An active body's character component is an extended one with its timed effects.
-    const engine::Ref<StatusSetup> extended = component.As<StatusSetup>();
-    if (!extended || !extended->TimedEffects) return;
-    TimedEffectRegistry& registry = *extended->TimedEffects;
+    const engine::Ref<TimedEffectRegistry> effects = StatusComponentQueries::TimedEffects(component);
+    if (!effects) return;
+    TimedEffectRegistry& registry = *effects;
     extendableSubscription_ = registry.ExtendableAdded().Subscribe(
         [this](const std::shared_ptr<ExtendableEffectEntry>& entry) { AddIcon(entry, &TimedEffectIcon::effectSlotA); });
     extendableSubscription_->AddTo(this);

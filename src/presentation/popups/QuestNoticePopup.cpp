@@ -1,6 +1,5 @@
 #include "presentation/popups/QuestNoticePopup.h"
 
-#include "character/animation/AnimStateInfoExt.h"
 #include "presentation/scene/IGameObjectList.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
@@ -17,6 +16,7 @@
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementService.h"
 
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -31,9 +31,10 @@ namespace {
 
 // An animator on an inactive object reads no state; a disabled one on an active object keeps the
 // state it stopped in (so a chained completion, whose animator was stopped at its end, is finished).
+// Finished: played through, from normalized time 1 on.
 bool Finished(const engine::Ref<engine::Animator>& animator) {
     return animator && animator->gameObject()->activeInHierarchy() &&
-           AnimStateInfoExt::IsFinished(animator->GetCurrentAnimatorStateInfo(0));
+           animator->GetCurrentAnimatorStateInfo(0).normalizedTime() >= 1.0f;
 }
 
 template <class Row>

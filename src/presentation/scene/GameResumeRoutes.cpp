@@ -3,9 +3,7 @@
 #include "boot/AssetAddress.h"
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
-#include "character/presentation/transitions/CaptureFadeInTransition.h"
-#include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/ProgressTextLoadingView.h"
+#include "boot/scenes/SwitchNameKeys.h"
 #include "event/EventScriptAsset.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
@@ -88,9 +86,9 @@ void GameResumeRoutes::ResumeAtLastMap() {
             Listened() = director;
         }
         director->SwitchScene({sceneName, SceneRoot::CreateParameter(),
-                               StaticDefault<ProgressTextLoadingView>::Value(),
-                               StaticDefault<CaptureFadeOutTransition>::Value(),
-                               StaticDefault<CaptureFadeInTransition>::Value()});
+                               SwitchNameKeys::ProgressTextView(),
+                               SwitchNameKeys::CaptureFadeOut(),
+                               SwitchNameKeys::CaptureFadeIn()});
     } catch (...) {
         if (!wasListening) StopListening();
         if (!wasLocked) InputHub::RemoveLock(InputLock::Block);

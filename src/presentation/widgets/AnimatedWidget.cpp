@@ -1,7 +1,6 @@
 #include "presentation/widgets/AnimatedWidget.h"
 
-#include "character/animation/AnimStateInfoExt.h"
-
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/GameObject.h"
 
 namespace orvane {
@@ -20,7 +19,8 @@ void AnimatedWidget::RestartAnimator() {
 
 bool AnimatedWidget::AnimatorFinished() const {
     if (!WidgetAnimator->enabled()) return true;
-    return AnimStateInfoExt::IsFinished(WidgetAnimator->GetCurrentAnimatorStateInfo(0));
+    // Played through: normalized time 1 on (a looping state at every completed loop).
+    return WidgetAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime() >= 1.0f;
 }
 
 void AnimatedWidget::SetTargetActive(bool active) { Target->gameObject()->SetActive(active); }

@@ -1,9 +1,7 @@
 #include "presentation/widgets/GraphicFader.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "character/presentation/transitions/CaptureFadeInTransition.h"
-#include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/SwitchNameKeys.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/TypeRegistry.h"
@@ -74,9 +72,9 @@ task::Task<void> GraphicFader::PlayTransitionAsync(std::string name, task::Cance
     }
 }
 
-const std::string& GraphicFader::FieldInTransitionName() { return StaticDefault<CaptureFadeInTransition>::Value(); }
+const std::string& GraphicFader::FieldInTransitionName() { return SwitchNameKeys::CaptureFadeIn(); }
 
-const std::string& GraphicFader::FieldOutTransitionName() { return StaticDefault<CaptureFadeOutTransition>::Value(); }
+const std::string& GraphicFader::FieldOutTransitionName() { return SwitchNameKeys::CaptureFadeOut(); }
 
 }  // namespace orvane
 
