@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event/EventServiceBase.h"
 #include "event/IEventVideoService.h"
 #include "presentation/events/IVideoPanel.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event/EventServiceBase.h"
 #include "event/IEventScreenService.h"
 #include "event/TaskStep.h"
 #include "presentation/widgets/GraphicFader.h"
