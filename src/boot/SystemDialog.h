@@ -29,6 +29,7 @@ public:
     using Operations = SystemDialogOperations;
 
     static void Set(const Operations& operations) { operations_ = operations; }
+    static const Operations& Current() { return operations_; }
 
     static void OpenLocalized(const std::string& messageKey, const std::string& messageTable,
                               const std::string& firstLabelKey, const std::string& firstLabelTable,

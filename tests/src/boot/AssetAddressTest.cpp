@@ -1,5 +1,6 @@
 #include "boot/AssetAddress.h"
 #include "boot/LanguageSuffixSource.h"
+#include "event/commands/EventIdNameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ TEST(AssetAddress, WithoutARegisteredSuffixTableNoLanguageGetsASuffix) {
         return id == 2 ? ja : none;
     });
     EXPECT_EQ(AssetAddress::LocalizedImage("title", 2), "UI/Localized/title_" + registered);
+    LanguageSuffixSource::Set(&EventIdNameTable::GetName);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace orvane {
 namespace {
 
 TEST(SystemDialog, WithoutOperationsNothingOpensAndNoneIsOpen) {
+    const SystemDialog::Operations registered = SystemDialog::Current();
     SystemDialog::Set({});
     bool ran = false;
     SystemDialog::OpenLocalized("Message", "Dialog", "Yes", "Dialog", [&] { ran = true; }, "No", "Dialog",
@@ -14,6 +15,7 @@ TEST(SystemDialog, WithoutOperationsNothingOpensAndNoneIsOpen) {
     EXPECT_FALSE(SystemDialog::IsOpen());
     EXPECT_FALSE(SystemDialog::Close());
     EXPECT_FALSE(ran);
+    SystemDialog::Set(registered);
 }
 
 }  // namespace

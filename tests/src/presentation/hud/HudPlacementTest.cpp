@@ -1,5 +1,6 @@
 // Placing presentation's markers through the HUD's projection, with and without one set.
 #include "presentation/hud/HudPlacement.h"
+#include "ui/hud/HudProjection.h"
 
 #include "engine/core/GameObject.h"
 
@@ -19,7 +20,13 @@ std::optional<Vector2> FixedPoint(const Vector3&, const ui::RectTransform*, floa
 
 std::optional<Vector2> NoPoint(const Vector3&, const ui::RectTransform*, float) { return std::nullopt; }
 
+// Each test puts the HUD's own projection back for the tests that run after it in the process.
+struct RestoreProjection {
+    ~RestoreProjection() { HudPlacement::SetProjection(&HudProjection::ToLocalPoint); }
+};
+
 TEST(HudPlacement, WithoutAPointTheElementStaysWhereItIs) {
+    const RestoreProjection restore;
     for (HudPlacement::Projection* projection : {static_cast<HudPlacement::Projection*>(nullptr), &NoPoint}) {
         HudPlacement::SetProjection(projection);
         auto object = GameObject::Create("Marker");
@@ -31,6 +38,7 @@ TEST(HudPlacement, WithoutAPointTheElementStaysWhereItIs) {
 }
 
 TEST(HudPlacement, PlacesTheElementFlatAtTheProjectedPoint) {
+    const RestoreProjection restore;
     HudPlacement::SetProjection(&FixedPoint);
     auto object = GameObject::Create("Marker");
     object->transform()->set_localPosition(Vector3(1.0f, 2.0f, 3.0f));
