@@ -16,7 +16,7 @@
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementService.h"
 
-#include "engine/animation/AnimatorStateInfo.h"
+#include "character/animation/AnimStateInfoExt.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -31,10 +31,9 @@ namespace {
 
 // An animator on an inactive object reads no state; a disabled one on an active object keeps the
 // state it stopped in (so a chained completion, whose animator was stopped at its end, is finished).
-// Finished: played through, from normalized time 1 on.
 bool Finished(const engine::Ref<engine::Animator>& animator) {
     return animator && animator->gameObject()->activeInHierarchy() &&
-           animator->GetCurrentAnimatorStateInfo(0).normalizedTime() >= 1.0f;
+           AnimStateInfoExt::IsFinished(animator->GetCurrentAnimatorStateInfo(0));
 }
 
 template <class Row>

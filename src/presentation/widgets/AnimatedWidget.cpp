@@ -1,6 +1,7 @@
 #include "presentation/widgets/AnimatedWidget.h"
 
-#include "engine/animation/AnimatorStateInfo.h"
+#include "character/animation/AnimStateInfoExt.h"
+
 #include "engine/core/GameObject.h"
 
 namespace orvane {
@@ -19,8 +20,7 @@ void AnimatedWidget::RestartAnimator() {
 
 bool AnimatedWidget::AnimatorFinished() const {
     if (!WidgetAnimator->enabled()) return true;
-    // Played through: normalized time 1 on (a looping state at every completed loop).
-    return WidgetAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime() >= 1.0f;
+    return AnimStateInfoExt::IsFinished(WidgetAnimator->GetCurrentAnimatorStateInfo(0));
 }
 
 void AnimatedWidget::SetTargetActive(bool active) { Target->gameObject()->SetActive(active); }
