@@ -103,14 +103,6 @@ const bool lowerFolderHooksRegistered = [] {
         const auto items = GlobalGameState::Items();
         return items ? &items->Wallet() : nullptr;
     };
-    ItemGrantHooks::EffectsA = []() -> IActiveEffectList* {
-        const auto items = GlobalGameState::Items();
-        return items ? &items->ActiveEffectsA() : nullptr;
-    };
-    ItemGrantHooks::EffectsB = []() -> IActiveEffectList* {
-        const auto items = GlobalGameState::Items();
-        return items ? &items->ActiveEffectsB() : nullptr;
-    };
     ItemGrantHooks::AddToInventory = [](std::int32_t itemId) { GlobalGameState::Items()->Inventory().Add(itemId); };
     ItemGrantHooks::RemoveFromInventory = [](std::int32_t itemId) { GlobalGameState::Items()->Inventory().Remove(itemId); };
     ItemGrantHooks::HeldCount = [](std::int32_t itemId) -> std::int64_t {

@@ -6,6 +6,7 @@
 #include "foundation/character/PlayerControllerAccess.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
+#include "foundation/state/GameStateLinks.h"
 #include "foundation/state/IActiveEffectList.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ItemEffectData.h"
@@ -33,6 +34,12 @@ int32_t MoneyAmount(const ItemEffectData& effect, int32_t count) {
 }
 
 bool HasItems() { return ItemGrantHooks::HasItems && ItemGrantHooks::HasItems(); }
+
+// Adds the id to the item service's first or second active-effect list.
+void AddToEffectList(bool second, int32_t itemId) {
+    IActiveEffectList* lists[2] = {nullptr, nullptr};
+    if (GameStateLinks::ItemEffects && GameStateLinks::ItemEffects(lists[0], lists[1])) lists[second ? 1 : 0]->Add(itemId);
+}
 
 void PublishAtPlayer(int32_t amount) {
     const auto directory = GlobalGameState::SceneObjects();
@@ -111,11 +118,11 @@ void ItemGrantCommands::AddTimedEffectFirst(int32_t itemId) {
     const ItemData item = host ? host->Get<ItemData>(itemId) : ItemData();
     const auto effects = host ? host->GetAll<ItemEffectData>() : nullptr;
     if (!item.HasBuffer() || !effects || !item.HasListEffect(*effects)) return LogError(EffectRowMissingLog, itemId);
-    if (items) ItemGrantHooks::EffectsA()->Add(itemId);
+    if (items) AddToEffectList(false, itemId);
 }
 
 void ItemGrantCommands::AddTimedEffectSecond(int32_t itemId) {
-    if (HasItems()) ItemGrantHooks::EffectsB()->Add(itemId);
+    if (HasItems()) AddToEffectList(true, itemId);
 }
 
 }  // namespace orvane

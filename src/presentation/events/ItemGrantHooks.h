@@ -4,7 +4,6 @@
 
 namespace orvane {
 
-class IActiveEffectList;
 class Wallet;
 
 // The run's item service and food-effect registry as the scripts' item commands reach them: the
@@ -14,12 +13,10 @@ struct ItemGrantHooks {
     // GlobalGameState::Items is set.
     using HasItemsFn = bool();
     inline static constinit HasItemsFn* HasItems = nullptr;
-    // The item service's wallet and active-effect lists; null without an item service.
+    // The item service's wallet; null without an item service (its active-effect lists come
+    // through GameStateLinks::ItemEffects).
     using WalletFn = Wallet*();
     inline static constinit WalletFn* ItemWallet = nullptr;
-    using EffectsFn = IActiveEffectList*();
-    inline static constinit EffectsFn* EffectsA = nullptr;
-    inline static constinit EffectsFn* EffectsB = nullptr;
     // Adds or removes one copy of the id in the inventory; the number of copies held.
     using InventoryFn = void(std::int32_t itemId);
     inline static constinit InventoryFn* AddToInventory = nullptr;
