@@ -13,7 +13,7 @@
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/CommandForwarder.h"
 #include "character/status/StatusSetup.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/player/PlayerController.h"
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"

@@ -8,7 +8,7 @@
 #include "BenchGoals.h"
 
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/ScriptCommand.h"
 #include "event/player/EventScriptPlayer.h"
 

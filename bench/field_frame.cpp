@@ -13,11 +13,11 @@
 #include "BenchGoals.h"
 
 #include "addressables/Addressables.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/ai/AiTaskUtil.h"
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/CommandForwarder.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "field/objects/SceneObjectDirectory.h"

@@ -7,7 +7,7 @@
 #include "BenchEngine.h"
 #include "BenchGoals.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterComponent.h"

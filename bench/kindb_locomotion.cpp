@@ -10,9 +10,9 @@
 
 #include "addressables/Addressables.h"
 #include "character/animation/CharacterAnimation.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
 #include "gameplay/CharacterParams.h"

@@ -12,7 +12,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/machine/FsmCharacter.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/modules/StateModule.h"
 #include "gameplay/CharacterStats.h"
 #include "motor/FootingProbe.h"

@@ -31,7 +31,7 @@
 #include "engine/rendering/Texture.h"
 #include "field/stage/RendererTint.h"
 #include "foundation/character/MeshBakeTrigger.h"
-#include "rendering/MeshSource.h"
+#include "foundation/character/MeshSource.h"
 #include "rendering/effects/VfxBinders.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "rendering/highlight/HighlightOccluder.h"

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/content/AssetFiles.h"
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/ScriptCommand.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"

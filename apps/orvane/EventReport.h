@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "event/player/PlayMode.h"
+#include "foundation/scripting/PlayMode.h"
 
 namespace runner {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/steps/MessageWindow.h"
 #include "field/map/ExitPointSet.h"

@@ -71,7 +71,7 @@
 #include "ui/menu/system/SystemMenuLauncher.h"
 #include "presentation/hud/TargetNameLabel.h"
 #include "presentation/popups/PromptMarker.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "motor/RigidMoverBody.h"
 #include "ui/hud/gauges/TimedEffectIcon.h"
 #include "ui/info/status/SpecialEffectSection.h"

@@ -13,7 +13,7 @@
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "engine/Engine.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/FieldOutcomeController.h"
 #include "field/objects/DiceGambleGame.h"

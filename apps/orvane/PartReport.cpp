@@ -7,7 +7,7 @@
 #include "character/hits/State77ColliderSwitch.h"
 #include "character/ai/AiTaskUtil.h"
 #include "character/status/StatusSetup.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "character/status/StaminaAnimationSpeed.h"
 #include "character/utilities/TrailSwitch.h"
 #include "engine/animation/Animator.h"

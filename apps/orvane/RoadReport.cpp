@@ -16,7 +16,7 @@
 #include "boot/title/TitleMenu.h"
 #include "engine/Engine.h"
 #include "engine/video/VideoPlayer.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/stage/FieldSceneRoot.h"
 #include "foundation/state/GameState.h"

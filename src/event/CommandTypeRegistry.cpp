@@ -1,7 +1,7 @@
 #include "event/CommandTypeRegistry.h"
 
 #include "event/EventScriptContext.h"
-#include "event/ScriptLine.h"
+#include "foundation/scripting/ScriptLine.h"
 
 #include "engine/core/Debug.h"
 

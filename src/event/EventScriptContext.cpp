@@ -1,6 +1,6 @@
 #include "event/EventScriptContext.h"
 
-#include "event/IEventServiceLifecycle.h"
+#include "foundation/scripting/IEventServiceLifecycle.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "event/EventHandlerSet.h"
 #include "event/EventServiceSlots.h"
 #include "event/ScriptValueBindings.h"
-#include "event/player/PlayMode.h"
+#include "foundation/scripting/PlayMode.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "event/IEventServiceDisposal.h"
+#include "foundation/scripting/IEventServiceDisposal.h"
 
-#include "event/EmptyEventStep.h"
-#include "event/IEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/IEventStep.h"
 
 #include <cstdint>
 #include <memory>

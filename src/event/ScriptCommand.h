@@ -1,11 +1,11 @@
 #pragma once
 
-#include "event/player/BacklogRequest.h"
+#include "foundation/scripting/BacklogRequest.h"
 #include "event/EventScriptContext.h"
-#include "event/IEventStep.h"
-#include "event/player/PlayMode.h"
+#include "foundation/scripting/IEventStep.h"
+#include "foundation/scripting/PlayMode.h"
 #include "event/ScriptArgs.h"
-#include "event/ScriptLine.h"
+#include "foundation/scripting/ScriptLine.h"
 
 #include "task/Task.h"
 

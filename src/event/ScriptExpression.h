@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "event/ScriptValue.h"
 
 #include <string>

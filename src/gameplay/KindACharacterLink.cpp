@@ -1,5 +1,5 @@
 #include "gameplay/KindACharacterLink.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterParams.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/animation/CharacterAnimation.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
 #include "gameplay/ActorView.h"

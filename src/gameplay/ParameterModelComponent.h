@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/BodyBasicParameters.h"
+#include "foundation/parameters/BodyBasicParameters.h"
 #include "gameplay/BodySubParameters.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "gameplay/SoulParameters.h"
 
 #include "engine/core/MonoBehaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The character framework's operations that the character tests and benchmarks do not drive, as
 // stubs over a character kind (CharacterBase, one of its kind classes or an FsmCharacter).
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 
 #include <memory>

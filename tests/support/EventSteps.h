@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "event/IEventStep.h"
+#include "foundation/scripting/IEventStep.h"
 
 namespace testsupport {
 

@@ -8,7 +8,7 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "boot/title/TitleOpeningPanel.h"
 #include "boot/title/VersionLabel.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"

@@ -1,7 +1,7 @@
 #include "character/ai/AiNavigationController.h"
 
 #include "boot/AssetAddress.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/ai/AiTaskUtil.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/IBattleHub.h"

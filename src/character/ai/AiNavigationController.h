@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/IHitListener.h"
 #include "foundation/character/BehaviourTreeBinderA.h"
 
 #include "bt/BehaviorTree.h"

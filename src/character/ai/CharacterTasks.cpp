@@ -3,6 +3,7 @@
 #include "character/animation/AnimStateInfoExt.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/core/numeric/IFloatRange.h"
+#include "motor/MoverCore.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Exceptions.h"

@@ -3,7 +3,7 @@
 #include "boot/AssetAddress.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "character/hooks/FieldHooks.h"
 #include "foundation/core/services/GlobalGameState.h"

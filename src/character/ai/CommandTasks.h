@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/IHitListener.h"
 #include "character/ai/CharacterActionTask.h"
 
 #include "bt/SharedVariable.h"

@@ -2,7 +2,7 @@
 
 #include "character/animation/CueListeners.h"
 #include "character/animation/CueReader.h"
-#include "character/utilities/ListenerList.h"
+#include "foundation/core/collections/ListenerList.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

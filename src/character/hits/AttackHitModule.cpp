@@ -1,11 +1,11 @@
 #include "character/hits/AttackHitModule.h"
 
 #include "character/animation/CharacterAnimation.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/machine/CharacterStateSupport.h"
 #include "character/status/EffectKindSet.h"
 #include "character/GameLayers.h"
-#include "character/hits/HitSideFilter.h"
+#include "foundation/hits/HitSideFilter.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/hits/HitBox.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/modules/StateModule.h"
 
 #include "engine/core/Ref.h"

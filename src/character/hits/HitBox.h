@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
-#include "character/hits/HitTargetLog.h"
-#include "character/hits/IHitTarget.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/hits/HitTargetLog.h"
+#include "foundation/hits/IHitTarget.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

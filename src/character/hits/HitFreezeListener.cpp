@@ -1,6 +1,6 @@
 #include "character/hits/HitFreezeListener.h"
 
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/animation/CharacterAnimation.h"
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/IHitListener.h"
 #include "gameplay/KindACharacterLink.h"
 #include "motor/MoverCore.h"
 

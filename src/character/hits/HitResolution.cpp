@@ -1,6 +1,6 @@
 #include "character/hits/HitResolution.h"
 
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/machine/CharacterStateSupport.h"
 #include "character/status/EffectKindSet.h"
 #include "character/machine/FsmCharacterRoutines.h"

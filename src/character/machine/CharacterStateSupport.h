@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
-#include "character/hits/IHitTarget.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/hits/IHitTarget.h"
 #include "foundation/character/EventRecordC.h"
 #include "foundation/character/EventRecordD.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "character/machine/ActionStateMachine.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/machine/CharacterState.h"
 #include "character/utilities/CharacterUtil.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/status/StatusSetup.h"
 #include "character/machine/FsmCharacterRoutines.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/scene/ICameraService.h"

@@ -1,6 +1,6 @@
 #include "character/machine/FsmCharacterRoutines.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "motor/MoverCore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/modules/StateModule.h"
 
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #include "character/modules/RootRotationModule.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/RootMotionBridge.h"
 

@@ -1,6 +1,6 @@
 #include "character/modules/SpawnOnEnterModule.h"
 
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/machine/CharacterStateSupport.h"
 #include "foundation/character/EventRecordC.h"
 #include "foundation/core/numeric/IRangeFlags.h"

@@ -1,6 +1,6 @@
 #include "character/modules/TimedSuppressModule.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "foundation/character/CharacterBase.h"
 #include "motor/MoverCore.h"
 

@@ -1,6 +1,6 @@
 #include "character/presentation/SphereHitProbe.h"
 
-#include "character/hits/IHitTarget.h"
+#include "foundation/hits/IHitTarget.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/Exceptions.h"

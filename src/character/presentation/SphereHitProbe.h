@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,6 +1,6 @@
 #include "character/status/StatusSetup2.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/SoulDrivenBody.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"

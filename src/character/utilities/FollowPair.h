@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

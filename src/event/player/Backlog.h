@@ -1,8 +1,8 @@
 #pragma once
 
-#include "event/player/BacklogEntry.h"
-#include "event/player/BacklogRequest.h"
-#include "event/ITextResolver.h"
+#include "foundation/scripting/BacklogEntry.h"
+#include "foundation/scripting/BacklogRequest.h"
+#include "foundation/scripting/ITextResolver.h"
 
 #include <cstdint>
 #include <memory>

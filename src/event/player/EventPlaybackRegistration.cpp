@@ -1,8 +1,8 @@
 #include "event/player/EventScriptPlayer.h"
 
 #include "event/EventHandlerSet.h"
-#include "event/IEventValueService.h"
-#include "event/steps/IEventMessageService.h"
+#include "foundation/scripting/IEventValueService.h"
+#include "foundation/scripting/IEventMessageService.h"
 
 #include "foundation/hooks/EventPlayback.h"
 

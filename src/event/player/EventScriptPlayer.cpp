@@ -2,7 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/steps/EventActorService.h"
 #include "event/EventScriptContext.h"
 #include "event/commands/MilestoneFlagTable.h"

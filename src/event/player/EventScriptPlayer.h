@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event/player/Backlog.h"
-#include "event/player/PlayMode.h"
+#include "foundation/scripting/PlayMode.h"
 #include "event/player/flow/PendingFlowRequest.h"
 #include "event/EventHandlerSet.h"
 #include "event/CommandTypeRegistry.h"

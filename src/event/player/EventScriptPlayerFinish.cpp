@@ -7,7 +7,7 @@
 #include "event/EventScriptContext.h"
 #include "event/player/EventPlayerSettings.h"
 #include "event/steps/EndingStepService.h"
-#include "event/steps/IEventMessageService.h"
+#include "foundation/scripting/IEventMessageService.h"
 #include "event/steps/MinigameStepService.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"

@@ -4,7 +4,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/EventScriptContext.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EmptyEventStep.h"
-#include "event/IEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/IEventStep.h"
 
 #include <memory>
 

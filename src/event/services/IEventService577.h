@@ -2,8 +2,8 @@
 
 #include "field/objects/DiceGameEvent.h"
 #include "flow/minigame/ReelGamePhase.h"
-#include "event/EmptyEventStep.h"
-#include "event/IEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/IEventStep.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IEventServiceDisposal.h"
+#include "foundation/scripting/IEventServiceDisposal.h"
 
 namespace orvane {
 

@@ -1,9 +1,9 @@
 #include "event/steps/EndingStepService.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/EmptyEventStep.h"
-#include "event/StepHandle.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/TaskStep.h"
 #include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"

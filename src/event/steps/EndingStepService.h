@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
+#include "foundation/scripting/EventServiceBase.h"
 #include "event/services/IEventService576.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The actor service's movement steps: walking to a point, stopping and warping.
 #include "event/steps/EventActorService.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/commands/CharacterCommandSource.h"
 #include "character/player/PlayerController.h"
 #include "field/stage/PhysicsQuery.h"

@@ -1,6 +1,6 @@
 #include "event/steps/EventActorService.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/commands/CharacterCommandSource.h"
 #include "character/player/PlayerController.h"
 #include "character/presentation/effects/DecalSpawner.h"
@@ -11,7 +11,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"

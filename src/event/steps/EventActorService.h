@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/StepHandle.h"
 #include "event/services/IEventActorService.h"
 #include "foundation/scene/SceneNamedObjectRegistry.h"
 

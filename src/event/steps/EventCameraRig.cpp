@@ -2,10 +2,10 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "event/EventServiceDefaultsA.h"
-#include "event/StepHandle.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/TaskStep.h"
 #include "event/player/EventPlayerSettings.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/scene/ICameraService.h"

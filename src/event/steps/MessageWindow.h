@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/steps/IEventMessageService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventMessageService.h"
 
 #include "addressables/AssetReference.h"
 #include "addressables/AsyncOperationHandle.h"

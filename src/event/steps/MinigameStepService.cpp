@@ -1,8 +1,8 @@
 #include "event/steps/MinigameStepService.h"
 
-#include "event/EmptyEventStep.h"
-#include "event/StepHandle.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/TaskStep.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"
 #include "field/objects/DiceGameControl.h"

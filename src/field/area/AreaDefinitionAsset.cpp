@@ -1,6 +1,6 @@
 #include "field/area/AreaDefinitionAsset.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaCounters.h"
 #include "field/area/AreaTrigger.h"
 #include "field/map/PrefabSpawner.h"

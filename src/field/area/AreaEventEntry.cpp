@@ -1,6 +1,6 @@
 #include "field/area/AreaEventEntry.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaCounters.h"
 
 #include "engine/serialization/Fields.h"

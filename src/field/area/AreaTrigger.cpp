@@ -4,7 +4,7 @@
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "character/ai/AiTaskUtil.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"

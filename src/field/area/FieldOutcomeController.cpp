@@ -8,7 +8,7 @@
 #include "character/presentation/transitions/StaticDefault.h"
 #include "character/status/StatusSetup.h"
 #include "character/status/StatusSetup2.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/area/PersistentEventCharacterRegistry.h"

@@ -1,6 +1,6 @@
 #include "field/area/PlacedObjectEntry.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 
 #include "engine/serialization/Fields.h"
 

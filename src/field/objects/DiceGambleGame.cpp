@@ -1,6 +1,6 @@
 #include "field/objects/DiceGambleGame.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/DiceGameStates.h"
 #include "foundation/state/GameState.h"

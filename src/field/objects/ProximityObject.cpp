@@ -1,7 +1,7 @@
 #include "field/objects/ProximityObject.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,6 +1,6 @@
 #include "field/objects/ToppleOnHit.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/utilities/CharacterUtil.h"
 #include "foundation/character/CharacterBase.h"
 #include "presentation/assets/AssetManager.h"

@@ -1,7 +1,7 @@
 #include "field/stage/HitAreaTrigger.h"
 
 #include "character/hits/HitBox.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "field/stage/StageBuilder.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"

@@ -1,7 +1,7 @@
 #include "flow/battle/BattleCameraDirector.h"
 
 #include "boot/AssetAddress.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/scene/ICameraService.h"

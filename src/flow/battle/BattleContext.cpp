@@ -33,7 +33,7 @@
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/MapEntityKind.h"
 #include "presentation/scene/NamedObjectRegistry.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/hud/QuestTrackerHud.h"
 
 #include "engine/audio/AudioListener.h"

@@ -12,7 +12,7 @@
 #include "flow/battle/states/TargetFlagWaitState.h"
 #include "flow/battle/states/TimedWaitState.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "presentation/time/ITimer.h"
+#include "foundation/time/ITimer.h"
 #include "presentation/time/TimerManager.h"
 
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include "flow/IFlowContext.h"
 #include "flow/battle/BattleUnits.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 
 #include "engine/core/Debug.h"

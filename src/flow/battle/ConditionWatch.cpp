@@ -4,7 +4,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "task/DestroyToken.h"

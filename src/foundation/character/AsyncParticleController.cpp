@@ -1,7 +1,9 @@
 #include "foundation/character/AsyncParticleController.h"
 
 #include "foundation/hooks/EventPlayback.h"
+#include "foundation/character/CharacterBase.h"
 #include "foundation/character/PickupHooks.h"
+#include "foundation/character/PlayerControllerAccess.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
@@ -121,11 +123,11 @@ void AsyncParticleController::CheckProximity() {
     if (!Player) {
         engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
         if (!directory || !directory->Registry) return;
-        engine::Ref<engine::Object> found = directory->FindRegisteredObject(PlayerController::ObjectName);
-        Player = engine::Ref<PlayerController>(dynamic_cast<PlayerController*>(found.get()));
+        Player = PlayerControllerAccess::Find(directory->FindRegisteredObject(PlayerControllerAccess::ObjectName));
         if (!Player) return;
     }
-    engine::Ref<engine::GameObject> body = Player->CurrentBodyObject();
+    const engine::Ref<CharacterBase> driven = PlayerControllerAccess::DrivenCharacter(*Player);
+    engine::Ref<engine::GameObject> body = driven ? driven->gameObject() : engine::Ref<engine::GameObject>();
     if (!body) return;
 
     const engine::Vector3 here = transform()->position();

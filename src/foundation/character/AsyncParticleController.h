@@ -1,7 +1,5 @@
 #pragma once
 
-#include "character/player/PlayerController.h"
-
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,6 +13,8 @@
 #include <vector>
 
 namespace orvane {
+
+class PlayerController;
 
 // A dropped pickup (an item, or an amount of money) lying in the field: it hops aside when dropped,
 // waits until the player comes close once it has landed, flies to the player, shrinks away, grants

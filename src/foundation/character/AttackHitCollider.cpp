@@ -1,6 +1,6 @@
 #include "foundation/character/AttackHitCollider.h"
 
-#include "character/hits/HitSideFilter.h"
+#include "foundation/hits/HitSideFilter.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/GameObject.h"

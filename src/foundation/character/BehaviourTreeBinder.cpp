@@ -1,16 +1,12 @@
 #include "foundation/character/BehaviourTreeBinder.h"
 
-#include "character/commands/CommandForwarder.h"
-
-#include "engine/core/Debug.h"
-
 namespace orvane {
 
 void BehaviourTreeBinder::Attach(const engine::Ref<engine::GameObject>& target) {
-    Switch = target->GetComponent<BehaviourTreeSwitch>();
-    Tree = target->GetComponent<bt::BehaviorTree>();
-    if (!Switch) Switch = target->AddComponent<BehaviourTreeSwitch>();
-    if (!Tree) Tree = target->AddComponent<bt::BehaviorTree>();
+    engine::GameObject& object = *target;
+    Switch = hooks_.FindOrAddSwitch ? hooks_.FindOrAddSwitch(object) : engine::Ref<BehaviourTreeSwitch>();
+    Tree = object.GetComponent<bt::BehaviorTree>();
+    if (!Tree) Tree = object.AddComponent<bt::BehaviorTree>();
     Tree->set_enabled(false);
 }
 
@@ -18,12 +14,7 @@ bool BehaviourTreeBinder::Run(const engine::Ref<engine::GameObject>& target,
                               const engine::Ref<bt::ExternalBehaviorTree>& asset) {
     Tree->SetExternalBehavior(asset);
     Tree->SetRestartWhenComplete(true);
-    const engine::Ref<CommandForwarder> driverSlot = target->GetComponent<CommandForwarder>();
-    if (driverSlot) driverSlot->SetDriver(Switch);
-    else engine::Debug::LogWarning("BehaviourTreeBinder: the target has no CommandForwarder", target.get());
-    Switch->Reset();
-    Switch->Enable();
-    return driverSlot && driverSlot->Rebind();
+    return hooks_.Drive && hooks_.Drive(*target, Switch);
 }
 
 }  // namespace orvane

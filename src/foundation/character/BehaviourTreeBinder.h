@@ -1,7 +1,5 @@
 #pragma once
 
-#include "character/ai/BehaviourTreeSwitch.h"
-
 #include "bt/BehaviorTree.h"
 #include "bt/ExternalBehaviorTree.h"
 
@@ -9,6 +7,18 @@
 #include "engine/core/Ref.h"
 
 namespace orvane {
+
+class BehaviourTreeSwitch;
+
+// What the binder does with the character framework's components; the framework sets them when the
+// library loads. Unset, no switch is found or added and nothing drives the target.
+struct BehaviourTreeBinderHooks {
+    // The target's switch, added when it has none.
+    engine::Ref<BehaviourTreeSwitch> (*FindOrAddSwitch)(engine::GameObject& target) = nullptr;
+    // Makes the switch the target's command driver (a warning when the target has no command forwarder),
+    // resets and enables the switch, and returns the forwarder's rebind check (false without one).
+    bool (*Drive)(engine::GameObject& target, const engine::Ref<BehaviourTreeSwitch>& treeSwitch) = nullptr;
+};
 
 // Attaches a behaviour tree and its switch to a character object and starts them.
 class BehaviourTreeBinder {
@@ -27,6 +37,16 @@ public:
     bool Run(const engine::Ref<engine::GameObject>& target, const engine::Ref<bt::ExternalBehaviorTree>& asset);
     // Attach, then Run.
     virtual bool Bind(const engine::Ref<engine::GameObject>& target, const engine::Ref<bt::ExternalBehaviorTree>& asset) = 0;
+
+    // Returns the hooks set before.
+    static BehaviourTreeBinderHooks SetHooks(const BehaviourTreeBinderHooks& hooks) {
+        const BehaviourTreeBinderHooks old = hooks_;
+        hooks_ = hooks;
+        return old;
+    }
+
+private:
+    static inline constinit BehaviourTreeBinderHooks hooks_{};
 };
 
 }  // namespace orvane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
-#include "character/CharacterComponentBundle.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/character/CharacterComponentBundle.h"
+#include "foundation/hits/CharacterExtraData.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

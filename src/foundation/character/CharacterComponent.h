@@ -2,8 +2,8 @@
 
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IIntRange.h"
-#include "gameplay/CharacterParameterCalculator.h"
-#include "gameplay/CharacterStatusObject.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterStatusObject.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"

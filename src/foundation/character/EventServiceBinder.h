@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/steps/IEventMessageService.h"
-#include "event/IEventValueService.h"
+#include "foundation/scripting/IEventMessageService.h"
+#include "foundation/scripting/IEventValueService.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rendering/MeshSource.h"
+#include "foundation/character/MeshSource.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/character/EffectTimerHooks.h"
 #include "foundation/core/services/SceneSwitchHooks.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "foundation/character/PlayerControllerAccess.h"
 #include "presentation/effects/AlphaFade.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/TaskStep.h"
 #include "presentation/scene/IGameObjectList.h"
 #include "presentation/events/SceneLightingHooks.h"
 #include "field/objects/PrefabRegistry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventEffectService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventEffectService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

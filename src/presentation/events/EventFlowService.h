@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventFlowService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventFlowService.h"
 #include "field/stage/SoulSkillFlags.h"
 
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/services/IEventService585.h"
+#include "foundation/scripting/IEventService585.h"
 
 namespace orvane {
 

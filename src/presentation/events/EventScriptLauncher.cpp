@@ -1,7 +1,7 @@
 #include "presentation/events/EventScriptLauncher.h"
 
 #include "boot/AssetAddress.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "foundation/hooks/EventPlayback.h"
 
 #include "addressables/Addressables.h"

@@ -1,7 +1,7 @@
 #include "presentation/events/EventValueService.h"
 
 #include "foundation/hooks/EventPlayback.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 #include "foundation/state/GameState.h"
 #include "presentation/events/EventScriptLauncher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventValueService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventValueService.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "presentation/events/EventVideoPresenter.h"
 
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 
 #include "engine/core/TypeRegistry.h"
 

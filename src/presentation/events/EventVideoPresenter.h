@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventVideoService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventVideoService.h"
 #include "presentation/events/IVideoPanel.h"
 
 #include "engine/core/Ref.h"

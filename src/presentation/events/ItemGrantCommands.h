@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IEventService579.h"
+#include "foundation/scripting/IEventService579.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "foundation/state/DefaultingDictionary.h"
 
 namespace orvane {

@@ -1,8 +1,8 @@
 #include "presentation/events/ScreenCaptureService.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/StepHandle.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/TaskStep.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"

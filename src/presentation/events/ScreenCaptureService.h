@@ -1,8 +1,8 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventScreenService.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventScreenService.h"
+#include "foundation/scripting/TaskStep.h"
 #include "presentation/widgets/GraphicFader.h"
 
 #include "engine/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "presentation/effects/AlphaFade.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/TaskStep.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IEventService583.h"
+#include "foundation/scripting/IEventService583.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

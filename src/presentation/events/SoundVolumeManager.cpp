@@ -1,7 +1,7 @@
 #include "presentation/events/SoundVolumeManager.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/EventServiceBase.h"
-#include "event/IEventSoundService.h"
+#include "foundation/scripting/EventServiceBase.h"
+#include "foundation/scripting/IEventSoundService.h"
 
 #include "engine/core/Ref.h"
 #include "sound/SoundEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "event/IEventService584.h"
-#include "event/IEventServiceLifecycle.h"
+#include "foundation/scripting/IEventService584.h"
+#include "foundation/scripting/IEventServiceLifecycle.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SceneRoot.h"
 #include "boot/scenes/SwitchNameKeys.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"

@@ -1,7 +1,7 @@
 #include "foundation/character/EffectTimerHooks.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/services/GlobalGameStateFactories.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/time/GameTimer.h"
-#include "presentation/time/ITimer.h"
+#include "foundation/time/GameTimer.h"
+#include "foundation/time/ITimer.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"

@@ -3,6 +3,7 @@
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/time/MoverPauseHooks.h"
@@ -30,8 +31,8 @@ engine::Animator* AnimatorOf(const CharacterComponentBundle& parts) {
 }
 
 RigidMoverBody* MotorOf(const CharacterComponentBundle& parts) {
-    if (!parts.Motor) return nullptr;
-    return parts.Motor->Motor().get();
+    if (!parts.Motor || !MoverPauseHooks::MotorOf) return nullptr;
+    return MoverPauseHooks::MotorOf(*parts.Motor);
 }
 
 // Each live character of the scene registry with its animator and motor (either may be null).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/player/BacklogEntry.h"
+#include "foundation/scripting/BacklogEntry.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include "presentation/widgets/BacklogRow.h"
 
-#include "event/player/BacklogEntry.h"
+#include "foundation/scripting/BacklogEntry.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

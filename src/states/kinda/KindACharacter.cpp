@@ -1,7 +1,7 @@
 #include "states/kinda/KindACharacter.h"
 
-#include "character/hits/AttackSpec.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/utilities/CharacterUtil.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"

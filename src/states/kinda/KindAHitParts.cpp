@@ -6,7 +6,7 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "presentation/assets/AssetKeys.h"
 
 #include "engine/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/animation/AnimStateInfoExt.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "motor/RigidMoverBody.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"

@@ -1,6 +1,6 @@
 #include "states/kindd/KindDSwitchStates.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/ride/ConstraintCarrier.h"
 #include "character/player/PlayerController.h"

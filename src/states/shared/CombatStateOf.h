@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/animation/AnimStateInfoExt.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/GameLayers.h"
 #include "character/modules/GroundLockModule.h"
 #include "character/player/PlayerController.h"

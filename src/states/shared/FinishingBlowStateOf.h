@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/modules/GroundFlagModule.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/HitDefinition.h"
 #include "presentation/time/WorldPauseController.h"
 #include "states/shared/CombatStateOf.h"

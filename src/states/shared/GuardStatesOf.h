@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/machine/CharacterStateSupport.h"
 #include "character/modules/GroundLockModule.h"
 #include "character/modules/MoveStateFlagModule.h"

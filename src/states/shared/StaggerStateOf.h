@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/state/GameState.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "states/shared/CombatStateOf.h"
 

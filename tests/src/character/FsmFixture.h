@@ -6,7 +6,7 @@
 #include "character/status/StatusSetup.h"
 #include "character/machine/FsmCharacter.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/modules/StateModule.h"
 #include "gameplay/ActorView.h"

@@ -1,7 +1,7 @@
 // The script context: do-nothing defaults, one fill from the handler set, the lifecycle broadcasts
 // in their fixed order, disposal of the primary slots; and the named game values it binds.
 #include "event/EventScriptContext.h"
-#include "event/IEventServiceLifecycle.h"
+#include "foundation/scripting/IEventServiceLifecycle.h"
 #include "event/ScriptValueKeyNames.h"
 #include "presentation/events/EventValueService.h"
 

@@ -1,7 +1,7 @@
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "event/EventServiceDefaultsA.h"
-#include "event/StepHandle.h"
-#include "event/TaskStep.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/TaskStep.h"
 
 #include "engine/Engine.h"
 #include "task/TaskCompletionSource.h"

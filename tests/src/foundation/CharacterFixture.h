@@ -1,8 +1,8 @@
 #pragma once
 // A minimal character kind and small scene builders for the character tests.
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "support/CharacterStubs.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
 #include "motor/FootingProbe.h"

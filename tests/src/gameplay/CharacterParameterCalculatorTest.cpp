@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "masterdata/tables/BodyTag.h"
 #include "masterdata/tables/TagNameMatcher.h"
 #include "src/masterdata/tables10/Fixture.h"

@@ -3,7 +3,7 @@
 // battle tables with the effect-table cache, a player object whose controlled body carries a
 // status component (life 50/100, stamina 30/100, strength 100, trunk 200, body gauge 10/40) with a
 // timed-effect registry, and the effect notices recorded.
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "field/objects/SceneObjectDirectory.h"

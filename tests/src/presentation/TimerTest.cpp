@@ -1,5 +1,5 @@
 #include "foundation/core/services/GlobalGameState.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/records/Wallet.h"
 

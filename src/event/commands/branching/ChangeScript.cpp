@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "event/ScriptCommand.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
-#include "event/StepHandle.h"
-#include "event/steps/ChoicePayload.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/ChoicePayload.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IEventValueService.h"
+#include "foundation/scripting/IEventValueService.h"
 #include "event/ScriptEnum.h"
 #include "masterdata/tables/MapEntityKind.h"
 

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventEffectService.h"
+#include "foundation/scripting/IEventEffectService.h"
 #include "event/ScriptCommand.h"
 
 #include <string>

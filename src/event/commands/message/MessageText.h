@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/ITextResolver.h"
+#include "foundation/scripting/ITextResolver.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
 #include "event/commands/message/MessageText.h"
-#include "event/player/BacklogRequest.h"
+#include "foundation/scripting/BacklogRequest.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"

@@ -1,6 +1,6 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventEffectService.h"
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IEventEffectService.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "event/ScriptCommand.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "boot/AssetAddress.h"
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/ScriptCommand.h"
 #include "foundation/core/text/TextUtil.h"
 

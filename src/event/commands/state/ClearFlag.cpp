@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventValueService.h"
+#include "foundation/scripting/IEventValueService.h"
 #include "event/ScriptCommand.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventService583.h"
+#include "foundation/scripting/IEventService583.h"
 #include "event/commands/AdvanceFlagCommand.h"
 
 namespace orvane {

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventService584.h"
+#include "foundation/scripting/IEventService584.h"
 #include "event/ScriptCommand.h"
 
 namespace orvane {

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventFlowService.h"
+#include "foundation/scripting/IEventFlowService.h"
 #include "event/ScriptCommand.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
-#include "event/services/IEventService585.h"
+#include "foundation/scripting/IEventService585.h"
 
 namespace orvane {
 

@@ -1,5 +1,5 @@
 #include "event/CommandTypeRegistry.h"
-#include "event/IEventService579.h"
+#include "foundation/scripting/IEventService579.h"
 #include "event/ScriptCommand.h"
 
 namespace orvane {

@@ -19,7 +19,7 @@
 #include "input/InputHub.h"
 #include "presentation/hud/QuestTrackerHud.h"
 #include "presentation/localization/StringTableCache.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "input/InputHub.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 
 namespace orvane {

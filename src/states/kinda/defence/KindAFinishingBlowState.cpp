@@ -1,9 +1,9 @@
 #include "states/kinda/defence/KindAFinishingBlowState.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/services/GlobalGameState.h"

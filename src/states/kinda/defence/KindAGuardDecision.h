@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/machine/CharacterState.h"
 #include "character/status/StatusSetup2.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/defence/KindAParryState.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/modules/GroundLockModule.h"
 #include "states/kinda/defence/KindADefenceParts.h"
 

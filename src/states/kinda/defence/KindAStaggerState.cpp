@@ -4,7 +4,7 @@
 #include "character/modules/GroundFlagModule.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/effects/PooledEffect.h"
 #include "presentation/time/TimerManager.h"
 #include "states/kinda/defence/KindADefenceParts.h"

@@ -2,7 +2,7 @@
 #include "character/presentation/effects/DecalSpawner.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "presentation/assets/AssetKeys.h"
 #include "states/kinda/downed/KindADownedState.h"
 #include "states/kinda/downed/KindAGetUpBackState.h"

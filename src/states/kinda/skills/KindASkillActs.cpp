@@ -1,6 +1,6 @@
 #include "states/kinda/skills/KindASkillActs.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/utilities/CharacterUtil.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
@@ -12,7 +12,7 @@
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "presentation/effects/EffectPool.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "states/kinda/skills/KindASkillState.h"
 

@@ -1,6 +1,6 @@
 #include "states/kinda/specials/ChargedShotState.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/SoundCueModule.h"
 #include "character/modules/StateModule984.h"
@@ -10,7 +10,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
 #include "presentation/effects/EffectPool.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "states/kinda/skills/KindASkillActs.h"
 #include "presentation/effects/PooledEffect.h"
 #include "presentation/time/TimerManager.h"

@@ -3,7 +3,7 @@
 #include "character/hits/AttackHitModule.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/visuals/CharacterBody.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "character/modules/CommandForwardModule.h"
 #include "character/status/StatusSetup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/modules/IStateModule.h"
 #include "states/kinda/KindACharacter.h"
 

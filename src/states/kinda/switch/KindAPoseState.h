@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "states/kinda/KindAHitParts.h"
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "presentation/popups/PlayerAnchor.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "ui/hud/gauges/StatusGaugeTweens.h"
 
 #include "engine/core/TypeRegistry.h"

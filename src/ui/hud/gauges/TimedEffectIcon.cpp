@@ -5,7 +5,7 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BuffSkillEffect.h"
 #include "masterdata/tables/ItemEffectData.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/WorldPauseController.h"
 
 #include "addressables/Addressables.h"

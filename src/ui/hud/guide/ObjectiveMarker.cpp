@@ -1,6 +1,6 @@
 #include "ui/hud/guide/ObjectiveMarker.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterStatus.h"

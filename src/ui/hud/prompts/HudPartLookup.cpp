@@ -1,6 +1,6 @@
 #include "ui/hud/prompts/HudPartLookup.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"

@@ -2,7 +2,7 @@
 
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "event/ScriptValueBindings.h"
 
 #include <cstdint>

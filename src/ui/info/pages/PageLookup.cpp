@@ -1,6 +1,6 @@
 #include "ui/info/pages/PageLookup.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterBase.h"

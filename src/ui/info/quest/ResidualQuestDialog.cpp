@@ -1,6 +1,6 @@
 #include "ui/info/quest/ResidualQuestDialog.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "presentation/scene/IGameObjectList.h"
 #include "foundation/core/services/GlobalGameState.h"

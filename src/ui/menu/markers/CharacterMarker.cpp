@@ -1,6 +1,6 @@
 #include "ui/menu/markers/CharacterMarker.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"

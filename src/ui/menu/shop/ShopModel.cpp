@@ -13,7 +13,7 @@
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ActorView.h"
-#include "gameplay/CharacterParameterCalculator.h"
+#include "foundation/parameters/CharacterParameterCalculator.h"
 #include "gameplay/FoodEffectRegistry.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/framework/MasterDataHost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/coroutines/StateMachineRunner.h"
+#include "character/machine/StateMachineRunner.h"
 #include "ui/menu/shop/RunnerStates.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "boot/title/TitleOpeningPanel.h"
 #include "boot/title/VersionLabel.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "input/InputHub.h"
 #include "presentation/records/ModeLevelSettings.h"

@@ -5,7 +5,7 @@
 #include "character/ai/BehaviourTreeSwitch.h"
 #include "character/commands/CommandForwarder.h"
 #include "character/status/StatusSetup.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/ai/AiNavigationController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"

@@ -2,7 +2,7 @@
 
 #include "character/ai/CompareMode.h"
 #include "character/ai/ConditionTasks.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "foundation/state/GameState.h"
 

@@ -4,7 +4,7 @@
 #include "gameplay/CharacterStats.h"
 #include "character/commands/ScriptedCommandSource.h"
 #include "gameplay/LinkGauge.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterComponent.h"
 #include "src/states/kinda/KindAFixture.h"
 

@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
 
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/modules/CommandCallbackModule.h"
 #include "character/modules/CommandForwardModule.h"
 #include "character/modules/SpawnOnEnterModule.h"

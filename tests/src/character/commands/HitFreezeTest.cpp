@@ -1,6 +1,6 @@
 #include "CommandsFixture.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/hits/HitFreezeListener.h"
 #include "character/hits/State77ColliderSwitch.h"
 #include "foundation/core/services/GlobalGameState.h"

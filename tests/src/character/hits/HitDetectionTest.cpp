@@ -1,7 +1,7 @@
 #include "src/character/HitFixture.h"
 
 #include "character/hits/HitBox.h"
-#include "character/hits/HitSideFilter.h"
+#include "foundation/hits/HitSideFilter.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyTag.h"

@@ -1,6 +1,6 @@
 #include "src/character/FsmFixture.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/modules/AnimatorFloatModule.h"
 #include "character/modules/ColliderShrinkModule.h"
 #include "character/modules/Command13DirectionModule.h"

@@ -1,6 +1,6 @@
 #include "SwitchFixture.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"

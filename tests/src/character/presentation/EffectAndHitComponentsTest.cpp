@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/presentation/HitRelay.h"
 #include "character/presentation/PrefixedTextRelay.h"
 #include "character/presentation/effects/RandomIdleBurst.h"

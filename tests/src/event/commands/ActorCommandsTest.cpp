@@ -2,10 +2,10 @@
 // what they pass on, which of them block each other, and their advance and skip rules.
 #include "event/CommandTypeRegistry.h"
 #include "event/EventHandlerSet.h"
-#include "event/IEventScreenService.h"
-#include "event/IEventValueService.h"
+#include "foundation/scripting/IEventScreenService.h"
+#include "foundation/scripting/IEventValueService.h"
 #include "event/ScriptCommand.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 #include "event/services/IEventActorService.h"
 
 #include "engine/core/Ref.h"

@@ -5,7 +5,7 @@
 
 #include "event/CommandTypeRegistry.h"
 #include "event/EventScriptContext.h"
-#include "event/ScriptLine.h"
+#include "foundation/scripting/ScriptLine.h"
 #include "flow/minigame/ReelGameController.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/events/LocalizedTextMaps.h"

@@ -4,11 +4,11 @@
 // test sees whether the command kept it.
 #include "event/CommandTypeRegistry.h"
 #include "event/EventHandlerSet.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/EventScriptContext.h"
 #include "event/ScriptCommand.h"
-#include "event/StepHandle.h"
-#include "event/player/BacklogRequest.h"
+#include "foundation/scripting/StepHandle.h"
+#include "foundation/scripting/BacklogRequest.h"
 
 #include "engine/Engine.h"
 

@@ -3,7 +3,7 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/EventHandlerSet.h"
 #include "event/EventScriptContext.h"
-#include "event/ScriptLine.h"
+#include "foundation/scripting/ScriptLine.h"
 
 #include "engine/core/Ref.h"
 

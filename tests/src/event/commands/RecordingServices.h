@@ -1,15 +1,15 @@
 #pragma once
 // Recording services for the command tests: each notes what the commands asked of it, and answers
 // as the test sets it up.
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "event/EventHandlerSet.h"
-#include "event/IEventScreenService.h"
-#include "event/IEventValueService.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/IEventScreenService.h"
+#include "foundation/scripting/IEventValueService.h"
+#include "foundation/scripting/StepHandle.h"
 #include "event/services/IEventActorService.h"
 #include "event/services/IEventService576.h"
 #include "event/services/IEventService577.h"
-#include "event/steps/IEventMessageService.h"
+#include "foundation/scripting/IEventMessageService.h"
 
 #include "engine/core/Ref.h"
 

@@ -5,7 +5,7 @@
 #include "src/masterdata/tables9/Fixture.h"
 
 #include "boot/AssetAddress.h"
-#include "event/IScriptValueStore.h"
+#include "foundation/scripting/IScriptValueStore.h"
 #include "event/ScriptValueKey.h"
 
 #include "addressables/Addressables.h"

@@ -1,4 +1,4 @@
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

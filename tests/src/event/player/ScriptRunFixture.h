@@ -3,7 +3,7 @@
 // "<label>:<what>" with the frame and time; RecStep and its kin run for the number of ticks their
 // first argument gives (0: done in the step they start, -1: until advanced, skipped or auto-advanced).
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/EventScriptContext.h"
 #include "event/ScriptCommand.h"
 #include "event/player/EventScriptPlayer.h"

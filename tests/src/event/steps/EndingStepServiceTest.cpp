@@ -7,7 +7,7 @@
 #include "src/presentation/ResumeFixture.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -4,8 +4,8 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
-#include "event/EmptyEventStep.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventPlayerSettings.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "support/CharacterStubs.h"

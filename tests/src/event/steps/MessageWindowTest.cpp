@@ -3,11 +3,11 @@
 // keeps.
 #include "event/steps/MessageWindow.h"
 
-#include "event/EmptyEventStep.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EmptyEventStep.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/commands/SlidingMessagePanel.h"
-#include "event/player/BacklogRequest.h"
+#include "foundation/scripting/BacklogRequest.h"
 #include "presentation/widgets/GraphicFader.h"
 #include "support/GameStateFixture.h"
 #include "ui/hud/widgets/ChoicePanel.h"

@@ -4,7 +4,7 @@
 
 #include "src/masterdata/tables9/Fixture.h"
 
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"
 #include "field/objects/DiceGameControl.h"

@@ -7,7 +7,7 @@
 #include "presentation/areas/AreaVolumeRegistry.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "foundation/state/GameState.h"
 
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/area/PlacedCharacterEntry.h"
 #include "field/area/PlacedObjectEntry.h"

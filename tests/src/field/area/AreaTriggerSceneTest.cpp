@@ -4,7 +4,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SwitchRequest.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaTrigger.h"
 #include "gameplay/CharacterStatus.h"

@@ -1,7 +1,7 @@
 #include "src/character/ai/AiFixture.h"
 
 #include "character/player/PlayerController.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaTrigger.h"
 #include "field/stage/PhysicsQuery.h"

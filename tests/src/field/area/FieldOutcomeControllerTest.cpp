@@ -6,7 +6,7 @@
 #include "boot/BootComponent.h"
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/FieldOutcomeController.h"
 #include "flow/battle/BattleUnitRegistry.h"

@@ -10,7 +10,7 @@
 #include "character/presentation/transitions/StaticDefault.h"
 #include "boot/scenes/ITransitionEffect.h"
 #include "boot/scenes/ScreenTransition.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/HudPopupSequencer.h"

@@ -1,5 +1,5 @@
 // The dice game on the bundled content's five state scripts and board prefab, with a seeded random.
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"

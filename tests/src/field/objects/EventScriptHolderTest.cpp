@@ -1,4 +1,4 @@
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/EventScriptHolder.h"
 #include "flow/battle/BattleContext.h"

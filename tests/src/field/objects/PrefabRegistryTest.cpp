@@ -13,7 +13,7 @@
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/HudRoot.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "support/CharacterStubs.h"
 
 #include "engine/Engine.h"

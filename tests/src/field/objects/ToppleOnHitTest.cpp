@@ -3,7 +3,7 @@
 #include "src/presentation/AudioFixture.h"
 #include "support/CharacterStubs.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"

@@ -7,7 +7,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SwitchRequest.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "input/InputHub.h"
 

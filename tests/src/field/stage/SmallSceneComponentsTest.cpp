@@ -4,8 +4,8 @@
 #include "field/stage/HitAreaTrigger.h"
 
 #include "boot/BootComponent.h"
-#include "character/hits/HitTargetLog.h"
-#include "character/hits/IHitTarget.h"
+#include "foundation/hits/HitTargetLog.h"
+#include "foundation/hits/IHitTarget.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"
 #include "support/CharacterStubs.h"

@@ -23,7 +23,7 @@
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "ui/hud/HudRoot.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "ui/Canvas.h"
 #include "engine/Engine.h"

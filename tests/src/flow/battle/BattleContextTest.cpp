@@ -20,7 +20,7 @@
 #include "flow/battle/UnitEntryPlacement.h"
 #include "character/player/PlayerController.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 

@@ -19,9 +19,9 @@
 #include "support/CharacterStubs.h"
 #include "event/EventScriptContext.h"
 #include "event/player/EventScriptPlayer.h"
-#include "event/steps/IEventMessageService.h"
-#include "event/IEventValueService.h"
-#include "rendering/MeshSource.h"
+#include "foundation/scripting/IEventMessageService.h"
+#include "foundation/scripting/IEventValueService.h"
+#include "foundation/character/MeshSource.h"
 #include "src/masterdata/Catalogs.h"
 
 #include "bt/BehaviorTree.h"
@@ -154,6 +154,21 @@ TEST(SmallBehavioursTest, BinderFindsTheTreeOnTheTargetAndHandsItsSwitchToTheDri
     EXPECT_FALSE(other.Bind(bare, engine::Ref<bt::ExternalBehaviorTree>(asset.get())))
         << "no driver slot: nothing to rebind";
     EXPECT_TRUE(bare->GetComponent<bt::BehaviorTree>()) << "a missing tree component is added";
+}
+
+TEST(SmallBehavioursTest, BinderWithNothingRegisteredAddsOnlyTheTreeAndDrivesNothing) {
+    const BehaviourTreeBinderHooks registered = BehaviourTreeBinder::SetHooks({});
+    auto target = engine::GameObject::Create("Enemy");
+    auto forwarder = target->AddComponent<CommandForwarder>();
+    BehaviourTreeBinderA binder;
+    const bool bound = binder.Bind(target, engine::Ref<bt::ExternalBehaviorTree>());
+    BehaviourTreeBinder::SetHooks(registered);
+
+    EXPECT_FALSE(bound);
+    EXPECT_FALSE(binder.Switch);
+    EXPECT_FALSE(target->GetComponent<BehaviourTreeSwitch>());
+    EXPECT_TRUE(target->GetComponent<bt::BehaviorTree>());
+    EXPECT_FALSE(forwarder->Driver);
 }
 
 TEST(SmallBehavioursTest, ThrottledAnimatorAdvancesAtItsRateAndAtOnceOnAStateChange) {

@@ -1,5 +1,5 @@
 #include "boot/scenes/SceneDirector.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "character/machine/FsmCharacterRoutines.h"
 #include "src/foundation/CharacterFixture.h"

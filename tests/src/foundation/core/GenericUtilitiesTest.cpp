@@ -6,7 +6,7 @@
 #include "foundation/core/objects/ApplyPropertyBlock.h"
 #include "foundation/core/numeric/PickWeighted.h"
 #include "foundation/core/objects/SharedVariableAccess.h"
-#include "foundation/core/coroutines/StateMachineRunner.h"
+#include "character/machine/StateMachineRunner.h"
 #include "foundation/core/numeric/TryConvert.h"
 
 #include "engine/Engine.h"

@@ -3,7 +3,7 @@
 #include "src/presentation/ResumeFixture.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

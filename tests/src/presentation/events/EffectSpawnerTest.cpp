@@ -6,7 +6,7 @@
 #include "character/presentation/LightingSwitcher.h"
 #include "character/presentation/effects/RendererFade.h"
 #include "character/presentation/variants/SceneObjectRegistry.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "field/map/FieldPrefabTable.h"
 #include "presentation/scene/IGameObjectList.h"
 #include "field/objects/PrefabRegistry.h"

@@ -1,6 +1,6 @@
 #include "presentation/events/EventScriptLauncher.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"
 

@@ -5,10 +5,10 @@
 #include "presentation/events/EventValueService.h"
 
 #include "event/CommandTypeRegistry.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/ScriptCommand.h"
 #include "event/player/EventScriptPlayer.h"
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 #include "foundation/state/GameState.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"

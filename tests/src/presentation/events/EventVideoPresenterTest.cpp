@@ -1,7 +1,7 @@
 #include "presentation/events/EventVideoPresenter.h"
 #include "presentation/events/SpecialModeService.h"
 
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "foundation/state/GameState.h"
 #include "ui/hud/widgets/VideoPanel.h"
 

@@ -2,7 +2,7 @@
 
 #include "boot/scenes/SceneDirector.h"
 #include "boot/scenes/SwitchRequest.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 
 #include "engine/Engine.h"
 #include "engine/rendering/Camera.h"

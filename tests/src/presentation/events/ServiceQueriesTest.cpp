@@ -1,7 +1,7 @@
 #include "presentation/events/ServiceQueries.h"
 
 #include "boot/AssetAddress.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

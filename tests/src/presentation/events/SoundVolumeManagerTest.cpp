@@ -1,7 +1,7 @@
 #include "presentation/events/SoundVolumeManager.h"
 
 #include "boot/scenes/SceneDirector.h"
-#include "event/EmptyEventStep.h"
+#include "foundation/scripting/EmptyEventStep.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
 

@@ -4,7 +4,7 @@
 #include "presentation/events/ServiceResultCommand.h"
 #include "presentation/events/VideoClipLoader.h"
 
-#include "event/StepHandle.h"
+#include "foundation/scripting/StepHandle.h"
 
 #include "addressables/Addressables.h"
 #include "engine/Engine.h"

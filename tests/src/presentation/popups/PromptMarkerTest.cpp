@@ -4,7 +4,7 @@
 #include "foundation/state/GameState.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "presentation/popups/PromptMarker.h"
 #include "presentation/popups/PromptMarkerSpawner.h"

@@ -5,7 +5,7 @@
 #include "DefenceFixture.h"
 
 #include "character/animation/AnimationStateNames.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitResolution.h"
 #include "character/status/ModifiedStat.h"

@@ -1,6 +1,6 @@
 #include "KindAFixture.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/visuals/CharacterVisuals.h"
 #include "foundation/scene/ICameraService.h"
 #include "support/NullCameraService.h"

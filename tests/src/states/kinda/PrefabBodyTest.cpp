@@ -4,8 +4,8 @@
 #include "KindAFixture.h"
 
 #include "character/GameLayers.h"
-#include "character/hits/AttackSpec.h"
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/hits/IHitListener.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "character/commands/CommandForwarder.h"
 #include "support/GameStateFixture.h"

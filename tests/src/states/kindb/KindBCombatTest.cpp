@@ -1,6 +1,6 @@
 #include "KindBCombatFixture.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStats.h"

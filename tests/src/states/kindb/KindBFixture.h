@@ -3,9 +3,9 @@
 // object with every part its set-up and its states reach, standing on a ground collider.
 #include "addressables/Addressables.h"
 #include "character/animation/CharacterAnimation.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
 #include "character/GameLayers.h"

@@ -3,7 +3,7 @@
 #include "KindCFixture.h"
 #include "src/masterdata/Catalogs.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "field/stage/StageBuilder.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/HitDefinition.h"

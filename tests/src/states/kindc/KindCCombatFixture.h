@@ -4,8 +4,8 @@
 // animator and the machine.
 #include "KindCFixture.h"
 
-#include "character/hits/AttackSpec.h"
-#include "character/hits/CharacterExtraData.h"
+#include "foundation/hits/AttackSpec.h"
+#include "foundation/hits/CharacterExtraData.h"
 #include "foundation/character/HitDefinition.h"
 #include "gameplay/CharacterStats.h"
 #include "presentation/time/TimerManager.h"

@@ -6,7 +6,7 @@
 #include "addressables/Addressables.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/core/services/GlobalGameState.h"

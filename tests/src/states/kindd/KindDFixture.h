@@ -5,7 +5,7 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/ride/ConstraintCarrier.h"
 #include "character/animation/GroundSurfaceEffects.h"
-#include "character/hits/HitTargetLog.h"
+#include "foundation/hits/HitTargetLog.h"
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
 #include "field/stage/CharacterColliderSwitch.h"

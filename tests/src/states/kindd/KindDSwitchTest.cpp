@@ -1,7 +1,7 @@
 #include "states/kindd/KindDSwitchStates.h"
 
 #include "KindDFixture.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "field/stage/PhysicsQuery.h"
 #include "gameplay/CharacterStatusRegistry.h"

@@ -5,7 +5,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "masterdata/tables/BuffSkillEffect.h"
 #include "masterdata/tables/ItemEffectData.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/WorldPauseController.h"
 
 #include "src/masterdata/tables10/Fixture.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/skills/state22/ActionState22_10.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "character/modules/SoundCueModule.h"
@@ -10,7 +10,7 @@
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
 #include "presentation/effects/EffectPool.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "states/kinda/skills/KindASkillActs.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/skills/state23/ActionState23_09.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "foundation/character/AttackHitCollider.h"
 
 #include "engine/core/Object.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/skills/state24/ActionState24_02.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/utilities/CharacterUtil.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/HitDefinition.h"

@@ -1,7 +1,7 @@
 // The kind-A finishing blow.
 #include "src/states/kinda/DefenceFixture.h"
 
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/IHitListener.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "gameplay/CharacterStatusRegistry.h"

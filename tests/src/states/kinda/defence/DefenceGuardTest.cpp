@@ -6,7 +6,7 @@
 #include "masterdata/tables/WeaponData.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
-#include "presentation/time/GameTimer.h"
+#include "foundation/time/GameTimer.h"
 #include "presentation/effects/PooledEffect.h"
 
 #include "src/masterdata/tables10/Fixture.h"

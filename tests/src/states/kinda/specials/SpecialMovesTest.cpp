@@ -3,7 +3,7 @@
 #include "character/visuals/CharacterVisuals.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
-#include "character/hits/IHitListener.h"
+#include "foundation/hits/IHitListener.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,6 +1,6 @@
 #include "src/states/kindb/KindBFixture.h"
 
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"

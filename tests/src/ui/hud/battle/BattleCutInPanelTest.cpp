@@ -2,7 +2,7 @@
 // unit with the profile of a bundled body.
 #include "ui/hud/windows/BattleCutInPanel.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleCameraDirector.h"
 #include "flow/battle/BattleContext.h"

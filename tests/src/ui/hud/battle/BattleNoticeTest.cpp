@@ -3,7 +3,7 @@
 #include "ui/hud/windows/BattleNotice.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleOverrideFlags.h"

@@ -9,7 +9,7 @@
 #include "ui/hud/windows/UnitWindowHandle.h"
 #include "ui/menu/panels/BattleUnitPanelList.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"

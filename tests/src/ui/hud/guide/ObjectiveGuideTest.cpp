@@ -11,8 +11,8 @@
 
 #include "boot/scenes/MapGraphHost.h"
 #include "boot/scenes/SceneDirector.h"
-#include "character/CharacterComponentBundle.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/character/CharacterComponentBundle.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/map/MapRouteGraph.h"
 #include "foundation/character/CharacterComponent.h"

@@ -2,11 +2,11 @@
 // A small field on the virtual clock under the bundled HUD: the main camera, a battle context that
 // lets the gate open, a running world, the scene's object directory with the player's controller,
 // and characters made to measure (an overhead anchor, a status set-up with its stats, a parent).
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "character/status/ModifiedFloatStat.h"
 #include "character/status/StatusSetup.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"
 #include "field/objects/SceneObjectDirectory.h"

@@ -8,7 +8,7 @@
 #include "ui/info/area/AreaProgressView.h"
 
 #include "boot/AssetAddress.h"
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/tables/MapData.h"

@@ -3,7 +3,7 @@
 // character with its status component, parameters, weapon row and an animation wrapper whose
 // override controller holds named clips.
 #include "character/animation/CharacterAnimation.h"
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterComponent.h"

@@ -4,7 +4,7 @@
 // is written) with and without what the save and the travel need.
 #include "ui/info/quest/ResidualQuestDialog.h"
 
-#include "event/EventScriptAsset.h"
+#include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "presentation/scene/IGameObjectList.h"
 #include "field/objects/SceneObjectDirectory.h"

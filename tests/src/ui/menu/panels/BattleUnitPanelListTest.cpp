@@ -13,7 +13,7 @@
 #include "src/presentation/HudFixture.h"
 #include "support/CharacterStubs.h"
 
-#include "character/CharacterComponentBundle.h"
+#include "foundation/character/CharacterComponentBundle.h"
 #include "character/status/StatusSetup.h"
 #include "masterdata/tables/BodyTag.h"
 

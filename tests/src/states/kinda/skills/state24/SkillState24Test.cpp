@@ -2,7 +2,7 @@
 
 #include "character/modules/AnimatorFloatModule.h"
 #include "character/hits/AttackHitModule.h"
-#include "character/hits/AttackSpec.h"
+#include "foundation/hits/AttackSpec.h"
 #include "character/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "character/modules/MoveInputModule.h"

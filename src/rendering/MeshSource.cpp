@@ -1,5 +1,0 @@
-#include "rendering/MeshSource.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_TYPE_NAMED(orvane::MeshSource, MeshSource)
