@@ -1,7 +1,7 @@
 #include "boot/AssetAddress.h"
 
 #include "boot/LanguageSuffixSource.h"
-#include "flow/GameFlowState.h"
+#include "boot/GameFlowState.h"
 #include "foundation/core/text/TextUtil.h"
 #include "presentation/assets/AssetKeys.h"
 

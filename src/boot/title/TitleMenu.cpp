@@ -15,7 +15,6 @@
 #include "presentation/assets/AssetKind.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/scene/GameResumeRoutes.h"
-#include "flow/minigame/LocalizedAssetCache.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "presentation/widgets/SoundButton.h"
 #include "presentation/sound/SoundHelper.h"
@@ -100,7 +99,7 @@ engine::Coroutine TitleMenu::StartRoutine() {
     if (EventPlayback::HasPlayer()) EventPlayback::Player()->ClearBacklog();
     if (AssetManager::HasInstance() && SceneDirector::HasInstance())
         if (VolumeFade* fade = AssetManager::Instance()->Fade()) fade->AttachToSceneLoader(SceneDirector::Instance());
-    LocalizedAssetCache::ReleaseAll();
+    if (ReleaseLocalizedAssets) ReleaseLocalizedAssets();
     StringTableCache::ReleaseAll();
 
     EnableButtonSounds();
@@ -159,7 +158,7 @@ engine::Coroutine TitleMenu::ContinueRoutine() {
     PlaySlot(&AssetManager::GetAssetSlot04);
     co_yield engine::WaitForSeconds(0.3f);
     StringTableCache::ReleaseAll();
-    LocalizedAssetCache::ReleaseAll();
+    if (ReleaseLocalizedAssets) ReleaseLocalizedAssets();
     GameResumeRoutes::Resume();
 }
 

@@ -87,6 +87,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Empties the minigames' cache of localized assets as the title hands over to a game; the cache
+    // sets it when the library loads (unset, there is nothing to empty).
+    using ReleaseFn = void();
+    inline static constinit ReleaseFn* ReleaseLocalizedAssets = nullptr;
+
     static void DescribeFields(engine::Fields<TitleMenu>& f);
     static void RegisterMessages(engine::MessageTable<TitleMenu>& m);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "field/objects/DiceGameEvent.h"
-#include "flow/minigame/ReelGamePhase.h"
+#include "event/services/ReelGamePhase.h"
 #include "foundation/scripting/EmptyEventStep.h"
 #include "foundation/scripting/IEventStep.h"
 

@@ -114,7 +114,10 @@ bool EventActorService::IsTurnable(std::int32_t state) {
 bool EventActorService::IsReaction(std::int32_t state) { return state >= 72 && state <= 77; }
 
 void EventActorService::Warn(const std::string& text) const {
-    engine::Debug::LogWarning(std::string(LogPrefix) + TypeName + text);
+    // Appended in place: GCC 12 misreads the inlined chain of operator+ as an overflow.
+    std::string message(LogPrefix);
+    message.append(TypeName).append(text);
+    engine::Debug::LogWarning(message);
 }
 
 void EventActorService::Warn(const char* text, const std::string& name) const { Warn(std::string(text) + name); }

@@ -3,10 +3,10 @@
 #include "foundation/scripting/EmptyEventStep.h"
 #include "foundation/scripting/StepHandle.h"
 #include "foundation/scripting/TaskStep.h"
+#include "event/services/IReelGame.h"
 #include "field/objects/DiceBoard.h"
 #include "field/objects/DiceGambleGame.h"
 #include "field/objects/DiceGameControl.h"
-#include "flow/minigame/ReelGameController.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"
@@ -47,7 +47,7 @@ DiceGameControl* MinigameStepService::Dice() {
 }
 
 void MinigameStepService::SendReelEvent(ReelGamePhase event) {
-    if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
+    if (const engine::Ref<IReelGame> reel = IReelGame::Current())
         reel->SendEvent(event);
     else
         WarnMinigameMissing("reel game");
@@ -79,7 +79,7 @@ std::shared_ptr<IEventStep> MinigameStepService::StartReelGame(std::int32_t tabl
     auto begin = [tableKey, begun] {
         if (*begun) return;
         *begun = true;
-        if (const engine::Ref<ReelGameController> reel = GlobalGameState::ReelGame())
+        if (const engine::Ref<IReelGame> reel = IReelGame::Current())
             reel->Begin(tableKey);
         else
             WarnMinigameMissing("reel game");

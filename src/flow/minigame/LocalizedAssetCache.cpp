@@ -1,5 +1,6 @@
 #include "flow/minigame/LocalizedAssetCache.h"
 
+#include "boot/title/TitleMenu.h"
 #include "presentation/localization/LocalizedTableRequest.h"
 
 #include "addressables/Addressables.h"
@@ -9,6 +10,13 @@
 #include "localization/StringTable.h"
 
 namespace orvane {
+
+namespace {
+[[maybe_unused]] const bool localizedAssetReleaseRegistered = [] {
+    TitleMenu::ReleaseLocalizedAssets = &LocalizedAssetCache::ReleaseAll;
+    return true;
+}();
+}  // namespace
 
 std::map<std::string, engine::Ref<localization::AssetTable>>& LocalizedAssetCache::Tables() {
     static std::map<std::string, engine::Ref<localization::AssetTable>> tables;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/minigame/ReelGameController.h"
-#include "flow/minigame/ReelGamePhase.h"
+#include "event/services/ReelGamePhase.h"
 
 #include "tween/Tweener.h"
 

@@ -35,6 +35,14 @@
 
 namespace orvane {
 
+namespace {
+// Event scripts reach the game in the hub's slot.
+[[maybe_unused]] const bool reelGameLookupRegistered = [] {
+    IReelGame::SetCurrent([] { return engine::Ref<IReelGame>(GlobalGameState::ReelGame()); });
+    return true;
+}();
+}  // namespace
+
 ReelGameController::ReelGameController() = default;
 ReelGameController::~ReelGameController() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "character/machine/CharacterStateMachine.h"
-#include "flow/minigame/ReelGamePhase.h"
+#include "event/services/IReelGame.h"
+#include "event/services/ReelGamePhase.h"
 #include "masterdata/tables/YakuData.h"
 
 #include "engine/animation/Animator.h"
@@ -37,7 +38,7 @@ using ReelGameMachine = CharacterStateMachine<ReelGameController, ReelGamePhase>
 // stop gauge and weighted combinations. An event script starts it (Begin), drives it (SendEvent),
 // waits for the published phase and branches on the two answer flags; the states never move on by
 // themselves. Money goes through the wallet, the game state's minigame record and the play records.
-class ReelGameController : public engine::MonoBehaviour {
+class ReelGameController : public engine::MonoBehaviour, public IReelGame {
 public:
     // The minigame's stage, shown for the length of a game.
     static constexpr const char* StageRootName = "ReelStage";
@@ -93,15 +94,22 @@ public:
     // Registers in the hub and keeps the main camera.
     void Register();
     // Starts a game with the table key; a running game only takes the key and resets the dice animator.
-    void Begin(std::int32_t tableKey);
+    void Begin(std::int32_t tableKey) override;
     // Hands the event to the machine; an event without a transition (or without a game) is ignored.
-    void SendEvent(ReelGamePhase event);
+    void SendEvent(ReelGamePhase event) override;
     // Publishes the phase and keeps its number.
     void SetMode(ReelGamePhase phase);
     // The phase stream: the current phase on subscription, then every change.
     rx::Observable<ReelGamePhase> ModeChanged() const { return ModeProperty.AsObservable(); }
     // The last published phase.
-    std::int32_t Mode() const { return mode_; }
+    std::int32_t Mode() const override { return mode_; }
+    // Takes and clears the answer flag.
+    bool TakeAnswer(bool yes) override {
+        bool& answer = yes ? AnswerYes : AnswerNo;
+        const bool raised = answer;
+        answer = false;
+        return raised;
+    }
     // The chosen combination's kind; -1 without one.
     std::int32_t ChosenKind() const;
     // False for kinds 3, 5 and 6, true for any other (no combination included).

@@ -1,8 +1,7 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
-#include "flow/minigame/ReelGameController.h"
-#include "flow/minigame/ReelGamePhase.h"
-#include "foundation/core/services/GlobalGameState.h"
+#include "event/services/IReelGame.h"
+#include "event/services/ReelGamePhase.h"
 
 #include "engine/core/Debug.h"
 
@@ -28,7 +27,7 @@ public:
     }
 
     bool IsRunning() override {
-        const engine::Ref<ReelGameController> game = GlobalGameState::ReelGame();
+        const engine::Ref<IReelGame> game = IReelGame::Current();
         if (!game) {
             if (!warned_) engine::Debug::LogWarning(std::string(NoGameLog) + ScriptName + " " + ToString());
             warned_ = true;
@@ -36,14 +35,12 @@ public:
         }
         if (game->Mode() != static_cast<std::int32_t>(phase_)) return true;
         if (!waiting_ || game->Mode() == static_cast<std::int32_t>(ReelGamePhase::Exit)) return false;
-        if (game->AnswerYes) {
+        if (game->TakeAnswer(true)) {
             Answer(1);
-            game->AnswerYes = false;
             return false;
         }
-        if (!game->AnswerNo) return true;
+        if (!game->TakeAnswer(false)) return true;
         Answer(2);
-        game->AnswerNo = false;
         return false;
     }
 

@@ -1,6 +1,6 @@
 #include "event/CommandTypeRegistry.h"
-#include "presentation/events/ServiceResultCommand.h"
-#include "presentation/events/VideoClipLoader.h"
+#include "event/commands/services/ServiceResultCommand.h"
+#include "event/commands/services/VideoClipLoader.h"
 
 namespace orvane {
 

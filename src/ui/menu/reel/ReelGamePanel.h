@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/minigame/ReelGamePhase.h"
+#include "event/services/ReelGamePhase.h"
 #include "masterdata/tables/YakuData.h"
 
 #include "engine/core/Component.h"

@@ -1,4 +1,4 @@
-#include "presentation/events/ServiceResultCommand.h"
+#include "event/commands/services/ServiceResultCommand.h"
 
 namespace orvane {
 

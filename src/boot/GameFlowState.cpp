@@ -1,4 +1,4 @@
-#include "flow/GameFlowState.h"
+#include "boot/GameFlowState.h"
 
 #include <stdexcept>
 #include <string>

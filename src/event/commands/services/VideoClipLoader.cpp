@@ -1,4 +1,4 @@
-#include "presentation/events/VideoClipLoader.h"
+#include "event/commands/services/VideoClipLoader.h"
 
 #include "boot/AssetAddress.h"
 

@@ -1,8 +1,8 @@
 // The video command plays its preloaded clip through the context's video service with the line's
 // arguments and releases the clip once; the result command stores its service's value once the
 // service's step is done.
-#include "presentation/events/ServiceResultCommand.h"
-#include "presentation/events/VideoClipLoader.h"
+#include "event/commands/services/ServiceResultCommand.h"
+#include "event/commands/services/VideoClipLoader.h"
 
 #include "foundation/scripting/StepHandle.h"
 
