@@ -9,6 +9,7 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleHud.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"
@@ -18,8 +19,6 @@
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "presentation/effects/EffectPool.h"
-#include "ui/hud/gauges/AutoHudPanel.h"
-#include "ui/hud/windows/BattleCutInPanel.h"
 
 #include "addressables/Addressables.h"
 #include "engine/animation/AnimationClip.h"
@@ -100,10 +99,7 @@ public:
         if (loader) loader->InstantiateBattleBanner();
         const bool onRight = player_ && opponent && player_->transform()->position().x < opponent->transform()->position().x;
         director.OpponentOnRight = onRight;
-        if (const engine::Ref<BattleCutInPanel> panel = loader ? loader->GetCutInPanel() : engine::Ref<BattleCutInPanel>()) {
-            auto prepare = onRight ? panel->LoadSideBAsync(director) : panel->LoadSideAAsync(director);
-            prepare.Forget();
-        }
+        if (loader) BattleHud::LoadCutInSide(loader->GetCutInPanel(), director, onRight);
     }
     void Update() override {
         if (player_) player_->ReceiveMoveInput(engine::Vector2(0.0f, 0.0f));
@@ -223,15 +219,15 @@ private:
 class BannerState : public State {
 public:
     void Enter() override {
-        if (IHudWindowLoader* loader = Loader(); loader && loader->GetCutInPanel())
-            loader->GetCutInPanel()->PlayAsync(Owner(), BattleCameraDirector::BannerSeconds).Forget();
+        if (IHudWindowLoader* loader = Loader())
+            BattleHud::PlayCutIn(loader->GetCutInPanel(), Owner(), BattleCameraDirector::BannerSeconds);
     }
     void Update() override {
         IHudWindowLoader* loader = Loader();
         // Without a banner there is nothing to wait for.
         if (loader && loader->GetCutInPanel()) {
-            if (!loader->GetCutInPanel()->isFinished) return;
-            loader->GetCutInPanel()->Close();
+            if (!BattleHud::CutInFinished(loader->GetCutInPanel())) return;
+            BattleHud::CloseCutIn(loader->GetCutInPanel());
         }
         Machine().SendEvent(Event::ZoomOut);
     }
@@ -358,12 +354,12 @@ void BattleCameraDirector::Stop() {
 }
 
 void BattleCameraDirector::Finish() {
-    if (const auto panel = IHudRoot::CurrentHudPanel()) panel->hidden = false;
+    BattleHud::SetPanelHidden(IHudRoot::CurrentHudPanel(), false);
     SetDesaturated(false);
     if (camera_) camera_->gameObject()->SetActive(false);
     if (IHudWindowLoader* loader = Loader()) {
         loader->ResetPlaneDistance();
-        if (loader->GetCutInPanel()) loader->GetCutInPanel()->Close();
+        BattleHud::CloseCutIn(loader->GetCutInPanel());
     }
     Stop();
     SetInputEnabled(true);

@@ -1,14 +1,13 @@
 #include "flow/battle/BattleOverrideFlags.h"
 
 #include "flow/battle/BattleContext.h"
+#include "flow/battle/BattleHud.h"
 #include "flow/battle/BattleUnits.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"
 #include "foundation/hud/IHudWindowLoader.h"
-#include "ui/hud/gauges/AutoHudPanel.h"
-#include "ui/hud/windows/BattleNotice.h"
 
 #include "engine/core/Exceptions.h"
 
@@ -38,7 +37,7 @@ void BattleOverrideFlags::ApplyDefeat(bool hitFirst, bool hitSecond, const engin
         if (!life) throw engine::NullReferenceException("The unit has no life range.");
         life->Add(-life->Maximum());
         candidate->IgnoreDamage = false;
-        if (const auto notice = FirstNotice()) notice->Increment();
+        BattleHud::IncrementNotice(FirstNotice());
     }
 }
 
@@ -52,9 +51,8 @@ void BattleOverrideFlags::ApplyIgnoreDamage() const {
 void BattleOverrideFlags::ApplyHudState() const {
     const bool hides = HidesHealthDisplay();
     if (const auto player = PlayerOf(GlobalGameState::Battle())) player->SetFlag29(hides);
-    const auto panel = IHudRoot::CurrentHudPanel();
     // The panel's second instance is its override part (the first follows visibility every frame).
-    if (panel && panel->panelInstanceB) panel->panelInstanceB->SetActive(!hides);
+    BattleHud::ShowOverridePart(IHudRoot::CurrentHudPanel(), !hides);
 }
 
 void BattleOverrideFlags::Reset() {

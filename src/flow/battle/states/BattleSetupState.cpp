@@ -6,8 +6,10 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/IFlowContext.h"
+#include "flow/battle/BattleHud.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "flow/battle/BattleUnits.h"
+#include "flow/battle/PlayerUnitHolder.h"
 #include "flow/battle/states/BattleFlowTerms.h"
 #include "foundation/character/BattlePhaseTable.h"
 #include "foundation/character/CharacterBase.h"
@@ -22,7 +24,6 @@
 #include "presentation/assets/AssetKeys.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/hud/gauges/AutoHudPanel.h"
 
 #include "engine/core/Debug.h"
 #include "render/Volume.h"
@@ -97,7 +98,7 @@ void BattleSetupState::Enter() {
         if (!table.Option7()) {
             if (const auto camera = GlobalGameState::CameraService()) camera->Detach();
             // The field HUD panels stay hidden while the intro plays.
-            if (const auto panel = IHudRoot::CurrentHudPanel()) panel->hidden = true;
+            BattleHud::SetPanelHidden(IHudRoot::CurrentHudPanel(), true);
             EnableBattleVolume();
         }
     }
