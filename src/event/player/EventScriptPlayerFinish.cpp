@@ -6,6 +6,7 @@
 #include "character/player/PlayerController.h"
 #include "event/EventScriptContext.h"
 #include "event/player/EventPlayerSettings.h"
+#include "event/player/OptionValues.h"
 #include "event/steps/EndingStepService.h"
 #include "foundation/scripting/IEventMessageService.h"
 #include "event/steps/MinigameStepService.h"
@@ -35,7 +36,6 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/menu/options/OptionValues.h"
 #include "ui/menu/shop/ShopScreen.h"
 
 #include "cine/CinemachineBrain.h"

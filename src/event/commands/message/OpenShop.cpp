@@ -1,9 +1,9 @@
 #include "event/CommandTypeRegistry.h"
 #include "event/ScriptCommand.h"
 #include "event/ScriptEnum.h"
+#include "event/commands/message/ShopKind.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/text/ParseUtil.h"
-#include "ui/menu/shop/ShopKind.h"
 
 #include "engine/core/Debug.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "event/commands/message/ShopKind.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/FoodShopData.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ItemShopData.h"
-#include "ui/menu/shop/ShopKind.h"
 
 #include "engine/core/Ref.h"
 #include "rx/Disposable.h"

@@ -5,13 +5,13 @@
 #include "ui/menu/options/OptionRowMessageSpeed.h"
 #include "ui/menu/options/OptionRowRepeat.h"
 #include "ui/menu/options/OptionRowVibration.h"
-#include "ui/menu/options/OptionValues.h"
 #include "ui/menu/options/OptionsCursor.h"
 #include "ui/menu/options/OptionsPanel.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 
 #include "boot/settings/SystemSettingsModel.h"
+#include "event/player/OptionValues.h"
 #include "engine/serialization/PrefabFile.h"
 #include "ui/menu/system/CursorTargetHighlight.h"
 

@@ -1,4 +1,4 @@
-#include "ui/menu/options/OptionValues.h"
+#include "event/player/OptionValues.h"
 
 namespace orvane {
 
