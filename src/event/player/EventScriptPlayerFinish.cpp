@@ -7,6 +7,7 @@
 #include "event/EventScriptContext.h"
 #include "event/player/EventPlayerSettings.h"
 #include "event/player/OptionValues.h"
+#include "event/player/ShopScreenSource.h"
 #include "event/steps/EndingStepService.h"
 #include "foundation/scripting/IEventMessageService.h"
 #include "event/steps/MinigameStepService.h"
@@ -36,7 +37,6 @@
 #include "presentation/localization/StringTableCache.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "presentation/widgets/ModePanel.h"
-#include "ui/menu/shop/ShopScreen.h"
 
 #include "cine/CinemachineBrain.h"
 #include "cine/CinemachineVirtualCamera.h"
@@ -284,7 +284,7 @@ void EventScriptPlayer::SetUpSceneServices() {
             ? static_cast<std::int32_t>(SystemSettingsModel::Instance()->MessageSpeed->Value())
             : static_cast<std::int32_t>(MessageSpeedLevel::Level2));
     if (context_->MessageService)
-        context_->MessageService->Configure(engine::Object::FindObjectOfType<ShopScreen>(), autoAdvanceDelay_);
+        context_->MessageService->Configure(ShopScreenSource::Find(), autoAdvanceDelay_);
     if (context_->FlowService) context_->FlowService->Bind(engine::Object::FindObjectOfType<SoulSkillFlags>());
     if (context_->ScreenService) context_->ScreenService->Bind(engine::Object::FindObjectsOfType<render::Volume>(true));
     // The scene's minigame and ending services, else the do-nothing ones (the last scene's are gone).
