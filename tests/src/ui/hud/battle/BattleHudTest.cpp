@@ -16,12 +16,12 @@ using namespace orvane;
 
 // A panel host with its override part shown, and a cut-in that has not finished (on an inactive
 // object, so it never wakes into a loader's slot).
-struct Parts {
+struct HudObjects {
     Ref<AutoHudPanel> panel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
     Ref<GameObject> overridePart = GameObject::Create("OverridePart");
     Ref<BattleCutInPanel> cutIn;
 
-    Parts() {
+    HudObjects() {
         panel->panelInstanceB = overridePart;
         const Ref<GameObject> object = GameObject::Create("CutIn");
         object->SetActive(false);
@@ -30,7 +30,7 @@ struct Parts {
 };
 
 TEST(BattleHud, TheRegisteredHooksSetThePanelHostAndFollowTheCutIn) {
-    Parts p;
+    HudObjects p;
     BattleHud::SetPanelHidden(p.panel, true);
     BattleHud::ShowOverridePart(p.panel, false);
     EXPECT_TRUE(p.panel->hidden);
@@ -51,7 +51,7 @@ TEST(BattleHud, TheRegisteredHooksSetThePanelHostAndFollowTheCutIn) {
 }
 
 TEST(BattleHud, WithoutTheHooksNothingChangesAndACutInCountsAsFinished) {
-    Parts p;
+    HudObjects p;
     struct Restore {
         BattleHud::Hooks registered = BattleHud::SetHooks({});
         ~Restore() { BattleHud::SetHooks(registered); }
