@@ -64,7 +64,7 @@
 #include "ui/hud/gauges/PlayerLocator.h"
 #include "ui/hud/parts/HudTargetPart.h"
 #include "ui/hud/popups/FloatingPopup.h"
-#include "ui/hud/popups/QuestTrackerView.h"
+#include "presentation/hud/QuestTrackerView.h"
 #include "ui/info/widgets/HudPanelRegistrant.h"
 #include "ui/menu/markers/CharacterMarker.h"
 #include "ui/menu/markers/ValueLabel.h"
@@ -73,7 +73,7 @@
 #include "presentation/popups/PromptMarker.h"
 #include "foundation/time/GameTimer.h"
 #include "motor/RigidMoverBody.h"
-#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "presentation/hud/TimedEffectIcon.h"
 #include "ui/info/status/SpecialEffectSection.h"
 
 namespace runner {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/popups/QuestTrackerView.h"
+#include "presentation/hud/QuestTrackerView.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "presentation/hud/TimedEffectIcon.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

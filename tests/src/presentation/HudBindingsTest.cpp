@@ -7,10 +7,10 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "presentation/hud/TimedEffectIcon.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/parts/HudTargetPart.h"
-#include "ui/hud/popups/QuestTrackerView.h"
+#include "presentation/hud/QuestTrackerView.h"
 
 #include "HudFixture.h"
 

@@ -1,6 +1,6 @@
 // The timed effect icon: its animation cycle per effect duration, the world pause, and its icon
 // loads from the bundled effect icons by master-data rows.
-#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "presentation/hud/TimedEffectIcon.h"
 
 #include "foundation/core/services/GlobalGameState.h"
 #include "masterdata/tables/BuffSkillEffect.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/gauges/TimedEffectIcon.h"
+#include "presentation/hud/TimedEffectIcon.h"
 
 #include "boot/AssetAddress.h"
 #include "foundation/core/services/GlobalGameState.h"

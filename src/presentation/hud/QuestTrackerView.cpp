@@ -1,4 +1,4 @@
-#include "ui/hud/popups/QuestTrackerView.h"
+#include "presentation/hud/QuestTrackerView.h"
 
 #include "engine/core/TypeRegistry.h"
 
