@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/hud/widgets/RewardIconProvider.h"
-#include "ui/menu/catalogue/CollectionEntryCell.h"
+#include "gameplay/presentation/CollectionEntryCell.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "presentation/popups/ItemRewardPopup.h"
 #include "presentation/popups/QuestAcceptedPanel.h"
 #include "presentation/popups/QuestCompletedPanel.h"
-#include "ui/menu/catalogue/ResidualQuestAcceptedPanel.h"
-#include "ui/menu/catalogue/ResidualQuestCompletedPanel.h"
-#include "ui/menu/markers/ItemRewardPopup.h"
-#include "ui/menu/markers/QuestRewardPopup.h"
-#include "ui/hud/notices/QuestCutInImage.h"
+#include "presentation/popups/QuestCutInImage.h"
+#include "presentation/popups/QuestRewardPopup.h"
+#include "presentation/popups/ResidualQuestAcceptedPanel.h"
+#include "presentation/popups/ResidualQuestCompletedPanel.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 #include "ui/info/quest/QuestEntryKind.h"
 
 #include "engine/core/Behaviour.h"

@@ -13,7 +13,7 @@
 #include "presentation/events/EventScriptLauncher.h"
 #include "presentation/localization/StringTableCache.h"
 #include "ui/hud/HudRoot.h"
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 #include "ui/hud/windows/UiWindowLoader.h"
 #include "ui/menu/system/MenuCloseListener.h"
 #include "ui/menu/system/ModalMessageDialog.h"

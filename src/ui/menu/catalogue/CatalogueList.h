@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 #include "ui/menu/catalogue/CatalogueCell.h"
 #include "ui/menu/catalogue/CatalogueCursor.h"
 

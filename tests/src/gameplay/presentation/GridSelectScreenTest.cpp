@@ -4,7 +4,7 @@
 #include "foundation/state/GameState.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"
-#include "ui/menu/catalogue/CollectionEntryCell.h"
+#include "gameplay/presentation/CollectionEntryCell.h"
 
 #include "src/masterdata/tables10/Fixture.h"
 

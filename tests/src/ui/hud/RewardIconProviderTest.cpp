@@ -1,7 +1,7 @@
 // Reward icons and texts on a content folder of sprites and string tables: loads that complete
 // before they return, the location check, the fitted icon's width, the handles kept and released,
 // and the four texts with their fallback.
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "src/ui/menu/MenuContentFixture.h"
 

@@ -1,6 +1,6 @@
 // The quest cut-in: the quest's picture by the cut-in table, the default one for a quest the table
 // lacks, nothing for an empty address, hiding at the animation's end, once per activation.
-#include "ui/hud/notices/QuestCutInImage.h"
+#include "presentation/popups/QuestCutInImage.h"
 
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

@@ -4,7 +4,7 @@
 #include "src/ui/info/quest/QuestPageFixture.h"
 
 #include "foundation/state/GameState.h"
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 #include "ui/info/quest/QuestEntryKind.h"
 
 #include <gtest/gtest.h>

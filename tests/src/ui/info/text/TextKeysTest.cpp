@@ -7,7 +7,7 @@
 #include "ui/info/text/PlayRecordNames.h"
 
 #include "save/PlayRecordService.h"
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "src/ui/menu/MenuContentFixture.h"
 

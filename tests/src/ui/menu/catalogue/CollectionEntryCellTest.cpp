@@ -1,7 +1,7 @@
 // The collection cell: a cleared id shows its icons and leaves the extra object, any other id shows
 // the not-collected view and hides it; a reused cell keeps no icon of its last id.
 #include "support/UiObjects.h"
-#include "ui/menu/catalogue/CollectionEntryCell.h"
+#include "gameplay/presentation/CollectionEntryCell.h"
 
 #include "foundation/state/GameState.h"
 #include "masterdata/tables/ItemData.h"

@@ -1,7 +1,7 @@
 // The item popup with its fallback item, and the quest popup with the first of its events.
 #include "support/UiObjects.h"
-#include "ui/menu/markers/ItemRewardPopup.h"
-#include "ui/menu/markers/QuestRewardPopup.h"
+#include "presentation/popups/ItemRewardPopup.h"
+#include "presentation/popups/QuestRewardPopup.h"
 
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"

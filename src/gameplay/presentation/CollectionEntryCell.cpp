@@ -1,4 +1,4 @@
-#include "ui/menu/catalogue/CollectionEntryCell.h"
+#include "gameplay/presentation/CollectionEntryCell.h"
 
 #include "foundation/state/GameState.h"
 #include "masterdata/framework/MasterDataHost.h"

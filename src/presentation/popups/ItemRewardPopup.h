@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/tables/QuestData.h"
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"

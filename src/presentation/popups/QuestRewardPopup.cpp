@@ -1,4 +1,4 @@
-#include "ui/menu/markers/QuestRewardPopup.h"
+#include "presentation/popups/QuestRewardPopup.h"
 
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ResidualThoughtsQuestEventlist.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "foundation/character/AddressableLoader.h"
 #include "boot/AssetAddress.h"

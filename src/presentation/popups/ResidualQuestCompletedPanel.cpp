@@ -1,4 +1,4 @@
-#include "ui/menu/catalogue/ResidualQuestCompletedPanel.h"
+#include "presentation/popups/ResidualQuestCompletedPanel.h"
 
 #include "engine/core/TypeRegistry.h"
 

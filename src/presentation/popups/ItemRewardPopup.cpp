@@ -1,4 +1,4 @@
-#include "ui/menu/markers/ItemRewardPopup.h"
+#include "presentation/popups/ItemRewardPopup.h"
 
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ItemData.h"

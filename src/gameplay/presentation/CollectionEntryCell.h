@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/widgets/RewardIconProvider.h"
+#include "presentation/widgets/RewardIconProvider.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

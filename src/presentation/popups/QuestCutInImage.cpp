@@ -1,4 +1,4 @@
-#include "ui/hud/notices/QuestCutInImage.h"
+#include "presentation/popups/QuestCutInImage.h"
 
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/QuestProgress.h"

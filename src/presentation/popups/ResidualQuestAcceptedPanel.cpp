@@ -1,4 +1,4 @@
-#include "ui/menu/catalogue/ResidualQuestAcceptedPanel.h"
+#include "presentation/popups/ResidualQuestAcceptedPanel.h"
 
 #include "engine/core/TypeRegistry.h"
 
