@@ -36,7 +36,7 @@
 #include "ui/info/status/PlainEffectRow.h"
 #include "ui/info/status/SpecialSkillListItem.h"
 #include "ui/info/status/SpecialSkillListView.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 #include "ui/menu/widgets/NavigableRow.h"
 #include "ui/tmp/TMP_Text.h"
 

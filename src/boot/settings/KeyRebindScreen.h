@@ -1,9 +1,9 @@
 #pragma once
 
+#include "boot/settings/ITabIndexPanel.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "presentation/widgets/GlyphImage.h"
-#include "ui/menu/options/InputBindingLookup.h"
-#include "ui/menu/system/AnimatedTogglePanel.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/widgets/InputBindingLookup.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -23,6 +23,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+template <class T>
+class MessageTable;
+}  // namespace engine
 
 namespace task {
 template <class T>
@@ -60,7 +65,7 @@ public:
     // Its enabled switch is off while a row listens or the reset dialog is open.
     engine::Ref<engine::Behaviour> InputGuard;
     engine::Ref<MenuCursorBase> Cursor;
-    engine::Ref<AnimatedTogglePanel> TabPanel;
+    engine::Ref<ITabIndexPanel> TabPanel;
     engine::Ref<MenuCursorBase> ParentCursor;
     // Its enabled switch is the opposite of the listening state.
     engine::Ref<engine::Behaviour> ModeSwitch;

@@ -5,7 +5,7 @@
 #include "presentation/sound/MixerSettings.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
-#include "ui/menu/options/ResolutionList.h"
+#include "boot/settings/ResolutionList.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

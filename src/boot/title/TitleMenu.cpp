@@ -23,7 +23,7 @@
 #include "save/AchievementService.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
-#include "ui/menu/system/InputInfoPanel.h"
+#include "boot/title/InputInfoPanel.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/Application.h"

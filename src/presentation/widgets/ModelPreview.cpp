@@ -1,7 +1,7 @@
 #include "presentation/widgets/ModelPreview.h"
 
 #include "boot/settings/SystemSettingsModel.h"
-#include "ui/menu/options/ResolutionList.h"
+#include "boot/settings/ResolutionList.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

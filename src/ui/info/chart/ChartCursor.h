@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -6,7 +6,7 @@
 #include "ui/hud/chart/HudChartHolder.h"
 #include "ui/info/chart/ChartModel.h"
 #include "ui/info/chart/ChartView.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"

@@ -9,7 +9,7 @@
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/chart/ChartScroller.h"
 #include "ui/hud/chart/LocationWatcherHost.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

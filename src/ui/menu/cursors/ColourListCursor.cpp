@@ -1,6 +1,6 @@
 #include "ui/menu/cursors/ColourListCursor.h"
 
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

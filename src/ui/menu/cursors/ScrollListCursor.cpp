@@ -2,7 +2,7 @@
 
 #include "input/ActionCallbacks.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 #include "ui/menu/system/MenuCloseListener.h"
 
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"

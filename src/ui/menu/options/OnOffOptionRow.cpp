@@ -1,7 +1,7 @@
 #include "ui/menu/options/OnOffOptionRow.h"
 
 #include "input/ActionCallbacks.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/serialization/Fields.h"
 #include "inputsys/InputAction.h"

@@ -8,7 +8,7 @@
 #include "input/ActionCallbacks.h"
 #include "presentation/records/ModeLevelSettings.h"
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Behaviour.h"

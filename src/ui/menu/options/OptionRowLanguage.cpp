@@ -7,7 +7,7 @@
 #include "presentation/sound/SoundHelper.h"
 #include "ui/menu/options/LocaleSwitcher.h"
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -3,9 +3,9 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "input/ActionCallbacks.h"
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
-#include "ui/menu/options/ResolutionList.h"
+#include "boot/settings/ResolutionList.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"

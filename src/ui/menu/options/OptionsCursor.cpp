@@ -1,6 +1,6 @@
 #include "ui/menu/options/OptionsCursor.h"
 
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/FixedArrayValue.h"

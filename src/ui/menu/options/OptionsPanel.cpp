@@ -13,7 +13,7 @@
 #include "ui/menu/options/OptionRowVSync.h"
 #include "ui/menu/options/OptionRowVibration.h"
 #include "ui/menu/options/OptionsCursor.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/options/TogglePairColors.h"
 
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 #include "ui/menu/options/OnOffOptionRow.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -4,7 +4,7 @@
 #include "input/ActionCallbacks.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Transform.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boot/settings/ITabIndexPanel.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +41,7 @@ struct MenuPageEntry {
 // animator's entered flag set, the close flag clear). Without a body the player's page 0 opens
 // inside its first sub-item and hides three of its elements. Opened in direct mode it starts on
 // page 2 (state 2 of the linked animator) with the overlay hidden.
-class AnimatedTogglePanel : public engine::MonoBehaviour {
+class AnimatedTogglePanel : public engine::MonoBehaviour, public ITabIndexPanel {
 public:
     using CallbackContext = inputsys::InputAction::CallbackContext;
 
@@ -71,9 +73,9 @@ public:
     // system menu calls it after activating the menu).
     void Open();
 
-    int32_t Index() const { return index_; }
+    int32_t Index() const override { return index_; }
     // Stores the index and passes it to the linked animator (when set).
-    void SetIndex(int32_t index);
+    void SetIndex(int32_t index) override;
 
     // Also switches the carousel's input.
     void SetInputEnabled(bool enabled);

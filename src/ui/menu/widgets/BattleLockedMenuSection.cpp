@@ -2,8 +2,8 @@
 
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/CursorTargetHighlight.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

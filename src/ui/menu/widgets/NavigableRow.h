@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/tables/Combination.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -3,6 +3,7 @@
 #include "input/BindingQuery.h"
 #include "input/GameInputActions.h"
 #include "input/IGameInputActions.h"
+#include "ui/menu/system/AnimatedTogglePanel.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/boot/SettingsFixture.h"

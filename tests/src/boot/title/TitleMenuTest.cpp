@@ -12,7 +12,7 @@
 #include "presentation/records/ModeLevelSettings.h"
 #include "presentation/widgets/SoundButton.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/menu/system/InputInfoPanel.h"
+#include "boot/title/InputInfoPanel.h"
 
 #include "ui/Graphic.h"
 #include "ui/Selectable.h"

@@ -2,7 +2,7 @@
 // question that lowers the level, and the title screen, a running battle and a saved level that is
 // none of the four.
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/options/OptionRowChoice.h"
 
 #include "boot/scenes/SceneDirector.h"

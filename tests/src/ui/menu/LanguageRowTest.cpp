@@ -3,7 +3,7 @@
 // ready; the menu is suspended while the dialog is open and the focus comes back to the button.
 #include "ui/menu/options/OptionRowLanguage.h"
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "flow/minigame/LocalizedAssetCache.h"
 #include "presentation/assets/AssetManager.h"

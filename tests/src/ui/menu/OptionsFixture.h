@@ -5,7 +5,7 @@
 #include "input/InputHub.h"
 #include "input/InputLock.h"
 #include "presentation/focus/SelectableNavigation.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/boot/SettingsFixture.h"

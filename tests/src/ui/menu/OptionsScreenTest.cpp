@@ -13,7 +13,7 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "event/player/OptionValues.h"
 #include "engine/serialization/PrefabFile.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "ui/LayoutGroup.h"
 #include "ui/RectTransform.h"

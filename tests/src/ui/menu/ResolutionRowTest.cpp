@@ -2,7 +2,7 @@
 // and the timed confirmation after a submit: kept, reverted by the second button, or reverted when
 // the countdown runs out, with the menu suspended meanwhile.
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/options/OptionRowResolution.h"
 
 #include "src/ui/menu/OptionsFixture.h"

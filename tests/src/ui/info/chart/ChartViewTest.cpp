@@ -12,7 +12,7 @@
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/chart/HudChartHolder.h"
 #include "ui/hud/chart/LocationWatcherHost.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/ui/menu/MenuContentFixture.h"

@@ -3,7 +3,7 @@
 // depth, the options fixture's gamepad and event system. The UI focus service's own per-frame
 // check is off, so that only the cursor moves the selection.
 #include "presentation/assets/AssetManager.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 

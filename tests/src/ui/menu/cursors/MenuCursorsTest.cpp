@@ -4,7 +4,7 @@
 // and quest and milestone rules.
 #include "ui/menu/cursors/ColourListCursor.h"
 #include "ui/menu/cursors/PanelListCursor.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "foundation/state/GameState.h"
 

@@ -1,7 +1,7 @@
 // The binding lookup of a row: the action of each kind, none before the input hub has its
 // wrapper, the controls per device (keyboard and mouse through their own list), and no glyph for a
 // kind without an action.
-#include "ui/menu/options/InputBindingLookup.h"
+#include "presentation/widgets/InputBindingLookup.h"
 
 #include "input/IGameInputActions.h"
 #include "input/InputHub.h"

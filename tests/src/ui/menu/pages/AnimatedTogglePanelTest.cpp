@@ -8,7 +8,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "ui/menu/system/MenuCloseListener.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 #include "ui/menu/system/ModalMessageDialog.h"
 
 #include "src/ui/menu/pages/CarouselFixture.h"

@@ -1,6 +1,6 @@
 // The menus' button: graphics recoloured together, behaviours switched together, the label's
 // colour, fade and text, and the highlight that follows the button's own selection when asked.
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/Engine.h"
 #include "ui/EventSystem.h"

@@ -14,7 +14,7 @@
 #include "presentation/widgets/ClonedListView.h"
 #include "ui/menu/cursors/TabbedPanelCursor.h"
 #include "ui/menu/system/AnimatedTogglePanel.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "src/ui/menu/OptionsFixture.h"
 

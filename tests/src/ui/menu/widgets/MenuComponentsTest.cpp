@@ -9,8 +9,8 @@
 #include "ui/menu/widgets/PageResetter.h"
 
 #include "flow/battle/BattleContext.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/CursorTargetHighlight.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Debug.h"

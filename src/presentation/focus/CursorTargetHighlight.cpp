@@ -1,4 +1,4 @@
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,12 +1,12 @@
-#include "ui/menu/system/InputInfoPanel.h"
+#include "boot/title/InputInfoPanel.h"
 
+#include "boot/SystemDialog.h"
 #include "boot/title/TitleMenu.h"
 #include "input/ActionCallbacks.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "presentation/sound/SoundHelper.h"
 #include "presentation/localization/StringTableCache.h"
-#include "ui/menu/system/ModalMessageDialog.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +38,7 @@ void InputInfoPanel::OnDisable() {
 }
 
 void InputInfoPanel::OnCancel() {
-    if (ModalMessageDialog::IsOpen()) return;
+    if (SystemDialog::IsOpen()) return;
     if (AssetManager::HasInstance()) SoundHelper::PlayInterfaceSound(AssetManager::Instance()->GetAssetSlot05());
     if (Owner) Owner->Reopen();
 }

@@ -1,4 +1,4 @@
-#include "ui/menu/options/ResolutionList.h"
+#include "boot/settings/ResolutionList.h"
 
 #include "engine/core/Screen.h"
 

@@ -1,10 +1,10 @@
-#include "ui/menu/system/MenuCursorBase.h"
+#include "presentation/focus/MenuCursorBase.h"
 
 #include "input/ActionCallbacks.h"
 #include "presentation/assets/AssetManager.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "presentation/sound/SoundHelper.h"
-#include "ui/menu/system/CursorTargetHighlight.h"
+#include "presentation/focus/CursorTargetHighlight.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"

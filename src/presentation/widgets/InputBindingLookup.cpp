@@ -1,4 +1,4 @@
-#include "ui/menu/options/InputBindingLookup.h"
+#include "presentation/widgets/InputBindingLookup.h"
 
 #include "input/GlyphProviderRegistry.h"
 #include "input/IGameInputActions.h"
