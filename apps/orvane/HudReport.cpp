@@ -63,7 +63,7 @@
 #include "ui/hud/HudCanvasPanel.h"
 #include "ui/hud/gauges/PlayerLocator.h"
 #include "ui/hud/parts/HudTargetPart.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 #include "presentation/hud/QuestTrackerView.h"
 #include "ui/info/widgets/HudPanelRegistrant.h"
 #include "ui/menu/markers/CharacterMarker.h"

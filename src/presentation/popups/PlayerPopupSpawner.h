@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

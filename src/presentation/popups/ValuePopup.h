@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"

@@ -4,7 +4,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "ui/hud/parts/CharacterMarkerHost.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/chart/LocationWatcherHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presentation/popups/PopupQueue.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

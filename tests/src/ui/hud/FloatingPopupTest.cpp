@@ -1,6 +1,7 @@
 // Floating popups above the player and the queue that shows them one at a time.
 #include "ui/hud/popups/EffectPopupQueue.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopupHooks.h"
 #include "ui/hud/HudPopupSequencer.h"
 
 #include "src/presentation/HudFixture.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,38 @@ TEST(FloatingPopupShow, APopupThatEndsBeforeAnOlderOneLeavesTheOlderOneListed) {
     Player::Step();
     EXPECT_NO_THROW(next->ShowAsync().Forget());
     EXPECT_EQ(slow->stackIndex, 1);
+}
+
+// Leaves the popups' HUD hooks unset while it lives, then puts the registered ones back.
+struct UnsetPopupHooks {
+    FloatingPopupHooks::ActivePopupsFn* activePopups = FloatingPopupHooks::ActivePopups;
+    FloatingPopupHooks::PlayerBodyFn* playerBody = FloatingPopupHooks::PlayerBody;
+    UnsetPopupHooks() {
+        FloatingPopupHooks::ActivePopups = nullptr;
+        FloatingPopupHooks::PlayerBody = nullptr;
+    }
+    ~UnsetPopupHooks() {
+        FloatingPopupHooks::ActivePopups = activePopups;
+        FloatingPopupHooks::PlayerBody = playerBody;
+    }
+};
+
+TEST(FloatingPopupShow, WithoutTheHudHooksAPopupFollowsNoBodyJoinsNoListAndStillEnds) {
+    PopupScene s;
+    s.AddPlayer(Vector3(2, 3, 0));
+    const auto popup = s.Popup("Unhooked");
+    const auto at = [&] { return dynamic_cast<ui::RectTransform*>(popup->transformPtr())->anchoredPosition(); };
+    Player::Step(120);
+    ASSERT_GT(std::abs(at().y - 5.0f), 1.0f) << "hooked, the popup follows the body";
+
+    const UnsetPopupHooks unset;
+    Player::Step(120);
+    EXPECT_NEAR(at().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(at().y, 5.0f, 1e-3f);
+    popup->ShowAsync().Forget();
+    Player::Step();
+    EXPECT_TRUE(s.manager->activePopups.empty());
+    EXPECT_TRUE(Player::RunUntil([&] { return !popup; }, 300));
 }
 
 TEST(FloatingPopupShow, WithoutAMainCameraAPopupHeadsForZeroFive) {

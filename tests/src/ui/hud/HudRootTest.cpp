@@ -3,7 +3,7 @@
 #include "ui/hud/gauges/AutoHudPanel.h"
 #include "ui/hud/windows/CameraViewportFitter.h"
 #include "ui/hud/parts/CharacterMarkerHost.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/parts/HudPromptHub.h"
 #include "ui/hud/HudRoot.h"

@@ -9,7 +9,7 @@
 #include "masterdata/tables/Combination.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 
 #include "src/presentation/AudioFixture.h"
 #include "src/presentation/HudFixture.h"

@@ -1,10 +1,7 @@
-#include "ui/hud/popups/FloatingPopup.h"
+#include "presentation/popups/FloatingPopup.h"
 
-#include "foundation/core/services/GlobalGameState.h"
-#include "ui/hud/HudPopupSequencer.h"
-#include "ui/hud/HudProjection.h"
-#include "ui/hud/HudRoot.h"
-#include "ui/hud/gauges/PlayerLocator.h"
+#include "presentation/hud/HudPlacement.h"
+#include "presentation/popups/FloatingPopupHooks.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,9 +20,8 @@ namespace orvane {
 
 namespace {
 
-engine::Ref<HudPopupSequencer> Manager() {
-    const engine::Ref<HudRoot> hud = GlobalGameState::Hud();
-    return hud ? hud->manager : engine::Ref<HudPopupSequencer>();
+std::vector<engine::Ref<FloatingPopup>>* ActivePopups() {
+    return FloatingPopupHooks::ActivePopups ? FloatingPopupHooks::ActivePopups() : nullptr;
 }
 
 void SetAlpha(const engine::Ref<ui::Graphic>& graphic, float alpha) {
@@ -47,9 +43,10 @@ void FloatingPopup::Start() {
 }
 
 engine::Vector2 FloatingPopup::GetAnchorPoint() const {
-    const engine::Ref<engine::Transform> body = PlayerLocator::GetPlayerBodyTransform();
+    const engine::Ref<engine::Transform> body =
+        FloatingPopupHooks::PlayerBody ? FloatingPopupHooks::PlayerBody() : engine::Ref<engine::Transform>();
     if (!engine::Camera::main() || !body) return engine::Vector2(0.0f, 0.0f);
-    return HudProjection::ToLocalPoint(body->position(), canvasArea.get()).value_or(engine::Vector2(0.0f, 0.0f));
+    return HudPlacement::ToLocalPoint(body->position(), canvasArea.get()).value_or(engine::Vector2(0.0f, 0.0f));
 }
 
 engine::Vector2 FloatingPopup::TargetPoint(engine::Vector2 anchor, std::int32_t stackIndex, bool sliding,
@@ -99,8 +96,8 @@ task::Task<void> FloatingPopup::FadeAsync(bool in) {
 task::Task<void> FloatingPopup::ShowAsync() {
     const engine::Ref<FloatingPopup> self(this);
     isHolding = false;
-    if (const engine::Ref<HudPopupSequencer> manager = Manager()) {
-        std::vector<engine::Ref<FloatingPopup>>& popups = manager->activePopups;
+    if (std::vector<engine::Ref<FloatingPopup>>* const list = ActivePopups()) {
+        std::vector<engine::Ref<FloatingPopup>>& popups = *list;
         popups.push_back(self);
         if (!isSliding) {
             const std::vector<engine::Ref<FloatingPopup>> older(popups.begin(), popups.end() - 1);
@@ -131,7 +128,7 @@ task::Task<void> FloatingPopup::ShowAsync() {
     co_await FadeAsync(false);
     if (!self) co_return;
     // The popup itself leaves the list: another one may have ended out of order.
-    if (const engine::Ref<HudPopupSequencer> manager = Manager()) std::erase(manager->activePopups, self);
+    if (std::vector<engine::Ref<FloatingPopup>>* const list = ActivePopups()) std::erase(*list, self);
     engine::Object::Destroy(gameObject());
 }
 
