@@ -2,8 +2,8 @@
 // The kinds of character stat: one class per status value, adding nothing to its ranged base, so
 // that typed getters can tell the stats apart. Each is built with (minimum, maximum, initial value).
 
-#include "character/status/ModifiedFloatStat.h"
-#include "character/status/ModifiedStat.h"
+#include "gameplay/ModifiedFloatStat.h"
+#include "gameplay/ModifiedStat.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "gameplay/DropSpawner.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/AsyncParticleController.h"

@@ -3,7 +3,7 @@
 #include "boot/scenes/ILoadingView.h"
 #include "boot/scenes/IProgressSource.h"
 #include "boot/scenes/NamedComponent.h"
-#include "character/presentation/transitions/OneTimeInitComponent.h"
+#include "boot/scenes/OneTimeInitComponent.h"
 
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include "boot/scenes/ILoadingView.h"
 #include "boot/scenes/NamedComponent.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 
 #include <algorithm>
 

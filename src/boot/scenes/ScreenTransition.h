@@ -2,7 +2,7 @@
 
 #include "boot/scenes/ITransitionEffect.h"
 #include "boot/scenes/NamedComponent.h"
-#include "character/presentation/transitions/OneTimeInitComponent.h"
+#include "boot/scenes/OneTimeInitComponent.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "character/ai/CharacterTasks.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/core/numeric/IFloatRange.h"
 #include "motor/MoverCore.h"

@@ -1,6 +1,6 @@
 #include "character/animation/GroundSurfaceEffects.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/animation/GroundSurfaceMarker.h"
 #include "foundation/character/EventRecordB.h"
 #include "foundation/character/EventRecordC.h"

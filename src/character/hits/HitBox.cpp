@@ -1,7 +1,7 @@
 #include "character/hits/HitBox.h"
 
-#include "character/GameLayers.h"
 #include "foundation/hits/HitSideFilter.h"
+#include "gameplay/GameLayers.h"
 #include "foundation/character/CharacterBase.h"
 
 #include "engine/core/Object.h"

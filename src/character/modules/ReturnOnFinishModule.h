@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/modules/StateModule.h"
 
 #include <functional>

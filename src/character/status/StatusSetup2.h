@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/status/ModifiedStat.h"
+#include "gameplay/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/CharacterStats.h"
 

@@ -1,6 +1,6 @@
 #include "character/utilities/CharacterUtil.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "masterdata/tables/BodyData.h"
 

@@ -2,7 +2,7 @@
 // switches, all through the characters' own state machines.
 #include "event/steps/EventActorService.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/commands/CharacterCommandSource.h"
 #include "character/player/PlayerController.h"

@@ -5,7 +5,7 @@
 #include "boot/scenes/SceneDirector.h"
 #include "character/player/PlayerController.h"
 #include "character/presentation/transitions/AnimatorTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "character/status/StatusSetup.h"
 #include "character/status/StatusSetup2.h"
 #include "foundation/scripting/EventScriptAsset.h"

@@ -9,7 +9,7 @@
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/SlideTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "character/status/StatusSetup.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaDefinitionAsset.h"

@@ -1,6 +1,6 @@
 #include "field/stage/PhysicsQuery.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "field/area/AreaTrigger.h"
 #include "field/stage/ContactIgnoreMarker.h"
 #include "field/map/SpawnPoint.h"

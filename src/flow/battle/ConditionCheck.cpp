@@ -1,6 +1,6 @@
 #include "flow/battle/ConditionCheck.h"
 
-#include "character/status/ModifiedStat.h"
+#include "gameplay/ModifiedStat.h"
 #include "flow/IFlowContext.h"
 #include "flow/battle/BattleUnits.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -16,7 +16,7 @@
 #include "presentation/time/WorldPauseController.h"
 #include "save/AchievementService.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"

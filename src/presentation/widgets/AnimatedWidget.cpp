@@ -1,6 +1,6 @@
 #include "presentation/widgets/AnimatedWidget.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 
 #include "engine/core/GameObject.h"
 

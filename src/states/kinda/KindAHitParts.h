@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
 #include "foundation/hits/CharacterExtraData.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "motor/RigidMoverBody.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"

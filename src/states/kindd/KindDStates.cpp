@@ -1,6 +1,6 @@
 #include "states/kindd/KindDStates.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/ride/ConstraintCarrier.h"
 #include "character/player/PlayerController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
 #include "foundation/hits/CharacterExtraData.h"
-#include "character/GameLayers.h"
+#include "presentation/animation/AnimStateInfoExt.h"
+#include "gameplay/GameLayers.h"
 #include "character/modules/GroundLockModule.h"
 #include "character/player/PlayerController.h"
 #include "foundation/scene/SceneDirectoryBase.h"

@@ -8,7 +8,7 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/animation/CueListeners.h"
 #include "character/status/EffectKindSet.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/animation/GroundSurfaceEffects.h"
 #include "foundation/hits/HitTargetLog.h"
 #include "foundation/hits/IHitListener.h"

@@ -2,7 +2,7 @@
 // A field scene that takes drops: ground on the ground layer with its top at y = 0, the object
 // directory with the drop parent registered (a child of the "Drops" root), and the scene's pickup
 // prefab table with a prefab for each given item id.
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/AsyncParticleController.h"
 #include "foundation/character/PickupMarker.h"

@@ -1,6 +1,6 @@
 #include "character/presentation/transitions/AnimatorTransition.h"
 
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "presentation/assets/AssetManager.h"

@@ -2,7 +2,7 @@
 
 #include "boot/scenes/ITransitionEffect.h"
 #include "boot/scenes/NamedComponent.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"

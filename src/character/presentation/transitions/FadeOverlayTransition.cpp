@@ -1,6 +1,6 @@
 #include "character/presentation/transitions/FadeOverlayTransition.h"
 
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"

@@ -2,7 +2,7 @@
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 
 namespace orvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "states/kinda/attacks/ActionState17_03.h"
 #include "states/kinda/attacks/ActionState20_02.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/hits/AttackHitModule.h"
 #include "character/modules/ResourceCostModule.h"
 #include "states/kinda/KindAGroundParts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/animation/AnimationStateNames.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/utilities/CharacterUtil.h"

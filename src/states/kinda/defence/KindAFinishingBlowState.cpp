@@ -1,7 +1,7 @@
 #include "states/kinda/defence/KindAFinishingBlowState.h"
 
 #include "foundation/hits/AttackSpec.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
 #include "foundation/hits/HitTargetLog.h"
 #include "flow/battle/BattleOverrideFlags.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/defence/KindAStaggerState.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

@@ -1,6 +1,6 @@
 #include "states/kinda/ground/KindAStanceState.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/utilities/CharacterUtil.h"
 #include "character/modules/StateModule984.h"
 #include "rendering/highlight/HighlightEffect.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/character/CharacterComponentBundle.h"
 #include "character/utilities/CharacterUtil.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/modules/AnimatorFloatModule.h"
 #include "character/hits/AttackHitModule.h"
 #include "character/animation/CharacterAnimation.h"

@@ -3,7 +3,7 @@
 #include "foundation/hits/AttackSpec.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/modules/CommandForwardModule.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "foundation/hits/HitTargetLog.h"
 #include "character/modules/SoundCueModule.h"

@@ -7,7 +7,7 @@
 #include "character/visuals/CharacterVisuals.h"
 #include "character/modules/CommandForwardModule.h"
 #include "character/status/StatusSetup.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/StateModule984.h"

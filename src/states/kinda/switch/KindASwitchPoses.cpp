@@ -1,7 +1,7 @@
 #include "states/kinda/switch/KindASwitchInState.h"
 #include "states/kinda/switch/KindAUnlinkedState.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "foundation/character/MaterialColorFlash.h"
 
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "states/kinda/switch/KindASwitchParts.h"
 
 #include "engine/animation/AnimatorStateInfo.h"

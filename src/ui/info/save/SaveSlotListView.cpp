@@ -4,7 +4,7 @@
 #include "boot/settings/SystemSettingsModel.h"
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "foundation/state/GameState.h"
 #include "input/ActionCallbacks.h"
 #include "input/InputHub.h"

@@ -5,7 +5,7 @@
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "event/player/Backlog.h"
 #include "event/player/EventScriptPlayer.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "addressables/Addressables.h"
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "character/animation/CharacterAnimation.h"
 #include "character/utilities/CharacterUtil.h"
 #include "engine/Engine.h"

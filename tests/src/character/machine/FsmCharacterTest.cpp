@@ -1,7 +1,7 @@
 #include "src/character/FsmFixture.h"
 #include "src/rendering/highlight/HighlightFixture.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/machine/FsmCharacterRoutines.h"
 #include "engine/math/Random.h"
 #include "event/player/EventScriptPlayer.h"

@@ -7,7 +7,7 @@
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
 #include "character/presentation/transitions/SlideTransition.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 #include "boot/scenes/ITransitionEffect.h"
 #include "boot/scenes/ScreenTransition.h"
 #include "foundation/scripting/EventScriptAsset.h"

@@ -1,5 +1,5 @@
 #include "boot/BootComponent.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/stage/LayerUtil.h"
 

@@ -1,4 +1,4 @@
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "field/area/AreaTrigger.h"
 #include "field/stage/ContactIgnoreMarker.h"
 #include "field/stage/PhysicsQuery.h"

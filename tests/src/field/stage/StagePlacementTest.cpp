@@ -14,7 +14,7 @@
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/PhysicsQuery.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/SharedNamedPrefabTable.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -5,7 +5,7 @@
 #include "KindAFixture.h"
 
 #include "character/animation/AnimationStateNames.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup2.h"
 #include "masterdata/tables/WeaponData.h"

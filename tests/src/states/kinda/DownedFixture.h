@@ -6,9 +6,9 @@
 
 #include "character/animation/AnimationStateNames.h"
 #include "foundation/hits/CharacterExtraData.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitResolution.h"
-#include "character/status/ModifiedStat.h"
+#include "gameplay/ModifiedStat.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup2.h"
 #include "flow/battle/BattleContext.h"

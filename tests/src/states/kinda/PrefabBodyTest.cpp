@@ -3,9 +3,9 @@
 // hits what stands in front of it, and leaves its combat stance across a world pause.
 #include "KindAFixture.h"
 
-#include "character/GameLayers.h"
 #include "foundation/hits/AttackSpec.h"
 #include "foundation/hits/IHitListener.h"
+#include "gameplay/GameLayers.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "character/commands/CommandForwarder.h"
 #include "support/GameStateFixture.h"

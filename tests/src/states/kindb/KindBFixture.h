@@ -8,7 +8,7 @@
 #include "foundation/hits/HitTargetLog.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/IBuffService.h"

@@ -1,6 +1,6 @@
 #include "KindCCombatFixture.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "foundation/state/GameState.h"
 #include "states/kindc/defence/KindCFinishingBlowState.h"
 #include "states/kindc/defence/KindCStaggerState.h"

@@ -7,8 +7,8 @@
 #include "ui/hud/gauges/PrimaryStatusGauge.h"
 #include "ui/hud/gauges/SecondaryStatusGauge.h"
 
-#include "character/status/ModifiedFloatStat.h"
-#include "character/status/ModifiedStat.h"
+#include "gameplay/ModifiedFloatStat.h"
+#include "gameplay/ModifiedStat.h"
 #include "character/status/StatusSetup2.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterComponent.h"

@@ -1,7 +1,7 @@
 #include "states/kinda/skills/state22/ActionState22_10.h"
 
 #include "foundation/character/CharacterComponentBundle.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "character/modules/SoundCueModule.h"
 #include "foundation/character/AttackHitCollider.h"

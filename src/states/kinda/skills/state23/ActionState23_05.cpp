@@ -1,6 +1,6 @@
 #include "states/kinda/skills/state23/ActionState23_05.h"
 
-#include "character/animation/AnimStateInfoExt.h"
+#include "presentation/animation/AnimStateInfoExt.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "states/kinda/skills/state22/ActionState22_10.h"
 

@@ -1,8 +1,8 @@
 #include "character/presentation/transitions/CaptureFadeInTransition.h"
 #include "character/presentation/transitions/CaptureFadeOutTransition.h"
-#include "character/presentation/transitions/OneTimeInitComponent.h"
+#include "boot/scenes/OneTimeInitComponent.h"
 #include "character/presentation/transitions/ProgressTextLoadingView.h"
-#include "character/presentation/transitions/StaticDefault.h"
+#include "boot/scenes/StaticDefault.h"
 
 #include "engine/Engine.h"
 #include "engine/rendering/ScreenCapture.h"

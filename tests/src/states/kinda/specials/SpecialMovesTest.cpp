@@ -1,7 +1,7 @@
 #include "src/states/kinda/KindAFixture.h"
 
 #include "character/visuals/CharacterVisuals.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "foundation/hits/IHitListener.h"
 #include "flow/battle/BattleContext.h"

@@ -2,7 +2,7 @@
 
 #include "character/visuals/CharacterVisuals.h"
 #include "character/status/EffectKindSet.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
 #include "character/status/StatusSetup2.h"
 #include "flow/battle/BattleContext.h"

@@ -4,7 +4,7 @@
 // and characters made to measure (an overhead anchor, a status set-up with its stats, a parent).
 #include "foundation/character/CharacterComponentBundle.h"
 #include "character/player/PlayerController.h"
-#include "character/status/ModifiedFloatStat.h"
+#include "gameplay/ModifiedFloatStat.h"
 #include "character/status/StatusSetup.h"
 #include "foundation/scripting/EventScriptAsset.h"
 #include "field/objects/EventScriptHolder.h"

@@ -1,7 +1,7 @@
 #include "src/states/kinda/SkillFixture.h"
 #include "src/rendering/highlight/HighlightFixture.h"
 
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/EventRecordC.h"

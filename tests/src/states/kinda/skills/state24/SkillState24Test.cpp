@@ -3,7 +3,7 @@
 #include "character/modules/AnimatorFloatModule.h"
 #include "character/hits/AttackHitModule.h"
 #include "foundation/hits/AttackSpec.h"
-#include "character/GameLayers.h"
+#include "gameplay/GameLayers.h"
 #include "character/hits/HitBox.h"
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/SoundCueModule.h"

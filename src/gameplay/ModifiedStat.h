@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/status/BasicModifiedStat.h"
+#include "gameplay/BasicModifiedStat.h"
 #include "foundation/core/numeric/IIntRange.h"
 
 #include <cstdint>
