@@ -4,7 +4,7 @@
 
 #include "character/presentation/AmbientAudioSource.h"
 #include "character/presentation/LightingSwitcher.h"
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "character/presentation/meshes/MeshBaker.h"
 #include "character/presentation/meshes/MeshTools.h"
 #include "character/presentation/meshes/SkinnedColliderBaker.h"

@@ -3,7 +3,7 @@
 #include "foundation/character/CharacterComponentBundle.h"
 #include "character/commands/CharacterCommandSource.h"
 #include "character/player/PlayerController.h"
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "character/status/EffectKindSet.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/CharacterBase.h"

@@ -1,6 +1,6 @@
 #include "field/objects/FlagGatedObject.h"
 
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/ProximityObject.h"
 #include "foundation/core/services/IBattleHub.h"

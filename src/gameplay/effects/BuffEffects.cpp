@@ -1,8 +1,9 @@
 #include "gameplay/effects/BuffEffects.h"
-#include "character/animation/CharacterAnimation.h"
-#include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterBase.h"
+#include "foundation/character/CharacterComponent.h"
+#include "foundation/character/StatusComponentQueries.h"
 #include "foundation/character/TimedEffectRegistry.h"
+#include "gameplay/effects/EffectTargetHooks.h"
 
 namespace orvane {
 
@@ -15,10 +16,11 @@ void AddPercentBonus(const std::shared_ptr<IIntRange>& value, int32_t delta) {
 }  // namespace
 
 void TimedBuffEffect::ApplyTo(int32_t id, const BuffSkillEffect& row, CharacterBase& character) {
-    const engine::Ref<StatusSetup> status =
-        character.Components ? character.Components->Component.As<StatusSetup>() : engine::Ref<StatusSetup>();
-    if (!status || !status->TimedEffects) return;
-    const engine::Ref<TimedEffectRegistry> effects = status->TimedEffects;
+    const engine::Ref<CharacterComponent> status =
+        character.Components ? character.Components->Component : engine::Ref<CharacterComponent>();
+    const engine::Ref<TimedEffectRegistry> effects =
+        status ? StatusComponentQueries::TimedEffects(status) : engine::Ref<TimedEffectRegistry>();
+    if (!effects) return;
     const engine::Ref<CharacterBase> owner(&character);
     const int32_t kind = row->Kind();
     const int32_t amount = row->Amount();
@@ -40,44 +42,44 @@ void TimedBuffEffect::ApplyTo(int32_t id, const BuffSkillEffect& row, CharacterB
         0.0f);
 }
 
-void Value3BuffEffect::Start(CharacterBase&, StatusSetup& status, int32_t amount) const {
+void Value3BuffEffect::Start(CharacterBase&, CharacterComponent& status, int32_t amount) const {
     AddPercentBonus(status.Strength, amount);
 }
-void Value3BuffEffect::End(CharacterBase&, StatusSetup& status, int32_t amount) const {
+void Value3BuffEffect::End(CharacterBase&, CharacterComponent& status, int32_t amount) const {
     AddPercentBonus(status.Strength, -amount);
 }
 
-void Value4BuffEffect::Start(CharacterBase&, StatusSetup& status, int32_t amount) const {
+void Value4BuffEffect::Start(CharacterBase&, CharacterComponent& status, int32_t amount) const {
     AddPercentBonus(status.Trunk, amount);
 }
-void Value4BuffEffect::End(CharacterBase&, StatusSetup& status, int32_t amount) const {
+void Value4BuffEffect::End(CharacterBase&, CharacterComponent& status, int32_t amount) const {
     AddPercentBonus(status.Trunk, -amount);
 }
 
-void WeaponSpeedBuffEffect::Start(CharacterBase& character, StatusSetup& status, int32_t amount) const {
-    if (status.Animation) status.Animation->ApplyWeaponParametersScaled(static_cast<float>(amount) * 0.01f);
+void WeaponSpeedBuffEffect::Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const {
+    if (EffectTargetHooks::ScaleWeaponSpeed) EffectTargetHooks::ScaleWeaponSpeed(status, static_cast<float>(amount) * 0.01f);
     character.RefreshStatus();
 }
-void WeaponSpeedBuffEffect::End(CharacterBase& character, StatusSetup& status, int32_t) const {
-    if (status.Animation) status.Animation->ApplyWeaponParameters();
+void WeaponSpeedBuffEffect::End(CharacterBase& character, CharacterComponent& status, int32_t) const {
+    if (EffectTargetHooks::ResetWeaponSpeed) EffectTargetHooks::ResetWeaponSpeed(status);
     character.RefreshStatus();
 }
 
-void FlagBBuffEffect::Start(CharacterBase& character, StatusSetup&, int32_t) const { character.SetPassiveFlagB(true); }
-void FlagBBuffEffect::End(CharacterBase& character, StatusSetup&, int32_t) const { character.SetPassiveFlagB(false); }
+void FlagBBuffEffect::Start(CharacterBase& character, CharacterComponent&, int32_t) const { character.SetPassiveFlagB(true); }
+void FlagBBuffEffect::End(CharacterBase& character, CharacterComponent&, int32_t) const { character.SetPassiveFlagB(false); }
 
 void CostReductionBuffEffect::ApplyTo(int32_t id, const BuffSkillEffect& row, CharacterBase& character) {
     TimedBuffEffect::ApplyTo(id, row, character);
     if (service_) service_->SetReductionPercent(row->Amount());
 }
-void CostReductionBuffEffect::Start(CharacterBase&, StatusSetup&, int32_t) const {
+void CostReductionBuffEffect::Start(CharacterBase&, CharacterComponent&, int32_t) const {
     if (service_) service_->SetReductionActive(true);
 }
-void CostReductionBuffEffect::End(CharacterBase&, StatusSetup&, int32_t) const {
+void CostReductionBuffEffect::End(CharacterBase&, CharacterComponent&, int32_t) const {
     if (service_) service_->SetReductionActive(false);
 }
 
-void FlagABuffEffect::Start(CharacterBase& character, StatusSetup&, int32_t) const { character.SetBuffFlagA(true); }
-void FlagABuffEffect::End(CharacterBase& character, StatusSetup&, int32_t) const { character.SetBuffFlagA(false); }
+void FlagABuffEffect::Start(CharacterBase& character, CharacterComponent&, int32_t) const { character.SetBuffFlagA(true); }
+void FlagABuffEffect::End(CharacterBase& character, CharacterComponent&, int32_t) const { character.SetBuffFlagA(false); }
 
 }  // namespace orvane

@@ -15,7 +15,7 @@
 
 namespace orvane {
 
-class StatusSetup;
+class CharacterComponent;
 
 class TimedBuffEffect : public ItemEffect, public std::enable_shared_from_this<TimedBuffEffect> {
 public:
@@ -23,37 +23,37 @@ public:
 
 protected:
     // What the buff does to the character at its start and undoes at its end; amount is field 3.
-    virtual void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const = 0;
-    virtual void End(CharacterBase& character, StatusSetup& status, int32_t amount) const = 0;
+    virtual void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const = 0;
+    virtual void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const = 0;
 };
 
 // Kind 1: the strength's percent bonus raised by field 3 while it runs.
 class Value3BuffEffect final : public TimedBuffEffect {
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 };
 
 // Kind 2: the trunk's percent bonus raised by field 3 while it runs.
 class Value4BuffEffect final : public TimedBuffEffect {
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 };
 
 // Kind 3: the eight weapon animator speeds at their base values x field 3 / 100 while it runs, then
 // back to the base values; the character's status is refreshed after each.
 class WeaponSpeedBuffEffect final : public TimedBuffEffect {
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 };
 
 // Kind 4: the character's passive flag B set while it runs.
 class FlagBBuffEffect final : public TimedBuffEffect {
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 };
 
 // Kind 6: the buff service's shared cost reduction active while it runs; the reduction percentage
@@ -64,8 +64,8 @@ public:
     void ApplyTo(int32_t id, const BuffSkillEffect& row, CharacterBase& character) override;
 
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 
 private:
     engine::Ref<IBuffService> service_;
@@ -74,8 +74,8 @@ private:
 // Kind 7: the character's buff flag A set while it runs.
 class FlagABuffEffect final : public TimedBuffEffect {
 protected:
-    void Start(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
-    void End(CharacterBase& character, StatusSetup& status, int32_t amount) const override;
+    void Start(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
+    void End(CharacterBase& character, CharacterComponent& status, int32_t amount) const override;
 };
 
 }  // namespace orvane

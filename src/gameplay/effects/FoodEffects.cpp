@@ -1,12 +1,11 @@
 #include "gameplay/effects/FoodEffects.h"
 
-#include "character/status/StatusSetup2.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/effects/EffectTargetHooks.h"
 
 #include "engine/math/Mathf.h"
 
@@ -110,7 +109,8 @@ void FoodValue5Effect::ApplyWithRate(int32_t id, const ItemEffectData& row, int3
 }
 
 bool MealParameterEffect::Scaled(int32_t& result) const {
-    const engine::Ref<StatusSetup2> set = GlobalGameState::StatusSetup();
+    const engine::Ref<CharacterComponent> set =
+        EffectTargetHooks::SoulStatus ? EffectTargetHooks::SoulStatus() : engine::Ref<CharacterComponent>();
     const CharacterComponent* active = ActiveBody();
     if (!set || !active || !active->Calculator || !active->StatusRecord) return false;
     const int32_t k = kind_ - 3;

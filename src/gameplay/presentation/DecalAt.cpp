@@ -1,6 +1,6 @@
 #include "gameplay/presentation/DecalAt.h"
 
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "foundation/core/services/GlobalGameState.h"
 
 #include "engine/core/Transform.h"

@@ -90,6 +90,22 @@ TEST(BuffEffects, ABuffSkillStartsItsBoostsOnTheNextFrameAndEndsEachAfterItsTime
     EXPECT_EQ(s.strength->PercentBonus(), 20);
 }
 
+// Unset, the weapon-speed hooks leave the animator's speeds as they are; the status is still refreshed
+// at the start and the end.
+TEST(BuffEffects, WithoutTheFrameworksHooksTheWeaponSpeedsStayButTheStatusIsRefreshed) {
+    BuffScene s;
+    const effect_scene::UnsetEffectTargetHooks unset;
+    s.Weapon(9);
+    s.buffs->ActivateBuffSkill(0, *s.body);
+    engine::Player::Step();
+    EXPECT_FLOAT_EQ(s.Speed(), 2.0f);
+    EXPECT_EQ(s.strength->PercentBonus(), 20);
+    EXPECT_EQ(s.body->Refreshes, 1);
+    engine::Player::Step(60);
+    EXPECT_FLOAT_EQ(s.Speed(), 2.0f);
+    EXPECT_EQ(s.body->Refreshes, 2);
+}
+
 TEST(BuffEffects, APausedWorldHoldsTheStartAndAZeroDurationNeverRuns) {
     BuffScene s;
     s.Weapon(9);

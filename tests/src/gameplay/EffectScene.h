@@ -15,6 +15,7 @@
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
+#include "gameplay/effects/EffectTargetHooks.h"
 #include "gameplay/effects/ItemEffectTableCache.h"
 #include "src/masterdata/tables9/Fixture.h"
 #include "support/CharacterStubs.h"
@@ -118,6 +119,22 @@ struct Scene {
         registry.ActiveBodyComponent = status;
         registry.FoodEntries.push_back({id, std::vector<int32_t>{}, orvane::Combination::NoDish});
         return registry.FoodEntries.back();
+    }
+};
+
+// Leaves the framework's effect-target hooks unset while it lives and puts the registered ones back.
+struct UnsetEffectTargetHooks {
+    orvane::EffectTargetHooks::ScaleWeaponSpeedFn* scale = std::exchange(orvane::EffectTargetHooks::ScaleWeaponSpeed, nullptr);
+    orvane::EffectTargetHooks::ResetWeaponSpeedFn* reset = std::exchange(orvane::EffectTargetHooks::ResetWeaponSpeed, nullptr);
+    orvane::EffectTargetHooks::SoulStatusFn* soul = std::exchange(orvane::EffectTargetHooks::SoulStatus, nullptr);
+
+    UnsetEffectTargetHooks() = default;
+    UnsetEffectTargetHooks(const UnsetEffectTargetHooks&) = delete;
+    UnsetEffectTargetHooks& operator=(const UnsetEffectTargetHooks&) = delete;
+    ~UnsetEffectTargetHooks() {
+        orvane::EffectTargetHooks::ScaleWeaponSpeed = scale;
+        orvane::EffectTargetHooks::ResetWeaponSpeed = reset;
+        orvane::EffectTargetHooks::SoulStatus = soul;
     }
 };
 

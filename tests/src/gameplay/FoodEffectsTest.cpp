@@ -167,11 +167,19 @@ TEST(FoodEffects, MealParameterGainsScaleTheSoulsValueByTheBodysCorrections) {
     strength.ApplyWithRate(9, s.Row(600), 40);  // R(0.4 x 180)
     EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::MealParameter4, 48, 9}, {Kind::MealParameter6, 72, 9}}));
 
-    // Without the soul's values nothing is announced.
+    // Without the soul's values nothing is announced: none registered, or the soul-status hook unset.
     GlobalGameState::SetStatusSetup({});
     s.notices.clear();
     MealParameterEffect(4).ApplyWithRate(9, s.Row(500), 50);
     EXPECT_TRUE(s.notices.empty());
+    GlobalGameState::SetStatusSetup(soul);
+    {
+        const effect_scene::UnsetEffectTargetHooks unset;
+        MealParameterEffect(4).ApplyWithRate(9, s.Row(500), 50);
+    }
+    EXPECT_TRUE(s.notices.empty());
+    MealParameterEffect(4).ApplyWithRate(9, s.Row(500), 50);
+    EXPECT_EQ(s.notices, (std::vector<Notice>{{Kind::MealParameter4, 48, 9}})) << "the registered hook is back";
 }
 
 }  // namespace food_effects_test

@@ -1,5 +1,5 @@
 #include "character/modules/StateFlagBModule.h"
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "foundation/hooks/EventPlayback.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/parameters/CharacterParameterCalculator.h"

@@ -1,5 +1,5 @@
-#include "character/presentation/effects/DecalSpawner.h"
 #include "foundation/scripting/EventScriptAsset.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/FlagGatedObject.h"
 #include "field/objects/ProximityObject.h"

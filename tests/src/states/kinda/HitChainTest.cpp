@@ -2,7 +2,7 @@
 // poses.
 #include "HitFixture.h"
 
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 #include "decal/DecalProjector.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"

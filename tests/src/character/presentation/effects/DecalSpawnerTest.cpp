@@ -1,4 +1,4 @@
-#include "character/presentation/effects/DecalSpawner.h"
+#include "gameplay/presentation/DecalSpawner.h"
 
 #include "boot/settings/SystemSettingsModel.h"
 #include "foundation/core/services/GlobalGameState.h"
