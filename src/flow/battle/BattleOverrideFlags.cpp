@@ -5,6 +5,7 @@
 #include "flow/battle/BattleUnits.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IIntRange.h"
+#include "foundation/core/services/BattleOverrideQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"
 #include "foundation/hud/IHudWindowLoader.h"
@@ -24,6 +25,25 @@ engine::Ref<BattleNotice> FirstNotice() {
 engine::Ref<CharacterBase> PlayerOf(const engine::Ref<BattleContext>& battle) {
     return battle ? battle->GetPlayerUnit() : engine::Ref<CharacterBase>();
 }
+
+// Characters and action states ask the flags in the hub's slot.
+[[maybe_unused]] const bool battleOverrideQueriesRegistered = [] {
+    BattleOverrideQueries::Hooks hooks;
+    hooks.HidesHealthDisplay = [] {
+        const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides();
+        return overrides && overrides->HidesHealthDisplay();
+    };
+    hooks.AnyDefeatEnabled = [] {
+        const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides();
+        return overrides && overrides->AnyDefeatEnabled();
+    };
+    hooks.ApplyDefeat = [](bool hitFirst, bool hitSecond, const engine::Ref<CharacterBase>& unit) {
+        if (const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides())
+            overrides->ApplyDefeat(hitFirst, hitSecond, unit);
+    };
+    BattleOverrideQueries::SetHooks(hooks);
+    return true;
+}();
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "character/presentation/status/ActiveBodyStatus.h"
 #include "character/presentation/status/PresentationGates.h"
-#include "flow/battle/BattleOverrideFlags.h"
+#include "foundation/core/services/BattleOverrideQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"
@@ -33,8 +33,7 @@ engine::Ref<engine::GameObject> HudPanel() {
 }  // namespace
 
 bool HealthPercentDisplay::Hidden() const {
-    const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides();
-    return (overrides && overrides->HidesHealthDisplay()) || !displayEnabled_ || GameState::IsQuestActive;
+    return BattleOverrideQueries::HidesHealthDisplay() || !displayEnabled_ || GameState::IsQuestActive;
 }
 
 void HealthPercentDisplay::Hide() {

@@ -4,8 +4,8 @@
 #include "gameplay/GameLayers.h"
 #include "character/modules/GroundFlagModule.h"
 #include "foundation/hits/HitTargetLog.h"
-#include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/character/HitDefinition.h"
+#include "foundation/core/services/BattleOverrideQueries.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
@@ -42,8 +42,7 @@ void KindAFinishingBlowState::FaceVictim(const CharacterBase& victim) {
 void KindAFinishingBlowState::OnEnter() {
     KindACharacter& owner = Owner();
     done_ = false;
-    if (const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides();
-        overrides && overrides->AnyDefeatEnabled()) {
+    if (BattleOverrideQueries::AnyDefeatEnabled()) {
         if (owner.PreviousStateId() == 64) defeatFromGuard_ = true;
         else defeatOtherwise_ = true;
     }
@@ -72,8 +71,7 @@ void KindAFinishingBlowState::OnRelayTick1() {
     const engine::Vector3 direction = (victim->transform()->position() - owner.transform()->position()).normalized();
     KindADefenceParts::Body(owner).SetVerticalVelocity(direction * KindADefenceParts::Params(owner).FinisherLungeSpeed);
     target_ = victim->GetComponent<HitTargetLog>();
-    if (const std::shared_ptr<BattleOverrideFlags> overrides = GlobalGameState::BattleOverrides())
-        overrides->ApplyDefeat(defeatFromGuard_, defeatOtherwise_, victim);
+    BattleOverrideQueries::ApplyDefeat(defeatFromGuard_, defeatOtherwise_, victim);
     defeatFromGuard_ = defeatOtherwise_ = false;
     // A victim that cannot receive hits is not struck.
     if (!target_) return;

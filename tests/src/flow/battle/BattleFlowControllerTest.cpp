@@ -19,6 +19,7 @@
 #include "field/area/FieldOutcomeController.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/numeric/IRangeFlags.h"
+#include "foundation/core/services/BattleOverrideQueries.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/StateChecksum.h"
 #include "gameplay/CharacterStatus.h"
@@ -579,6 +580,28 @@ TEST_F(BattleFlowTest, ADownedUnitWithAStoredStatusJoinsThePartyUnderItsBodyNumb
     EXPECT_FALSE(battle->GetPartyGroup().InParty(stray.character)) << "no stored status";
     EXPECT_EQ(soul->Experience->GetValue(), experience + 7) << "the wolf's bonus, none for the stray";
     GlobalGameState::SetStatusSetup({});
+}
+
+// Code below the flow sees the hub's override flags through the queries; with nothing registered
+// nothing is overridden, whatever the flags hold.
+TEST(BattleOverrideQueriesTest, AnswerForTheHubsFlagsAndNothingWhenUnregistered) {
+    const auto overrides = std::make_shared<BattleOverrideFlags>();
+    GlobalGameState::SetBattleOverrides(overrides);
+    EXPECT_FALSE(BattleOverrideQueries::HidesHealthDisplay());
+    overrides->Set(true, false, false, false);
+    EXPECT_TRUE(BattleOverrideQueries::HidesHealthDisplay());
+    EXPECT_TRUE(BattleOverrideQueries::AnyDefeatEnabled());
+
+    const BattleOverrideQueries::Hooks registered = BattleOverrideQueries::SetHooks({});
+    const bool hidesUnregistered = BattleOverrideQueries::HidesHealthDisplay();
+    const bool defeatUnregistered = BattleOverrideQueries::AnyDefeatEnabled();
+    BattleOverrideQueries::ApplyDefeat(true, false, {});
+    BattleOverrideQueries::SetHooks(registered);
+    GlobalGameState::SetBattleOverrides(nullptr);
+
+    EXPECT_FALSE(hidesUnregistered);
+    EXPECT_FALSE(defeatUnregistered);
+    EXPECT_FALSE(BattleOverrideQueries::HidesHealthDisplay()) << "no flags in the slot";
 }
 
 }  // namespace battle_flow_test
