@@ -15,7 +15,7 @@
 #include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "event/steps/MessageWindow.h"
-#include "field/map/ExitPointSet.h"
+#include "character/ai/ExitPointSet.h"
 #include "field/map/FieldObjectPlacer.h"
 #include "field/map/FieldObjectPlacerLink.h"
 #include "field/objects/FieldCameraController.h"

@@ -1,6 +1,5 @@
 #include "gameplay/BattleTableLookup.h"
 
-#include "field/map/MapInfoHolder.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "masterdata/framework/MasterDataHost.h"
 
@@ -22,7 +21,7 @@ std::vector<Row> RowsWhere(Key id, Key (*field)(const Row&)) {
 
 void BattleTableLookup::Awake() {
     GlobalGameState::SetBattleTables(engine::Ref<BattleTableLookup>(this));
-    MapLookup = GetComponent<MapInfoHolder>();
+    MapLookup = GetComponent<IMapLookup>();
 }
 
 std::vector<EnemyGroup> BattleTableLookup::FindEnemyGroups(int32_t groupId) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/map/IMapLookup.h"
+#include "gameplay/IMapLookup.h"
 #include "gameplay/IEffectTableLookup.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/EnemyGroup.h"

@@ -2,7 +2,7 @@
 
 #include "character/status/StatusSetup.h"
 #include "character/ai/CharacterActionTask.h"
-#include "field/map/ExitPointSet.h"
+#include "character/ai/ExitPointSet.h"
 
 #include "bt/SharedVariable.h"
 #include "bt/TaskRegistry.h"

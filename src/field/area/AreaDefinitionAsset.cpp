@@ -5,7 +5,7 @@
 #include "field/area/AreaTrigger.h"
 #include "field/map/PrefabSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "flow/battle/AreaBarrier.h"
+#include "field/area/AreaBarrier.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/state/GameState.h"

@@ -19,7 +19,7 @@
 #include "foundation/scene/ICameraService.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/stage/LayerUtil.h"
-#include "flow/battle/AreaBarrier.h"
+#include "field/area/AreaBarrier.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/MaterialColorFlash.h"

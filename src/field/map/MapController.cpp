@@ -15,7 +15,7 @@
 #include "field/area/AreaDefinitionAsset.h"
 #include "field/area/FieldSwitchPanel.h"
 #include "field/map/AreaBounds.h"
-#include "field/map/IMapLookup.h"
+#include "gameplay/IMapLookup.h"
 #include "field/map/MapRouteGraph.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/map/IMapLookup.h"
+#include "gameplay/IMapLookup.h"
 #include "field/map/MapInfoModel.h"
 
 #include "engine/core/MonoBehaviour.h"

@@ -1,6 +1,6 @@
 #include "field/map/SpawnPoints.h"
 
-#include "field/map/IMapLookup.h"
+#include "gameplay/IMapLookup.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/BattleTableLookup.h"

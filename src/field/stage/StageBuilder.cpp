@@ -17,7 +17,7 @@
 #include "field/area/PersistentEventCharacterRegistry.h"
 #include "field/map/AreaBounds.h"
 #include "field/map/CharacterSpawner.h"
-#include "field/map/IMapLookup.h"
+#include "gameplay/IMapLookup.h"
 #include "field/map/MapRouteGraph.h"
 #include "field/map/SpawnPoint.h"
 #include "field/map/TransformObjectSequencer.h"

@@ -4,8 +4,8 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/player/PlayerController.h"
 #include "character/ride/ConstraintCarrier.h"
-#include "field/stage/CharacterColliderSwitch.h"
-#include "field/stage/KindDParams.h"
+#include "states/kindd/CharacterColliderSwitch.h"
+#include "states/kindd/KindDParams.h"
 #include "states/kindd/KindDStates.h"
 #include "states/kindd/KindDSwitchStates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/stage/ParameterHolder.h"
+#include "states/kindd/ParameterHolder.h"
 
 #include "engine/core/Ref.h"
 #include "engine/serialization/Fields.h"

@@ -1,5 +1,5 @@
-#include "field/stage/KindDParams.h"
-#include "field/stage/ParameterHolder.h"
+#include "states/kindd/KindDParams.h"
+#include "states/kindd/ParameterHolder.h"
 #include "gameplay/CharacterParams.h"
 #include "gameplay/KindACharacterLink.h"
 #include "gameplay/KindBCharacterLink.h"

@@ -5,7 +5,7 @@
 #include "character/status/StatusSetup.h"
 #include "field/area/AreaDefinitionAsset.h"
 #include "flow/IFlowContext.h"
-#include "flow/battle/AreaBarrier.h"
+#include "field/area/AreaBarrier.h"
 #include "flow/battle/BattleUnitRegistry.h"
 #include "flow/battle/BattleUnits.h"
 #include "flow/battle/PartyGroup.h"

@@ -1,7 +1,7 @@
 #include "AiFixture.h"
 
 #include "character/ai/MovementTasks.h"
-#include "field/map/ExitPointSet.h"
+#include "character/ai/ExitPointSet.h"
 #include "ui/RectTransform.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "field/area/AreaTrigger.h"
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
-#include "flow/battle/AreaBarrier.h"
+#include "field/area/AreaBarrier.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/areas/AreaVolumeRegistry.h"
 #include "presentation/scene/NamedObjectRegistry.h"

@@ -3,7 +3,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "engine/ai/NavMeshAgent.h"
 
-#include "boot/scenes/MapGraphHost.h"
+#include "flow/MapGraphHost.h"
 #include "field/stage/SoulSkillFlags.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"

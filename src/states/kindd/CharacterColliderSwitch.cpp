@@ -1,4 +1,4 @@
-#include "field/stage/CharacterColliderSwitch.h"
+#include "states/kindd/CharacterColliderSwitch.h"
 
 #include "engine/core/TypeRegistry.h"
 

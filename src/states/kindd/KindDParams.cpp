@@ -1,4 +1,4 @@
-#include "field/stage/KindDParams.h"
+#include "states/kindd/KindDParams.h"
 
 #include "engine/core/TypeRegistry.h"
 

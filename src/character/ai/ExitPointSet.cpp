@@ -1,4 +1,4 @@
-#include "field/map/ExitPointSet.h"
+#include "character/ai/ExitPointSet.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "boot/scenes/MapGraphHost.h"
+#include "flow/MapGraphHost.h"
 
 #include "foundation/core/services/GlobalGameState.h"
 

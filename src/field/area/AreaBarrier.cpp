@@ -1,4 +1,4 @@
-#include "flow/battle/AreaBarrier.h"
+#include "field/area/AreaBarrier.h"
 
 #include "field/area/AreaDefinitionAsset.h"
 #include "foundation/core/services/GlobalGameState.h"
