@@ -4,7 +4,6 @@
 #include "boot/BootSteps.h"
 #include "boot/platform/PlatformServices.h"
 #include "boot/settings/SystemSettingsModel.h"
-#include "field/stage/RenderSettingsAdjuster.h"
 #include "presentation/assets/AssetManager.h"
 #include "save/SaveManager.h"
 #include "save/SystemSaveData.h"
@@ -28,7 +27,7 @@ void BootComponent::Bootstrap() {
     engine::Debug::Log(BootstrapSaveLog);
     SaveManager::Initialize();  // a failure shows when the boot reads the saves
     BootSteps::InstallRecordNames();  // the play records name items, foods, characters and skills
-    RenderSettingsAdjuster::Create();  // before the first scene, so that it sees every load
+    BootSteps::CreateRenderSettings();  // before the first scene, so that it sees every load
     LoadBootPrefab();
     engine::Debug::Log(BootstrapObjectLog);
     if (engine::Object::FindObjectOfType<BootComponent>()) return;

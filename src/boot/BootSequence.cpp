@@ -2,9 +2,9 @@
 
 #include "boot/AssetAddress.h"
 #include "boot/BootComponent.h"
+#include "boot/BootSteps.h"
 #include "boot/scenes/SceneDirector.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "field/stage/RenderScaleFitter.h"
 #include "foundation/core/services/IGameSettings.h"
 #include "foundation/state/GameState.h"
 #include "input/GlyphDatabase.h"
@@ -103,7 +103,7 @@ task::Task<void> BootSequence::RunAsync(engine::Ref<BootComponent> owner) {
     engine::AssetBundle::set_memoryBudgetKB(AssetBundleBudgetKB);
     Log(WithMilliseconds(StartLog));
     Log(WithMilliseconds(SettingsLog));
-    RenderScaleFitter::CreateIfMissing();
+    BootSteps::CreateRenderScale();
     engine::QualitySettings::set_maxQueuedFrames(0);
     engine::Application::set_targetFrameRate(BootFrameRate);
     Log(WithMilliseconds(EngineSettingsLog));
