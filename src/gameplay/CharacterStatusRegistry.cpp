@@ -8,16 +8,15 @@
 #include "field/objects/PrefabRegistry.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
+#include "gameplay/HudPanelHooks.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/ItemEffectData.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "save/AchievementService.h"
-#include "ui/hud/gauges/AutoHudPanel.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -120,7 +119,7 @@ void CharacterStatusRegistry::AttachActiveBody(const engine::Ref<engine::GameObj
     if (const std::shared_ptr<QuestProgress> quest = GlobalGameState::CurrentQuest(); quest && quest->ChangePending()) {
         if (ActiveBody) ActiveBody->SetActive(false);
         quest->SetChangePending(false);
-        if (const engine::Ref<AutoHudPanel> panel = IHudRoot::CurrentHudPanel()) panel->SetVisible(true);
+        HudPanelHooks::ShowPanel();
     }
     if (ActiveBody) Release(ActiveBody);
     ActiveBody = body;
