@@ -8,10 +8,9 @@
 #include "character/ai/AiNavigationController.h"
 #include "character/ai/AiTaskUtil.h"
 #include "foundation/hooks/EventPlayback.h"
-#include "field/objects/EventScriptHolder.h"
 #include "character/hooks/FieldHooks.h"
+#include "character/hooks/FieldObjectHooks.h"
 #include "foundation/state/PersistentEventCharacterList.h"
-#include "field/objects/ViewTarget.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
@@ -294,7 +293,7 @@ void PlayerController::ReleaseControl() {
     ReleasedCheck.OnNext(ControlledCheck);
     Unbind();
     CharacterStatusRegistry::Instance()->DetachActiveBody(true);
-    if (interactionHolder_) interactionHolder_->ClearScripts();
+    if (interactionHolder_) FieldObjectHooks::ClearHolderScripts(*interactionHolder_);
     UsePartnerTriggers();
 }
 
@@ -307,7 +306,7 @@ void PlayerController::FinishTakeOver() {
     if (auto collider = body.GetComponent<engine::Collider>()) collider->set_enabled(true);
     FieldHooks::SetNormalLayer(body.gameObject());
     GameState::AddBodyId(unit.Calculator->BodyId());
-    if (interactionHolder_) interactionHolder_->ClearScripts();
+    if (interactionHolder_) FieldObjectHooks::ClearHolderScripts(*interactionHolder_);
     UseOwnTriggers();
     SubscribeView();
 }
@@ -470,7 +469,7 @@ void PlayerController::FindViewTarget() {
             if (!collider) continue;
             const engine::Vector3 direction = collider->transformPtr()->position() - from;
             if (engine::Vector3::Dot(direction, side) <= 0.0f) continue;
-            engine::Ref<ViewTarget> target = collider->gameObject()->GetComponent<ViewTarget>();
+            engine::Ref<ViewTarget> target = FieldObjectHooks::ViewTargetOn(*collider->gameObject());
             if (!target) continue;
             const float distance = direction.magnitude();
             if (!best || distance < bestDistance) {
@@ -504,15 +503,16 @@ bool PlayerController::NearestHolder(ContactList& contacts, bool& found) {
     interactionHolder_ = {};
     if (best)
         if (const engine::Transform* parent = best->transformPtr()->parentPtr())
-            interactionHolder_ = parent->gameObjectPtr()->GetComponent<EventScriptHolder>();
+            interactionHolder_ = FieldObjectHooks::ScriptHolderOn(*parent->gameObjectPtr());
     found = static_cast<bool>(interactionHolder_);
     ContactList::Pool::Release(std::move(list));
     return true;
 }
 
 bool PlayerController::IsHolderAhead() const {
-    const engine::Ref<engine::Transform> parent = interactionHolder_->transform()->parent();
-    const engine::Transform& holder = parent ? *parent : *interactionHolder_->transform();
+    const engine::Ref<engine::Transform> holderTransform = FieldObjectHooks::HolderTransform(*interactionHolder_);
+    const engine::Ref<engine::Transform> parent = holderTransform->parent();
+    const engine::Transform& holder = parent ? *parent : *holderTransform;
     const float x = holder.position().x;
     const float own = transform()->position().x;
     if (CharacterUtil::IsFacingPositiveX(holder.eulerAngles().y)) return x < own;
@@ -530,12 +530,13 @@ void PlayerController::Interact() {
         // A holder found near the partner is played with the body's number and name; one found
         // by the body's own triggers with neither.
         if (hasPartnerHolder_)
-            interactionHolder_->Play(UnitOf(*ControlledCharacter).Calculator->BodyId(), ControlledCharacter->gameObject()->name(), ahead);
+            FieldObjectHooks::PlayHolder(*interactionHolder_, UnitOf(*ControlledCharacter).Calculator->BodyId(),
+                                         ControlledCharacter->gameObject()->name(), ahead);
         else
-            interactionHolder_->Play(0, {}, ahead);
+            FieldObjectHooks::PlayHolder(*interactionHolder_, 0, {}, ahead);
         return;
     }
-    if (viewTarget_ && hasViewTarget_ && HasBody() && standing()) viewTarget_->Use();
+    if (viewTarget_ && hasViewTarget_ && HasBody() && standing()) FieldObjectHooks::UseViewTarget(*viewTarget_);
 }
 
 engine::Vector3 PlayerController::ReferencePoint() const {

@@ -1,6 +1,7 @@
 #include "SwitchFixture.h"
 
 #include "foundation/scripting/EventScriptAsset.h"
+#include "character/hooks/FieldObjectHooks.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/objects/EventScriptHolder.h"
 #include "field/objects/ProximityObject.h"
@@ -102,6 +103,39 @@ TEST_F(InteractionTest, ThePhysicsStepsContactsReachTheScanOfTheirFrame) {
     EXPECT_EQ(player->InteractionHolder(), talker.holder) << "the leaving contact counts in its frame";
     Frame();
     EXPECT_FALSE(player->InteractionHolder());
+}
+
+TEST_F(InteractionTest, WithoutTheFieldsHooksNeitherHolderNorViewTargetIsFoundAndTheButtonDoesNothing) {
+    TakeOver(*a);
+    a->character->stateId = 0;
+    Talker talker("Talker", 3.0f);
+    player->transform()->set_position(Vector3(2, 0, 0));
+    auto sign = GameObject::Create("Sign");
+    auto face = GameObject::Create("SignFace");
+    face->transform()->SetParent(sign->transform().get(), false);
+    face->transform()->set_position(Vector3(4, 0, 0));
+    int used = 0;
+    auto c = face->AddComponent<ViewTarget>()->Used().Subscribe([&used](const rx::Unit&) { ++used; });
+    auto faceCollider = face->AddComponent<BoxCollider>();
+
+    {
+        // The registered hooks are put back when the block ends.
+        struct Unset {
+            orvane::FieldObjectHooks::Hooks registered = orvane::FieldObjectHooks::SetHooks({});
+            ~Unset() { orvane::FieldObjectHooks::SetHooks(registered); }
+        } unset;
+        Touch(bodyTriggers, {talker.area.get(), faceCollider.get()});
+        EXPECT_FALSE(player->InteractionHolder());
+        EXPECT_FALSE(player->HasViewTarget());
+        player->Interact();
+        EXPECT_FALSE(EventScriptPlayer::IsPlaying());
+        EXPECT_EQ(used, 0);
+    }
+
+    Touch(bodyTriggers, {talker.area.get(), faceCollider.get()});
+    EXPECT_EQ(player->InteractionHolder(), talker.holder) << "found again once the hooks are back";
+    EXPECT_TRUE(player->HasViewTarget());
+    c.Dispose();
 }
 
 TEST_F(InteractionTest, ContactsAreIgnoredDuringBattlesScriptsAndThePrompt) {

@@ -1,9 +1,11 @@
 #include "states/kinda/skills/state23/ActionState23_05.h"
 
 #include "presentation/animation/AnimStateInfoExt.h"
+#include "character/hooks/FieldObjectHooks.h"
 #include "foundation/character/AttackHitCollider.h"
 #include "states/kinda/skills/state22/ActionState22_10.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,16 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace orvane {
+namespace {
+
+// The thrown object's game object; a null access while the field's hooks are unset.
+engine::GameObject& ThrownGameObject(const BreakableMapObject& thrown) {
+    engine::GameObject* object = FieldObjectHooks::BreakableObject(thrown);
+    if (!object) throw engine::NullReferenceException();
+    return *object;
+}
+
+}  // namespace
 
 void ActionState23_05::OnEnter() {
     waiting = false;
@@ -22,12 +34,13 @@ void ActionState23_05::OnExit() {
     waiting = false;
     closed = false;
     KindAShotState::OnExit();
-    if (thrownObject) engine::Object::Destroy(thrownObject->gameObjectPtr());
+    if (thrownObject) engine::Object::Destroy(FieldObjectHooks::BreakableObject(*thrownObject));
 }
 
 void ActionState23_05::Spawn() {
-    thrownObject = prefabSource->Instantiate(0)->GetComponent<BreakableMapObject>();
-    const engine::Ref<engine::ParentConstraint> constraint = thrownObject->GetComponent<engine::ParentConstraint>();
+    thrownObject = FieldObjectHooks::BreakableOn(*prefabSource->Instantiate(0));
+    const engine::Ref<engine::ParentConstraint> constraint =
+        ThrownGameObject(*thrownObject).GetComponent<engine::ParentConstraint>();
     // A plain re-parenting: the engine's default keeps the world pose.
     KindASkillActs::HoldOnBone(Owner(), *constraint, ActionState22_10::BoneName, true);
 }
@@ -37,17 +50,17 @@ void ActionState23_05::OnRelayEvent1(const std::any& payload) { Throw(KindASkill
 void ActionState23_05::Throw(const std::shared_ptr<HitDefinition>& cue) {
     KindACharacter& owner = Owner();
     const engine::Ref<BreakableMapObject> thrown = thrownObject;
-    const engine::Ref<engine::ParentConstraint> constraint = thrown->GetComponent<engine::ParentConstraint>();
+    const engine::Ref<engine::ParentConstraint> constraint = ThrownGameObject(*thrown).GetComponent<engine::ParentConstraint>();
     constraint->transform()->SetParent(nullptr, false);
     if (constraint->sourceCount() > 0) constraint->RemoveSource(0);
-    const engine::Ref<engine::GameObject> object = thrown->gameObject();
+    const engine::Ref<engine::GameObject> object(&ThrownGameObject(*thrown));
     const engine::Ref<engine::Rigidbody> body = object->AddComponent<engine::Rigidbody>();
     const engine::Ref<AttackHitCollider> collider = object->AddComponent<AttackHitCollider>();
     // The touch breaks the object of this throw, not whatever a later run holds.
     collider->OnTagContact = [previous = collider->OnTagContact, thrown](const engine::Vector3& point,
                                                                         const std::shared_ptr<AttackSpec>& attack) {
         if (previous) previous(point, attack);
-        if (thrown) thrown->ApplyHit(attack);
+        if (thrown) FieldObjectHooks::ApplyHit(*thrown, attack);
     };
     collider->Activate(KindASkillActs::OwnerAttack(owner, cue));
 

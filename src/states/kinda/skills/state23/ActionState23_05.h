@@ -2,7 +2,6 @@
 
 #include "states/kinda/skills/KindAShotState.h"
 
-#include "field/objects/BreakableMapObject.h"
 #include "presentation/scene/PrefabList.h"
 
 #include "engine/core/Ref.h"
@@ -12,6 +11,7 @@
 
 namespace orvane {
 
+class BreakableMapObject;
 class HitDefinition;
 
 // Kind 17: takes element 0 of the owner's prefab list onto its hand bone (signal A), throws it with
