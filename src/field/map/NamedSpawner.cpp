@@ -1,4 +1,4 @@
-#include "gameplay/NamedSpawner.h"
+#include "field/map/NamedSpawner.h"
 
 #include "gameplay/ActorRoot.h"
 #include "foundation/character/PlayerControllerAccess.h"

@@ -1,4 +1,4 @@
-#include "gameplay/SceneBootstrap.h"
+#include "field/stage/SceneBootstrap.h"
 #include "field/map/FieldPrefabTable.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
