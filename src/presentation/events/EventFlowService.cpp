@@ -1,7 +1,7 @@
 #include "presentation/events/EventFlowService.h"
 #include "presentation/events/AffectionHooks.h"
+#include "presentation/events/FlowServiceHooks.h"
 
-#include "field/map/MapRouteGraph.h"
 #include "foundation/core/services/IBattleHub.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
@@ -28,12 +28,12 @@ bool EventFlowService::SetNavigationTarget(const std::string& label, const std::
         GameState::ObjectiveMapId.SetValue(mapId);
     if (!key.empty()) GameState::ObjectiveTargetName.SetValue(key);
     const auto provider = GlobalGameState::MapGraph();
-    if (!provider) return false;
-    return provider->Graph().SearchRoute(mapId, key, GameState::DayPhase == 1);
+    if (!provider || !FlowServiceHooks::SearchRoute) return false;
+    return FlowServiceHooks::SearchRoute(*provider, mapId, key, GameState::DayPhase == 1);
 }
 
 void EventFlowService::SetCounterBits(int32_t bits) {
-    if (CounterObject) CounterObject->TestAndSet(bits);
+    if (CounterObject && FlowServiceHooks::SetCounterBits) FlowServiceHooks::SetCounterBits(*CounterObject, bits);
 }
 
 void EventFlowService::AddAffection(int32_t characterId, int32_t delta) {

@@ -2,11 +2,12 @@
 
 #include "foundation/scripting/EventServiceBase.h"
 #include "foundation/scripting/IEventFlowService.h"
-#include "field/stage/SoulSkillFlags.h"
 
 #include "engine/core/Ref.h"
 
 namespace orvane {
+
+class SoulSkillFlags;
 
 // Event scripts' game-flow service. Every neighbour it reaches through the hub may be missing: the
 // operation then does what it can without it.

@@ -1,4 +1,5 @@
 #include "presentation/events/EventFlowService.h"
+#include "presentation/events/FlowServiceHooks.h"
 #include "character/status/StatusSetup.h"
 #include "character/ai/AiNavigationController.h"
 #include "engine/ai/NavMeshAgent.h"
@@ -22,6 +23,8 @@
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -90,6 +93,29 @@ TEST_F(EventFlowServiceTest, CounterBitsNeedABoundCounter) {
     service_.OnScriptEnd(false);
     service_.SetCounterBits(0b1000);
     EXPECT_EQ(counter->Bits, 0b111);
+}
+
+TEST_F(EventFlowServiceTest, WithoutTheFieldsHooksTheTargetIsWrittenButNoRouteSearchedAndNoBitSet) {
+    struct Unset {
+        FlowServiceHooks::SearchRouteFn* search = std::exchange(FlowServiceHooks::SearchRoute, nullptr);
+        FlowServiceHooks::SetCounterBitsFn* bits = std::exchange(FlowServiceHooks::SetCounterBits, nullptr);
+        ~Unset() {
+            FlowServiceHooks::SearchRoute = search;
+            FlowServiceHooks::SetCounterBits = bits;
+        }
+    } unset;
+    auto host = engine::GameObject::Create("Graph")->AddComponent<MapGraphHost>();
+    auto& graph = host->Graph();
+    graph.CurrentMapId = 1;
+    graph.AddEdge(1, 2);
+    auto counter = engine::GameObject::Create("Counter")->AddComponent<SoulSkillFlags>();
+    service_.Bind(counter);
+
+    EXPECT_FALSE(service_.SetNavigationTarget("Go", "", 2, "Gate", "now"));
+    EXPECT_EQ(GameState::ObjectiveTargetName.Value(), "Gate");
+    EXPECT_EQ(graph.SearchCount(), 0);
+    service_.SetCounterBits(0b100);
+    EXPECT_EQ(counter->Bits, 0);
 }
 
 TEST_F(EventFlowServiceTest, AffectionStopsAtItsBounds) {
