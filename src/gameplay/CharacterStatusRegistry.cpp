@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "field/objects/PrefabRegistry.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
+#include "gameplay/BodyReleaseHooks.h"
 #include "gameplay/HudPanelHooks.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/FoodData.h"
@@ -99,10 +99,8 @@ void CharacterStatusRegistry::Release(const engine::Ref<engine::GameObject>& bod
     transform.SetParent(static_cast<engine::Transform*>(nullptr), true);
     engine::SceneManager::MoveGameObjectToScene(body.get(), engine::SceneManager::GetActiveScene());
     // Outside a field scene there is no prefab registry: the body stays at the scene's top.
-    const engine::Ref<PrefabRegistry> prefabs = GlobalGameState::Prefabs();
-    if (!prefabs) return;
-    const auto root = prefabs->Entries.find(PrefabRegistry::SceneRootName);
-    if (root != prefabs->Entries.end() && root->second) transform.SetParent(root->second->transformPtr(), false);
+    if (engine::Transform* root = BodyReleaseHooks::SceneRoot ? BodyReleaseHooks::SceneRoot() : nullptr)
+        transform.SetParent(root, false);
 }
 
 void CharacterStatusRegistry::AttachActiveBody(const engine::Ref<engine::GameObject>& body) {

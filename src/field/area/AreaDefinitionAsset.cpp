@@ -4,6 +4,7 @@
 #include "field/area/AreaCounters.h"
 #include "field/area/AreaTrigger.h"
 #include "field/map/PrefabSpawner.h"
+#include "field/objects/ComponentNamingSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "field/area/AreaBarrier.h"
 #include "foundation/core/services/GlobalGameState.h"

@@ -1,6 +1,10 @@
 #include "field/objects/SceneObjectDirectory.h"
 
+#include "field/map/CharacterSpawner.h"
+#include "field/objects/ComponentNamingSpawner.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "foundation/core/services/GlobalGameState.h"
+#include "presentation/scene/NamedObjectRegistry.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/serialization/Fields.h"

@@ -1,5 +1,8 @@
 #include "field/stage/SceneBootstrap.h"
+#include "field/map/CharacterSpawner.h"
 #include "field/map/FieldPrefabTable.h"
+#include "field/objects/ComponentNamingSpawner.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/SharedNamedPrefabTable.h"

@@ -8,11 +8,9 @@
 #include "presentation/effects/AlphaFade.h"
 #include "foundation/scripting/TaskStep.h"
 #include "presentation/scene/IGameObjectList.h"
+#include "presentation/events/EffectSpawnerHooks.h"
 #include "presentation/events/SceneLightingHooks.h"
-#include "field/objects/PrefabRegistry.h"
 #include "foundation/scene/SceneNamedObjectRegistry.h"
-#include "field/objects/TablePrefabSpawner.h"
-#include "field/map/TransformObjectSequencer.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/text/ParseUtil.h"
@@ -59,6 +57,12 @@ void Place(engine::GameObject& object, engine::Vector3 position, engine::Vector3
     transform.set_localScale(scale);
 }
 
+// The scene registry the table spawner registers in; none without a spawner or the field's hook.
+std::shared_ptr<SceneNamedObjectRegistry> SpawnerRegistry(const std::shared_ptr<TablePrefabSpawner>& spawner) {
+    return spawner && EffectSpawnerHooks::SpawnerTarget ? EffectSpawnerHooks::SpawnerTarget(*spawner)
+                                                        : std::shared_ptr<SceneNamedObjectRegistry>();
+}
+
 }  // namespace
 
 void EffectSpawner::Bind(const engine::Ref<IGameObjectList>& mapSwitcher, const engine::Ref<engine::GameObject>& hiddenRoot,
@@ -103,14 +107,15 @@ bool EffectSpawner::IsMapVariant(int32_t variant) const { return variant == Game
 
 std::shared_ptr<IEventStep> EffectSpawner::PlayTransformSequence(int32_t sequenceId, bool flag) {
     return TaskStep::Start([sequenceId, flag](task::CancellationToken token) {
-        TransformObjectSequencer sequencer;
-        return task::WhenAll(std::vector<task::Task<void>>{sequencer.PlayAsync(sequenceId, flag, token)});
+        std::vector<task::Task<void>> sequences;
+        if (EffectSpawnerHooks::PlayTransformSequence)
+            sequences.push_back(EffectSpawnerHooks::PlayTransformSequence(sequenceId, flag, token));
+        return task::WhenAll(std::move(sequences));
     });
 }
 
 engine::Ref<engine::GameObject> EffectSpawner::LookUpNamed(const std::string& name) const {
-    const std::shared_ptr<SceneNamedObjectRegistry> registry =
-        PrefabSpawner ? PrefabSpawner->Target.lock() : std::shared_ptr<SceneNamedObjectRegistry>();
+    const std::shared_ptr<SceneNamedObjectRegistry> registry = SpawnerRegistry(PrefabSpawner);
     return registry ? registry->TryGetObject(name).As<engine::GameObject>() : engine::Ref<engine::GameObject>();
 }
 
@@ -143,17 +148,19 @@ engine::Ref<engine::GameObject> EffectSpawner::SpawnInstance(const std::string& 
     // non-empty key; failing that, the effect prefab's address.
     if (PrefabSpawner) {
         try {
-            object = PrefabSpawner->SpawnUnderNamedUnscaled(effectName, position, std::string(EffectParentName),
-                                                            rotation, !key.empty(), key);
+            if (EffectSpawnerHooks::SpawnUnderNamedUnscaled)
+                object = EffectSpawnerHooks::SpawnUnderNamedUnscaled(
+                    *PrefabSpawner, effectName, position, std::string(EffectParentName), rotation, !key.empty(), key);
         } catch (const std::exception&) {
             object = {};
         }
         if (object) object->transform()->set_localScale(scale);
     }
     if (!object) {
-        const engine::Ref<engine::GameObject> parent = PrefabSpawner
-                                                           ? PrefabSpawner->Prefabs->Get(std::string(EffectParentName))
-                                                           : engine::Ref<engine::GameObject>();
+        const engine::Ref<engine::GameObject> parent =
+            PrefabSpawner && EffectSpawnerHooks::PrefabEntry
+                ? EffectSpawnerHooks::PrefabEntry(*PrefabSpawner, std::string(EffectParentName))
+                : engine::Ref<engine::GameObject>();
         const std::string address = AssetAddress::EffectPrefab(effectName);
         if (addressables::Addressables::LoadResourceLocationsAsync(address).WaitForCompletion().empty()) {
             engine::Debug::LogError(std::string(MissingEffectLog) + effectName + ", key " + key);
@@ -215,8 +222,7 @@ bool EffectSpawner::SpawnMarkerAt(engine::Vector3 position) {
     }
     if (!marker) return true;
     marker->transform()->set_position(position);
-    const std::shared_ptr<SceneNamedObjectRegistry> registry =
-        PrefabSpawner ? PrefabSpawner->Target.lock() : std::shared_ptr<SceneNamedObjectRegistry>();
+    const std::shared_ptr<SceneNamedObjectRegistry> registry = SpawnerRegistry(PrefabSpawner);
     const engine::Ref<PlayerController> player =
         registry ? PlayerControllerAccess::Find(registry->TryGetObject(PlayerControllerAccess::ObjectName))
                  : engine::Ref<PlayerController>();

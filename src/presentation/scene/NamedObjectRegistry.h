@@ -1,9 +1,5 @@
 #pragma once
 
-#include "field/map/CharacterSpawner.h"
-#include "field/objects/ComponentNamingSpawner.h"
-#include "field/objects/TablePrefabSpawner.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,10 +17,15 @@
 
 namespace orvane {
 
+class CharacterSpawner;
+class ComponentNamingSpawner;
+class TablePrefabSpawner;
+
 // A scene's named things: characters in one set, other engine objects in another, each found by
 // the name it was registered under. Registration keeps order; nothing is ever removed but by the
 // clears, and destroyed objects stay registered (a lookup may return a reference that reads as
-// destroyed). Also owns the scene's three prefab spawners. Main thread only.
+// destroyed). Also owns the scene's three prefab spawners (the field's types: code that makes a
+// registry or uses a spawner includes the spawner's header). Main thread only.
 template <class TCharacter, class TObject>
 class NamedObjectRegistry {
 public:
@@ -163,11 +164,12 @@ public:
         ClearObjects();
     }
 
-    // Binds the three spawners to the current scene's prefab registry and scene registry, in order.
+    // Binds the three spawners to the current scene's prefab registry and scene registry, in order:
+    // the field sets the hook when the library loads; unset, nothing is bound.
+    using BindSpawnersFn = void(NamedObjectRegistry& registry);
+    inline static constinit BindSpawnersFn* BindSpawnersHook = nullptr;
     void ResetSpawners() {
-        SpawnerA->Bind();
-        SpawnerB->Bind();
-        SpawnerC->Bind();
+        if (BindSpawnersHook) BindSpawnersHook(*this);
     }
 
     // The live list, not a copy.

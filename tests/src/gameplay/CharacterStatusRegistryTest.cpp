@@ -1,7 +1,9 @@
 #include "foundation/state/GameState.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/AffectionStore.h"
+#include "gameplay/BodyReleaseHooks.h"
 #include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/HudPanelHooks.h"
 #include "masterdata/tables/AffectionData.h"
 #include "masterdata/tables/Combination.h"
 #include "src/masterdata/tables8/Fixtures.h"
@@ -9,6 +11,8 @@
 #include "engine/core/Debug.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace orvane {
 namespace {
@@ -338,6 +342,34 @@ TEST(CharacterStatusRegistryBodies, AttachAndDetachMoveTheBodyAndKeepTheBookkeep
   EXPECT_EQ(GameState::ActiveBodyId, -1);
   s.registry->DetachActiveBody(true);  // nothing active: nothing happens
   s.registry->SetActiveBodyPose(engine::Vector3(), engine::Vector3());
+}
+
+TEST(CharacterStatusRegistryBodies, WithoutTheFieldAndHudHooksAReleasedBodyStaysAtTheTopAndNoPanelShows) {
+  BodyScene s;
+  auto quest = QuestProgress::Create();
+  auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
+  hud->hudPanel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
+  auto gauge = GameObject::Create("Gauge");
+  gauge->SetActive(false);
+  hud->hudPanel->panelInstanceA = gauge;
+  GlobalGameState::SetHud(hud);
+  struct Unset {
+    BodyReleaseHooks::SceneRootFn* root = std::exchange(BodyReleaseHooks::SceneRoot, nullptr);
+    HudPanelHooks::ShowFn* show = HudPanelHooks::SetShow(nullptr);
+    ~Unset() {
+      BodyReleaseHooks::SceneRoot = root;
+      HudPanelHooks::SetShow(show);
+    }
+  } unset;
+
+  auto first = s.Body(7);
+  s.registry->AttachActiveBody(first);
+  quest->SetChangePending(true);
+  s.registry->AttachActiveBody(s.Body(8));
+  EXPECT_FALSE(quest->ChangePending());
+  EXPECT_FALSE(gauge->activeSelf());
+  EXPECT_FALSE(first->transform()->parent()) << "the scene root is not reached";
+  GlobalGameState::SetHud({});
 }
 
 TEST(CharacterStatusRegistryBodies, MealsWeaponKeysQuestsAndPauses) {

@@ -23,6 +23,8 @@
 #include "gameplay/CharacterStats.h"
 #include "character/status/EffectKindSet.h"
 #include "masterdata/tables/BodyData.h"
+#include "field/objects/ComponentNamingSpawner.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "states/kindd/KindDCharacter.h"
 #include "support/CharacterStubs.h"

@@ -11,6 +11,7 @@
 #include "field/objects/PrefabRegistry.h"
 #include "field/objects/ProximityObject.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "flow/minigame/FlowMachineOwner.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"

@@ -1,4 +1,5 @@
 #include "presentation/events/EffectSpawner.h"
+#include "presentation/events/EffectSpawnerHooks.h"
 
 #include "src/presentation/ResumeFixture.h"
 #include "boot/scenes/SceneDirector.h"
@@ -17,6 +18,8 @@
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/widgets/GraphicFader.h"
+#include "field/map/CharacterSpawner.h"
+#include "field/objects/ComponentNamingSpawner.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
 #include "addressables/Addressables.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -136,6 +140,29 @@ TEST_F(EffectSpawnerTest, ANamedSceneObjectIsMovedInsteadOfSpawned) {
     EXPECT_EQ(effectRoot->transform()->childCount(), 0);
     EXPECT_TRUE(service.Instances.empty());
     EXPECT_EQ(service.FindByKey("Door"), door);
+}
+
+TEST_F(EffectSpawnerTest, WithoutTheFieldsHooksTheSpawnerIsPassedOverAndTheAddressSpawnsAtTheTop) {
+    struct Unset {
+        EffectSpawnerHooks::SpawnerTargetFn* target = std::exchange(EffectSpawnerHooks::SpawnerTarget, nullptr);
+        EffectSpawnerHooks::SpawnUnderNamedFn* spawn = std::exchange(EffectSpawnerHooks::SpawnUnderNamedUnscaled, nullptr);
+        EffectSpawnerHooks::PrefabEntryFn* entry = std::exchange(EffectSpawnerHooks::PrefabEntry, nullptr);
+        ~Unset() {
+            EffectSpawnerHooks::SpawnerTarget = target;
+            EffectSpawnerHooks::SpawnUnderNamedUnscaled = spawn;
+            EffectSpawnerHooks::PrefabEntry = entry;
+        }
+    } unset;
+    auto door = GameObject::Create("Door");
+    registry->RegisterObject(door, "Door");
+    Spawn("Door", Vector3(0, 3, 0));
+    EXPECT_EQ(door->transform()->position(), Vector3()) << "the scene registry is not reached";
+    ASSERT_EQ(service.Instances.count("Door"), 1u);
+    const Ref<GameObject> spawned = service.Instances["Door"];
+    EXPECT_NE(spawned, door);
+    EXPECT_FALSE(spawned->transform()->parent()) << "no effect parent";
+    EXPECT_EQ(spawned->transform()->position(), Vector3(0, 3, 0));
+    EXPECT_EQ(effectRoot->transform()->childCount(), 0);
 }
 
 TEST_F(EffectSpawnerTest, AMissingEffectAddressIsLoggedAndMakesNothing) {

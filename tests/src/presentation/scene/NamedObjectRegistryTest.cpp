@@ -1,7 +1,10 @@
 // The scene's registry of named characters and objects: automatic and explicit names, lookups by
 // registration and by engine name, clears, active states, and the spawners bound when the scene's
 // directory starts.
+#include "field/map/CharacterSpawner.h"
+#include "field/objects/ComponentNamingSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "src/foundation/CharacterFixture.h"
 
@@ -12,6 +15,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,6 +173,18 @@ TEST(NamedObjectRegistryTest, TheDirectoryPublishesItsRegistryAndBindsTheSpawner
     EXPECT_EQ(registry->SpawnerA->Target.lock(), registry);
     EXPECT_EQ(registry->SpawnerB->Target.lock(), registry);
     EXPECT_EQ(registry->SpawnerC->Target.lock(), registry);
+}
+
+TEST(NamedObjectRegistryTest, WithoutTheFieldsHookTheDirectorysStartBindsNoSpawner) {
+    struct Unset {
+        SceneNamedObjectRegistry::BindSpawnersFn* bind = std::exchange(SceneNamedObjectRegistry::BindSpawnersHook, nullptr);
+        ~Unset() { SceneNamedObjectRegistry::BindSpawnersHook = bind; }
+    } unset;
+    auto directory = GameObject::Create("Scene")->AddComponent<orvane::SceneObjectDirectory>();
+    Player::Step();
+    EXPECT_TRUE(directory->Registry->SpawnerA->Target.expired());
+    EXPECT_TRUE(directory->Registry->SpawnerB->Target.expired());
+    EXPECT_TRUE(directory->Registry->SpawnerC->Target.expired());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "foundation/character/CurveMath.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
+#include "field/map/CharacterSpawner.h"
+#include "field/objects/ComponentNamingSpawner.h"
+#include "field/objects/TablePrefabSpawner.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 
 #include "support/GameStateFixture.h"
