@@ -23,7 +23,7 @@
 #include "foundation/state/GameState.h"
 #include "gameplay/BattleTableLookup.h"
 #include "gameplay/CharacterStatus.h"
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/MapEntityKind.h"

@@ -3,7 +3,7 @@
 #include "foundation/scene/ICameraService.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "field/stage/SceneBootstrap.h"
+#include "gameplay/SceneBootstrap.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/TransformObject.h"
 

@@ -45,7 +45,7 @@
 #include "gameplay/BattleTableLookup.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/MapData.h"

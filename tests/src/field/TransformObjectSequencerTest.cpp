@@ -5,7 +5,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/time/TimerManager.h"
 #include "foundation/state/GameState.h"
-#include "field/stage/SceneBootstrap.h"
+#include "gameplay/SceneBootstrap.h"
 #include "masterdata/tables/TransformObject.h"
 #include "masterdata/tables/TransformObjectData.h"
 #include "src/masterdata/tables10/Fixture.h"

@@ -1,6 +1,6 @@
 #include "flow/FlowStepStarter.h"
 
-#include "flow/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 #include "flow/minigame/FlowMachineOwner.h"
 
 #include "engine/Engine.h"

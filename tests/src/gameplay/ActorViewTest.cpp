@@ -6,7 +6,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ActorRoot.h"
 #include "gameplay/ActorView.h"
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 #include "rendering/highlight/HighlightEffect.h"
 
 #include "support/CharacterStubs.h"

@@ -8,7 +8,7 @@
 #include "foundation/character/SharedNamedPrefabTable.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/PlayerWatch.h"
-#include "field/stage/SceneBootstrap.h"
+#include "gameplay/SceneBootstrap.h"
 
 #include "engine/Engine.h"
 

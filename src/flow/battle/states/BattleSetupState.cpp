@@ -18,7 +18,7 @@
 #include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "field/stage/SceneBootstrap.h"
+#include "gameplay/SceneBootstrap.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "presentation/assets/AssetKeys.h"

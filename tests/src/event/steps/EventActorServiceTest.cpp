@@ -16,7 +16,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "gameplay/ActorRoot.h"
 #include "gameplay/BattleTableLookup.h"
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"

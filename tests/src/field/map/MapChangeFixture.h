@@ -8,7 +8,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "character/player/PlayerController.h"
 #include "character/status/StatusSetup.h"
-#include "flow/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 #include "field/area/FieldSwitchPanel.h"
 #include "field/map/AreaBounds.h"
 #include "field/map/ExitTriggerSet.h"

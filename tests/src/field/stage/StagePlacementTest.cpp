@@ -25,7 +25,7 @@
 #include "gameplay/CharacterStats.h"
 #include "gameplay/CharacterStatus.h"
 #include "gameplay/CharacterStatusRegistry.h"
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"

@@ -4,7 +4,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "engine/ai/NavMeshAgent.h"
 
-#include "flow/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 #include "field/stage/SoulSkillFlags.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"

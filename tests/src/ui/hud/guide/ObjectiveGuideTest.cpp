@@ -9,7 +9,7 @@
 #include "ui/hud/guide/RouteExitModel.h"
 #include "ui/hud/parts/ObjectiveGuide.h"
 
-#include "flow/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 #include "boot/scenes/SceneDirector.h"
 #include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/scripting/EventScriptAsset.h"

@@ -1,4 +1,4 @@
-#include "flow/MapGraphHost.h"
+#include "boot/scenes/MapGraphHost.h"
 
 #include "foundation/core/services/GlobalGameState.h"
 

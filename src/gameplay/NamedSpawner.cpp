@@ -1,4 +1,4 @@
-#include "field/map/NamedSpawner.h"
+#include "gameplay/NamedSpawner.h"
 
 #include "gameplay/ActorRoot.h"
 #include "foundation/character/PlayerControllerAccess.h"

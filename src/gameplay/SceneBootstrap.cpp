@@ -1,4 +1,4 @@
-#include "field/stage/SceneBootstrap.h"
+#include "gameplay/SceneBootstrap.h"
 #include "field/map/CharacterSpawner.h"
 #include "field/map/FieldPrefabTable.h"
 #include "field/objects/ComponentNamingSpawner.h"
