@@ -262,6 +262,17 @@ struct BodyScene {
     GlobalGameState::SetStatusSetup(GameObject::Create("Soul")->AddComponent<StatusSetup2>());
   }
 
+  // A registered HUD whose panel host's first instance is a hidden gauge; returns the gauge.
+  Ref<GameObject> HudWithHiddenGauge() {
+    auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
+    hud->hudPanel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
+    auto gauge = GameObject::Create("Gauge");
+    gauge->SetActive(false);
+    hud->hudPanel->panelInstanceA = gauge;
+    GlobalGameState::SetHud(hud);
+    return gauge;
+  }
+
   // A body whose character component (on a child) carries the id, body kind and weapon value.
   Ref<GameObject> Body(int64_t id, int32_t weaponValue = 30, int32_t kind = 0, bool registered = true) {
     auto body = GameObject::Create("Body" + std::to_string(id));
@@ -287,12 +298,7 @@ struct BodyScene {
 TEST(CharacterStatusRegistryBodies, AttachAndDetachMoveTheBodyAndKeepTheBookkeeping) {
   BodyScene s;
   auto quest = QuestProgress::Create();
-  auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
-  hud->hudPanel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
-  auto gauge = GameObject::Create("Gauge");
-  gauge->SetActive(false);
-  hud->hudPanel->panelInstanceA = gauge;
-  GlobalGameState::SetHud(hud);
+  auto gauge = s.HudWithHiddenGauge();
 
   auto first = s.Body(7);
   s.registry->AttachActiveBody(first);
@@ -347,12 +353,7 @@ TEST(CharacterStatusRegistryBodies, AttachAndDetachMoveTheBodyAndKeepTheBookkeep
 TEST(CharacterStatusRegistryBodies, WithoutTheFieldAndHudHooksAReleasedBodyStaysAtTheTopAndNoPanelShows) {
   BodyScene s;
   auto quest = QuestProgress::Create();
-  auto hud = GameObject::Create("Hud")->AddComponent<HudRoot>();
-  hud->hudPanel = GameObject::Create("Panel")->AddComponent<AutoHudPanel>();
-  auto gauge = GameObject::Create("Gauge");
-  gauge->SetActive(false);
-  hud->hudPanel->panelInstanceA = gauge;
-  GlobalGameState::SetHud(hud);
+  auto gauge = s.HudWithHiddenGauge();
   struct Unset {
     BodyReleaseHooks::SceneRootFn* root = std::exchange(BodyReleaseHooks::SceneRoot, nullptr);
     HudPanelHooks::ShowFn* show = HudPanelHooks::SetShow(nullptr);
