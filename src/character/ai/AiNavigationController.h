@@ -2,6 +2,7 @@
 
 #include "foundation/hits/IHitListener.h"
 #include "foundation/character/BehaviourTreeBinderA.h"
+#include "foundation/character/CharacterBase.h"
 
 #include "bt/BehaviorTree.h"
 #include "bt/ExternalBehaviorTree.h"

@@ -17,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 
 #include <any>
