@@ -9,7 +9,7 @@
 
 #include "../tests/src/states/kindc/KindCRig.h"
 
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include <memory>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "character/animation/GroundSurfaceEffects.h"
 #include "foundation/hits/HitTargetLog.h"
 #include "character/modules/StateModule.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"

@@ -13,7 +13,7 @@
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/info/codex/FoodListView.h"

@@ -18,7 +18,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 #include "input/InputLock.h"
 #include "presentation/scene/NamedObjectRegistry.h"

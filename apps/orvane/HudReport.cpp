@@ -14,7 +14,7 @@
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/hud/gauges/FullChargeGauge.h"

@@ -18,7 +18,7 @@
 #include "ui/info/area/AreaProgressPanel.h"
 #include "ui/info/area/AreaProgressRow.h"
 #include "ui/info/area/AreaProgressView.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/info/codex/BodyCodexScreen.h"
 #include "ui/info/widgets/SkillInfoPanel.h"
 #include "ui/menu/rows/CurrencyCounterDisplay.h"

@@ -24,7 +24,7 @@
 #include "foundation/character/CameraDepthScaler.h"
 #include "foundation/character/NamedPrefabTable.h"
 #include "foundation/core/collections/DictionarySampleComponent.h"
-#include "gameplay/ParameterModelComponent.h"
+#include "gameplay/stats/ParameterModelComponent.h"
 #include "presentation/hud/ActivateSelf.h"
 #include "presentation/records/DefaultsHolderA.h"
 #include "presentation/records/DefaultsHolderB.h"

@@ -3,7 +3,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/BattleTableLookup.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/effects/FoodEffects.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/FoodData.h"

@@ -2,7 +2,7 @@
 #include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/Exceptions.h"

@@ -5,7 +5,7 @@
 #include "character/status/StateFlagTimer.h"
 #include "foundation/character/CharacterComponent.h"
 #include "gameplay/ActorView.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -5,7 +5,7 @@
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
 #include "gameplay/ActorView.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/ActorView.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"
 

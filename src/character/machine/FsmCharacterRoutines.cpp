@@ -12,7 +12,7 @@
 #include "masterdata/tables/special_skill.h"
 #include "presentation/effects/EffectPool.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 
 #include "engine/animation/Animator.h"
 

@@ -15,7 +15,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/LinkGauge.h"
 #include "input/InputHub.h"
 #include "presentation/scene/NamedObjectRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -4,8 +4,8 @@
 #include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterStats.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterStats.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"

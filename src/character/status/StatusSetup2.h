@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/ModifiedStat.h"
+#include "gameplay/stats/ModifiedStat.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 
 #include "task/Task.h"
 

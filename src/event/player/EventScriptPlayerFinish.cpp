@@ -28,7 +28,7 @@
 #include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/MapData.h"
 #include "masterdata/tables/ResidualThoughtsQuestData.h"

@@ -8,7 +8,7 @@
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudRoot.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/EndingSequence.h"
 #include "presentation/time/WorldPauseController.h"
 #include "presentation/widgets/GraphicFader.h"

@@ -22,7 +22,7 @@
 #include "foundation/core/text/ParseUtil.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/BattleTableLookup.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "gameplay/NamedSpawner.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"

@@ -10,7 +10,7 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/framework/MasterDataHost.h"

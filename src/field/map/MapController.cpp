@@ -30,7 +30,7 @@
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "motor/MoverCore.h"

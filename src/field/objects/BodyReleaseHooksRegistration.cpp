@@ -1,6 +1,6 @@
 #include "field/objects/PrefabRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/BodyReleaseHooks.h"
+#include "gameplay/status/BodyReleaseHooks.h"
 
 namespace orvane {
 namespace {

@@ -26,7 +26,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/NamedSpawner.h"
 #include "gameplay/SceneBootstrap.h"
 #include "masterdata/framework/MasterDataHost.h"

@@ -1,6 +1,6 @@
 #include "flow/battle/ConditionCheck.h"
 
-#include "gameplay/ModifiedStat.h"
+#include "gameplay/stats/ModifiedStat.h"
 #include "flow/IFlowContext.h"
 #include "flow/battle/BattleUnits.h"
 #include "foundation/core/services/GlobalGameState.h"

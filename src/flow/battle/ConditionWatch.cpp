@@ -3,7 +3,7 @@
 #include "flow/battle/BattleConditionMonitor.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "foundation/time/GameTimer.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #include "flow/battle/UnitEntryPlacement.h"
 
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "foundation/character/CharacterComponent.h"
 
 #include "engine/core/Exceptions.h"

@@ -3,8 +3,8 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/effects/EffectTargetHooks.h"
 
 #include "engine/math/Mathf.h"

@@ -6,7 +6,7 @@
 #include "foundation/core/numeric/FloatTruncation.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/ItemData.h"

@@ -2,8 +2,8 @@
 #include "states/kinda/KindACharacter.h"
 
 #include "character/CharacterEvent.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/Exceptions.h"
 

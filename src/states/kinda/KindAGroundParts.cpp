@@ -8,7 +8,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/KindACharacterLink.h"
 #include "motor/AnimatorMotionProbe.h"
 #include "presentation/time/WorldPauseController.h"

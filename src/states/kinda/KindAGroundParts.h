@@ -3,7 +3,7 @@
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StateFlagTimer.h"
 #include "character/status/StatusSetup.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindACharacter.h"
 

@@ -4,8 +4,8 @@
 #include "foundation/core/services/IGameSettings.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/TypeRegistry.h"

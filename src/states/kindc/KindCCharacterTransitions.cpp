@@ -3,8 +3,8 @@
 
 #include "character/CharacterEvent.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/Exceptions.h"
 

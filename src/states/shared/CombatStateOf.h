@@ -10,7 +10,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/objects/TransformUtil.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "gameplay/LinkGauge.h"
 #include "motor/RigidMoverBody.h"
 #include "presentation/assets/AssetManager.h"

@@ -8,7 +8,7 @@
 #include "character/status/StatusSetup2.h"
 #include "character/modules/TimedSuppressModule.h"
 #include "foundation/character/CurveMath.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/time/WorldPauseController.h"
 #include "states/shared/CombatStateOf.h"

@@ -6,8 +6,8 @@
 #include "character/modules/SpawnOnEnterModule.h"
 #include "character/modules/StateFlagBModule.h"
 #include "character/modules/TimedSuppressModule.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "states/shared/CombatStateOf.h"
 #include "character/utilities/CharacterUtil.h"
 

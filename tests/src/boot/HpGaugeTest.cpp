@@ -2,7 +2,7 @@
 #include "boot/gauges/BattleHpGauge.h"
 #include "boot/gauges/CharacterHpGauge.h"
 
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
 

@@ -3,7 +3,7 @@
 #include "character/status/StatusSetup2.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "rendering/highlight/HighlightEffect.h"
 #include "src/rendering/highlight/HighlightFixture.h"
 

@@ -10,7 +10,7 @@
 #include "character/status/StateFlagTimer.h"
 #include "character/modules/StateModule.h"
 #include "gameplay/ActorView.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"

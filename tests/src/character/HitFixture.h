@@ -13,8 +13,8 @@
 #include "foundation/hits/HitTargetLog.h"
 #include "foundation/hits/IHitListener.h"
 #include "character/modules/IStateModule.h"
-#include "gameplay/CharacterParams.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterParams.h"
+#include "gameplay/stats/CharacterStats.h"
 
 #include "engine/animation/AnimatorControllerLoader.h"
 

@@ -5,8 +5,8 @@
 #include "character/status/StatusSetup.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/CharacterBase.h"
-#include "gameplay/CharacterStats.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterStats.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"

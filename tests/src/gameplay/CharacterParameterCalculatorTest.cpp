@@ -60,8 +60,8 @@ TEST(CharacterParameterCalculator, AMissingTagIsRememberedUnderTheIdAskedAndLeav
 
 }  // namespace
 
-#include "gameplay/ParameterModelComponent.h"
-#include "gameplay/SoulBasicParameters.h"
+#include "gameplay/stats/ParameterModelComponent.h"
+#include "gameplay/stats/SoulBasicParameters.h"
 #include "masterdata/tables/BodyBasicParamater.h"
 #include "masterdata/tables/KindWeapon.h"
 #include "masterdata/tables/ParamaterGroup.h"

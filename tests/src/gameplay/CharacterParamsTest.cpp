@@ -1,6 +1,6 @@
 #include "states/kindd/KindDParams.h"
 #include "states/kindd/ParameterHolder.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "gameplay/KindACharacterLink.h"
 #include "gameplay/KindBCharacterLink.h"
 #include "gameplay/KindCCharacterLink.h"

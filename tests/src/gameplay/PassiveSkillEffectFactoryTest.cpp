@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "gameplay/PassiveSkillEffectFactory.h"
 #include "gameplay/PassiveSkillEffects.h"
 #include "src/foundation/CharacterFixture.h"

@@ -1,7 +1,7 @@
 #include "MotorFixture.h"
 #include "src/motor/samples/SamplesFixture.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "motor/FootingProbe.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"

@@ -6,7 +6,7 @@
 
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/hud/TimedEffectIcon.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/parts/HudTargetPart.h"

@@ -1,8 +1,8 @@
 #include "character/presentation/status/ActiveBodyStatus.h"
 
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/GameObject.h"
 

@@ -7,8 +7,8 @@
 #include "foundation/hud/IHudManager.h"
 #include "foundation/hud/IHudRoot.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "character/presentation/status/ActiveBodyStatus.h"
 #include "character/presentation/status/PresentationGates.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"

@@ -1,7 +1,7 @@
 #include "character/presentation/status/LowHealthOverlayByStatus.h"
 
 #include "character/presentation/status/ActiveBodyStatus.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/TypeRegistry.h"

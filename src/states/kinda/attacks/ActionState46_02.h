@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "states/kinda/attacks/KindARestPhaseState.h"
 
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include "character/hits/AttackHitModule.h"
 #include "character/modules/CommandForwardModule.h"
 #include "character/modules/StateModule978.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"

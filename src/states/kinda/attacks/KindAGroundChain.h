@@ -7,7 +7,7 @@
 #include "character/modules/ResourceCostModule.h"
 #include "character/modules/StateModule978.h"
 #include "character/modules/StateModule984.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"
 

@@ -6,7 +6,7 @@
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/ResourceCostModule.h"
 #include "character/modules/StateModule984.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindAGroundParts.h"
 #include "states/kinda/KindAStateOf.h"

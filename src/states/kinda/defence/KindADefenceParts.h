@@ -9,7 +9,7 @@
 #include "foundation/core/services/IGameSettings.h"
 #include "foundation/core/numeric/IFloatRange.h"
 #include "foundation/core/numeric/IRangeFlags.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "gameplay/KindACharacterLink.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"

@@ -9,7 +9,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/assets/AssetKeys.h"
 #include "presentation/time/WorldPauseController.h"
 #include "states/kinda/defence/KindADefenceParts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "character/modules/GroundLockModule.h"
-#include "gameplay/CharacterParams.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterParams.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindADownParts.h"
 #include "states/kinda/KindAGroundParts.h"

@@ -2,7 +2,7 @@
 
 #include "character/animation/CharacterAnimation.h"
 #include "character/modules/SpawnOnEnterModule.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/KindADownParts.h"
 #include "states/kinda/KindAGroundParts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "presentation/effects/PooledEffect.h"
 #include "states/kinda/KindACharacter.h"
 

@@ -8,7 +8,7 @@
 #include "character/modules/StateModule984.h"
 #include "character/modules/TagCostModule.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "gameplay/IBuffService.h"
 #include "gameplay/KindACharacterLink.h"
 #include "motor/RootMotionBridge.h"

@@ -2,7 +2,7 @@
 
 #include "character/hits/AttackHitModule.h"
 #include "character/animation/CharacterAnimation.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RootMotionBridge.h"
 #include "states/kinda/specials/ActionState26_04.h"
 

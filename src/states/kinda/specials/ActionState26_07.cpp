@@ -10,7 +10,7 @@
 #include "character/modules/StateModule984.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "presentation/effects/EffectPool.h"
 #include "foundation/time/GameTimer.h"
 #include "presentation/effects/PooledEffect.h"

@@ -5,7 +5,7 @@
 #include "character/modules/GroundFlagModule.h"
 #include "character/modules/MoveInputModule.h"
 #include "character/modules/StateModule984.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
 #include "presentation/effects/EffectPool.h"

@@ -8,7 +8,7 @@
 #include "foundation/character/AttackHitCollider.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "presentation/effects/EffectPool.h"
 #include "foundation/time/GameTimer.h"
 #include "states/kinda/skills/KindASkillActs.h"

@@ -17,7 +17,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/core/objects/TransformUtil.h"
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 #include "motor/RigidMoverBody.h"
 #include "motor/RootMotionBridge.h"
 #include "presentation/effects/EffectPool.h"

@@ -6,7 +6,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/IGameSettings.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "presentation/assets/AssetKeys.h"
 #include "states/kinda/switch/KindATimedLoopEndState.h"
 #include "states/kinda/switch/KindATimedLoopStartState.h"

@@ -9,7 +9,7 @@
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "states/kindc/KindCState.h"
 
 #include "engine/core/Time.h"

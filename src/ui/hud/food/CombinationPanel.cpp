@@ -1,7 +1,7 @@
 #include "ui/hud/food/CombinationPanel.h"
 
 #include "boot/AssetAddress.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/FoodData.h"

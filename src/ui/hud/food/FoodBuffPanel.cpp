@@ -1,7 +1,7 @@
 #include "ui/hud/food/FoodBuffPanel.h"
 
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "ui/hud/food/FoodEffectHudGroup.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/hud/HudRoot.h"
 
 #include "event/player/EventScriptPlayer.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/gauges/FullChargeGauge.h"
 
 #include "character/status/StatusSetup2.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "foundation/core/numeric/IIntRange.h"
 #include "foundation/core/services/GlobalGameState.h"
 

@@ -1,5 +1,5 @@
 #include "foundation/hud/IHudRoot.h"
-#include "gameplay/HudPanelHooks.h"
+#include "gameplay/status/HudPanelHooks.h"
 #include "ui/hud/gauges/AutoHudPanel.h"
 
 namespace orvane {

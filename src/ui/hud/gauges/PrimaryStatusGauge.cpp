@@ -9,7 +9,7 @@
 #include "foundation/state/QuestProgress.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IIntRange.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "foundation/time/GameTimer.h"
 #include "ui/hud/gauges/StatusGaugeTweens.h"

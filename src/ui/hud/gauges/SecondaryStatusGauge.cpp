@@ -2,7 +2,7 @@
 
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IFloatRange.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/hud/gauges/StatusGaugeTweens.h"
 
 #include "engine/core/TypeRegistry.h"

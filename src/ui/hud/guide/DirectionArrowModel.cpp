@@ -5,7 +5,7 @@
 #include "field/map/MapRouteGraph.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/hud/guide/ObjectiveTargetModel.h"
 #include "ui/hud/guide/RouteExitModel.h"
 #include "ui/hud/parts/ObjectiveGuide.h"

@@ -3,7 +3,7 @@
 #include "foundation/character/CharacterComponentBundle.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudProjection.h"
 #include "ui/hud/HudRoot.h"

@@ -7,7 +7,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "presentation/popups/PlayerAnchor.h"
 #include "ui/hud/HudPopupSequencer.h"
 #include "ui/hud/HudRoot.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/markers/ControlledCharacterMarker.h"
 
 #include "foundation/character/CharacterBase.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "ui/hud/prompts/HudPartLookup.h"
 
 #include "engine/core/TypeRegistry.h"

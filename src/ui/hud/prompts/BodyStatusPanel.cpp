@@ -4,7 +4,7 @@
 
 #include "character/animation/CharacterAnimation.h"
 #include "character/status/StatusSetup.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
 #include "presentation/assets/AssetManager.h"

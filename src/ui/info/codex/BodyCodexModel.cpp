@@ -2,7 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "ui/info/text/CharacterTextKeys.h"
 #include "ui/info/text/MenuTextKeys.h"

@@ -5,7 +5,7 @@
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/objects/TransformUtil.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BodyData.h"
 #include "ui/info/pages/EquipmentPage.h"

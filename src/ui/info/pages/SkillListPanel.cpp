@@ -1,7 +1,7 @@
 #include "ui/info/pages/SkillListPanel.h"
 
 #include "foundation/core/text/ParseUtil.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "ui/info/pages/ListPanelParts.h"
 #include "ui/info/text/CharacterTextKeys.h"
 #include "ui/info/text/InfoFonts.h"

@@ -4,7 +4,7 @@
 #include "character/status/StatusSetup2.h"
 #include "foundation/scene/ICounterSource.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/SoulLevelGrowthData.h"
 #include "ui/info/pages/PageLookup.h"

@@ -1,7 +1,7 @@
 #include "ui/info/pages/StatusPage.h"
 
 #include "character/status/StatusSetup2.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "ui/info/pages/ModelPreviewSpawner.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "character/status/StatusSetup2.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "presentation/time/WorldPauseController.h"
 
 #include "engine/core/TypeRegistry.h"

@@ -11,7 +11,7 @@
 #include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "gameplay/AffectionStore.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 #include "input/InputLock.h"
 #include "masterdata/tables/MapData.h"

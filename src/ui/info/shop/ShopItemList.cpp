@@ -5,7 +5,7 @@
 #include "foundation/core/numeric/IRangeFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "character/status/StatusSetup2.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/ActionCallbacks.h"
 #include "input/InputHub.h"
 #include "input/InputLock.h"

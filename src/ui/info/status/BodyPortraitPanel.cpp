@@ -2,7 +2,7 @@
 
 #include "boot/AssetAddress.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "addressables/Addressables.h"
 #include "engine/core/TypeRegistry.h"

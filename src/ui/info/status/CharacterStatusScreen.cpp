@@ -8,7 +8,7 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/TimedEffectRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/Combination.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/info/pages/PageLookup.h"

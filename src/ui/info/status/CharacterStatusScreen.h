@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/MealModifierSlot.h"
+#include "gameplay/status/MealModifierSlot.h"
 #include "save/format/CharacterFoodDataT.h"
 
 #include "engine/core/GameObject.h"

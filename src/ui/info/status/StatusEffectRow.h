@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/MealModifierSlot.h"
+#include "gameplay/status/MealModifierSlot.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"

@@ -4,7 +4,7 @@
 #include "character/status/StatusSetup.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/TimedEffectRegistry.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/framework/MasterDataHost.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "masterdata/tables/Combination.h"

@@ -8,7 +8,7 @@
 #include "foundation/scene/SceneNamedObjectRegistry.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 #include "input/RumbleService.h"
 #include "presentation/assets/AssetManager.h"

@@ -3,7 +3,7 @@
 #include "character/player/PlayerController.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/PlayerCarryRelease.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/popups/PlayerAnchor.h"
 
 namespace orvane {

@@ -9,7 +9,7 @@
 #include "character/ai/AiNavigationController.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "flow/battle/BattleContext.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "foundation/core/services/GlobalGameState.h"
 #include "presentation/areas/AreaVolumeRegistry.h"
 #include "presentation/scene/NamedObjectRegistry.h"

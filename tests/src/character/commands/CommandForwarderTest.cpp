@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 
 #include "character/ai/BehaviourTreeSwitch.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "character/commands/ScriptedCommandSource.h"
 #include "gameplay/LinkGauge.h"
 #include "foundation/character/CharacterComponentBundle.h"

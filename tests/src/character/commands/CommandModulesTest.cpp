@@ -7,7 +7,7 @@
 #include "character/status/StateFlagTimer.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/character/EventRecordC.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "motor/FootingProbe.h"
 #include "motor/MoverCore.h"
 #include "motor/RigidMoverBody.h"

@@ -3,7 +3,7 @@
 #include "character/hits/HitBox.h"
 #include "foundation/hits/HitSideFilter.h"
 #include "foundation/character/AttackHitCollider.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyTag.h"
 #include "masterdata/tables/Combination.h"
 #include "src/masterdata/tables10/Fixture.h"

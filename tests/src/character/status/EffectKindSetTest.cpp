@@ -11,7 +11,7 @@
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleUnitRegistry.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "gameplay/PassiveSkillEffects.h"
 #include "save/PlayRecords.h"
 #include "src/foundation/CharacterFixture.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "support/CharacterStubs.h"
 
 #include "character/player/PlayerController.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "event/player/flow/FlowActionD.h"
 #include "event/player/flow/PendingFlowRequest.h"
 #include "field/objects/SceneObjectDirectory.h"

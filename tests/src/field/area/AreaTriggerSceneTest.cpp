@@ -7,8 +7,8 @@
 #include "foundation/scripting/EventScriptAsset.h"
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaTrigger.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/InputHub.h"
 
 #include "engine/physics/BoxCollider.h"

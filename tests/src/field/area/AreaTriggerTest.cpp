@@ -5,8 +5,8 @@
 #include "event/player/EventScriptPlayer.h"
 #include "field/area/AreaTrigger.h"
 #include "field/stage/PhysicsQuery.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "motor/RootMotionBridge.h"
 
 #include "engine/physics/BoxCollider.h"

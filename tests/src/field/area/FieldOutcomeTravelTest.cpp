@@ -8,9 +8,9 @@
 #include "field/stage/LayerUtil.h"
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/PlayerUnitHolder.h"
-#include "gameplay/CharacterStats.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterStats.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "save/PlayRecordService.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "flow/battle/ConditionCheck.h"
 #include "flow/battle/UnitEntryPlacement.h"
 #include "character/player/PlayerController.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "foundation/time/GameTimer.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"

@@ -21,7 +21,7 @@
 #include "foundation/hits/HitTargetLog.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/hud/QuestTrackerHud.h"
 #include "presentation/time/TimerManager.h"
 #include "states/kindc/KindCCharacter.h"

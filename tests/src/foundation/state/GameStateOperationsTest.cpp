@@ -4,7 +4,7 @@
 #include "event/commands/MilestoneFlagTable.h"
 #include "support/GameStateFixture.h"
 #include "foundation/state/QuestProgress.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "gameplay/ItemService.h"
 #include "presentation/events/LocalizedTextMaps.h"
 #include "ui/info/tutorial/TutorialTextKeys.h"

@@ -4,7 +4,7 @@
 
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "support/CharacterStubs.h"
 #include "support/FreshEngine.h"
 #include "support/GameStateFixture.h"

@@ -4,7 +4,7 @@
 
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "save/AchievementService.h"
 #include "save/GameSaveData.h"
 #include "save/PlayRecords.h"

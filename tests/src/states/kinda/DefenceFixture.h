@@ -14,7 +14,7 @@
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/character/CurveMath.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "presentation/time/TimerManager.h"
 #include "states/kinda/defence/ActionState14_01.h"
 #include "states/kinda/defence/KindABackRollAltState.h"

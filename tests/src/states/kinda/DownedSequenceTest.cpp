@@ -1,7 +1,7 @@
 // The kind-A airborne hit reactions and the downed sequence, on the real kind-A tables.
 #include "DownedFixture.h"
 
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "states/kinda/hits/ActionState42_01.h"
 #include "states/kinda/hits/ActionState43_01.h"
 #include "states/kinda/downed/ActionState51_01.h"

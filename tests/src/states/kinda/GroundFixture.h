@@ -9,7 +9,7 @@
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "motor/AnimatorMotionProbe.h"
 #include "presentation/time/WorldPauseController.h"
 #include "masterdata/tables/WeaponData.h"

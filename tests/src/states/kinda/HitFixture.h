@@ -9,7 +9,7 @@
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/GameSettingsAsset.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "states/kinda/hits/KindAAirCollapseBackState.h"
 #include "states/kinda/hits/KindAAirCollapseFrontState.h"
 #include "states/kinda/hits/KindACollapseBackState.h"

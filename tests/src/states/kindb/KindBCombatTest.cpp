@@ -3,7 +3,7 @@
 #include "foundation/hits/AttackSpec.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "states/kindb/defence/KindBFinishingBlowState.h"
 #include "states/kindb/defence/KindBStaggerState.h"
 

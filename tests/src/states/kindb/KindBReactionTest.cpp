@@ -1,8 +1,8 @@
 #include "KindBCombatFixture.h"
 
 #include "boot/settings/SystemSettingsModel.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "states/kindb/hits/KindBCollapseState.h"

@@ -7,7 +7,7 @@
 #include "foundation/hits/AttackSpec.h"
 #include "foundation/hits/CharacterExtraData.h"
 #include "foundation/character/HitDefinition.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "presentation/time/TimerManager.h"
 #include "presentation/time/WorldPauseController.h"
 #include "states/kindc/KindCState.h"

@@ -1,8 +1,8 @@
 #include "KindCCombatFixture.h"
 
 #include "foundation/character/CharacterComponent.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/Combination.h"
 #include "src/masterdata/tables8/Fixtures.h"
 #include "states/kindc/downed/KindCKnockdownState.h"

@@ -4,7 +4,7 @@
 #include "foundation/character/CharacterComponentBundle.h"
 #include "character/utilities/SwitchAnchor.h"
 #include "field/stage/PhysicsQuery.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include <gtest/gtest.h>
 

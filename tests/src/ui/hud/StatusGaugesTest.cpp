@@ -7,14 +7,14 @@
 #include "ui/hud/gauges/PrimaryStatusGauge.h"
 #include "ui/hud/gauges/SecondaryStatusGauge.h"
 
-#include "gameplay/ModifiedFloatStat.h"
-#include "gameplay/ModifiedStat.h"
+#include "gameplay/stats/ModifiedFloatStat.h"
+#include "gameplay/stats/ModifiedStat.h"
 #include "character/status/StatusSetup2.h"
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/state/QuestProgress.h"
-#include "gameplay/CharacterStats.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterStats.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include "src/presentation/EventUiFixture.h"
 #include "src/presentation/HudFixture.h"

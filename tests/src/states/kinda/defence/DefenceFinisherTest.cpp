@@ -4,7 +4,7 @@
 #include "foundation/hits/IHitListener.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/core/objects/TransformUtil.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "save/PlayRecordService.h"
 
 namespace kindatest {

@@ -10,7 +10,7 @@
 #include "foundation/character/EventRecordB.h"
 #include "foundation/character/HitDefinition.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "presentation/effects/EffectPool.h"
 #include "presentation/effects/EffectPrefabTable.h"
 #include "presentation/effects/PooledEffect.h"

@@ -1,7 +1,7 @@
 #include "src/states/kindb/KindBCombatFixture.h"
 
 #include "flow/battle/GameSettingsAsset.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "states/kindb/switch/KindBSwitchInState.h"
 #include "states/kindb/switch/KindBTimedLoopState.h"
 

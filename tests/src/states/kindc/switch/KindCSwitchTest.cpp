@@ -1,7 +1,7 @@
 #include "src/states/kindc/KindCCombatFixture.h"
 
 #include "character/player/PlayerController.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "states/kindc/switch/KindCSwitchInState.h"
 #include "states/kindc/switch/KindCSwitchWaitState.h"
 #include "states/kindc/switch/KindCTimedLoopState.h"

@@ -8,7 +8,7 @@
 #include "flow/battle/BattleContext.h"
 #include "flow/battle/BattleOverrideFlags.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 
 #include "src/presentation/HudFixture.h"
 #include "support/CharacterStubs.h"

@@ -13,7 +13,7 @@
 #include "character/status/StatusSetup.h"
 #include "flow/battle/BattleContext.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 
 #include "src/presentation/HudFixture.h"
 #include "support/CharacterStubs.h"

@@ -11,7 +11,7 @@
 #include "boot/AssetAddress.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "masterdata/tables/Combination.h"

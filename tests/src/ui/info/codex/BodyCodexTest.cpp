@@ -6,8 +6,8 @@
 
 #include "boot/AssetAddress.h"
 #include "foundation/state/GameState.h"
-#include "gameplay/CharacterStatus.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatus.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "presentation/focus/SelectableNavigation.h"
 #include "ui/info/codex/BodyCodexModel.h"

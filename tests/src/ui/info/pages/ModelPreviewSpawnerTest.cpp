@@ -9,7 +9,7 @@
 #include "character/visuals/CharacterVisuals.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/TimedEffectRegistry.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/WeaponData.h"
 

@@ -6,7 +6,7 @@
 #include "character/status/StatusSetup2.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
+#include "gameplay/stats/CharacterStats.h"
 #include "masterdata/tables/BuffSkillEffect.h"
 #include "masterdata/tables/ItemEffectData.h"
 

@@ -10,8 +10,8 @@
 #include "event/player/EventScriptPlayer.h"
 #include "foundation/character/CharacterComponent.h"
 #include "foundation/core/services/GlobalGameState.h"
-#include "gameplay/CharacterStats.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/stats/CharacterStats.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "input/ActionCallbacks.h"
 #include "ui/info/text/MenuTextKeys.h"
 

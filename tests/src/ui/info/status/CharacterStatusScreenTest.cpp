@@ -13,7 +13,7 @@
 #include "character/status/StatusSetup.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/TimedEffectRegistry.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "ui/hud/HudRoot.h"
 #include "ui/hud/food/CombinationPanel.h"

@@ -7,7 +7,7 @@
 #include "character/status/StatusSetup.h"
 #include "field/objects/SceneObjectDirectory.h"
 #include "foundation/character/TimedEffectRegistry.h"
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 #include "masterdata/tables/BodyData.h"
 #include "masterdata/tables/BuffSkill.h"
 #include "masterdata/tables/Combination.h"

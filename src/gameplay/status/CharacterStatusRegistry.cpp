@@ -1,4 +1,4 @@
-#include "gameplay/CharacterStatusRegistry.h"
+#include "gameplay/status/CharacterStatusRegistry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,8 +10,8 @@
 #include "foundation/state/GameState.h"
 #include "foundation/state/QuestProgress.h"
 #include "gameplay/BattleTableLookup.h"
-#include "gameplay/BodyReleaseHooks.h"
-#include "gameplay/HudPanelHooks.h"
+#include "gameplay/status/BodyReleaseHooks.h"
+#include "gameplay/status/HudPanelHooks.h"
 #include "masterdata/tables/Combination.h"
 #include "masterdata/tables/FoodData.h"
 #include "masterdata/tables/ItemEffectData.h"

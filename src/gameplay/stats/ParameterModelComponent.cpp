@@ -1,4 +1,4 @@
-#include "gameplay/ParameterModelComponent.h"
+#include "gameplay/stats/ParameterModelComponent.h"
 
 #include "engine/core/TypeRegistry.h"
 

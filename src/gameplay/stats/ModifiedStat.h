@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/BasicModifiedStat.h"
+#include "gameplay/stats/BasicModifiedStat.h"
 #include "foundation/core/numeric/IIntRange.h"
 
 #include <cstdint>

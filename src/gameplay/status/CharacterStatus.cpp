@@ -1,4 +1,4 @@
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 
 namespace orvane {
 

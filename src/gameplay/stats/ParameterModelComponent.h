@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/parameters/BodyBasicParameters.h"
-#include "gameplay/BodySubParameters.h"
+#include "gameplay/stats/BodySubParameters.h"
 #include "foundation/parameters/CharacterParameterCalculator.h"
-#include "gameplay/SoulParameters.h"
+#include "gameplay/stats/SoulParameters.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "rx/Disposable.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/core/collections/SerializableDictionary.h"
-#include "gameplay/CharacterStatus.h"
+#include "gameplay/status/CharacterStatus.h"
 
 namespace orvane {
 

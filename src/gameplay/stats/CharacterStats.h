@@ -2,8 +2,8 @@
 // The kinds of character stat: one class per status value, adding nothing to its ranged base, so
 // that typed getters can tell the stats apart. Each is built with (minimum, maximum, initial value).
 
-#include "gameplay/ModifiedFloatStat.h"
-#include "gameplay/ModifiedStat.h"
+#include "gameplay/stats/ModifiedFloatStat.h"
+#include "gameplay/stats/ModifiedStat.h"
 
 #include <string_view>
 

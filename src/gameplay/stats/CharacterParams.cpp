@@ -1,4 +1,4 @@
-#include "gameplay/CharacterParams.h"
+#include "gameplay/stats/CharacterParams.h"
 
 #include "gameplay/KindACharacterLink.h"
 #include "gameplay/KindBCharacterLink.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/core/services/Singleton.h"
-#include "gameplay/CharacterStatusDictionary.h"
-#include "gameplay/MealModifierSlot.h"
+#include "gameplay/status/CharacterStatusDictionary.h"
+#include "gameplay/status/MealModifierSlot.h"
 #include "save/format/CharaStatusEntityT.h"
 #include "save/format/CharacterFoodDataT.h"
 
