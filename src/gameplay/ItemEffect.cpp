@@ -1,11 +1,9 @@
 #include "gameplay/ItemEffect.h"
-#include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/PlayerControllerAccess.h"
 #include "foundation/character/PassiveSkillQueries.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/CharacterComponent.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 
 #include <typeinfo>
@@ -13,10 +11,7 @@
 namespace orvane {
 
 engine::Ref<CharacterBase> ItemEffect::FindPlayerCharacter() {
-    const engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
-    if (!directory || !directory->Registry) return {};
-    const auto object = directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName);
-    const engine::Ref<PlayerController> player = PlayerControllerAccess::Find(object);
+    const engine::Ref<PlayerController> player = PlayerControllerAccess::InScene();
     // Only the player controller itself counts, not a class derived from it.
     if (!player || !PlayerControllerAccess::IsPlain(*player)) return {};
     return PlayerControllerAccess::ActiveCharacter(*player);

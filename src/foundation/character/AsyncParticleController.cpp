@@ -4,8 +4,6 @@
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/PickupHooks.h"
 #include "foundation/character/PlayerControllerAccess.h"
-#include "foundation/scene/SceneDirectoryBase.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "masterdata/tables/ItemData.h"
 #include "masterdata/framework/MasterDataHost.h"
@@ -121,9 +119,7 @@ void AsyncParticleController::Update() {
 void AsyncParticleController::CheckProximity() {
     if (Target || !Landed) return;
     if (!Player) {
-        engine::Ref<SceneDirectoryBase> directory = GlobalGameState::SceneObjects();
-        if (!directory || !directory->Registry) return;
-        Player = PlayerControllerAccess::Find(directory->FindRegisteredObject(PlayerControllerAccess::ObjectName));
+        Player = PlayerControllerAccess::InScene();
         if (!Player) return;
     }
     const engine::Ref<CharacterBase> driven = PlayerControllerAccess::DrivenCharacter(*Player);

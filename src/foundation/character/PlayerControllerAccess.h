@@ -36,6 +36,10 @@ public:
     static engine::Ref<PlayerController> Find(const engine::Ref<engine::Object>& object) {
         return readers_.Find ? readers_.Find(object) : engine::Ref<PlayerController>();
     }
+    // The object the scene's registry (GlobalGameState::SceneObjects) holds under ObjectName, or none.
+    static engine::Ref<engine::Object> SceneObject();
+    // That object as the player controller, or none.
+    static engine::Ref<PlayerController> InScene() { return Find(SceneObject()); }
     static bool IsPlain(const PlayerController& player) { return readers_.IsPlain(player); }
     // The home body, and the character driven besides it.
     static engine::Ref<CharacterBase> HomeCharacter(const PlayerController& player) { return readers_.Home(player); }

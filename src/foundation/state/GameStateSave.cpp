@@ -78,8 +78,7 @@ void WriteBackStatus(const engine::Ref<CharacterBase>& character) {
 void WriteBackLiveState() {
   const auto directory = GlobalGameState::SceneObjects();
   if (directory && directory->Registry) {
-    const auto object = directory->FindRegisteredObject(PlayerControllerAccess::ObjectName);
-    if (const auto player = PlayerControllerAccess::Find(object)) WriteBackStatus(PlayerControllerAccess::DrivenCharacter(*player));
+    if (const auto player = PlayerControllerAccess::InScene()) WriteBackStatus(PlayerControllerAccess::DrivenCharacter(*player));
     for (const auto& character : directory->RegisteredCharacters()) WriteBackStatus(character);
   }
   if (GameStateLinks::StoreItems) GameStateLinks::StoreItems();

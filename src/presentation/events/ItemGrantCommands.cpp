@@ -1,10 +1,8 @@
 #include "presentation/events/ItemGrantCommands.h"
 
-#include "foundation/scene/SceneDirectoryBase.h"
 #include "presentation/scene/NamedObjectRegistry.h"
 #include "foundation/character/CharacterBase.h"
 #include "foundation/character/PlayerControllerAccess.h"
-#include "foundation/core/services/GlobalGameState.h"
 #include "foundation/state/GameState.h"
 #include "foundation/state/GameStateLinks.h"
 #include "foundation/state/IActiveEffectList.h"
@@ -42,10 +40,7 @@ void AddToEffectList(bool second, int32_t itemId) {
 }
 
 void PublishAtPlayer(int32_t amount) {
-    const auto directory = GlobalGameState::SceneObjects();
-    if (!directory || !directory->Registry) return;
-    const auto object = directory->Registry->TryGetObject(PlayerControllerAccess::ObjectName);
-    const auto player = PlayerControllerAccess::Find(object);
+    const auto player = PlayerControllerAccess::InScene();
     if (!player) return;
     // The body the player is on: the partner while no body is controlled, else the controlled character.
     const engine::Ref<CharacterBase> body = PlayerControllerAccess::ActiveCharacter(*player);
